@@ -1,0 +1,31 @@
+#include "core/session/session.h"
+
+#include "core/session/var.h"
+
+namespace {
+Session* g_session = nullptr;
+}
+
+Session* SessionGet() { return g_session; }
+void SessionSet(Session* session) { g_session = session; }
+
+Session* SessionCreate() {
+    Session* s = new Session();
+    SessionSet(s);
+    return s;
+}
+
+void SessionDestroy(Session* session) {
+    if (!session) return;
+    VarStoreFree(session);
+    if (g_session == session) g_session = nullptr;
+    delete session;
+}
+
+std::string UserFolderPath(const Session* session, const char* sub) {
+    return session->rwRoot + "/" + sub + "/" + session->userName;
+}
+
+std::string AllUsersFolderPath(const Session* session, const char* sub) {
+    return session->rwRoot + "/" + sub + "/AllUsers";
+}

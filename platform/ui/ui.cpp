@@ -1,0 +1,207 @@
+// The window registry and the message queue shared by every backend.
+#include "platform/ui/ui.h"
+
+#include <deque>
+#include <map>
+
+namespace {
+
+struct WindowEntry {
+    std::string className;
+    UiWindowProc proc = nullptr;
+    void* data = nullptr;
+};
+
+struct UiState {
+    std::vector<const UiBackend*> backends;
+    const UiBackend* backend = nullptr;
+    std::map<UiWindow, WindowEntry> windows;
+    UiWindow nextWindow = 1;
+    UiWindow mainWindow = 0;
+    UiWindow focus = 0;
+    std::deque<UiMsg> queue;
+    bool quitting = false;
+    int exitCode = 0;
+    std::string title;
+    int idleCloses = 0;
+};
+
+UiState& State() {
+    static UiState state;
+    return state;
+}
+
+}  // namespace
+
+void UiBackendRegister(const UiBackend* backend) {
+    for (auto* b : State().backends)
+        if (b == backend) return;
+    State().backends.push_back(backend);
+}
+
+const UiBackend* UiBackendFind(std::string_view name) {
+    for (auto* b : State().backends)
+        if (name == b->name) return b;
+    return nullptr;
+}
+
+void UiBackendSet(const UiBackend* backend) { State().backend = backend; }
+const UiBackend* UiBackendGet() { return State().backend; }
+
+UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data) {
+    UiState& s = State();
+    UiWindow w = s.nextWindow++;
+    s.windows[w] = WindowEntry{className ? className : "", proc, data};
+    if (!s.mainWindow) s.mainWindow = w;
+    UiMsg msg;
+    msg.window = w;
+    msg.code = UI_CREATE;
+    UiSend(msg);
+    return w;
+}
+
+void UiWindowDestroy(UiWindow window) {
+    UiState& s = State();
+    if (!s.windows.count(window)) return;
+    UiMsg msg;
+    msg.window = window;
+    msg.code = UI_DESTROY;
+    UiSend(msg);
+    s.windows.erase(window);
+    if (s.focus == window) s.focus = 0;
+    if (s.mainWindow == window) s.mainWindow = 0;
+}
+
+bool UiWindowExists(UiWindow window) { return State().windows.count(window) != 0; }
+UiWindow UiMainWindow() { return State().mainWindow; }
+
+void UiPost(UiMsg msg) { State().queue.push_back(std::move(msg)); }
+
+void UiPostCommand(UiWindow window, std::string text) {
+    UiMsg msg;
+    msg.window = window;
+    msg.code = UI_COMMAND;
+    msg.id = 0;
+    msg.text = std::move(text);
+    UiPost(std::move(msg));
+}
+
+int UiSend(const UiMsg& msg) {
+    auto it = State().windows.find(msg.window);
+    if (it == State().windows.end() || !it->second.proc) return -1;
+    return it->second.proc(msg.window, msg, it->second.data);
+}
+
+int UiDispatch(const UiMsg& msg) { return UiSend(msg); }
+
+bool UiGetMessage(UiMsg* out) {
+    UiState& s = State();
+    for (;;) {
+        if (!s.queue.empty()) {
+            *out = std::move(s.queue.front());
+            s.queue.pop_front();
+            return true;
+        }
+        if (s.quitting) return false;
+        if (s.backend && s.backend->waitInput && s.backend->waitInput()) {
+            s.idleCloses = 0;
+            continue;
+        }
+        // No input will come: close the main window as a user would, and give up if that
+        // does not end the program.
+        if (s.mainWindow && s.idleCloses < 3) {
+            ++s.idleCloses;
+            UiMsg close;
+            close.window = s.mainWindow;
+            close.code = UI_CLOSE;
+            s.queue.push_back(close);
+            continue;
+        }
+        s.quitting = true;
+        return false;
+    }
+}
+
+int UiRunLoop() {
+    UiMsg msg;
+    while (UiGetMessage(&msg)) UiDispatch(msg);
+    return State().exitCode;
+}
+
+void UiQuit(int code) {
+    State().quitting = true;
+    State().exitCode = code;
+}
+
+bool UiQuitting() { return State().quitting; }
+
+void UiPumpPosted() {
+    UiState& s = State();
+    while (!s.queue.empty()) {
+        UiMsg msg = std::move(s.queue.front());
+        s.queue.pop_front();
+        UiDispatch(msg);
+    }
+}
+
+void UiReset() {
+    UiState& s = State();
+    s.windows.clear();
+    s.queue.clear();
+    s.nextWindow = 1;
+    s.mainWindow = 0;
+    s.focus = 0;
+    s.quitting = false;
+    s.exitCode = 0;
+    s.title.clear();
+    s.idleCloses = 0;
+}
+
+int UiMessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
+    const UiBackend* b = State().backend;
+    if (b && b->messageBox) return b->messageBox(text, title, type, defaultAnswer);
+    return defaultAnswer;
+}
+
+void UiBeep(int kind) {
+    const UiBackend* b = State().backend;
+    if (b && b->beep) b->beep(kind);
+}
+
+void UiSetTitle(std::string_view title) {
+    State().title = std::string(title);
+    const UiBackend* b = State().backend;
+    if (b && b->setTitle) b->setTitle(title);
+}
+
+std::string UiGetTitle() { return State().title; }
+
+void UiStatusText(std::string_view text) {
+    const UiBackend* b = State().backend;
+    if (b && b->statusText) b->statusText(text);
+}
+
+void UiSetFocus(UiWindow window) { State().focus = window; }
+UiWindow UiGetFocus() { return State().focus; }
+
+void UiPresent(const UiGrid& grid) {
+    const UiBackend* b = State().backend;
+    if (b && b->present) b->present(grid);
+}
+
+void UiGridSize(int* rows, int* cols) {
+    const UiBackend* b = State().backend;
+    *rows = 24;
+    *cols = 80;
+    if (b && b->gridSize) b->gridSize(rows, cols);
+}
+
+void UiSetPalette(const uint32_t rgb[16]) {
+    const UiBackend* b = State().backend;
+    if (b && b->setPalette) b->setPalette(rgb);
+}
+
+void UiShutdown() {
+    const UiBackend* b = State().backend;
+    if (b && b->shutdown) b->shutdown();
+}

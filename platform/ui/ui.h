@@ -1,0 +1,125 @@
+// The window system as the editor sees it: windows with procedures, one message queue, command
+// texts posted to a window as owned strings, modal message boxes, the panel's cell grid, keys.
+// A backend (headless, term, fltk) supplies the input, the drawing and the boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using UiWindow = int;  // 0 is no window
+
+enum UiMsgCode {
+    UI_CREATE = 1,   // sent by UiWindowCreate
+    UI_COMMAND,      // id 0: text is a primary-command text; other ids: a control's command
+    UI_KEY,          // key: a UiKey code with its modifiers
+    UI_CHAR,         // a typed byte in key.ch
+    UI_MOUSE,        // x, y (cell or pixel by backend), button, click count in key.code
+    UI_RESIZE,       // x = columns, y = rows of the new size
+    UI_PAINT,
+    UI_CLOSE,        // the user asks to close the window
+    UI_DESTROY,
+};
+
+enum UiKeyCode {
+    UIK_NONE = 0,
+    UIK_ENTER, UIK_TAB, UIK_BACKTAB, UIK_BACKSPACE, UIK_DELETE, UIK_INSERT, UIK_ESCAPE,
+    UIK_HOME, UIK_END, UIK_PAGEUP, UIK_PAGEDOWN, UIK_UP, UIK_DOWN, UIK_LEFT, UIK_RIGHT,
+    UIK_F1, UIK_F2, UIK_F3, UIK_F4, UIK_F5, UIK_F6, UIK_F7, UIK_F8, UIK_F9, UIK_F10, UIK_F11, UIK_F12,
+    UIK_CHAR,        // a printable key with Alt or Ctrl: the key's byte is in ch
+    UIK_PASTE,       // bracketed paste: text holds the pasted bytes
+    UIK_WHEELUP, UIK_WHEELDOWN,
+};
+
+enum UiKeyMods { UIM_SHIFT = 1, UIM_CTRL = 2, UIM_ALT = 4 };
+
+struct UiKey {
+    int code = UIK_NONE;
+    int mods = 0;
+    unsigned char ch = 0;
+};
+
+struct UiMsg {
+    UiWindow window = 0;
+    int code = 0;
+    int id = 0;
+    int x = 0, y = 0;
+    UiKey key;
+    std::string text;  // owned: a posted command's text lives as long as the message
+};
+
+// Returns 0 when the message was handled; the value is otherwise the procedure's own.
+using UiWindowProc = int (*)(UiWindow window, const UiMsg& msg, void* data);
+
+// One cell of the panel grid: the byte to show (drawn through the display character set) and its
+// colour, foreground * 16 + background, indexes into the 16-colour palette.
+struct UiCell {
+    unsigned char ch = ' ';
+    unsigned char color = 0x07;
+};
+
+enum UiCaretShape { UI_CARET_UNDERLINE, UI_CARET_BLOCK, UI_CARET_BAR, UI_CARET_HIDDEN };
+
+struct UiGrid {
+    int rows = 0, cols = 0;
+    std::vector<UiCell> cells;  // rows * cols, row-major
+    int caretRow = 0, caretCol = 0;
+    int caretShape = UI_CARET_UNDERLINE;
+};
+
+enum UiBoxType { UI_BOX_OK, UI_BOX_OKCANCEL, UI_BOX_YESNO, UI_BOX_YESNOCANCEL };
+enum UiAnswer { UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 6, UI_ANSWER_NO = 7 };
+enum UiBeepKind { UI_BEEP_PLAIN, UI_BEEP_INFO, UI_BEEP_EXCLAMATION, UI_BEEP_ERROR, UI_BEEP_QUESTION };
+
+// What a backend provides. Every function may be null except waitInput.
+struct UiBackend {
+    const char* name;
+    // Waits for input and queues it (UiPost); returns false when no input will ever come.
+    bool (*waitInput)();
+    int (*messageBox)(std::string_view text, std::string_view title, int type, int defaultAnswer);
+    void (*beep)(int kind);
+    void (*setTitle)(std::string_view title);
+    void (*statusText)(std::string_view text);
+    void (*present)(const UiGrid& grid);        // draw the panel
+    void (*gridSize)(int* rows, int* cols);      // the screen's size in cells
+    void (*setPalette)(const uint32_t rgb[16]);  // 0xRRGGBB per palette index
+    void (*shutdown)();                          // give the terminal back
+};
+
+// Backend choice. Programs register the backends they link, then pick one.
+void UiBackendRegister(const UiBackend* backend);
+const UiBackend* UiBackendFind(std::string_view name);
+void UiBackendSet(const UiBackend* backend);
+const UiBackend* UiBackendGet();
+
+// Windows and the queue.
+UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data);
+void UiWindowDestroy(UiWindow window);
+bool UiWindowExists(UiWindow window);
+UiWindow UiMainWindow();                         // the first window created and not destroyed
+void UiPost(UiMsg msg);
+void UiPostCommand(UiWindow window, std::string text);  // a command message with id 0
+int UiSend(const UiMsg& msg);                    // runs the procedure now
+bool UiGetMessage(UiMsg* out);                   // false once UiQuit was called and the queue is empty
+int UiDispatch(const UiMsg& msg);
+int UiRunLoop();                                 // get and dispatch until UiQuit; the exit code
+void UiQuit(int code);
+bool UiQuitting();
+void UiPumpPosted();                             // runs what is queued now (modal loops use it)
+void UiReset();                                  // drops every window and message (tests)
+
+// Boxes, sounds, title, status, focus.
+int UiMessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer);
+void UiBeep(int kind);
+void UiSetTitle(std::string_view title);
+std::string UiGetTitle();
+void UiStatusText(std::string_view text);
+void UiSetFocus(UiWindow window);
+UiWindow UiGetFocus();
+
+// The panel.
+void UiPresent(const UiGrid& grid);
+void UiGridSize(int* rows, int* cols);
+void UiSetPalette(const uint32_t rgb[16]);
+void UiShutdown();
