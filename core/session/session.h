@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/session/frame.h"
+
 struct VarStore;
 struct Task;
 
@@ -21,6 +23,9 @@ struct Session {
 
     // Variables.
     VarStore* vars = nullptr;
+
+    // Display frames, top last.
+    std::vector<DisplayFrame> frames;
 
     // Commands.
     std::string currentCommand;  // the command text last taken from the queue

@@ -1,0 +1,15 @@
+#include "core/session/ask.h"
+
+#include "core/session/var.h"
+#include "platform/ui/ui.h"
+
+void AskYesNo(Session* s, std::string_view question) {
+    int a = UiMessageBox(question, "VEK Message", UI_BOX_YESNO, UI_ANSWER_YES);
+    VarSet(s, "ZYESNOANSWER", a == UI_ANSWER_YES ? "YES" : "NO");
+}
+
+void AskYesNoCancel(Session* s, std::string_view question) {
+    int a = UiMessageBox(question, "VEK Message", UI_BOX_YESNOCANCEL, UI_ANSWER_YES);
+    VarSet(s, "ZYESNOCANCELANSWER",
+           a == UI_ANSWER_YES ? "YES" : a == UI_ANSWER_NO ? "NO" : "CANCEL");
+}

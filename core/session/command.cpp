@@ -1,0 +1,3 @@
+#include "core/session/command.h"
+
+void PrimaryCommandRun(Session*, std::string_view) {}
