@@ -33,6 +33,9 @@ struct Session {
     // Tasks.
     Task* currentTask = nullptr;
 
+    // File profiles.
+    bool profilePrnAliasShown = false;  // PRN was aliased to TXT once in this run, with its message
+
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
 
