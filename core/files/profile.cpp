@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdarg>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -125,40 +124,48 @@ bool SetMaskLine(FileProfile* p, std::string_view v) {
     return SetText(&p->MaskLine, v, 130);
 }
 
+// A value word and the code it stands for.
+struct Word {
+    const char* text;
+    int32_t code;
+};
+
+// Sets field to the code of the word that equals v (upper-cased first when asked).
+template <size_t N>
+bool SetWord(int32_t* field, std::string_view v, const Word (&words)[N], bool upper) {
+    std::string u = upper ? Upper(v) : std::string(v);
+    for (const Word& w : words) {
+        if (u == w.text) {
+            *field = w.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+const Word kNumberTypeWords[] = {{"COB", FP_NUMBER_COBOL},      {"COBOL", FP_NUMBER_COBOL},
+                                 {"STD", FP_NUMBER_STANDARD},   {"STANDARD", FP_NUMBER_STANDARD},
+                                 {"COB+STD", FP_NUMBER_COBSTD}, {"OTHER", FP_NUMBER_OTHER},
+                                 {"NONE", FP_NUMBER_NONE}};
+const Word kRecfmWords[] = {{"FIXED", 'F'}, {"RDP", 'R'}, {"VARIABLE", 'V'}};
+const Word kCapsWords[] = {{"ON", FP_CAPS_ON}, {"OFF", FP_CAPS_OFF}, {"AUTO", FP_CAPS_AUTO}};
+const Word kNumberAutoWords[] = {
+    {"Full", FP_NUMAUTO_FULL}, {"Incr", FP_NUMAUTO_INCR}, {"None", FP_NUMAUTO_NONE}};
+
 bool SetNumberType(FileProfile* p, std::string_view v) {
-    std::string u = Upper(v);
-    if (u == "COB" || u == "COBOL") p->NumberType = FP_NUMBER_COBOL;
-    else if (u == "STD" || u == "STANDARD") p->NumberType = FP_NUMBER_STANDARD;
-    else if (u == "COB+STD") p->NumberType = FP_NUMBER_COBSTD;
-    else if (u == "OTHER") p->NumberType = FP_NUMBER_OTHER;
-    else if (u == "NONE") p->NumberType = FP_NUMBER_NONE;
-    else return false;
-    return true;
+    return SetWord(&p->NumberType, v, kNumberTypeWords, true);
 }
-
 bool SetRecfm(FileProfile* p, std::string_view v) {
-    std::string u = Upper(v);
-    if (u == "FIXED") p->Recfm = 'F';
-    else if (u == "RDP") p->Recfm = 'R';
-    else if (u == "VARIABLE") p->Recfm = 'V';
-    else return false;
+    int32_t code = 0;
+    if (!SetWord(&code, v, kRecfmWords, true)) return false;
+    p->Recfm = static_cast<char>(code);
     return true;
 }
-
 bool SetCapsMode(FileProfile* p, std::string_view v) {
-    if (v == "ON") p->CapsMode = FP_CAPS_ON;
-    else if (v == "OFF") p->CapsMode = FP_CAPS_OFF;
-    else if (v == "AUTO") p->CapsMode = FP_CAPS_AUTO;
-    else return false;
-    return true;
+    return SetWord(&p->CapsMode, v, kCapsWords, false);
 }
-
 bool SetNumberAuto(FileProfile* p, std::string_view v) {
-    if (v == "Full") p->NumberAuto = FP_NUMAUTO_FULL;
-    else if (v == "Incr") p->NumberAuto = FP_NUMAUTO_INCR;
-    else if (v == "None") p->NumberAuto = FP_NUMAUTO_NONE;
-    else return false;
-    return true;
+    return SetWord(&p->NumberAuto, v, kNumberAutoWords, false);
 }
 
 // An empty value is what the writer puts for a profile that never had a terminator; it reads
@@ -373,21 +380,36 @@ const char* CharsetName(int32_t code, bool display) {
 
 const char* TrueFalse(int32_t flag) { return flag ? "TRUE" : "FALSE"; }
 
+std::string VFormat(const char* fmt, va_list ap) {
+    va_list ap2;
+    va_copy(ap2, ap);
+    int n = std::vsnprintf(nullptr, 0, fmt, ap2);
+    va_end(ap2);
+    std::string out;
+    if (n > 0) {
+        out.resize(static_cast<size_t>(n) + 1);
+        std::vsnprintf(out.data(), out.size(), fmt, ap);
+        out.resize(static_cast<size_t>(n));
+    }
+    return out;
+}
+
+std::string Format(const char* fmt, ...) VEK_PRINTF(1, 2);
+std::string Format(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::string out = VFormat(fmt, ap);
+    va_end(ap);
+    return out;
+}
+
+// Appends one formatted line of the .fp file.
 void Line(std::string* out, const char* fmt, ...) VEK_PRINTF(2, 3);
 void Line(std::string* out, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    va_list ap2;
-    va_copy(ap2, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    *out += VFormat(fmt, ap);
     va_end(ap);
-    if (n > 0) {
-        size_t at = out->size();
-        out->resize(at + static_cast<size_t>(n) + 1);
-        std::vsnprintf(out->data() + at, static_cast<size_t>(n) + 1, fmt, ap2);
-        out->resize(at + static_cast<size_t>(n));
-    }
-    va_end(ap2);
     out->push_back('\n');
 }
 
@@ -593,24 +615,6 @@ void FileProfileSetClrDefCalls(FileProfileClrReadFn readFn, FileProfileClrFreeFn
 void FileProfileSetDialogRunner(FileProfileDialogFn fn) { g_dialogRunner = fn; }
 
 namespace {
-
-std::string Format(const char* fmt, ...) VEK_PRINTF(1, 2);
-std::string Format(const char* fmt, ...) {
-    std::string out;
-    va_list ap;
-    va_start(ap, fmt);
-    va_list ap2;
-    va_copy(ap2, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, ap);
-    va_end(ap);
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), fmt, ap2);
-        out.resize(static_cast<size_t>(n));
-    }
-    va_end(ap2);
-    return out;
-}
 
 // The extension of the path's last name (the text after its last '.'), upper-cased; "" for none.
 std::string ExtensionUpper(std::string_view path) {
