@@ -262,3 +262,16 @@ TEST(Progress, ShownUpdatedAndHiddenThroughTheFrontEnd) {
     EXPECT_EQ(g_paints[3].caption, "Again");
     EXPECT_TRUE(t.Messages().empty());
 }
+
+TEST_F(MsgLogTest, SilencedAndShortMessagesAreLoggedToo) {
+    Session* s = t.session();
+    MsgActionAdd(s, "Q1", "Quiet");
+    MsgActionAdd(s, "S1", "ShowShortMsg");
+    MsgLogOpen(s, "File List CHANGE");
+    ShowMsg(s, "Q1", "quiet one");
+    ShowMsg(s, "S1", "short one");
+    MsgLogClose(s);
+    EXPECT_TRUE(t.Messages().empty());
+    EXPECT_EQ(t.ReadFile(logPath), Rule() + "Message#: 1    ID: Q1\n\nquiet one\n" + Rule() +
+                                       "Message#: 2    ID: S1\n\nshort one\n\n");
+}

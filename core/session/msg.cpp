@@ -228,8 +228,6 @@ void MsgLogOffer(Session* s) {
 
 namespace {
 
-int ProgressProc(UiWindow, const UiMsg&, void*) { return 0; }
-
 void ProgressPaint(Session* s) {
     MsgState& m = s->msg;
     if (auto f = Frontend(s).progressPaint) f(s, m.progressShown, m.progressCaption, m.progressText);
@@ -239,15 +237,7 @@ void ProgressPaint(Session* s) {
 
 void ProgressShow(Session* s, std::string_view caption) {
     MsgState& m = s->msg;
-    if (!m.progressWindow || !UiWindowExists(m.progressWindow)) {
-        m.progressWindow = UiWindowCreate("VEKProgress", ProgressProc, s);
-        if (!m.progressWindow) return;
-        m.progressTextControl = UiWindowCreate("Static", ProgressProc, s);
-        if (!m.progressTextControl) {
-            ShowMsg(s, "SESSION35", "Unable to create progress window");
-            return;
-        }
-    }
+    m.progressMade = true;
     m.progressShown = true;
     m.progressCaption.assign(caption);
     m.progressText.clear();
@@ -256,14 +246,14 @@ void ProgressShow(Session* s, std::string_view caption) {
 
 void ProgressSetText(Session* s, std::string_view text) {
     MsgState& m = s->msg;
-    if (!m.progressWindow) return;
+    if (!m.progressMade) return;
     m.progressText.assign(text);
     ProgressPaint(s);
 }
 
 void ProgressHide(Session* s) {
     MsgState& m = s->msg;
-    if (!m.progressWindow) return;
+    if (!m.progressMade) return;
     m.progressShown = false;
     ProgressPaint(s);
 }

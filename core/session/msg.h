@@ -38,8 +38,7 @@ struct MsgState {
     int logCount = 0;                                   // messages written to the last log
     std::string logTitle;                               // the operation, at most 31 characters
     std::string logPath;                                // <ZPATH.TEMP>/VEKmsglog.txt
-    int progressWindow = 0;                             // UiWindow of class VEKProgress
-    int progressTextControl = 0;                        // its text control
+    bool progressMade = false;                          // shown once: kept for reuse
     bool progressShown = false;
     std::string progressCaption;
     std::string progressText;
@@ -70,8 +69,8 @@ void MsgLogOffer(Session* s);
 // True while the log is open.
 bool MsgLogIsOpen(Session* s);
 
-// The progress window: shown with a caption, its text line changed, hidden (kept for reuse).
-// ProgressShow reports SESSION35 when its text control cannot be made.
+// The progress window, drawn by the front end: shown with a caption, its text line changed,
+// hidden (kept for reuse). Before the first show the other two do nothing.
 void ProgressShow(Session* s, std::string_view caption);
 void ProgressSetText(Session* s, std::string_view text);
 void ProgressHide(Session* s);
