@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/session/frame.h"
+#include "core/session/msg.h"
+#include "core/session/views.h"
 
 struct VarStore;
 struct Task;
@@ -38,6 +40,10 @@ struct Session {
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
+
+    // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
+    MsgState msg;
+    SessionViews views;
 
     // State flags.
     bool closing = false;
