@@ -244,15 +244,16 @@ void RamReport(Session* s) {
     const std::string rule(93, '-');
     std::string text;
     auto line = [&](const std::string& l) { text += l.empty() ? "\n" : pad + l + "\n"; };
+    // A title between rules of its own length, and a blank line.
+    auto heading = [&](const std::string& title) {
+        line(std::string(title.size(), '-'));
+        line(title);
+        line(std::string(title.size(), '-'));
+        line("");
+    };
     line("");
-    line(std::string(17, '-'));
-    line(std::string("Ram Report ID=") + id);
-    line(std::string(17, '-'));
-    line("");
-    line(std::string(15, '-'));
-    line("Allocated Pools");
-    line(std::string(15, '-'));
-    line("");
+    heading(std::string("Ram Report ID=") + id);
+    heading("Allocated Pools");
     ReportSums pools;
     line(ListLine(m.global, &pools) + "Caller 'Global'");
     for (const DLink* p = m.pools.first; p; p = p->next) {
@@ -264,10 +265,7 @@ void RamReport(Session* s) {
          Field("Overhead", pools.overhead, 10));
     line("");
     line("");
-    line(std::string(10, '-'));
-    line("Free Lists");
-    line(std::string(10, '-'));
-    line("");
+    heading("Free Lists");
     ReportSums free;
     for (int c = 0; c < kMemClasses; ++c) {
         if (!m.freeLists[c].first) continue;
