@@ -170,6 +170,7 @@ TEST_F(MsgLogTest, NothingLoggedOffersNothing) {
 
 TEST_F(MsgLogTest, SecondOpenKeepsTheFirstTitleAndCount) {
     Session* s = t.session();
+    t.SetAnswers("NO");
     MsgLogOpen(s, "File List FIND");
     ShowMsg(s, "", "one");
     MsgLogOpen(s, "Other");

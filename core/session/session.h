@@ -45,7 +45,6 @@ struct Session {
     std::array<std::string, 32> retrieve;     // entry 1 most recent, at index 0
     std::string installRoot = "/";            // the default path of file lists
     std::string pathSep = "/";
-    std::string sessionName;                  // given by SETNAME; first in the main title
     void* macroArea = nullptr;                // owned by the macro language
     int taskBarHeight = 0;
 
@@ -112,7 +111,6 @@ inline void SessionSetInstallRoot(Session* s, std::string_view v) { s->installRo
 inline void SessionSetProgramPath(Session* s, std::string_view v) { s->programPath = v; }
 inline void SessionSetUserName(Session* s, std::string_view v) { s->userName = v; }
 inline void SessionSetPathSep(Session* s, std::string_view v) { s->pathSep = v; }
-inline void SessionSetName(Session* s, std::string_view v) { s->sessionName = v.substr(0, 31); }
 
 inline void* SessionGetMacroArea(Session* s) { return s->macroArea; }
 inline void SessionSetMacroArea(Session* s, void* area) { s->macroArea = area; }
