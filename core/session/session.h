@@ -36,6 +36,10 @@ struct Session {
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
 
+    // Colorization (core/edit/colordef.h).
+    std::array<uint32_t, 16> palette{};  // ZCOLOR.PALETTE.00-15, 0x00BBGGRR
+    bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
+
     // State flags.
     bool closing = false;
     bool batch = false;
