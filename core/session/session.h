@@ -61,6 +61,10 @@ struct Session {
     MsgState msg;
     SessionViews views;
 
+    // Colorization (core/edit/colordef.h).
+    std::array<uint32_t, 16> palette{};  // ZCOLOR.PALETTE.00-15, 0x00BBGGRR
+    bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
+
     // State flags.
     bool closing = false;
     bool batch = false;
