@@ -6,10 +6,70 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/session/command.h"
 #include "core/session/session.h"
 #include "platform/os/os.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
+
+namespace {
+
+TestSession* g_recording = nullptr;  // the test session whose hand-overs are recorded
+
+void RecordDispatcher(const char* to, std::string_view verb, std::string_view operands,
+                      int number) {
+    if (g_recording)
+        g_recording->Record({to, std::string(verb), std::string(operands), number, ""});
+}
+
+int RecordText(const char* to, std::string_view text) {
+    return g_recording ? g_recording->Record({to, "", "", 0, std::string(text)}) : 0;
+}
+
+}  // namespace
+
+void PrintTo(const DispatchRecord& r, std::ostream* os) {
+    *os << r.to << "{verb=\"" << r.verb << "\" number=" << r.number << " operands=\""
+        << r.operands << "\" text=\"" << r.text << "\"}";
+}
+
+DispatchRecord Dispatch(std::string to, std::string verb, int number, std::string operands) {
+    return {std::move(to), std::move(verb), std::move(operands), number, ""};
+}
+
+DispatchRecord MacroCall(std::string text) { return {"macro", "", "", 0, std::move(text)}; }
+
+void TestSession::Run(std::string_view commandLine) { PrimaryCommandRun(session_, commandLine); }
+
+int TestSession::Record(DispatchRecord record) {
+    dispatched_.push_back(record);
+    if (onDispatch_) onDispatch_(record);
+    return 0;
+}
+
+void TestSession::RecordDispatch() {
+    g_recording = this;
+    CallPoints& h = session_->hooks;
+    h.editDispatch = [](Session*, std::string_view v, std::string_view o, int n) {
+        RecordDispatcher("edit", v, o, n);
+    };
+    h.generalDispatch = [](Session*, std::string_view v, std::string_view o, int n) {
+        RecordDispatcher("general", v, o, n);
+    };
+    h.fileListDispatch = [](Session*, std::string_view v, std::string_view o, int n) {
+        RecordDispatcher("filelist", v, o, n);
+    };
+    h.dialogDispatch = [](Session*, std::string_view v, std::string_view o, int n) {
+        RecordDispatcher("dialog", v, o, n);
+    };
+    h.macroRun = [](Session*, std::string_view t) { return RecordText("macro", t); };
+    h.lineCommandEnter = [](Session*, std::string_view t) { RecordText("linecmd", t); };
+    // A recorded jump is refused, as by a menu that does not hold it.
+    h.menuJump = [](Session*, std::string_view t) {
+        RecordText("jump", t);
+        return -1;
+    };
+}
 
 TestSession::TestSession() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "vektest.XXXXXX").string();
@@ -32,6 +92,7 @@ TestSession::TestSession() {
 }
 
 TestSession::~TestSession() {
+    if (g_recording == this) g_recording = nullptr;
     SessionDestroy(session_);
     UiReset();
     std::error_code ec;

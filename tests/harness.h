@@ -2,10 +2,29 @@
 // does and check what the user would see.
 #pragma once
 
+#include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Session;
+
+// One hand-over of the command runner, as recorded by TestSession::RecordDispatch.
+struct DispatchRecord {
+    std::string to;        // "edit", "general", "filelist", "dialog", "macro", "linecmd", "jump"
+    std::string verb;      // dispatchers: the verb they got
+    std::string operands;  // dispatchers: the operands they got
+    int number = 0;        // dispatchers: the command number
+    std::string text;      // macro: the command text; linecmd: the line command; jump: the name
+
+    bool operator==(const DispatchRecord&) const = default;
+};
+void PrintTo(const DispatchRecord& r, std::ostream* os);
+
+// Shorthands for expected records.
+DispatchRecord Dispatch(std::string to, std::string verb, int number, std::string operands = "");
+DispatchRecord MacroCall(std::string text);
 
 class TestSession {
 public:
@@ -25,7 +44,23 @@ public:
     std::string WriteFile(const std::string& relPath, const std::string& bytes) const;
     std::string ReadFile(const std::string& path) const;
 
+    // Runs a command line through the primary-command runner.
+    void Run(std::string_view commandLine);
+    // Puts recorders in place of the session's dispatchers, macro runner, line-command entry and
+    // menu jump; from then on every hand-over is recorded instead of run.
+    void RecordDispatch();
+    const std::vector<DispatchRecord>& Dispatched() const { return dispatched_; }
+    void ClearDispatched() { dispatched_.clear(); }
+    // Called after each recorded hand-over, so a test can play a handler (it may run commands).
+    void OnDispatch(std::function<void(const DispatchRecord&)> handler) {
+        onDispatch_ = std::move(handler);
+    }
+    // Records one hand-over (used by the recorders).
+    int Record(DispatchRecord record);
+
 private:
     Session* session_ = nullptr;
     std::string root_;
+    std::vector<DispatchRecord> dispatched_;
+    std::function<void(const DispatchRecord&)> onDispatch_;
 };

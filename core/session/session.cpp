@@ -1,5 +1,7 @@
 #include "core/session/session.h"
 
+#include "core/session/alias.h"
+#include "core/session/command.h"
 #include "core/session/var.h"
 
 namespace {
@@ -11,6 +13,7 @@ void SessionSet(Session* session) { g_session = session; }
 
 Session* SessionCreate() {
     Session* s = new Session();
+    SessionInit(s);
     SessionSet(s);
     return s;
 }
@@ -18,8 +21,25 @@ Session* SessionCreate() {
 void SessionDestroy(Session* session) {
     if (!session) return;
     VarStoreFree(session);
+    CommandQueueFree(session);
+    AliasListFree(&session->aliasCmds);
+    AliasListFree(&session->aliasProfs);
     if (g_session == session) g_session = nullptr;
     delete session;
+}
+
+void SessionInit(Session* session) {
+    session->fileHistory.fill("no file history in this position yet");
+    session->retrieve.fill(std::string());
+    session->taskBarHeight = 20;
+}
+
+const std::string* SessionGetFileHistory(Session* s, int i) {
+    return i >= 0 && i < static_cast<int>(s->fileHistory.size()) ? &s->fileHistory[i] : nullptr;
+}
+
+const std::string* SessionGetRetrieve(Session* s, int i) {
+    return i >= 1 && i <= static_cast<int>(s->retrieve.size()) ? &s->retrieve[i - 1] : nullptr;
 }
 
 std::string UserFolderPath(const Session* session, const char* sub) {

@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/session/callpoints.h"
+#include "core/session/dlist.h"
 #include "core/session/frame.h"
+#include "core/session/msg.h"
+#include "core/session/views.h"
 
 struct VarStore;
 struct Task;
@@ -29,12 +34,32 @@ struct Session {
 
     // Commands.
     std::string currentCommand;  // the command text last taken from the queue
+    DList commandQueue;          // CommandQueueEntry, front first
+    int commandDepth = 0;        // command lines running inside handlers
+    SList aliasCmds;             // AliasEntry: command aliases, applied by the runner
+    SList aliasProfs;            // AliasEntry: profile aliases, applied when a profile is chosen
+    CallPoints hooks = CallPointDefaults();  // dispatchers, macro runner, line-command entry
+
+    // Session record: histories, names and measures (filled by SessionInit and the front end).
+    std::array<std::string, 24> fileHistory;  // slot 0 most recent
+    std::array<std::string, 32> retrieve;     // entry 1 most recent, at index 0
+    std::string installRoot = "/";            // the default path of file lists
+    std::string pathSep = "/";
+    void* macroArea = nullptr;                // owned by the macro language
+    int taskBarHeight = 0;
 
     // Tasks.
     Task* currentTask = nullptr;
 
+    // File profiles.
+    bool profilePrnAliasShown = false;  // PRN was aliased to TXT once in this run, with its message
+
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
+
+    // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
+    MsgState msg;
+    SessionViews views;
 
     // State flags.
     bool closing = false;
@@ -54,9 +79,60 @@ void SessionSet(Session* session);
 
 // Makes a session with its lists and texts initialised and stores it as the one session.
 Session* SessionCreate();
+// Completes a fresh record: the 24 file-history slots read "no file history in this position
+// yet", the 32 RETRIEVE entries are empty, the task bar is 20 high.
+void SessionInit(Session* session);
 // Frees a session and everything it owns; clears the one pointer when it names this session.
 void SessionDestroy(Session* session);
 
 // "<rwRoot>/<sub>/<user>" and "<rwRoot>/<sub>/AllUsers"; sub is "System" or "Temp".
 std::string UserFolderPath(const Session* session, const char* sub);
 std::string AllUsersFolderPath(const Session* session, const char* sub);
+
+// Accessors: the address of a list head or text, or the value; setters copy the value in.
+inline Task* SessionGetCurrentTask(Session* s) { return s->currentTask; }
+inline const DisplayFrame* SessionGetTopFrame(Session* s) { return DisplayFrameTop(s); }
+inline SList* SessionGetAliasCmds(Session* s) { return &s->aliasCmds; }
+inline SList* SessionGetAliasProfs(Session* s) { return &s->aliasProfs; }
+inline const std::string& SessionGetCurrentCommand(Session* s) { return s->currentCommand; }
+// Slot i of 0..23 and entry i of 1..32; null outside.
+const std::string* SessionGetFileHistory(Session* s, int i);
+const std::string* SessionGetRetrieve(Session* s, int i);
+
+inline const std::string& SessionGetInstallFolder(Session* s) { return s->installFolder; }
+inline const std::string& SessionGetRwRoot(Session* s) { return s->rwRoot; }
+inline const std::string& SessionGetInstallRoot(Session* s) { return s->installRoot; }
+inline const std::string& SessionGetProgramPath(Session* s) { return s->programPath; }
+inline const std::string& SessionGetUserName(Session* s) { return s->userName; }
+inline const std::string& SessionGetPathSep(Session* s) { return s->pathSep; }
+inline void SessionSetInstallFolder(Session* s, std::string_view v) { s->installFolder = v; }
+inline void SessionSetRwRoot(Session* s, std::string_view v) { s->rwRoot = v; }
+inline void SessionSetInstallRoot(Session* s, std::string_view v) { s->installRoot = v; }
+inline void SessionSetProgramPath(Session* s, std::string_view v) { s->programPath = v; }
+inline void SessionSetUserName(Session* s, std::string_view v) { s->userName = v; }
+inline void SessionSetPathSep(Session* s, std::string_view v) { s->pathSep = v; }
+
+inline void* SessionGetMacroArea(Session* s) { return s->macroArea; }
+inline void SessionSetMacroArea(Session* s, void* area) { s->macroArea = area; }
+inline int SessionGetMainWindow(Session* s) { return s->mainWindow; }
+inline void SessionSetMainWindow(Session* s, int w) { s->mainWindow = w; }
+inline int SessionGetTaskBarHeight(Session* s) { return s->taskBarHeight; }
+inline void SessionSetTaskBarHeight(Session* s, int h) { s->taskBarHeight = h; }
+
+inline bool SessionGetBatch(Session* s) { return s->batch; }
+inline bool SessionGetQuietLoad(Session* s) { return s->quietLoad; }
+inline bool SessionGetUndoOn(Session* s) { return s->undoOn; }
+inline bool SessionGetInsertMode(Session* s) { return s->insertMode; }
+inline bool SessionGetShortMsgShown(Session* s) { return s->shortMsgShown; }
+inline bool SessionGetKeepOpen(Session* s) { return s->keepOpen; }
+inline bool SessionGetStartedWithArgs(Session* s) { return s->startedWithArgs; }
+inline bool SessionGetProfileLoaded(Session* s) { return s->profileLoaded; }
+inline void SessionSetBatch(Session* s, bool on) { s->batch = on; }
+inline void SessionSetQuietLoad(Session* s, bool on) { s->quietLoad = on; }
+inline void SessionSetUndoOn(Session* s, bool on) { s->undoOn = on; }
+inline void SessionSetInsertMode(Session* s, bool on) { s->insertMode = on; }
+inline void SessionSetShortMsgShown(Session* s, bool on) { s->shortMsgShown = on; }
+inline void SessionSetKeepOpen(Session* s, bool on) { s->keepOpen = on; }
+inline void SessionSetStartedWithArgs(Session* s, bool on) { s->startedWithArgs = on; }
+inline void SessionSetProfileLoaded(Session* s, bool on) { s->profileLoaded = on; }
+inline void SessionSetClosing(Session* s, bool on) { s->closing = on; }

@@ -1,0 +1,40 @@
+// Call points of the command runner: the dispatchers of the command tables, the macro runner, the
+// line-command entry and the panel menu jump. Each session holds a set, filled from the defaults
+// below when it is made; a module that is not built yet has a stand-in default, and a front end or
+// test may put its own functions in.
+#pragma once
+
+#include <string_view>
+
+struct Session;
+
+// A dispatcher: the verb upper-cased and alias-replaced, the operands as typed, the row's number.
+using CommandDispatchFn = void (*)(Session* s, std::string_view verb, std::string_view operands,
+                                   int number);
+// Runs a command whose verb is in no table, under the text as it was queued. Result ignored.
+using MacroRunFn = int (*)(Session* s, std::string_view text);
+// A line command typed on the command line of the current task (leading ':' removed).
+using LineCommandEnterFn = void (*)(Session* s, std::string_view text);
+// The Tolmar edition's "=" jump: 0 when taken, -1 after a message.
+using MenuJumpFn = int (*)(Session* s, std::string_view name);
+
+struct CallPoints {
+    CommandDispatchFn editDispatch;      // edit table
+    CommandDispatchFn generalDispatch;   // general table
+    CommandDispatchFn fileListDispatch;  // file-list table
+    CommandDispatchFn dialogDispatch;    // the Tolmar edition's dialog table
+    MacroRunFn macroRun;
+    LineCommandEnterFn lineCommandEnter;
+    MenuJumpFn menuJump;
+};
+
+// The defaults a new session starts with.
+CallPoints CallPointDefaults();
+
+// Stand-ins until their modules exist. The dispatchers do nothing; the macro runner reports
+// XMAC10 for the macro named by the first word; the line-command entry does nothing; the jump
+// reports JUMP327010 and refuses.
+void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
+int MacroRunNone(Session* s, std::string_view text);
+void LineCommandEnterNone(Session* s, std::string_view text);
+int MenuJumpNone(Session* s, std::string_view name);

@@ -1,0 +1,57 @@
+#include "core/session/frontend.h"
+
+#include <utility>
+
+#include "core/session/session.h"
+#include "platform/ui/ui.h"
+
+namespace {
+const FrontendHooks kNoHooks{};
+}
+
+void FrontendSet(Session* s, const FrontendHooks* hooks) { s->views.frontend = hooks; }
+
+const FrontendHooks& Frontend(Session* s) {
+    return (s && s->views.frontend) ? *s->views.frontend : kNoHooks;
+}
+
+void StatusTextSet(Session* s, std::string_view text) {
+    if (s) s->shortMsgShown = true;
+    if (auto f = Frontend(s).statusText)
+        f(s, text);
+    else
+        UiStatusText(text);
+}
+
+void StatusRefresh(Session* s) {
+    if (s) s->shortMsgShown = false;
+    if (auto f = Frontend(s).statusRefresh) f(s);
+}
+
+int MainWindowOf(Session* s) {
+    if (s && s->mainWindow && UiWindowExists(s->mainWindow)) return s->mainWindow;
+    return UiMainWindow();
+}
+
+void MainWindowPostCommand(Session* s, std::string text) {
+    UiPostCommand(MainWindowOf(s), std::move(text));
+}
+
+void MainWindowClose(Session* s) {
+    UiMsg msg;
+    msg.window = MainWindowOf(s);
+    msg.code = UI_CLOSE;
+    UiPost(std::move(msg));
+}
+
+void MainWindowSetTitle(Session*, std::string_view title) { UiSetTitle(title); }
+std::string MainWindowGetTitle(Session*) { return UiGetTitle(); }
+void MainWindowFocus(Session* s) { UiSetFocus(MainWindowOf(s)); }
+
+void EditFrameHide(Session* s) {
+    if (auto f = Frontend(s).editFrameHide) f(s);
+}
+
+void EditFrameResize(Session* s) {
+    if (auto f = Frontend(s).editFrameResize) f(s);
+}

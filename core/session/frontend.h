@@ -1,0 +1,68 @@
+// The front end's call points that the session core uses: the status area, commands posted to the
+// main window, the main window's title, close and focus, the edit frame, file lists, dialogs,
+// menus and the progress window. Each works through the UI layer, or does nothing, until a front
+// end installs its hooks (FrontendSet); a hook left null keeps that default.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+struct Task;
+struct FlistWindow;
+
+// What a file list tells when it becomes the top frame again.
+struct FlistReturnInfo {
+    bool sizeUnchanged = true;  // the main window has the size the list was laid out for
+    bool locked = false;        // built by a search filter or a recursive listing
+    bool refreshMarked = false; // a file was opened from it
+    int pathCount = 0;          // folders it lists
+    std::string firstPath;      // the first of them
+};
+
+struct FrontendHooks {
+    // Shows a short message in the status area (the caller sets the short-message flag).
+    void (*statusText)(Session* s, std::string_view text) = nullptr;
+    // Clears the short message and shows the status area's normal text again.
+    void (*statusRefresh)(Session* s) = nullptr;
+    // Shrinks the current task's edit frame to nothing (a frame is pushed over it).
+    void (*editFrameHide)(Session* s) = nullptr;
+    // Sizes, lays out and shows the current task's edit frame.
+    void (*editFrameResize)(Session* s) = nullptr;
+    // Gives the focus to the dialog that runs, when one does.
+    void (*dialogFocus)(Session* s) = nullptr;
+    // File lists: shrink to nothing, describe for re-activation, show again (restorePos: put back
+    // the saved row and column and focus the list pane, else focus the command field), focus the
+    // command field, destroy (already off the stack).
+    void (*flistHide)(Session* s, FlistWindow* list) = nullptr;
+    bool (*flistReturnInfo)(Session* s, FlistWindow* list, FlistReturnInfo* out) = nullptr;
+    void (*flistShow)(Session* s, FlistWindow* list, bool restorePos) = nullptr;
+    void (*flistFocus)(Session* s, FlistWindow* list) = nullptr;
+    void (*flistDestroy)(Session* s, FlistWindow* list) = nullptr;
+    // Enables or grays the main menu's items; absent when the main window has no menu.
+    void (*menuEnable)(Session* s, bool taskListItem, bool taskItems) = nullptr;
+    // Draws the progress window (shown or hidden, caption, text line).
+    void (*progressPaint)(Session* s, bool shown, std::string_view caption,
+                          std::string_view text) = nullptr;
+};
+
+// Installs a front end's hooks for a session (null: the defaults). The table must outlive it.
+void FrontendSet(Session* s, const FrontendHooks* hooks);
+const FrontendHooks& Frontend(Session* s);
+
+// Shows a short message in the status area and sets the short-message flag.
+void StatusTextSet(Session* s, std::string_view text);
+// Clears the short-message flag and shows the normal status text.
+void StatusRefresh(Session* s);
+// Posts a command text to the main window (run later by the primary-command runner). Each post
+// is queued with its own text: a later post never replaces an earlier one.
+void MainWindowPostCommand(Session* s, std::string text);
+// Posts a close request to the main window.
+void MainWindowClose(Session* s);
+void MainWindowSetTitle(Session* s, std::string_view title);
+std::string MainWindowGetTitle(Session* s);
+void MainWindowFocus(Session* s);
+// The main window of the session (the UI layer's first window when the session names none).
+int MainWindowOf(Session* s);
+void EditFrameHide(Session* s);
+void EditFrameResize(Session* s);

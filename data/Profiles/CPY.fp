@@ -1,0 +1,27 @@
+// COBOL sources and copybooks: 80 columns, area A at 8, area B at 12.
+Recfm=VARIABLE
+MaxRecLen=80
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,80
+Tabs=8,12,16,20,24,28,32,36,40,44,48,52,56,60,64,68,72
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=OFF
+Color=COBOL
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=Notify
+MaxRecordOption=Fold
+TrailingBlanksOption=StripBlanksOnWrite
+TabsIn=8
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE

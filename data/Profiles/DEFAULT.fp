@@ -1,0 +1,26 @@
+// Used for a file type that has no profile of its own.
+Recfm=VARIABLE
+MaxRecLen=64000
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,255
+Tabs=2,4,6,8,10,12,14,16,18,20
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=OFF
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=Notify
+MaxRecordOption=Notify
+TrailingBlanksOption=StripBlanksOnWrite
+TabsIn=2
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE

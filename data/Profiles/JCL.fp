@@ -1,0 +1,27 @@
+// Job control: 80 columns, statements end in column 71.
+Recfm=VARIABLE
+MaxRecLen=80
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,71
+Tabs=4,10,16,20,30,40,50,60,72
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=ON
+Color=JCL
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=Notify
+MaxRecordOption=Fold
+TrailingBlanksOption=StripBlanksOnWrite
+TabsIn=8
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE

@@ -1,0 +1,27 @@
+// Assembler sources and macros: 80 columns, continuation in column 72.
+Recfm=VARIABLE
+MaxRecLen=80
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,71
+Tabs=10,16,40,72
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=ON
+Color=ASM
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=Notify
+MaxRecordOption=Fold
+TrailingBlanksOption=StripBlanksOnWrite
+TabsIn=8
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE

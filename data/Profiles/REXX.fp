@@ -1,0 +1,27 @@
+// REXX execs.
+Recfm=VARIABLE
+MaxRecLen=64000
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,64000
+Tabs=3,6,9,12,15,18,21,24,27,30
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=OFF
+Color=REXX
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=AutoIncrease
+MaxRecordOption=Fold
+TrailingBlanksOption=StripBlanksOnWrite
+TabsIn=8
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE
