@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/command.h"
 #include "core/session/dsnvars.h"
 #include "core/session/var.h"
 #include "tests/harness.h"
@@ -20,22 +21,12 @@ Dsn Read(Session* s) {
             VarGet(s, "ZDSNEXT"), VarGet(s, "ZDSNTYPE")};
 }
 
-// The pieces a command line falls into: split at ';' outside a stretch in ' or " quotes, as the
-// primary-command splitter reads it.
-std::vector<std::string> SplitLikeTheRunner(const std::string& line) {
-    std::vector<std::string> pieces(1);
-    char quote = 0;
-    for (char c : line) {
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == ';') {
-            pieces.emplace_back();
-            continue;
-        }
-        pieces.back() += c;
-    }
+// The commands a line falls into, as the primary-command runner splits it.
+std::vector<std::string> Split(Session* s, const std::string& line) {
+    std::vector<std::string> pieces;
+    CommandSplit(s, line);
+    for (std::string cmd = CommandQueuePop(s); !cmd.empty(); cmd = CommandQueuePop(s))
+        pieces.push_back(cmd);
     return pieces;
 }
 
@@ -128,16 +119,20 @@ TEST(SymbolSubstitute, ValuesForTheShellStayOneWord) {
     EXPECT_EQ(RunShell(SymbolSubstitute(s, "printf a&zsemi printf b", SymbolQuote::Shell)), "ab");
 }
 
-TEST(SymbolSubstitute, ValuesForACommandTextStayOneCommand) {
+TEST(SymbolSubstitute, ValuesForACommandTextStayOneOperand) {
     TestSession t;
     Session* s = t.session();
-    SetDsnVars(s, "/tmp/a;b 'c' \"d\"/X.CBL");
-    std::string line = SymbolSubstitute(s, "EDIT &zdsn&zsemiRESET", SymbolQuote::Command);
-    std::vector<std::string> pieces = SplitLikeTheRunner(line);
+    const std::string nasty = "/tmp/a;b 'c' \"d\"/X.CBL";
+    SetDsnVars(s, nasty);
+    std::string line =
+        SymbolSubstitute(s, "EDIT &zdsnpath/&zdsnbase.bak&zsemiRESET", SymbolQuote::Command);
+    std::vector<std::string> pieces = Split(s, line);
     ASSERT_EQ(pieces.size(), 2u) << line;
-    EXPECT_EQ(pieces[0], "EDIT '/tmp/a;b ''c'' \"d\"/X.CBL'");
+    ASSERT_EQ(pieces[0].rfind("EDIT ", 0), 0u) << pieces[0];
+    EXPECT_EQ(CommandUnquote(pieces[0].substr(5)), "/tmp/a;b 'c' \"d\"/X.bak");
     EXPECT_EQ(pieces[1], "RESET");
-    // A plain value is written as it is.
+    // Plain values are written as they are.
     SetDsnVars(s, "/work/PAY.CBL");
-    EXPECT_EQ(SymbolSubstitute(s, "EDIT &zdsn", SymbolQuote::Command), "EDIT /work/PAY.CBL");
+    EXPECT_EQ(SymbolSubstitute(s, "EDIT &zdsnpath/&zdsnbase.bak;X", SymbolQuote::Command),
+              "EDIT /work/PAY.bak;X");
 }

@@ -139,6 +139,15 @@ TEST(OsFileCopy, NewTargetKeepsModeAndTimes) {
     EXPECT_EQ(info.modified, 1000000000);
 }
 
+TEST(OsFileCopy, LongestNamesCopy) {
+    TestSession t;
+    std::string name(255, 'n');
+    std::string src = t.WriteFile("a/" + name, "x");
+    EXPECT_EQ(OS_file_copy(t.session(), src, t.root() + "/" + name, "ALWAYS"), 0);
+    EXPECT_EQ(OS_file_copy(t.session(), src, t.root() + "/" + name, "ALWAYS"), 0);
+    EXPECT_EQ(t.ReadFile(t.root() + "/" + name), "x");
+}
+
 TEST(OsFileCopy, FailuresAreReported) {
     TestSession t;
     Session* s = t.session();
@@ -176,14 +185,17 @@ TEST(OsFileDelete, FilesFoldersAndReadOnly) {
 }
 
 TEST(OsFileDelete, LinkToAFolderIsDeletedAsALink) {
-    TestSession t;
-    Session* s = t.session();
-    t.WriteFile("target/keep.txt", "x");
-    std::string link = t.root() + "/link";
-    ASSERT_EQ(symlink((t.root() + "/target").c_str(), link.c_str()), 0);
-    EXPECT_EQ(OS_file_delete(s, link), 0);
-    EXPECT_EQ(OS_file_exists(s, link), 0);
-    EXPECT_EQ(t.ReadFile(t.root() + "/target/keep.txt"), "x");
+    // Both the file delete and the tree delete take a link for itself, never for its target.
+    for (auto del : {OS_file_delete, DirDeleteTree}) {
+        TestSession t;
+        Session* s = t.session();
+        t.WriteFile("target/keep.txt", "x");
+        std::string link = t.root() + "/link";
+        ASSERT_EQ(symlink((t.root() + "/target").c_str(), link.c_str()), 0);
+        EXPECT_EQ(del(s, link), 0);
+        EXPECT_EQ(OS_file_exists(s, link), 0);
+        EXPECT_EQ(t.ReadFile(t.root() + "/target/keep.txt"), "x");
+    }
 }
 
 TEST(DirDeleteTree, DeletesTheTreeButNotWhatLinksPointAt) {
@@ -200,17 +212,6 @@ TEST(DirDeleteTree, DeletesTheTreeButNotWhatLinksPointAt) {
     EXPECT_EQ(OS_file_exists(s, tree), 0);
     EXPECT_EQ(t.ReadFile(t.root() + "/outside/keep.txt"), "keep");
     EXPECT_TRUE(t.Messages().empty());
-}
-
-TEST(DirDeleteTree, TopLevelLinkIsDeletedNotFollowed) {
-    TestSession t;
-    Session* s = t.session();
-    t.WriteFile("outside/keep.txt", "keep");
-    std::string link = t.root() + "/link";
-    ASSERT_EQ(symlink((t.root() + "/outside").c_str(), link.c_str()), 0);
-    EXPECT_EQ(DirDeleteTree(s, link), 0);
-    EXPECT_EQ(OS_file_exists(s, link), 0);
-    EXPECT_EQ(t.ReadFile(t.root() + "/outside/keep.txt"), "keep");
 }
 
 TEST(DirDeleteTree, ReadOnlyFileAnsweredNoStopsTheWalk) {

@@ -1,7 +1,9 @@
 #include "core/session/dsnvars.h"
 
 #include <cctype>
+#include <vector>
 
+#include "core/session/command.h"
 #include "core/session/var.h"
 
 void SetDsnVars(Session* s, std::string_view path) {
@@ -27,18 +29,6 @@ std::string ShellQuote(std::string_view text) {
             out += "'\\''";
         else
             out += c;
-    }
-    out += '\'';
-    return out;
-}
-
-std::string CommandQuote(std::string_view text) {
-    if (!text.empty() && text.find_first_of(" ;'\"") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
     }
     out += '\'';
     return out;
@@ -70,24 +60,58 @@ bool StartsWithSymbol(std::string_view text, std::string_view lower) {
     return allLower || allUpper;
 }
 
-std::string Quoted(std::string_view value, SymbolQuote quote) {
-    switch (quote) {
-        case SymbolQuote::Shell: return ShellQuote(value);
-        case SymbolQuote::Command: return value.empty() ? std::string() : CommandQuote(value);
-        case SymbolQuote::None: break;
+// A value needs quoting in a command text when it could end a command or an operand.
+bool NeedsCommandQuote(std::string_view value) {
+    return value.find_first_of(" ;'\"") != std::string_view::npos;
+}
+
+// One piece of the substituted text: the author's own text, or a variable's value.
+struct Piece {
+    std::string text;
+    bool value = false;
+};
+
+// Joins the pieces for a command text: every blank-separated word that holds a value needing
+// quotes is quoted whole, so that the operand stays one and reads back as it was built.
+std::string JoinForCommand(const std::vector<Piece>& pieces) {
+    std::string out, word;
+    bool quoteWord = false;
+    auto endWord = [&]() {
+        out += quoteWord ? CommandQuote(word) : word;
+        word.clear();
+        quoteWord = false;
+    };
+    for (const Piece& p : pieces) {
+        if (p.value) {
+            word += p.text;
+            quoteWord = quoteWord || NeedsCommandQuote(p.text);
+            continue;
+        }
+        for (char c : p.text) {
+            if (c == ' ' || c == ';') {
+                endWord();
+                out += c;
+            } else {
+                word += c;
+            }
+        }
     }
-    return std::string(value);
+    endWord();
+    return out;
 }
 
 }  // namespace
 
 std::string SymbolSubstitute(Session* s, std::string_view text, SymbolQuote quote) {
-    std::string out;
-    out.reserve(text.size());
+    std::vector<Piece> pieces(1);
+    auto addValue = [&](std::string value) {
+        pieces.push_back({quote == SymbolQuote::Shell ? ShellQuote(value) : std::move(value), true});
+        pieces.push_back({});
+    };
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '&') {
-            out += text[i++];
+            pieces.back().text += text[i++];
             continue;
         }
         std::string_view rest = text.substr(i);
@@ -96,9 +120,9 @@ std::string SymbolSubstitute(Session* s, std::string_view text, SymbolQuote quot
             std::string_view lower = sym.lower;
             if (!StartsWithSymbol(rest, lower)) continue;
             if (sym.var)
-                out += Quoted(VarGet(s, sym.var), quote);
+                addValue(VarGet(s, sym.var));
             else
-                out += ';';
+                pieces.back().text += ';';
             i += lower.size();
             done = true;
             break;
@@ -106,12 +130,14 @@ std::string SymbolSubstitute(Session* s, std::string_view text, SymbolQuote quot
         if (!done && StartsWithSymbol(rest, "&zuser")) {
             size_t end = 6;
             while (end < rest.size() && std::isalnum(static_cast<unsigned char>(rest[end]))) ++end;
-            std::string name = "ZUSER" + std::string(rest.substr(6, end - 6));
-            out += Quoted(VarGet(s, name), quote);
+            addValue(VarGet(s, "ZUSER" + std::string(rest.substr(6, end - 6))));
             i += end;
             done = true;
         }
-        if (!done) out += text[i++];
+        if (!done) pieces.back().text += text[i++];
     }
+    if (quote == SymbolQuote::Command) return JoinForCommand(pieces);
+    std::string out;
+    for (const Piece& p : pieces) out += p.text;
     return out;
 }

@@ -16,7 +16,7 @@ void SetDsnVars(Session* s, std::string_view path);
 enum class SymbolQuote {
     None,     // as it is (a file name, an operand read by its own parser)
     Shell,    // quoted for /bin/sh
-    Command,  // quoted for the primary-command splitter
+    Command,  // a word holding a value with a blank, ';' or quote is quoted whole (CommandQuote)
 };
 
 // The text with every &-symbol (&zflistpath, &zdsnpath, &zdsnname, &zdsnbase, &zdsnext, &zdsn,
@@ -28,6 +28,3 @@ std::string SymbolSubstitute(Session* s, std::string_view text,
 
 // The text as one word for /bin/sh: in single quotes, each ' written as '\''.
 std::string ShellQuote(std::string_view text);
-// The text as one stretch the command splitter keeps whole: unchanged when it holds no blank,
-// ';' or quote; otherwise in single quotes with each ' doubled.
-std::string CommandQuote(std::string_view text);

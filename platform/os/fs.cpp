@@ -52,6 +52,14 @@ int RenameInto(const std::string& tempPath, const std::string& target, bool repl
     return 0;
 }
 
+// Removes a temporary file after a failure, keeping the failure's errno; -1.
+int Abandon(const std::string& tempPath) {
+    int e = errno;
+    unlink(tempPath.c_str());
+    errno = e;
+    return -1;
+}
+
 int CopyBytes(int in, int out) {
     for (;;) {
         ssize_t n = copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
@@ -111,7 +119,8 @@ int OsTempBeside(const std::string& target, std::string* tempPath) {
     size_t slash = target.rfind('/');
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     std::string dir = DirOf(target);
-    std::string tmpl = (dir == "/" ? "" : dir) + "/." + name + ".vektmp.XXXXXX";
+    // The temporary name must fit in one name (255 bytes) however long the target's is.
+    std::string tmpl = (dir == "/" ? "" : dir) + "/." + name.substr(0, 200) + ".vektmp.XXXXXX";
     int fd = mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     *tempPath = tmpl;
@@ -123,12 +132,8 @@ int OsTempCommit(int fd, const std::string& tempPath, const std::string& target)
     struct stat st;
     mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~OsUmask());
     if (fsync(f.fd) != 0 || fchmod(f.fd, mode) != 0 || close(f.release()) != 0 ||
-        rename(tempPath.c_str(), target.c_str()) != 0) {
-        int e = errno;
-        unlink(tempPath.c_str());
-        errno = e;
-        return -1;
-    }
+        rename(tempPath.c_str(), target.c_str()) != 0)
+        return Abandon(tempPath);
     return 0;
 }
 
@@ -155,12 +160,8 @@ int OsFileCopy(const std::string& src, const std::string& dst, bool replace) {
     // Only a replaced target has old bytes to lose on a crash; a new one needs no flush.
     if (CopyBytes(in.fd, out.fd) != 0 || (replace && fsync(out.fd) != 0) ||
         fchmod(out.fd, st.st_mode & 07777) != 0 || futimens(out.fd, times) != 0 ||
-        close(out.release()) != 0 || RenameInto(tempPath, dst, replace) != 0) {
-        int e = errno;
-        unlink(tempPath.c_str());
-        errno = e;
-        return -1;
-    }
+        close(out.release()) != 0 || RenameInto(tempPath, dst, replace) != 0)
+        return Abandon(tempPath);
     return 0;
 }
 
@@ -180,12 +181,7 @@ int OsLinkCopy(const std::string& src, const std::string& dst, bool replace) {
     close(fd);
     unlink(tempPath.c_str());
     if (symlink(target.c_str(), tempPath.c_str()) != 0) return -1;
-    if (rename(tempPath.c_str(), dst.c_str()) != 0) {
-        int e = errno;
-        unlink(tempPath.c_str());
-        errno = e;
-        return -1;
-    }
+    if (rename(tempPath.c_str(), dst.c_str()) != 0) return Abandon(tempPath);
     return 0;
 }
 
