@@ -1,39 +1,83 @@
 #include "core/files/pathsearch.h"
 
-#include <dirent.h>
 #include <strings.h>
+#include <unistd.h>
 
-#include <memory>
+#include <vector>
 
+#include "core/files/path.h"
+#include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/fs.h"
 #include "platform/os/os.h"
 
 namespace {
 
-// The entry of folder whose name equals name regardless of case; an exact match wins.
-std::string FindInFolder(const std::string& folder, std::string_view name) {
-    std::string exact = OsPathJoin(folder, name);
-    if (OsExists(exact)) return exact;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-    if (!dir) return "";
-    std::string wanted(name);
-    while (dirent* e = readdir(dir.get())) {
-        if (strcasecmp(e->d_name, wanted.c_str()) == 0) return OsPathJoin(folder, e->d_name);
+constexpr size_t kMaxListValue = 255;   // characters of the variable's value used
+constexpr size_t kMaxSearchList = 767;  // value, ';' and the install folder
+constexpr size_t kMaxCandidate = 4095;  // one folder, '/' and the name
+
+// text cut after its last whole ';'-separated entry that ends within limit characters.
+std::string_view CutList(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t semi = text.rfind(';', limit);
+    return semi == std::string_view::npos ? std::string_view() : text.substr(0, semi);
+}
+
+// 1 when name is one or more plain components (a sub-folder such as a template binding may
+// lead), never absolute and never climbing out of the folder.
+bool NameIsSafe(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t pos = 0;
+    while (pos <= name.size()) {
+        size_t slash = name.find('/', pos);
+        if (slash == std::string_view::npos) slash = name.size();
+        std::string_view part = name.substr(pos, slash - pos);
+        if (part.empty() || part == "." || part == "..") return false;
+        pos = slash + 1;
     }
-    return "";
+    return true;
+}
+
+// The entry of folder whose name equals name: the exact name first, else, component by
+// component, the first (in byte order) that differs only in case.
+std::string FindInFolder(const std::string& folder, std::string_view name) {
+    std::string exact = PathAddSlash(folder) + std::string(name);
+    if (exact.size() > kMaxCandidate) return "";
+    if (OsExists(exact)) return exact;
+    std::string at = folder;
+    size_t pos = 0;
+    while (pos < name.size()) {
+        size_t slash = name.find('/', pos);
+        if (slash == std::string_view::npos) slash = name.size();
+        std::string wanted(name.substr(pos, slash - pos));
+        std::vector<std::string> names;
+        if (OsDirNames(at, true, &names) != 0) return "";
+        std::string best;
+        for (const std::string& n : names) {
+            if (strcasecmp(n.c_str(), wanted.c_str()) == 0 && (best.empty() || n < best)) best = n;
+        }
+        if (best.empty()) return "";
+        at = PathAddSlash(at) + best;
+        pos = slash + 1;
+    }
+    return at;
 }
 
 }  // namespace
 
 std::string FilePathSearch(Session* s, std::string_view listVar, std::string_view fileName) {
+    if (!NameIsSafe(fileName)) return "";
     std::string last = s->installFolder;
     if (listVar == "ZPATH.DIALOGS") last = OsPathJoin(last, "Dialogs");
     if (listVar == "ZPATH.MACROS") last = OsPathJoin(last, "Macros");
-    std::string list = listVar.empty() ? std::string() : VarGet(s, listVar);
+    std::string value = listVar.empty() ? std::string() : VarGet(s, listVar);
+    std::string list(CutList(value, kMaxListValue));
     list = list.empty() ? last : list + ";" + last;
+    if (list.size() > kMaxSearchList) list = std::string(CutList(list, kMaxSearchList));
     size_t pos = 0;
-    while (pos <= list.size()) {
+    while (pos < list.size()) {
         size_t semi = list.find(';', pos);
         if (semi == std::string::npos) semi = list.size();
         std::string folder = list.substr(pos, semi - pos);
@@ -44,4 +88,57 @@ std::string FilePathSearch(Session* s, std::string_view listVar, std::string_vie
         pos = semi + 1;
     }
     return "";
+}
+
+PathFile::~PathFile() {
+    if (stream) std::fclose(stream);
+    if (!tempPath.empty()) unlink(tempPath.c_str());
+}
+
+std::unique_ptr<PathFile> FileOpenByPath(Session* s, std::string_view listVar,
+                                         std::string_view fileName, std::string_view mode) {
+    char kind = mode.empty() ? '\0' : mode[0];
+    if (kind != 'r' && kind != 'R' && kind != 'w' && kind != 'W') {
+        ShowMsg(s, "FILESERV155", "FileOpenByPath: invalid open mode specified, must be 'r' or 'w'.");
+        return nullptr;
+    }
+    // The letters after r or w that an open may take; anything else is dropped.
+    std::string rest;
+    for (char c : mode.substr(1))
+        if (c == 'b' || c == '+') rest += c;
+    auto file = std::make_unique<PathFile>();
+    if (kind == 'r' || kind == 'R') {
+        file->path = FilePathSearch(s, listVar, fileName);
+        if (file->path.empty()) return nullptr;
+        file->stream = std::fopen(file->path.c_str(), ("r" + rest + "e").c_str());
+        return file->stream ? std::move(file) : nullptr;
+    }
+    if (!NameIsSafe(fileName)) return nullptr;
+    std::string value = listVar.empty() ? std::string() : VarGet(s, listVar);
+    std::string first = value.substr(0, value.find(';'));
+    if (first.empty()) return nullptr;
+    file->path = PathAddSlash(first) + std::string(fileName);
+    if (file->path.size() > kMaxCandidate) return nullptr;
+    int fd = OsTempBeside(file->path, &file->tempPath);
+    if (fd < 0) return nullptr;
+    file->stream = fdopen(fd, ("w" + rest).c_str());
+    if (!file->stream) {
+        close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+int FileCommit(PathFile* f) {
+    if (!f || !f->stream) return -1;
+    std::FILE* stream = f->stream;
+    f->stream = nullptr;
+    if (f->tempPath.empty()) return std::fclose(stream) == 0 ? 0 : -1;
+    bool flushed = std::fflush(stream) == 0 && !std::ferror(stream);
+    int fd = flushed ? dup(fileno(stream)) : -1;
+    std::fclose(stream);
+    if (fd < 0) return -1;  // the destructor removes the temporary file
+    int rc = OsTempCommit(fd, f->tempPath, f->path);
+    f->tempPath.clear();
+    return rc;
 }
