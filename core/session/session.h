@@ -12,6 +12,7 @@
 
 struct VarStore;
 struct Task;
+struct OptionsState;
 
 struct Session {
     // Folders of the installation.
@@ -35,6 +36,10 @@ struct Session {
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
+
+    // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
+    // that this header needs no complete type to destroy it.
+    std::shared_ptr<OptionsState> options;
 
     // State flags.
     bool closing = false;
