@@ -1,8 +1,11 @@
 // Options files: where they are found, what their readers make of them, what their writers leave
 // on disk, and restore defaults.
+#include "core/session/options.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,7 +13,6 @@
 
 #include "core/session/colorsel.h"
 #include "core/session/optkeys.h"
-#include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"
@@ -19,7 +21,7 @@
 namespace {
 
 class Options : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         // An install folder of the test's own, so the shipped Options files do not take part.
         s->installFolder = t.root() + "/install";
@@ -44,7 +46,9 @@ TEST_F(Options, TheUsersCopyHidesAllUsersWhichHidesTheInstallCopy) {
         bool user, allUsers, install;
         const char* undo;  // what ZEDIT.UNDO reads as
     } cases[] = {
-        {true, true, true, "user"}, {false, true, true, "all"}, {false, false, true, "install"},
+        {true, true, true, "user"},
+        {false, true, true, "all"},
+        {false, false, true, "install"},
         {false, false, false, "TRUE"},
     };
     for (const Case& c : cases) {
@@ -158,8 +162,9 @@ TEST_F(Options, RestoreSpeaksTheTolmarEditionsWords) {
     EXPECT_EQ(t.LastMessage(), "OPTIONS70:  Options 'PF Keys' are already at default settings.");
     t.WriteFile(User("OptionsPFKeys.txt"), "ZPF01.MAP Help\n");
     OptionsPFKeysRestore(s);
-    EXPECT_EQ(t.LastMessage(),
-              "OPTIONS60:  Options 'PF Keys' restored. Will take effect on next invocation of VEK.");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "OPTIONS60:  Options 'PF Keys' restored. Will take effect on next invocation of VEK.");
 }
 
 TEST_F(Options, PaletteRestoreEmptiesThePaletteAndShowsItsDialog) {
@@ -195,8 +200,8 @@ TEST_P(KeywordFiles, OneEditorLineLeavesEveryOtherOptionAtItsDefault) {
 
 TEST_P(KeywordFiles, WriteThenReadGivesTheSameVariables) {
     s->edition = GetParam();
-    for (const OptionsKeyGroup* g : {&OptionsEditorGroup(s), &OptionsFileListGroup(s),
-                                     &OptionsGeneralGroup(s)}) {
+    for (const OptionsKeyGroup* g :
+         {&OptionsEditorGroup(s), &OptionsFileListGroup(s), &OptionsGeneralGroup(s)}) {
         std::vector<std::string> values;
         int i = 0;
         for (const OptionsKeyMap& row : g->rows) {
@@ -225,6 +230,18 @@ TEST_F(Options, TheWriterWritesEveryKeywordInTableOrder) {
               "DateFormat USA\nTextMonday Monday\nTextTuesday Tuesday\n"
               "TextWednesday Wednesday\nTextThursday Thursday\nTextFriday Friday\n"
               "TextSaturday Saturday\nTextSunday Sunday\n");
+}
+
+TEST_F(Options, TheTolmarEditorFileHasItsOwnRows) {
+    s->edition = "Tolmar";
+    OptionsEditorRead(s);
+    OptionsEditorWrite(s);
+    std::string text = Read(User("OptionsEditor.txt"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
+    EXPECT_EQ(text.find("ShowToolbar"), std::string::npos);
+    EXPECT_LT(text.find("ScrollVWhenEnterAtBottom TRUE\nShowLineNumbers TRUE\nLegacyDataShift"),
+              text.size());
+    EXPECT_NE(text.find("PopupCommands Cut,Copy,Paste,Delete,:I,:TS,:TJ\n"), std::string::npos);
 }
 
 TEST_F(Options, KeywordLinesThatAreNotOptions) {
@@ -413,7 +430,8 @@ TEST_F(Options, TolmarFiltersArePairs) {
     EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.11"), "All Files");
     VarSet(s, "ZFILTERS.ANNOTATE.3", "");
     OptionsFiltersWrite(s);
-    EXPECT_EQ(Read(User("OptionsFilters.txt")), "*.cbl COBOL Program Source\n*.cpy COBOL Copybook\n");
+    EXPECT_EQ(Read(User("OptionsFilters.txt")),
+              "*.cbl COBOL Program Source\n*.cpy COBOL Copybook\n");
     OptionsFiltersRead(s);
     EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.2"), "COBOL Copybook");
 }
@@ -579,6 +597,54 @@ TEST_F(Options, RegisteredExtensions) {
     EXPECT_EQ(OptionsRegExtRead(s, &back), 0);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].application, "Viewer");
+}
+
+}  // namespace
+
+namespace {
+
+// The install folder's Options files give what the built-in defaults give, in both editions.
+TEST(ShippedOptions, TheInstallFoldersFilesHoldTheDefaults) {
+    for (const char* edition : {"Lumira", "Tolmar"}) {
+        TestSession t;  // its install folder is the project's data folder
+        Session* s = t.session();
+        s->edition = edition;
+        const OptionsKeyGroup* groups[] = {&OptionsEditorGroup(s), &OptionsDisplayColorsGroup(s),
+                                           &OptionsFileListGroup(s), &OptionsGeneralGroup(s)};
+        for (const OptionsKeyGroup* g : groups) {
+            std::string path = OptionsFilePath(s, g->fileName);
+            ASSERT_NE(path.find("/data/Profiles/"), std::string::npos) << g->fileName;
+            std::vector<bool> seen = OptionsKeyFileRead(s, *g);
+            for (size_t i = 0; i < g->rows.size(); ++i) {
+                EXPECT_TRUE(seen[i]) << edition << " " << g->rows[i].keyword;
+                EXPECT_EQ(VarGet(s, g->rows[i].variable), g->rows[i].defaultValue)
+                    << edition << " " << g->rows[i].keyword;
+            }
+        }
+        EXPECT_TRUE(t.Messages().empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedOptions, AFirstStartGivesEveryGroupItsDefaults) {
+    TestSession t;
+    Session* s = t.session();
+    AliasList commands, profiles;
+    OptionsReadAtStart(s, &commands, &profiles);
+    EXPECT_EQ(AliasFind(s, &commands, "F")->actual, "FIND");
+    EXPECT_TRUE(profiles.entries.empty());
+    EXPECT_EQ(VarGet(s, "ZEDIT.UNDO"), "TRUE");
+    EXPECT_TRUE(s->undoOn);
+    EXPECT_EQ(VarGet(s, "ZFILTERS.FILETYPE.1"), "*.cbl");
+    EXPECT_EQ(VarGet(s, "ZMAXFILEHISTORY"), "16");
+    EXPECT_EQ(VarGet(s, "ZPF02.MAP"), "Split H");
+    EXPECT_EQ(VarGet(s, "ZCTRL.S"), "SAVE");
+    EXPECT_TRUE(t.Messages().empty());
+    // Nothing is written at start-up.
+    EXPECT_TRUE(std::filesystem::is_empty(s->rwRoot + "/System/tester"));
 }
 
 }  // namespace

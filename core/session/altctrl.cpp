@@ -17,10 +17,10 @@ struct PunctKey {
 };
 
 constexpr PunctKey kPunctKeys[] = {
-    {'-', '_', "HYPHEN"},        {'=', '+', "EQUAL"},      {';', ':', "SEMICOLON"},
-    {'`', '~', "APOSTROPHE"},    {',', '<', "COMMA"},      {'.', '>', "PERIOD"},
-    {'/', '?', "SLASH"},         {'[', '{', "BRACKETLEFT"}, {']', '}', "BRACKETRIGHT"},
-    {'\'', '"', "QUOTESINGLE"},  {'\\', '|', "SLASHBACK"},
+    {'-', '_', "HYPHEN"},       {'=', '+', "EQUAL"},       {';', ':', "SEMICOLON"},
+    {'`', '~', "APOSTROPHE"},   {',', '<', "COMMA"},       {'.', '>', "PERIOD"},
+    {'/', '?', "SLASH"},        {'[', '{', "BRACKETLEFT"}, {']', '}', "BRACKETRIGHT"},
+    {'\'', '"', "QUOTESINGLE"}, {'\\', '|', "SLASHBACK"},
 };
 
 // The shifted digits of a US keyboard, from 0 to 9.
@@ -34,8 +34,7 @@ const std::vector<std::string>& AltKeyNames() {
         for (char c = 'A'; c <= 'Z'; ++c) v.emplace_back(1, c);
         for (char c = '0'; c <= '9'; ++c) v.emplace_back(1, c);
         for (const char* n : {"APOSTROPHE", "BRACKETLEFT", "BRACKETRIGHT", "COMMA", "EQUAL",
-                              "HYPHEN", "PERIOD", "QUOTESINGLE", "SEMICOLON", "SLASH",
-                              "SLASHBACK"})
+                              "HYPHEN", "PERIOD", "QUOTESINGLE", "SEMICOLON", "SLASH", "SLASHBACK"})
             v.emplace_back(n);
         return v;
     }();
@@ -58,9 +57,7 @@ std::string AltKeyName(const UiKey& key) {
 std::string AltKeyLookup(Session* s, std::string_view name) {
     KeyClearShortMsg(s);
     if (name.empty()) return "";
-    std::string var = "ZALT." + std::string(name);
-    for (char& c : var) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return VarGet(s, var);
+    return VarGet(s, "ZALT." + AsciiUpper(name));
 }
 
 int AltKeyCommand(Session* s, const UiKey& key, CommandField* field) {

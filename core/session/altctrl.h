@@ -1,6 +1,6 @@
-// ALT and CTRL key maps: ZALT.<name> for Alt with a letter, digit or punctuation key, ZCTRL.<letter>
-// for Ctrl with a letter. Naming the keys (by their place on a US keyboard), looking their commands
-// up and running them with the command field's text.
+// ALT and CTRL key maps: ZALT.<name> for Alt with a letter, digit or punctuation key,
+// ZCTRL.<letter> for Ctrl with a letter. Naming the keys (by their place on a US keyboard), looking
+// their commands up and running them with the command field's text.
 #pragma once
 
 #include <string>
@@ -13,7 +13,8 @@
 struct Session;
 
 // The 47 Alt key names in the order the ALT-keys file is written: A..Z, 0..9, then APOSTROPHE,
-// BRACKETLEFT, BRACKETRIGHT, COMMA, EQUAL, HYPHEN, PERIOD, QUOTESINGLE, SEMICOLON, SLASH, SLASHBACK.
+// BRACKETLEFT, BRACKETRIGHT, COMMA, EQUAL, HYPHEN, PERIOD, QUOTESINGLE, SEMICOLON, SLASH,
+// SLASHBACK.
 const std::vector<std::string>& AltKeyNames();
 // The name of Alt plus a key (Shift does not change it: the key's place counts), or "" for a key
 // that cannot be mapped (Ctrl held, a function key, an unnamed character).

@@ -8,10 +8,10 @@
 namespace {
 
 constexpr const char* kElementNames[kColorSelectorCount] = {
-    "EDIT TEXT",   "BROWSE TEXT",  "SELECT TEXT", "FOUND TEXT",   "LINE NUMBER",  "LINE COMMAND",
-    "LINE LABEL",  "CURSOR LINE",  "INSERT LINE", "TOF/BOF LINE", "BNDS LINE",    "COLS LINE",
-    "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",    "MASK LINE",    "NOTE LINE",    "RULER LINE",
-    "TABS LINE",   "DIR ENTRY",    "FILE ENTRY",  "SELECT ENTRY",
+    "EDIT TEXT",    "BROWSE TEXT", "SELECT TEXT", "FOUND TEXT",   "LINE NUMBER", "LINE COMMAND",
+    "LINE LABEL",   "CURSOR LINE", "INSERT LINE", "TOF/BOF LINE", "BNDS LINE",   "COLS LINE",
+    "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",    "MASK LINE",    "NOTE LINE",   "RULER LINE",
+    "TABS LINE",    "DIR ENTRY",   "FILE ENTRY",  "SELECT ENTRY",
 };
 
 // A decimal number at the front of text (after blanks), 0 when there is none; text moves past it.

@@ -1,17 +1,22 @@
 #include "core/session/keycmd.h"
 
-#include <cctype>
-
 #include "core/session/command.h"
 #include "core/session/optstate.h"
 #include "core/session/session.h"
 
-KeyCommandHooks& KeyHooks(Session* s) { return OptionsStateGet(s).hooks; }
+KeyCommandHooks& KeyHooks(Session* s) {
+    return OptionsStateGet(s).hooks;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
 
 std::string KeyVerb(std::string_view command) {
-    std::string verb(command.substr(0, command.find(' ')));
-    for (char& c : verb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return verb;
+    return AsciiUpper(command.substr(0, command.find(' ')));
 }
 
 void KeyRun(Session* s, std::string_view command) {

@@ -32,6 +32,8 @@ struct KeyCommandHooks {
 
 KeyCommandHooks& KeyHooks(Session* s);
 
+// text with the letters a-z upper-cased (variable names, keywords, verbs).
+std::string AsciiUpper(std::string_view text);
 // The verb of a mapping: its text up to the first blank, upper-cased.
 std::string KeyVerb(std::string_view command);
 // Runs a command line through the runner call point. Reports nothing itself.

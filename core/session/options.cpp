@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/session/msg.h"
+#include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"
@@ -15,16 +16,28 @@ OptionsState& OptionsStateGet(Session* s) {
     return *s->options;
 }
 
-bool SessionGetShowLineNum(Session* s) { return OptionsStateGet(s).showLineNum; }
-bool SessionGetColorCursorLcmd(Session* s) { return OptionsStateGet(s).colorCursorLcmd; }
-bool SessionGetColorCursorLine(Session* s) { return OptionsStateGet(s).colorCursorLine; }
-bool SessionGetPathAssociations(Session* s) { return OptionsStateGet(s).pathAssociations; }
-void SessionSetPathAssociations(Session* s, bool on) { OptionsStateGet(s).pathAssociations = on; }
+bool SessionGetShowLineNum(Session* s) {
+    return OptionsStateGet(s).showLineNum;
+}
+bool SessionGetColorCursorLcmd(Session* s) {
+    return OptionsStateGet(s).colorCursorLcmd;
+}
+bool SessionGetColorCursorLine(Session* s) {
+    return OptionsStateGet(s).colorCursorLine;
+}
+bool SessionGetPathAssociations(Session* s) {
+    return OptionsStateGet(s).pathAssociations;
+}
+void SessionSetPathAssociations(Session* s, bool on) {
+    OptionsStateGet(s).pathAssociations = on;
+}
 std::array<unsigned char, 256>& SessionGetDisplayCodes(Session* s) {
     return OptionsStateGet(s).displayCodes;
 }
 
-bool OptionsIsTolmar(Session* s) { return s->edition == "Tolmar"; }
+bool OptionsIsTolmar(Session* s) {
+    return s->edition == "Tolmar";
+}
 
 namespace {
 
@@ -117,9 +130,9 @@ void OptionsLineRefused(Session* s, const std::string& path, int number, std::st
 bool OptionsFieldTooLong(Session* s, const std::string& path, int number, std::string_view field,
                          std::string_view value, size_t limit) {
     if (value.size() <= limit) return false;
-    OptionsLineRefused(s, path, number,
-                       std::string(field) + " is longer than " + std::to_string(limit) +
-                           " characters");
+    OptionsLineRefused(
+        s, path, number,
+        std::string(field) + " is longer than " + std::to_string(limit) + " characters");
     return true;
 }
 
@@ -156,8 +169,8 @@ void OptionsRestoreDefaults(Session* s, std::string_view fileName, std::string_v
         return;
     }
     if (tolmar)
-        ShowMsg(s, "OPTIONS60", "Options '%.*s' restored. Will take effect on next invocation of VEK.",
-                n, l);
+        ShowMsg(s, "OPTIONS60",
+                "Options '%.*s' restored. Will take effect on next invocation of VEK.", n, l);
     else
         ShowMsg(s, "OPTIONS85",
                 "'%.*s' options restored to defaults.\n\n"
@@ -165,44 +178,43 @@ void OptionsRestoreDefaults(Session* s, std::string_view fileName, std::string_v
                 n, l);
 }
 
-void OptionsAliasCmdsRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsAliasCmds.txt", "Alias Commands");
+void OptionsReadAtStart(Session* s, AliasList* commandAliases, AliasList* profileAliases) {
+    OptionsAliasCmdsRead(s, commandAliases);
+    OptionsAliasProfsRead(s, profileAliases);
+    OptionsDisplayCodesRead(s);
+    OptionsEditorRead(s);
+    OptionsFileListRead(s);
+    OptionsFiltersRead(s);
+    OptionsGeneralRead(s);
+    OptionsMessagesRead(s);
+    OptionsPathAssociateRead(s);
+    OptionsPFKeysRead(s);
+    OptionsCtrlKeysRead(s);
+    OptionsAltKeysRead(s);
 }
-void OptionsAliasProfsRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsAliasProfs.txt", "Alias Profiles");
-}
-void OptionsBackupPathsRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsBackupPaths.txt", "Backup Paths");
-}
-void OptionsDisplayColorsRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsDisplayColors.txt", "Display Colors");
-}
-void OptionsEditorRestore(Session* s) { OptionsRestoreDefaults(s, "OptionsEditor.txt", "Editor"); }
-void OptionsFileListRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsFileList.txt", "File List");
-}
-void OptionsFiltersRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsFilters.txt", "Filters");
-}
-void OptionsGeneralRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsGeneral.txt", "General");
-}
-void OptionsMessagesRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsMessages.txt", "Messages");
-}
-void OptionsPFKeysRestore(Session* s) { OptionsRestoreDefaults(s, "OptionsPFKeys.txt", "PF Keys"); }
-void OptionsAltKeysRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsAltKeys.txt", "ALT Keys");
-}
-void OptionsCtrlKeysRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsCtrlKeys.txt", "CTRL Keys");
-}
-void OptionsRegAppRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsRegApp.txt", "Registered App");
-}
-void OptionsRegExtRestore(Session* s) {
-    OptionsRestoreDefaults(s, "OptionsRegExt.txt", "Registered Ext");
-}
+
+// One restore per menu item: the file and the label its messages name.
+#define VEK_OPTIONS_RESTORE(function, file, label) \
+    void function(Session* s) {                    \
+        OptionsRestoreDefaults(s, file, label);    \
+    }
+
+VEK_OPTIONS_RESTORE(OptionsAliasCmdsRestore, "OptionsAliasCmds.txt", "Alias Commands")
+VEK_OPTIONS_RESTORE(OptionsAliasProfsRestore, "OptionsAliasProfs.txt", "Alias Profiles")
+VEK_OPTIONS_RESTORE(OptionsBackupPathsRestore, "OptionsBackupPaths.txt", "Backup Paths")
+VEK_OPTIONS_RESTORE(OptionsDisplayColorsRestore, "OptionsDisplayColors.txt", "Display Colors")
+VEK_OPTIONS_RESTORE(OptionsEditorRestore, "OptionsEditor.txt", "Editor")
+VEK_OPTIONS_RESTORE(OptionsFileListRestore, "OptionsFileList.txt", "File List")
+VEK_OPTIONS_RESTORE(OptionsFiltersRestore, "OptionsFilters.txt", "Filters")
+VEK_OPTIONS_RESTORE(OptionsGeneralRestore, "OptionsGeneral.txt", "General")
+VEK_OPTIONS_RESTORE(OptionsMessagesRestore, "OptionsMessages.txt", "Messages")
+VEK_OPTIONS_RESTORE(OptionsPFKeysRestore, "OptionsPFKeys.txt", "PF Keys")
+VEK_OPTIONS_RESTORE(OptionsAltKeysRestore, "OptionsAltKeys.txt", "ALT Keys")
+VEK_OPTIONS_RESTORE(OptionsCtrlKeysRestore, "OptionsCtrlKeys.txt", "CTRL Keys")
+VEK_OPTIONS_RESTORE(OptionsRegAppRestore, "OptionsRegApp.txt", "Registered App")
+VEK_OPTIONS_RESTORE(OptionsRegExtRestore, "OptionsRegExt.txt", "Registered Ext")
+
+#undef VEK_OPTIONS_RESTORE
 
 void OptionsPaletteRestore(Session* s) {
     char name[32];

@@ -39,9 +39,9 @@ struct OptionsLine {
 };
 
 // The lines of the file found by OptionsFilePath (line ends LF or CR LF). A line longer than
-// maxLine is left out after a message (OPTIONS96); a file holding NUL bytes is not read (OPTIONS93).
-// 1 found and read, 0 in no folder (silent), -1 found but unreadable (reported). path gets the
-// file's path.
+// maxLine is left out after a message (OPTIONS96); a file holding NUL bytes is not read
+// (OPTIONS93). 1 found and read, 0 in no folder (silent), -1 found but unreadable (reported). path
+// gets the file's path.
 int OptionsFileLines(Session* s, std::string_view name, size_t maxLine,
                      std::vector<OptionsLine>* lines, std::string* path);
 // The same for a file at a known path; 1 read, -1 unreadable (reported).
@@ -62,6 +62,11 @@ int OptionsFileWrite(Session* s, std::string_view name, std::string_view text,
 // The same into an explicit path (the registered applications and extensions).
 int OptionsFileWritePath(Session* s, const std::string& path, std::string_view name,
                          std::string_view text, std::string_view msgId);
+
+// The readers in start-up order, run after the profile and the ZPATH lists: command and profile
+// aliases, display codes, editor, file list, filters, general, messages, path associations, PF,
+// CTRL and ALT keys. (The display colours are read later, after the palette defaults.)
+void OptionsReadAtStart(Session* s, AliasList* commandAliases, AliasList* profileAliases);
 
 // --- Restore defaults ------------------------------------------------------------------------
 

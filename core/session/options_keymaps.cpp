@@ -15,7 +15,7 @@ constexpr size_t kLineMax = 511;
 
 struct KeyMapFile {
     const char* name;
-    const char* what;                 // for the message on a foreign variable
+    const char* what;                    // for the message on a foreign variable
     std::vector<std::string> (*vars)();  // the group's variables in the order they are written
 };
 
@@ -51,18 +51,30 @@ struct BuiltinMap {
 };
 
 constexpr BuiltinMap kBuiltinPf[] = {
-    {"ZPF01.MAP", "Help", "Help"},         {"ZPF02.MAP", "Split", "Split H"},
-    {"ZPF03.MAP", "End", "End"},           {"ZPF04.MAP", "Return", "Return"},
-    {"ZPF05.MAP", "Rfind", "Rfind"},       {"ZPF06.MAP", "Rchange", "Rchange"},
-    {"ZPF07.MAP", "Up", "Up"},             {"ZPF08.MAP", "Down", "Down"},
-    {"ZPF09.MAP", "Swap", "Swap"},         {"ZPF10.MAP", "Left", "Left"},
-    {"ZPF11.MAP", "Right", "Right"},       {"ZPF12.MAP", "Retrieve", "Retrieve"},
-    {"ZPF13.MAP", "Cut", "Cut"},           {"ZPF14.MAP", "Copy", "Copy"},
-    {"ZPF15.MAP", "Paste", "Paste"},       {"ZPF16.MAP", "Export", "Export"},
-    {"ZPF17.MAP", "Export", "Export"},     {"ZPF18.MAP", "Stoupper", "Stoupper"},
-    {"ZPF19.MAP", "Stolower", "Stolower"}, {"ZPF20.MAP", "Sxclude", "Sxclude"},
-    {"ZPF21.MAP", "Delete", "Delete"},     {"ZPF22.MAP", "Left", "Left"},
-    {"ZPF23.MAP", "Right", "Right"},       {"ZPF24.MAP", "Retrieve Back", "Retrieve Back"},
+    {"ZPF01.MAP", "Help", "Help"},
+    {"ZPF02.MAP", "Split", "Split H"},
+    {"ZPF03.MAP", "End", "End"},
+    {"ZPF04.MAP", "Return", "Return"},
+    {"ZPF05.MAP", "Rfind", "Rfind"},
+    {"ZPF06.MAP", "Rchange", "Rchange"},
+    {"ZPF07.MAP", "Up", "Up"},
+    {"ZPF08.MAP", "Down", "Down"},
+    {"ZPF09.MAP", "Swap", "Swap"},
+    {"ZPF10.MAP", "Left", "Left"},
+    {"ZPF11.MAP", "Right", "Right"},
+    {"ZPF12.MAP", "Retrieve", "Retrieve"},
+    {"ZPF13.MAP", "Cut", "Cut"},
+    {"ZPF14.MAP", "Copy", "Copy"},
+    {"ZPF15.MAP", "Paste", "Paste"},
+    {"ZPF16.MAP", "Export", "Export"},
+    {"ZPF17.MAP", "Export", "Export"},
+    {"ZPF18.MAP", "Stoupper", "Stoupper"},
+    {"ZPF19.MAP", "Stolower", "Stolower"},
+    {"ZPF20.MAP", "Sxclude", "Sxclude"},
+    {"ZPF21.MAP", "Delete", "Delete"},
+    {"ZPF22.MAP", "Left", "Left"},
+    {"ZPF23.MAP", "Right", "Right"},
+    {"ZPF24.MAP", "Retrieve Back", "Retrieve Back"},
     {"ZPF40.MAP", "Exit", "Exit"},
 };
 
@@ -72,12 +84,6 @@ constexpr BuiltinMap kBuiltinCtrl[] = {
     {"ZCTRL.S", "SAVE", "SAVE"},         {"ZCTRL.V", "PASTE", "PASTE"},
     {"ZCTRL.X", "CUT", "CUT"},           {"ZCTRL.Z", "UNDO", "UNDO"},
 };
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // 1 when the file was read, 0 (or -1) when it was missing (or unreadable).
 int KeyMapRead(Session* s, const KeyMapFile& file) {
@@ -91,7 +97,7 @@ int KeyMapRead(Session* s, const KeyMapFile& file) {
         std::string_view name, value;
         OptionsSplitLine(line.text, &name, &value);
         if (name.empty() && value.empty()) continue;
-        std::string var = Upper(name);
+        std::string var = AsciiUpper(name);
         if (!own.count(var)) {
             // Only the group's own keys: a shared file must not reach other options.
             OptionsLineRefused(s, path, line.number,
@@ -131,8 +137,16 @@ void OptionsCtrlKeysRead(Session* s) {
     if (KeyMapRead(s, kCtrlFile) != 1) BuiltinsSet(s, kBuiltinCtrl, std::size(kBuiltinCtrl));
 }
 
-void OptionsAltKeysRead(Session* s) { KeyMapRead(s, kAltFile); }
+void OptionsAltKeysRead(Session* s) {
+    KeyMapRead(s, kAltFile);
+}
 
-void OptionsPFKeysWrite(Session* s) { KeyMapWrite(s, kPfFile, "OPTIONS55", "OPTIONS45"); }
-void OptionsCtrlKeysWrite(Session* s) { KeyMapWrite(s, kCtrlFile, "OPTIONS60", "OPTIONS50"); }
-void OptionsAltKeysWrite(Session* s) { KeyMapWrite(s, kAltFile, "OPTIONS62", "OPTIONS55"); }
+void OptionsPFKeysWrite(Session* s) {
+    KeyMapWrite(s, kPfFile, "OPTIONS55", "OPTIONS45");
+}
+void OptionsCtrlKeysWrite(Session* s) {
+    KeyMapWrite(s, kCtrlFile, "OPTIONS60", "OPTIONS50");
+}
+void OptionsAltKeysWrite(Session* s) {
+    KeyMapWrite(s, kAltFile, "OPTIONS62", "OPTIONS55");
+}

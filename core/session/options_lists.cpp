@@ -2,8 +2,8 @@
 // path associations, registered applications and extensions.
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/files/pathsearch.h"
@@ -19,7 +19,9 @@ constexpr size_t kLineMax = 511;        // the common reader limit
 constexpr size_t kBackupLineMax = 599;  // the backup-paths reader's limit
 constexpr size_t kRegLineMax = 255;     // the registered-application and -extension readers'
 
-bool Blank(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool Blank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string Numbered(const char* fmt, int n) {
     char name[64];
@@ -36,30 +38,51 @@ struct BuiltinAlias {
 };
 
 constexpr BuiltinAlias kBuiltinAliases[] = {
-    {"B", "BROWSE", true, true},           {"BOT", "BOTTOM", true, true},
-    {"BND", "BOUNDS", true, true},         {"BNDS", "BOUNDS", true, true},
-    {"C", "CHANGE", true, true},           {"CAN", "CANCEL", true, true},
-    {"CHG", "CHANGE", true, true},         {"COL", "RULER", true, true},
-    {"COLOR", "COLORS", false, true},      {"COLOUR", "COLORS", false, true},
-    {"COLS", "RULER", true, true},         {"CRE", "CREATE", true, true},
-    {"DEL", "DELETE", true, true},         {"DOS", "SYSTEM", true, true},
-    {"E", "EDIT", true, true},             {"EX", "EXCLUDE", true, true},
-    {"EXC", "EXCLUDE", true, true},        {"F", "FIND", true, true},
-    {"L", "LOCATE", true, true},           {"LOC", "LOCATE", true, true},
+    {"B", "BROWSE", true, true},
+    {"BOT", "BOTTOM", true, true},
+    {"BND", "BOUNDS", true, true},
+    {"BNDS", "BOUNDS", true, true},
+    {"C", "CHANGE", true, true},
+    {"CAN", "CANCEL", true, true},
+    {"CHG", "CHANGE", true, true},
+    {"COL", "RULER", true, true},
+    {"COLOR", "COLORS", false, true},
+    {"COLOUR", "COLORS", false, true},
+    {"COLS", "RULER", true, true},
+    {"CRE", "CREATE", true, true},
+    {"DEL", "DELETE", true, true},
+    {"DOS", "SYSTEM", true, true},
+    {"E", "EDIT", true, true},
+    {"EX", "EXCLUDE", true, true},
+    {"EXC", "EXCLUDE", true, true},
+    {"F", "FIND", true, true},
+    {"L", "LOCATE", true, true},
+    {"LOC", "LOCATE", true, true},
     {"LABELRESTORE", "LABELSRESTORE", true, true},
     {"LBLRESTORE", "LABELSRESTORE", true, true},
     {"LABELSAVE", "LABELSSAVE", true, true},
-    {"LBLSAVE", "LABELSSAVE", true, true}, {"MD", "MAKEDIR", true, true},
-    {"NUM", "NUMBER", true, true},         {"O", "OPEN", true, true},
-    {"PRI", "PRINT", true, true},          {"PR", "PROFILE", true, true},
-    {"PRO", "PROFILE", true, true},        {"PROF", "PROFILE", true, true},
-    {"REDIT", "LISTRECENT", true, false},  {"REN", "RENUMBER", true, true},
-    {"RENUM", "RENUMBER", true, true},     {"REP", "REPLACE", true, true},
-    {"REPL", "REPLACE", true, true},       {"RES", "RESET", true, true},
-    {"SAV", "SAVE", true, true},           {"TAB", "TABS", true, true},
-    {"TSO", "SYSTEM", true, true},         {"UNN", "UNNUMBER", true, true},
-    {"UNNUM", "UNNUMBER", true, true},     {"USER", "USERCMD", true, true},
-    {"V", "VIEW", true, true},             {"X", "EXCLUDE", true, true},
+    {"LBLSAVE", "LABELSSAVE", true, true},
+    {"MD", "MAKEDIR", true, true},
+    {"NUM", "NUMBER", true, true},
+    {"O", "OPEN", true, true},
+    {"PRI", "PRINT", true, true},
+    {"PR", "PROFILE", true, true},
+    {"PRO", "PROFILE", true, true},
+    {"PROF", "PROFILE", true, true},
+    {"REDIT", "LISTRECENT", true, false},
+    {"REN", "RENUMBER", true, true},
+    {"RENUM", "RENUMBER", true, true},
+    {"REP", "REPLACE", true, true},
+    {"REPL", "REPLACE", true, true},
+    {"RES", "RESET", true, true},
+    {"SAV", "SAVE", true, true},
+    {"TAB", "TABS", true, true},
+    {"TSO", "SYSTEM", true, true},
+    {"UNN", "UNNUMBER", true, true},
+    {"UNNUM", "UNNUMBER", true, true},
+    {"USER", "USERCMD", true, true},
+    {"V", "VIEW", true, true},
+    {"X", "EXCLUDE", true, true},
 };
 
 void AliasesRead(Session* s, AliasList* list, const char* name, bool rewrite) {
@@ -107,12 +130,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         pos = end;
     }
     return words;
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -182,7 +199,7 @@ void OptionsDisplayCodesRead(Session* s) {
     table.fill(0);
     for (const OptionsLine& line : lines) {
         std::vector<std::string_view> w = Words(line.text);
-        if (w.empty() || Upper(w[0]) != "DISPLAYCODE") continue;
+        if (w.empty() || AsciiUpper(w[0]) != "DISPLAYCODE") continue;
         long code = w.size() > 1 ? LeadingNumber(w[1]) : 0;
         long shown = w.size() > 2 ? LeadingNumber(w[2]) : 0;
         if (code < 0 || code > 255 || shown < 0 || shown > 255) {
@@ -211,16 +228,11 @@ void OptionsDisplayCodesWrite(Session* s) {
 namespace {
 
 constexpr const char* kLumiraFilters[] = {
-    "COBOL Program Source      *.cbl",
-    "COBOL Copybook            *.cpy",
-    "COBOL All                 *.cbl;*.cpy",
-    "C++ and C Program Source  *.cpp;*.c",
-    "C++ and C Data Structures *.h",
-    "Java Program Source       *.java",
-    "HTML Document Source      *.html;*.htm",
-    "SGML Document Source      *.sgml",
-    "Text Files                *.txt",
-    "All Files                 *.*",
+    "COBOL Program Source      *.cbl",        "COBOL Copybook            *.cpy",
+    "COBOL All                 *.cbl;*.cpy",  "C++ and C Program Source  *.cpp;*.c",
+    "C++ and C Data Structures *.h",          "Java Program Source       *.java",
+    "HTML Document Source      *.html;*.htm", "SGML Document Source      *.sgml",
+    "Text Files                *.txt",        "All Files                 *.*",
 };
 
 struct TolmarFilter {
@@ -342,7 +354,8 @@ void OptionsMessagesWrite(Session* s) {
         padded.resize(width, ' ');
         text += "MsgID=" + padded + "  Action=" + action + "\n";
     }
-    OptionsFileWrite(s, "OptionsMessages.txt", text, OptionsIsTolmar(s) ? "OPTIONS40" : "OPTIONS50");
+    OptionsFileWrite(s, "OptionsMessages.txt", text,
+                     OptionsIsTolmar(s) ? "OPTIONS40" : "OPTIONS50");
 }
 
 // --- Path associations -------------------------------------------------------------------------
@@ -408,8 +421,8 @@ int RegRead(Session* s, const char* name, const char* readId, const RegField (&f
             std::string_view key = fields[i].key;
             if (t.substr(0, key.size()) != key) continue;
             std::string_view value = t.substr(key.size());
-            bool tooLong = OptionsFieldTooLong(s, path, line.number, fields[i].what, value,
-                                               fields[i].limit);
+            bool tooLong =
+                OptionsFieldTooLong(s, path, line.number, fields[i].what, value, fields[i].limit);
             if (i == 0) {
                 if (building) list->push_back(entry);
                 // The fields after a refused name belong to no entry.
@@ -446,12 +459,12 @@ constexpr RegField kRegExtFields[] = {
 }  // namespace
 
 int OptionsRegAppRead(Session* s, std::vector<RegAppEntry>* list) {
-    return RegRead(s, "OptionsRegApp.txt", "OPTIONS65", kRegAppFields, list,
-                   [](RegAppEntry* e, size_t i, std::string_view v) {
-                       std::string* field[] = {&e->name, &e->description, &e->openWith,
-                                               &e->interpret};
-                       field[i]->assign(v);
-                   });
+    return RegRead(
+        s, "OptionsRegApp.txt", "OPTIONS65", kRegAppFields, list,
+        [](RegAppEntry* e, size_t i, std::string_view v) {
+            std::string* field[] = {&e->name, &e->description, &e->openWith, &e->interpret};
+            field[i]->assign(v);
+        });
 }
 
 int OptionsRegExtRead(Session* s, std::vector<RegExtEntry>* list) {

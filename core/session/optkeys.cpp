@@ -1,5 +1,6 @@
 #include "core/session/optkeys.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -58,42 +59,6 @@ constexpr OptionsKeyMap kEditorLumira[] = {
     {"StickyTopEdit", "ZEDIT.STICKY.TOPEDIT", "FALSE"},
 };
 
-// The Tolmar edition has no toolbar, task bar, scroll-bar, cursor-width or line-leading rows;
-// its popup commands are kept raw and split into numbered variables.
-constexpr OptionsKeyMap kEditorTolmar[] = {
-    {"NewEdits", "ZEDIT.NEWEDITS", "KeepInCurrentSession"},
-    {"NoMatchOnFileProf", "ZEDIT.NOMATCHONFILEPROF", "SYSTEM"},
-    {"PopupCommands", "ZEDIT.POPUP.RAW", kPopupDefault},
-    {"ScrollModeVertical", "ZEDIT.SCROLL.V.MODE", "PAGE"},
-    {"ScrollModeHorizontal", "ZEDIT.SCROLL.H.MODE", "PAGE"},
-    {"LineCmdFieldWidthEdit", "ZEDIT.LCMDCOLS.EDIT", "7"},
-    {"LineCmdFieldWidthBrowse", "ZEDIT.LCMDCOLS.BROWSE", "0"},
-    {"DefaultColShiftAmount", "ZEDIT.COLSHIFTAMOUNT", "2"},
-    {"LinePosAfterFind", "ZEDIT.LINEPOSAFTERFIND", "2"},
-    {"ArrowKeyMode", "ZEDIT.ARROWKEYMODE", "VEK"},
-    {"CopyCutOnlyVisible", "ZEDIT.COPYCUTONLYVISIBLE", "FALSE"},
-    {"ScrollHWhenCursorAtEdge", "ZEDIT.SCROLL.H.WHENCURSATEDGE", "TRUE"},
-    {"ScrollVWhenCursorAtEdge", "ZEDIT.SCROLL.V.WHENCURSATEDGE", "TRUE"},
-    {"ScrollVWhenEnterAtBottom", "ZEDIT.SCROLL.V.WHENENTERATBOT", "TRUE"},
-    {"ShowLineNumbers", "ZEDIT.SHOWLINENUM", "TRUE"},
-    {"LegacyDataShiftInChange", "ZEDIT.DATASHIFTINCHANGE", "FALSE"},
-    {"LegacyPadBlanksInFind", "ZEDIT.PADBLANKSINFIND", "FALSE"},
-    {"LocateLiteral", "ZEDIT.LOCATELITERAL", "FALSE"},
-    {"PromptForSaveOnExit", "ZEDIT.PROMPTONEXIT", "TRUE"},
-    {"PromptOnCancel", "ZEDIT.PROMPTONCANCEL", "TRUE"},
-    {"DblClickToMacro", "ZEDIT.DBLCLICKMACRO", "TRUE"},
-    {"UndoEnable", "ZEDIT.UNDO", "TRUE"},
-    {"FindGlobal", "ZEDIT.FIND.GLOBAL", "TRUE"},
-    {"FindVerbose", "ZEDIT.FIND.VERBOSE", "TRUE"},
-    {"CheckFullStop", "ZEDIT.CHECKFULLSTOP", "FALSE"},
-    {"EditWriteLock", "ZEDIT.WRITELOCK", "TRUE"},
-    {"EditVirtualLoad", "ZEDIT.VIRTUALLOAD", "TRUE"},
-    {"ColorCursorLcmd", "ZEDIT.COLORCURSORLCMD", "FALSE"},
-    {"ColorCursorLine", "ZEDIT.COLORCURSORLINE", "FALSE"},
-    {"StickyLabels", "ZEDIT.STICKY.LABELS", "FALSE"},
-    {"StickyTopEdit", "ZEDIT.STICKY.TOPEDIT", "FALSE"},
-};
-
 constexpr OptionsKeyMap kDisplayColors[] = {
     {"EDIT_TEXT", "ZCOLOR.EDIT.EDIT", "0,3", 0},
     {"BROWSE_TEXT", "ZCOLOR.EDIT.BROWSE", "0,3", 1},
@@ -126,20 +91,18 @@ constexpr OptionsKeyMap kFileList[] = {
     {"Overwrite", "ZFLIST.OVERWRITE", "PROMPT"},
 };
 
-#define VEK_DAY_ROWS                                                                         \
-    {"TextMonday", "ZTEXT.MONDAY", "Monday"}, {"TextTuesday", "ZTEXT.TUESDAY", "Tuesday"},   \
-        {"TextWednesday", "ZTEXT.WEDNESDAY", "Wednesday"},                                   \
-        {"TextThursday", "ZTEXT.THURSDAY", "Thursday"},                                      \
-        {"TextFriday", "ZTEXT.FRIDAY", "Friday"},                                            \
-        {"TextSaturday", "ZTEXT.SATURDAY", "Saturday"}, {"TextSunday", "ZTEXT.SUNDAY", "Sunday"}
+#define VEK_DAY_ROWS                                                                              \
+    {"TextMonday", "ZTEXT.MONDAY", "Monday"}, {"TextTuesday", "ZTEXT.TUESDAY", "Tuesday"},        \
+        {"TextWednesday", "ZTEXT.WEDNESDAY", "Wednesday"},                                        \
+        {"TextThursday", "ZTEXT.THURSDAY", "Thursday"}, {"TextFriday", "ZTEXT.FRIDAY", "Friday"}, \
+        {"TextSaturday", "ZTEXT.SATURDAY", "Saturday"}, {                                         \
+        "TextSunday", "ZTEXT.SUNDAY", "Sunday"                                                    \
+    }
 
 constexpr OptionsKeyMap kGeneralLumira[] = {
-    {"MsgSound", "ZMSGSOUND", "Sound1"},
-    {"MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL", "1"},
-    {"Recycle", "ZRECYCLE", "FALSE"},
-    {"RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY", "FALSE"},
-    {"DateFormat", "ZDATEFORMAT", "USA"},
-    VEK_DAY_ROWS,
+    {"MsgSound", "ZMSGSOUND", "Sound1"},  {"MouseWheel.Vscroll", "ZMOUSEWHEEL.VSCROLL", "1"},
+    {"Recycle", "ZRECYCLE", "FALSE"},     {"RetrievePcmdHistory", "ZRETRIEVEPCMDHISTORY", "FALSE"},
+    {"DateFormat", "ZDATEFORMAT", "USA"}, VEK_DAY_ROWS,
 };
 
 constexpr OptionsKeyMap kGeneralTolmar[] = {
@@ -159,32 +122,59 @@ constexpr OptionsKeyMap kGeneralTolmar[] = {
 #undef VEK_DAY_ROWS
 
 const OptionsKeyGroup kEditorLumiraGroup{"OptionsEditor.txt", kEditorLumira, "OPTIONS25"};
-const OptionsKeyGroup kEditorTolmarGroup{"OptionsEditor.txt", kEditorTolmar, "OPTIONS20"};
 const OptionsKeyGroup kDisplayColorsGroup{"OptionsDisplayColors.txt", kDisplayColors, "OPTIONS20"};
 const OptionsKeyGroup kFileListGroup{"OptionsFileList.txt", kFileList, "OPTIONS30"};
 const OptionsKeyGroup kGeneralLumiraGroup{"OptionsGeneral.txt", kGeneralLumira, "OPTIONS45"};
 const OptionsKeyGroup kGeneralTolmarGroup{"OptionsGeneral.txt", kGeneralTolmar, "OPTIONS35"};
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+// The Tolmar edition's editor rows: no toolbar, task bar, scroll-bar, cursor-width or line-leading
+// rows, ShowLineNumbers after ScrollVWhenEnterAtBottom, and the popup commands kept raw (they are
+// split into numbered variables).
+std::vector<OptionsKeyMap> TolmarEditorRows() {
+    const std::string_view absent[] = {
+        "ScrollSpeedExtendedSelect", "LineLeading", "CursorWidthInsert", "CursorWidthOvertype",
+        "BackspaceKeyMode",          "ShowToolbar", "ShowTaskBar",       "ScrollBarShowHorizontal",
+        "ScrollBarShowVertical"};
+    std::vector<OptionsKeyMap> rows;
+    OptionsKeyMap showLineNumbers{};
+    for (const OptionsKeyMap& r : kEditorLumira) {
+        std::string_view k = r.keyword;
+        if (std::find(std::begin(absent), std::end(absent), k) != std::end(absent)) continue;
+        if (k == "ShowLineNumbers") {
+            showLineNumbers = r;
+            continue;
+        }
+        rows.push_back(r);
+        if (k == "PopupCommands") rows.back().variable = "ZEDIT.POPUP.RAW";
+        if (k == "ScrollVWhenEnterAtBottom") rows.push_back(showLineNumbers);
+    }
+    return rows;
+}
+
+const OptionsKeyGroup& EditorTolmarGroup() {
+    static const std::vector<OptionsKeyMap> rows = TolmarEditorRows();
+    static const OptionsKeyGroup group{"OptionsEditor.txt", rows, "OPTIONS20"};
+    return group;
 }
 
 int RowOf(const OptionsKeyGroup& group, std::string_view keyword) {
-    std::string key = Upper(keyword);
+    std::string key = AsciiUpper(keyword);
     for (size_t i = 0; i < group.rows.size(); ++i)
-        if (Upper(group.rows[i].keyword) == key) return static_cast<int>(i);
+        if (AsciiUpper(group.rows[i].keyword) == key) return static_cast<int>(i);
     return -1;
 }
 
 }  // namespace
 
 const OptionsKeyGroup& OptionsEditorGroup(Session* s) {
-    return OptionsIsTolmar(s) ? kEditorTolmarGroup : kEditorLumiraGroup;
+    return OptionsIsTolmar(s) ? EditorTolmarGroup() : kEditorLumiraGroup;
 }
-const OptionsKeyGroup& OptionsDisplayColorsGroup(Session*) { return kDisplayColorsGroup; }
-const OptionsKeyGroup& OptionsFileListGroup(Session*) { return kFileListGroup; }
+const OptionsKeyGroup& OptionsDisplayColorsGroup(Session*) {
+    return kDisplayColorsGroup;
+}
+const OptionsKeyGroup& OptionsFileListGroup(Session*) {
+    return kFileListGroup;
+}
 const OptionsKeyGroup& OptionsGeneralGroup(Session* s) {
     return OptionsIsTolmar(s) ? kGeneralTolmarGroup : kGeneralLumiraGroup;
 }
@@ -245,21 +235,27 @@ void OptionsEditorRead(Session* s) {
     st.colorCursorLine = VarGet(s, "ZEDIT.COLORCURSORLINE") == "TRUE";
 }
 
-void OptionsEditorWrite(Session* s) { OptionsKeyFileWrite(s, OptionsEditorGroup(s)); }
+void OptionsEditorWrite(Session* s) {
+    OptionsKeyFileWrite(s, OptionsEditorGroup(s));
+}
 
 void OptionsDisplayColorsRead(Session* s) {
     OptionsKeyFileRead(s, kDisplayColorsGroup);
     KeyFileDefaults(s, kDisplayColorsGroup);
 }
 
-void OptionsDisplayColorsWrite(Session* s) { OptionsKeyFileWrite(s, kDisplayColorsGroup); }
+void OptionsDisplayColorsWrite(Session* s) {
+    OptionsKeyFileWrite(s, kDisplayColorsGroup);
+}
 
 void OptionsFileListRead(Session* s) {
     OptionsKeyFileRead(s, kFileListGroup);
     KeyFileDefaults(s, kFileListGroup);
 }
 
-void OptionsFileListWrite(Session* s) { OptionsKeyFileWrite(s, kFileListGroup); }
+void OptionsFileListWrite(Session* s) {
+    OptionsKeyFileWrite(s, kFileListGroup);
+}
 
 void OptionsGeneralRead(Session* s) {
     const OptionsKeyGroup& group = OptionsGeneralGroup(s);
@@ -271,7 +267,9 @@ void OptionsGeneralRead(Session* s) {
     }
 }
 
-void OptionsGeneralWrite(Session* s) { OptionsKeyFileWrite(s, OptionsGeneralGroup(s)); }
+void OptionsGeneralWrite(Session* s) {
+    OptionsKeyFileWrite(s, OptionsGeneralGroup(s));
+}
 
 void PanelEdOptPopupSet(Session* s, std::string_view text) {
     VarSet(s, "ZEDIT.POPUP.RAW", text);

@@ -78,4 +78,6 @@ std::vector<std::pair<std::string, std::string>> MsgActionItems(Session* s) {
     return OptionsStateGet(s).msgActions;
 }
 
-void MsgActionsClear(Session* s) { OptionsStateGet(s).msgActions.clear(); }
+void MsgActionsClear(Session* s) {
+    OptionsStateGet(s).msgActions.clear();
+}

@@ -32,7 +32,7 @@ struct OptionsState {
     bool colorCursorLcmd = false;                   // ZEDIT.COLORCURSORLCMD is "TRUE"
     bool colorCursorLine = false;                   // ZEDIT.COLORCURSORLINE is "TRUE"
     std::vector<BackupPathEntry> backupPaths;
-    bool backupPathsLoaded = false;                 // the backup-paths file was read once
+    bool backupPathsLoaded = false;  // the backup-paths file was read once
     std::array<ColorPair, kColorSelectorCount> colorSelectors{};
     KeyCommandHooks hooks;
     // Stand-in for the session's message-action list until it is merged (see optseams.h).

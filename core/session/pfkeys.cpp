@@ -25,7 +25,9 @@ constexpr int kRowHeight = 20;  // the task bar's height
 constexpr const char* kRowFlags[] = {"ZPFSHOW.F01TOF12", "ZPFSHOW.F13TOF24", "ZPFSHOW.F25TOF36",
                                      "ZPFSHOW.F37TOF48"};
 
-bool IsTrue(Session* s, const char* var) { return VarGet(s, var) == "TRUE"; }
+bool IsTrue(Session* s, const char* var) {
+    return VarGet(s, var) == "TRUE";
+}
 
 std::string PfVar(int n, const char* suffix) {
     char name[32];
@@ -44,8 +46,12 @@ int PfKeyNumber(const UiKey& key) {
     return n;
 }
 
-std::string PfKeyMapVar(int n) { return PfVar(n, "MAP"); }
-std::string PfKeyLabelVar(int n) { return PfVar(n, "LABEL"); }
+std::string PfKeyMapVar(int n) {
+    return PfVar(n, "MAP");
+}
+std::string PfKeyLabelVar(int n) {
+    return PfVar(n, "LABEL");
+}
 
 std::string PfKeyMapGet(Session* s, int n) {
     if (n < 1 || n > kPfKeyCount) {
