@@ -312,7 +312,7 @@ TEST_F(Options, AColourOutsideThePaletteIsRefused) {
 TEST_F(Options, WithNoAliasFileAnywhereTheBuiltInsApply) {
     AliasList list;
     OptionsAliasCmdsRead(s, &list);
-    EXPECT_EQ(list.entries.size(), 43u);
+    EXPECT_EQ(AliasListItems(&list).size(), 43u);
     // What the runner looks up for "F abc": F stands for FIND, so FIND runs with "abc".
     const AliasEntry* f = AliasFind(s, &list, "F");
     ASSERT_NE(f, nullptr);
@@ -323,7 +323,7 @@ TEST_F(Options, WithNoAliasFileAnywhereTheBuiltInsApply) {
     s->edition = "Tolmar";
     AliasList tolmar;
     OptionsAliasCmdsRead(s, &tolmar);
-    EXPECT_EQ(tolmar.entries.size(), 44u);
+    EXPECT_EQ(AliasListItems(&tolmar).size(), 44u);
     EXPECT_EQ(AliasFind(s, &tolmar, "COLOUR")->actual, "COLORS");
     EXPECT_EQ(AliasFind(s, &tolmar, "REDIT"), nullptr);
 }
@@ -334,7 +334,7 @@ TEST_F(Options, AnAliasNamingAPrimaryCommandIsRefusedAndTheFileRewritten) {
     OptionsAliasCmdsRead(s, &list);
     EXPECT_EQ(t.LastMessage(),
               "'FIND' is an existing VEK primary command, it can not be used as an alias.");
-    EXPECT_EQ(list.entries.size(), 2u);
+    EXPECT_EQ(AliasListItems(&list).size(), 2u);
     EXPECT_EQ(Read(User("OptionsAliasCmds.txt")), "FF FIND\nQQ QUIT\n");
     EXPECT_EQ(Read(AllUsers("OptionsAliasCmds.txt")), "FF  FIND\nFIND X\n\nQQ QUIT\n");
 }
@@ -343,17 +343,17 @@ TEST_F(Options, AnEmptyAliasFileGivesNoAliases) {
     t.WriteFile(User("OptionsAliasCmds.txt"), "");
     AliasList list;
     OptionsAliasCmdsRead(s, &list);
-    EXPECT_TRUE(list.entries.empty());
+    EXPECT_TRUE(AliasListItems(&list).empty());
 }
 
 TEST_F(Options, ProfileAliasesHaveNoBuiltInsAndAreNotRewritten) {
     AliasList none;
     OptionsAliasProfsRead(s, &none);
-    EXPECT_TRUE(none.entries.empty());
+    EXPECT_TRUE(AliasListItems(&none).empty());
     t.WriteFile(User("OptionsAliasProfs.txt"), "CBL COBOL\nSAVE X\n");
     AliasList list;
     OptionsAliasProfsRead(s, &list);
-    EXPECT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(AliasListItems(&list).size(), 1u);
     EXPECT_EQ(Read(User("OptionsAliasProfs.txt")), "CBL COBOL\nSAVE X\n");
     OptionsAliasProfsWrite(s, &list);
     EXPECT_EQ(Read(User("OptionsAliasProfs.txt")), "CBL COBOL\n");
@@ -635,7 +635,7 @@ TEST(ShippedOptions, AFirstStartGivesEveryGroupItsDefaults) {
     AliasList commands, profiles;
     OptionsReadAtStart(s, &commands, &profiles);
     EXPECT_EQ(AliasFind(s, &commands, "F")->actual, "FIND");
-    EXPECT_TRUE(profiles.entries.empty());
+    EXPECT_TRUE(AliasListItems(&profiles).empty());
     EXPECT_EQ(VarGet(s, "ZEDIT.UNDO"), "TRUE");
     EXPECT_TRUE(s->undoOn);
     EXPECT_EQ(VarGet(s, "ZFILTERS.FILETYPE.1"), "*.cbl");
