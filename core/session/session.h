@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/session/callpoints.h"
+#include "core/session/dialogs.h"
 #include "core/session/dlist.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
@@ -61,6 +62,9 @@ struct Session {
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
     MsgState msg;
     SessionViews views;
+
+    // Dialog call points (core/session/dialogs.h).
+    DialogState dialogs;
 
     // Colorization (core/edit/colordef.h).
     std::array<uint32_t, 16> palette{};  // ZCOLOR.PALETTE.00-15, 0x00BBGGRR
