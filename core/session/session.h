@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/editstate.h"
 #include "core/session/frame.h"
 
 struct VarStore;
@@ -32,6 +33,9 @@ struct Session {
 
     // Tasks.
     Task* currentTask = nullptr;
+
+    // Edit engine: edit-window geometry, colour table, task-bar layout, once-per-run warnings.
+    EditSessionState edit;
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
