@@ -23,7 +23,7 @@ TaskArena::~TaskArena() {
     for (auto& slab : slabs_) ARENA_UNPOISON(slab.get(), kSlabBytes);
 }
 
-void* TaskArena::Carve(size_t rounded) {
+void* TaskArena::Carve(size_t rounded, Bump& bump) {
     size_t cls = rounded / kGranule;
     if (void* p = free_[cls]) {
         ARENA_UNPOISON(p, sizeof(void*));
@@ -33,30 +33,32 @@ void* TaskArena::Carve(size_t rounded) {
         ARENA_POISON(p, rounded);
         return p;
     }
-    if (left_ < rounded) {
+    if (bump.left < rounded) {
         // The tail of the old slab goes to its size class so nothing is lost.
-        if (left_ >= kGranule) {
-            void* tail = cur_;
-            size_t tcls = left_ / kGranule;
+        if (bump.left >= kGranule) {
+            void* tail = bump.cur;
+            size_t tcls = bump.left / kGranule;
             ARENA_UNPOISON(tail, sizeof(void*));
             std::memcpy(tail, &free_[tcls], sizeof(void*));
-            ARENA_POISON(tail, left_);
+            ARENA_POISON(tail, bump.left);
             free_[tcls] = tail;
         }
         slabs_.emplace_back(new unsigned char[kSlabBytes]);
-        cur_ = slabs_.back().get();
-        left_ = kSlabBytes;
+        bump.cur = slabs_.back().get();
+        bump.left = kSlabBytes;
         slabBytes_ += kSlabBytes;
-        ARENA_POISON(cur_, kSlabBytes);
+        ARENA_POISON(bump.cur, kSlabBytes);
     }
-    void* p = cur_;
-    cur_ += rounded;
-    left_ -= rounded;
+    void* p = bump.cur;
+    bump.cur += rounded;
+    bump.left -= rounded;
     return p;
 }
 
 void* TaskArena::RecordAlloc(size_t size) {
-    void* p = BufAlloc(size);
+    size_t rounded = RoundUp(size ? size : 1, kGranule);
+    void* p = rounded > kSmallMax ? BufAlloc(size) : Carve(rounded, records_);
+    ARENA_UNPOISON(p, size);
     std::memset(p, 0, size);
     return p;
 }
@@ -71,7 +73,7 @@ unsigned char* TaskArena::BufAlloc(size_t size) {
         largeBytes_ += rounded;
         return p;
     }
-    auto* p = static_cast<unsigned char*>(Carve(rounded));
+    auto* p = static_cast<unsigned char*>(Carve(rounded, buffers_));
     ARENA_UNPOISON(p, size);
     return p;
 }

@@ -31,11 +31,17 @@ private:
     static constexpr size_t kSmallMax = 1024;  // larger buffers come from the heap
     static constexpr size_t kClasses = kSmallMax / kGranule + 1;
 
-    void* Carve(size_t rounded);
+    // Records and buffers are carved from separate slabs, so a walk over the records of a large
+    // task touches their memory only.
+    struct Bump {
+        unsigned char* cur = nullptr;
+        size_t left = 0;
+    };
+    void* Carve(size_t rounded, Bump& bump);
 
     std::vector<std::unique_ptr<unsigned char[]>> slabs_;
-    unsigned char* cur_ = nullptr;
-    size_t left_ = 0;
+    Bump records_;
+    Bump buffers_;
     std::array<void*, kClasses> free_{};
     std::unordered_set<unsigned char*> large_;  // buffers above kSmallMax, freed with the arena
     size_t slabBytes_ = 0;
