@@ -60,5 +60,13 @@ protected:
 
     LineRecord* DataLine(int n) { return TaskGetDataLine(task, n); }
 
+    // A COBOL-numbered profile: numbers in columns 1-6.
+    void NumberCobol() {
+        task->prof.numberType = 1;
+        task->prof.numberColStart = 1;
+        task->prof.numberColEnd = 6;
+        task->prof.name = "COBOL";
+    }
+
     void TearDown() override { TaskRecordFree(task); }
 };

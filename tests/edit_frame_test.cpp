@@ -244,6 +244,19 @@ TEST_F(ExcludeTest, LongHiddenRunIsSteppedOverWhole) {
     EXPECT_EQ(Row(4), "line 5000");
 }
 
+TEST_F(ExcludeTest, HideXShowsNoMarkers) {
+    Make(Numbered(6), 20, kNarrow);
+    for (int i = 2; i <= 4; ++i) LineExclude(task, DataLine(i));
+    ExcludedMarkersRebuild(task);
+    LineRecord* marker = DataLine(2)->prev;
+    EXPECT_TRUE(LineIsVisible(marker));
+    task->hideExcluded = true;
+    EXPECT_FALSE(LineIsVisible(marker));
+    FrameRebuild(task);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", "line 5", "line 6",
+                                                "*** Bottom of File ***"}));
+}
+
 using PrintScreenTest = EditTest;
 
 TEST_F(PrintScreenTest, BrowseTaskPrefixes) {
@@ -279,10 +292,8 @@ TEST_F(PrintScreenTest, MarksOfTheLineCommandArea) {
 
 TEST_F(PrintScreenTest, OwnSequenceNumbersWhenNumberedFromColumnOne) {
     Make({"000100 A", "XYZ"}, 10, 40);
-    task->prof.numberType = 1;
+    NumberCobol();
     task->prof.numberAuto = 1;
-    task->prof.numberColStart = 1;
-    task->prof.numberColEnd = 6;
     TaskSetLcmdWidth(task, 7);
     EXPECT_EQ(LinePrefixText(task, DataLine(1), 7), "000100 ");
     EXPECT_TRUE(DataLine(1)->numberChecked);

@@ -304,9 +304,7 @@ TEST_F(LineTest, JoinOfNumberedLinesKeepsTextBeyondTheRightBound) {
     };
     Make({cobol("000100", "MOVE A", "PROGA001"), cobol("000200", "TO B.", "PROGA002"),
           cobol("000300", "STOP RUN.", "PROGA003")});
-    task->prof.numberType = 1;
-    task->prof.numberColStart = 1;
-    task->prof.numberColEnd = 6;
+    NumberCobol();
     task->prof.boundsLeft = 7;
     task->prof.boundsRight = 72;
     EXPECT_EQ(LineJoin(task, DataLine(1), DataLine(2)), 0);
@@ -319,9 +317,7 @@ TEST_F(LineTest, JoinOfNumberedLinesKeepsTextBeyondTheRightBound) {
 
     // Without identification text the second line goes (its number goes with it).
     Make({"000100 MOVE A", "000200 TO B."});
-    task->prof.numberType = 1;
-    task->prof.numberColStart = 1;
-    task->prof.numberColEnd = 6;
+    NumberCobol();
     task->prof.boundsLeft = 7;
     task->prof.boundsRight = 72;
     EXPECT_EQ(LineJoin(task, DataLine(1), DataLine(2)), 0);
@@ -333,11 +329,8 @@ class SeqNumTest : public EditTest {
 protected:
     void MakeNumbered(const std::vector<std::string>& lines, bool ebcdic = false) {
         Make(lines);
-        task->prof.numberType = 1;
-        task->prof.numberColStart = 1;
-        task->prof.numberColEnd = 6;
+        NumberCobol();
         task->prof.charsetFile = ebcdic ? kCharsetEbcdic : 0;
-        task->prof.name = "COBOL";
     }
     // Inserts an empty DATA line before data line n and numbers it.
     LineRecord* InsertBefore(int n) {

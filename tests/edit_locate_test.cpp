@@ -118,10 +118,8 @@ TEST_F(LocateTest, HiddenLineIsShownAgain) {
 
 TEST_F(LocateTest, LiteralNumberSearchesTheNumberColumns) {
     Make({"000100 A", "000200 B", "000300 C"});
-    task->prof.numberType = 1;
+    NumberCobol();
     task->prof.numberAuto = 1;
-    task->prof.numberColStart = 1;
-    task->prof.numberColEnd = 6;
     VarSet(s(), "ZEDIT.LOCATELITERAL", "TRUE");
     EXPECT_EQ(LocateEntry(s(), task, "200"), 0);
     EXPECT_EQ(Row(1), "000200 B");

@@ -81,12 +81,8 @@ int UpperOf(unsigned char c) {
 }
 
 int LowerOf(unsigned char c) {
-    if ((c >= 0xC1 && c <= 0xC9) || (c >= 0xD1 && c <= 0xD9) || (c >= 0xE2 && c <= 0xE9)) return c - 0x40;
-    if ((c >= 0x62 && c <= 0x69) || (c >= 0x71 && c <= 0x78)) return c - 0x20;
-    if ((c >= 0xEB && c <= 0xEF) || (c >= 0xFB && c <= 0xFE)) return c - 0x20;
-    if (c == 0xBA) return 0x8D;
-    if (c == 0xAE) return 0x8E;
-    if (c == 0x9E) return 0x9C;
+    for (int x = 0; x < 256; ++x)
+        if (UpperOf(static_cast<unsigned char>(x)) == c) return x;
     return -1;
 }
 

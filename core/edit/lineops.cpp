@@ -65,37 +65,49 @@ void LineColumnShiftRight(Task* task, LineRecord* line, int n) {
     Finish(task, line);
 }
 
-int LineDataShiftLeft(Task* task, LineRecord* line, int n) {
+namespace {
+
+// The first of two blanks in a row at or after `from`, both at or before hi; -1 when none.
+int DoubleBlankFrom(const unsigned char* t, int from, int hi, unsigned char b) {
+    for (int j = from; j < hi; ++j)
+        if (t[j] == b && t[j + 1] == b) return j;
+    return -1;
+}
+
+// Readies a line for a data shift: journaled and padded to R; lo..hi are the bounded columns
+// (0-based). False when there is nothing to shift.
+bool DataShiftBegin(Task* task, LineRecord* line, int n, int* lo, int* hi) {
     const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
-    if (n < 1 || !line->text || line->length < L) return 0;
+    if (n < 1 || !line->text || line->length < L) return false;
     EditCallUndoChanged(task, line);
-    if (line->length < R && LinePad(task, line, R) < 0) return n;
+    if (line->length < R && LinePad(task, line, R) < 0) return false;
+    *lo = L - 1;
+    *hi = std::min(R, line->length) - 1;
+    return true;
+}
+
+int DataShiftEnd(Task* task, LineRecord* line, int amount, const char* id) {
+    if (amount > 0) ShiftIncomplete(task, line, id);
+    Finish(task, line);
+    return amount;
+}
+
+}  // namespace
+
+int LineDataShiftLeft(Task* task, LineRecord* line, int n) {
+    int lo, hi;
+    if (!DataShiftBegin(task, line, n, &lo, &hi)) return 0;
     const unsigned char b = TaskCharBlank(task);
     unsigned char* t = line->text;
-    const int lo = L - 1, hi = std::min(R, line->length) - 1;  // 0-based, inclusive
     int amount = n;
     while (amount > 0) {
         // The first run of two or more blanks (blanks at L count whatever their number) ...
-        int f = -1;
-        if (t[lo] == b) {
-            f = lo;
-        } else {
-            for (int i = lo; i < hi; ++i)
-                if (t[i] == b && t[i + 1] == b) {
-                    f = i;
-                    break;
-                }
-        }
+        int f = t[lo] == b ? lo : DoubleBlankFrom(t, lo, hi, b);
         if (f < 0) break;
         int fe = f;
         while (fe <= hi && t[fe] == b) ++fe;
         // ... and the next run of two or more blanks after it.
-        int s = -1;
-        for (int j = fe; j < hi; ++j)
-            if (t[j] == b && t[j + 1] == b) {
-                s = j;
-                break;
-            }
+        int s = DoubleBlankFrom(t, fe, hi, b);
         if (s < 0) break;
         bool moved = false;
         while (amount > 0 && f + 1 <= hi && t[f] == b && t[f + 1] == b) {
@@ -106,35 +118,24 @@ int LineDataShiftLeft(Task* task, LineRecord* line, int n) {
         }
         if (!moved) break;
     }
-    if (amount > 0) ShiftIncomplete(task, line, "LINE80");
-    Finish(task, line);
-    return amount;
+    return DataShiftEnd(task, line, amount, "LINE80");
 }
 
 int LineDataShiftRight(Task* task, LineRecord* line, int n) {
-    const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
-    if (n < 1 || !line->text || line->length < L) return 0;
-    EditCallUndoChanged(task, line);
-    if (line->length < R && LinePad(task, line, R) < 0) return n;
+    int lo, hi;
+    if (!DataShiftBegin(task, line, n, &lo, &hi)) return 0;
     const unsigned char b = TaskCharBlank(task);
     unsigned char* t = line->text;
-    const int lo = L - 1, hi = std::min(R, line->length) - 1;
     int amount = n;
     while (amount > 0) {
         // The moving text starts after the first run of blanks (leading blanks count) ...
         int f = lo;
         while (f <= hi && t[f] != b) ++f;
-        if (f > hi) break;
         int m = f;
         while (m <= hi && t[m] == b) ++m;
         if (m > hi) break;
         // ... and ends before the next run of two or more blanks, which gives up its blanks.
-        int s = -1;
-        for (int j = m; j < hi; ++j)
-            if (t[j] == b && t[j + 1] == b) {
-                s = j;
-                break;
-            }
+        int s = DoubleBlankFrom(t, m, hi, b);
         if (s < 0) break;
         bool moved = false;
         while (amount > 0 && s + 1 <= hi && t[s] == b && t[s + 1] == b) {
@@ -147,9 +148,7 @@ int LineDataShiftRight(Task* task, LineRecord* line, int n) {
         }
         if (!moved) break;
     }
-    if (amount > 0) ShiftIncomplete(task, line, "LINE90");
-    Finish(task, line);
-    return amount;
+    return DataShiftEnd(task, line, amount, "LINE90");
 }
 
 int LineOverlay(Task* task, LineRecord* target, LineRecord* source) {
