@@ -78,7 +78,8 @@ void TextBufFree(Task* task, unsigned char* buffer, int capacity);
 LineRecord* LineNew(Task* task, const unsigned char* text, int length);
 LineRecord* LineNew(Task* task, LineKind kind, std::string_view text);
 // Replaces the buffers by one of exactly `length` bytes holding text (or nothing when text is
-// null: length 0); length < 1 leaves the line without buffers. 0, or -1 after TEXTBUF5.
+// null: length 0); length < 1 leaves the line without buffers. The old text, colour and display
+// buffers are freed here: do not free them first. 0, or -1 after TEXTBUF5.
 int LineTextSet(Task* task, LineRecord* line, const unsigned char* text, int length);
 // Grows the text (and colour) buffer to newCapacity, keeping the text. 0, or -1 after LINE70 or
 // TEXTBUF5.

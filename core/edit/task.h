@@ -5,6 +5,13 @@
 //
 // Flags and plain counters are public fields, read and written directly; functions exist where
 // more happens than a store (a repaint, a message, a session variable).
+//
+// Working with lines: make them with LineNew (line.h), put them on the list with TaskLineInsert
+// (a change of the file) or TaskLineLinkBefore / TaskLineAppend (no change: special lines, the
+// loader), take them off with TaskLinesDelete (linelist.h). Whoever changes the list, the top
+// line or which lines are hidden calls FrameRebuild (rows.h) before the next paint; whoever hides
+// or shows lines ends with ExcludedMarkersRebuild (exclude.h). Never relink prev/next by hand:
+// the line count, the DATA index and the frame's record of hidden runs follow the list functions.
 #pragma once
 
 #include <array>
@@ -209,8 +216,9 @@ Task* TaskCreate(Session* session, char mode);
 // for callers that hold text in memory. Null after TEXTBUF5 (a text above 128000 bytes).
 Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, char mode = 'E',
                        std::string_view fileSpec = "");
-// Frees every line, the scratch buffers, the pool and the record; clears the session's current
-// task when it is this one. Null is ignored.
+// Frees every line on the list, the scratch buffers, the pool and the record; clears the session's
+// current task when it is this one. Lines held off the list (the undo journal's) must be freed
+// with LineFree before. Null is ignored.
 void TaskRecordFree(Task* task);
 // Splits a path into fileSpec, folder, fileName and extension (a name starting with '.' has none).
 void TaskSetFileSpec(Task* task, std::string_view spec);
