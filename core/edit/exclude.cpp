@@ -70,9 +70,9 @@ int ExcludedMarkersRebuild(Task* task) {
         if (top->kind != LineKind::EXCLUDED) {
             // A top line hidden by this change shows as its run's marker.
             (top->visible ? keepTop : anchor) = top;
-        } else if (top->next && !top->next->visible) {
+        } else if (top->next && !top->next->visible && top->next->kind != LineKind::EXCLUDED) {
             anchor = top->next;
-        } else if (top->prev && !top->prev->visible) {
+        } else if (top->prev && !top->prev->visible && top->prev->kind != LineKind::EXCLUDED) {
             anchor = top->prev;
         } else {
             for (LineRecord* l = top->prev; l; l = l->prev)

@@ -38,7 +38,7 @@ void TaskLineAppend(Task* task, LineRecord* line) {
 }
 
 void TaskLineUnlink(Task* task, LineRecord* line) {
-    if (task->topLine == line) task->topLine = line->next;
+    if (task->topLine == line) task->topLine = line->next ? line->next : line->prev;
     if (line->prev) line->prev->next = line->next;
     else task->first = line->next;
     if (line->next) line->next->prev = line->prev;

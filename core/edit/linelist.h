@@ -14,7 +14,8 @@ struct LineRecord;
 void TaskLineLinkBefore(Task* task, LineRecord* before, LineRecord* line);
 // Appends a line at the end; a DATA line appended to a numbered list is numbered and indexed at once.
 void TaskLineAppend(Task* task, LineRecord* line);
-// Unlinks a line (the caller frees or keeps it); when it was the top line the next line is top.
+// Unlinks a line (the caller frees or keeps it); when it was the top line the next line (at the
+// end the previous one) is top.
 void TaskLineUnlink(Task* task, LineRecord* line);
 
 // Links a new line before `before` (null: at the end) and sets the modified flag; a DATA line
