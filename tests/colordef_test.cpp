@@ -1,6 +1,7 @@
 // Colorization definitions: reading .clr files as users write them, the messages for bad ones,
 // writing them back without loss, and the palette entries.
 #include "core/edit/colordef.h"
+#include "core/edit/colortable.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -438,10 +439,10 @@ TEST_F(ClrDefTest, PaletteEntriesTakeTheirDefaults) {
     VarSet(s, "ZCOLOR.PALETTE.03", "255");
     PaletteDefaults(s);
     EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.05"), "32896");
-    EXPECT_EQ(s->palette[5], 32896u);
-    EXPECT_EQ(s->palette[9], 8421440u);
+    EXPECT_EQ(SessionGetPaletteColor(s, 5), 32896u);
+    EXPECT_EQ(SessionGetPaletteColor(s, 9), 8421440u);
     EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.03"), "255");  // a set value is kept
-    EXPECT_EQ(s->palette[3], 255u);
+    EXPECT_EQ(SessionGetPaletteColor(s, 3), 255u);
     EXPECT_EQ(PaletteEntryGet(s, 0, 16), -1);
     EXPECT_EQ(PaletteEntryGet(s, 0, -1), -1);
 }

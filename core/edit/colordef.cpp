@@ -1,5 +1,7 @@
 #include "core/edit/colordef.h"
 
+#include "core/edit/colortable.h"
+
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -581,7 +583,7 @@ int PaletteEntryGet(Session* s, uint32_t value, int n) {
         VarSet(s, name, text);
         VarDeclare(s, name, true);
     }
-    s->palette[n] = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)) & 0xFFFFFFu;
+    SessionSetPaletteColor(s, n, static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)) & 0xFFFFFFu);
     return 0;
 }
 

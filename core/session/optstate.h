@@ -18,11 +18,6 @@ struct BackupPathEntry {
     std::string backup;
 };
 
-struct ColorPair {
-    int fg = 0;
-    int bg = 0;
-};
-
 inline constexpr int kColorSelectorCount = 22;
 
 struct OptionsState {
@@ -33,7 +28,6 @@ struct OptionsState {
     bool colorCursorLine = false;                   // ZEDIT.COLORCURSORLINE is "TRUE"
     std::vector<BackupPathEntry> backupPaths;
     bool backupPathsLoaded = false;  // the backup-paths file was read once
-    std::array<ColorPair, kColorSelectorCount> colorSelectors{};
     KeyCommandHooks hooks;
 };
 

@@ -12,6 +12,7 @@
 #include "core/session/callpoints.h"
 #include "core/session/dialogs.h"
 #include "core/session/dlist.h"
+#include "core/edit/editstate.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/views.h"
@@ -55,6 +56,8 @@ struct Session {
 
     // File profiles.
     bool profilePrnAliasShown = false;  // PRN was aliased to TXT once in this run, with its message
+    // Edit engine: edit-window geometry, colour table, task-bar layout, once-per-run warnings.
+    EditSessionState edit;
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
@@ -67,7 +70,6 @@ struct Session {
     DialogState dialogs;
 
     // Colorization (core/edit/colordef.h).
-    std::array<uint32_t, 16> palette{};  // ZCOLOR.PALETTE.00-15, 0x00BBGGRR
     bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
     // that this header needs no complete type to destroy it.

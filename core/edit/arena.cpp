@@ -1,0 +1,96 @@
+#include "core/edit/arena.h"
+
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace {
+
+size_t RoundUp(size_t n, size_t g) { return (n + g - 1) / g * g; }
+
+}  // namespace
+
+TaskArena::~TaskArena() {
+    for (unsigned char* p : large_) delete[] p;
+    // Unpoison the slabs so the allocator may reuse the memory.
+    for (auto& slab : slabs_) ARENA_UNPOISON(slab.get(), kSlabBytes);
+}
+
+void* TaskArena::Carve(size_t rounded, Bump& bump) {
+    size_t cls = rounded / kGranule;
+    if (void* p = free_[cls]) {
+        ARENA_UNPOISON(p, sizeof(void*));
+        void* next;
+        std::memcpy(&next, p, sizeof next);
+        free_[cls] = next;
+        ARENA_POISON(p, rounded);
+        return p;
+    }
+    if (bump.left < rounded) {
+        // The tail of the old slab goes to its size class so nothing is lost.
+        if (bump.left >= kGranule) {
+            void* tail = bump.cur;
+            size_t tcls = bump.left / kGranule;
+            ARENA_UNPOISON(tail, sizeof(void*));
+            std::memcpy(tail, &free_[tcls], sizeof(void*));
+            ARENA_POISON(tail, bump.left);
+            free_[tcls] = tail;
+        }
+        slabs_.emplace_back(new unsigned char[kSlabBytes]);
+        bump.cur = slabs_.back().get();
+        bump.left = kSlabBytes;
+        slabBytes_ += kSlabBytes;
+        ARENA_POISON(bump.cur, kSlabBytes);
+    }
+    void* p = bump.cur;
+    bump.cur += rounded;
+    bump.left -= rounded;
+    return p;
+}
+
+void* TaskArena::RecordAlloc(size_t size) {
+    size_t rounded = RoundUp(size ? size : 1, kGranule);
+    void* p = rounded > kSmallMax ? BufAlloc(size) : Carve(rounded, records_);
+    ARENA_UNPOISON(p, size);
+    std::memset(p, 0, size);
+    return p;
+}
+
+void TaskArena::RecordFree(void* p, size_t size) { BufFree(static_cast<unsigned char*>(p), size); }
+
+unsigned char* TaskArena::BufAlloc(size_t size) {
+    size_t rounded = RoundUp(size ? size : 1, kGranule);
+    if (rounded > kSmallMax) {
+        auto* p = new unsigned char[rounded];
+        large_.insert(p);
+        largeBytes_ += rounded;
+        return p;
+    }
+    auto* p = static_cast<unsigned char*>(Carve(rounded, buffers_));
+    ARENA_UNPOISON(p, size);
+    return p;
+}
+
+void TaskArena::BufFree(unsigned char* p, size_t size) {
+    if (!p) return;
+    size_t rounded = RoundUp(size ? size : 1, kGranule);
+    if (rounded > kSmallMax) {
+        if (large_.erase(p)) {
+            largeBytes_ -= rounded;
+            delete[] p;
+        }
+        return;
+    }
+    size_t cls = rounded / kGranule;
+    ARENA_UNPOISON(p, sizeof(void*));
+    std::memcpy(p, &free_[cls], sizeof(void*));
+    ARENA_POISON(p, rounded);
+    free_[cls] = p;
+}
