@@ -1,5 +1,6 @@
 #include "core/session/session.h"
 
+#include "core/edit/editcmd.h"
 #include "core/session/alias.h"
 #include "core/session/command.h"
 #include "core/session/var.h"
@@ -32,6 +33,7 @@ void SessionInit(Session* session) {
     session->fileHistory.fill("no file history in this position yet");
     session->retrieve.fill(std::string());
     session->taskBarHeight = 20;
+    EditCommandsInstall(session);
 }
 
 const std::string* SessionGetFileHistory(Session* s, int i) {
