@@ -93,6 +93,8 @@ int EditCommandIndex(const Session* s, int number) {
     return number >= kFirst && number <= kLast ? number - kFirst : -1;
 }
 
+const char* EditCommandVerb(int index) { return index >= 0 && index < kCount ? kRows[index].verb : ""; }
+
 void EditCommandDispatch(Session* s, std::string_view, std::string_view operands, int number) {
     int index = EditCommandIndex(s, number);
     Task* task = SessionGetCurrentTask(s);

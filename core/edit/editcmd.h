@@ -21,6 +21,8 @@ void EditCommandsInstall(Session* s);
 // The command's position in the edit table of the Lumira edition (its number - 54) for a number
 // of the session's edition; -1 outside the table.
 int EditCommandIndex(const Session* s, int number);
+// The verb of the dispatcher's row at that position; "" outside 0..72.
+const char* EditCommandVerb(int index);
 // After every command: renumber when lines came or went, read one more chunk of a partly read
 // file, invalidate the rows when a repaint is asked for, update the caret when the cursor moved.
 void EditCommandTail(Session* s);
