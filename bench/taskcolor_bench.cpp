@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/csource.h"
 #include "core/edit/line.h"
 #include "core/edit/linecolor.h"
 #include "core/edit/task.h"
@@ -20,29 +21,10 @@ namespace {
 constexpr int kLines = 1000000;
 constexpr size_t kWidth = 80;
 
-const char* const kSource[] = {
-    "static int ScanBuffer(const char* buffer, size_t count) {",
-    "    if (count >= 0x1F && buffer[index] != '\\0') { return Process(buffer, count); }",
-    "    /* Walk the table once; entries are sorted by key, so the first hit wins",
-    "       and the loop can stop early when the key grows past the one we want. */",
-    "    for (size_t i = 0; i < count; ++i) total += table[i].weight * 12345;",
-    "    // nothing left to do for empty input",
-    "    const char* name = \"a quoted literal, with a // inside it\"; int v = 42;",
-    "#include <stdio.h>",
-    "    while (node != NULL && node->next != NULL) node = node->next; /* tail */",
-    "    switch (kind) { case 1: break; default: return -1; }",
-    "}",
-};
-
 Task* MakeTask(Session* s) {
     std::vector<std::string> lines;
     lines.reserve(kLines);
-    size_t n = sizeof kSource / sizeof kSource[0];
-    for (int i = 0; i < kLines; ++i) {
-        std::string line = kSource[static_cast<size_t>(i) % n];
-        line.resize(kWidth, ' ');
-        lines.push_back(std::move(line));
-    }
+    for (int i = 0; i < kLines; ++i) lines.push_back(CSourceLine(static_cast<size_t>(i), kWidth));
     Task* task = TaskNewFromLines(s, lines, 'E', "/tmp/big.c");
     TaskProfileAttach(task, FileProfileRead(s, "C"));
     return task;

@@ -62,6 +62,13 @@ protected:
         return task;
     }
 
+    // Ends the task and its frame (the next case makes its own).
+    void Drop() {
+        TaskRecordFree(task);
+        task = nullptr;
+        DisplayFramePopAll(s());
+    }
+
     std::string ProfileFile() const { return ts.ReadFile(sys + "/TEST.fp"); }
     bool ProfileHas(const std::string& line) const {
         return ProfileFile().find(line + "\n") != std::string::npos;
@@ -205,9 +212,7 @@ TEST_F(EditCmdTest, NumberKindsAndRefusals) {
         EXPECT_EQ(p->BoundsLeft, c.left) << c.command;
         EXPECT_EQ(p->BoundsRight, c.right) << c.command;
         EXPECT_EQ(task->horzOffset, c.offset) << c.command;
-        TaskRecordFree(task);
-        task = nullptr;
-        DisplayFramePopAll(s());
+        Drop();
     }
 }
 
@@ -532,9 +537,7 @@ TEST_F(EditCmdTest, EncryptChecksEveryConditionBeforeItRegisters) {
         EXPECT_EQ(ts.Messages(), std::vector<std::string>{c.message}) << c.message;
         EXPECT_EQ(CryptKeyFind(s(), path), nullptr);
         EXPECT_FALSE(task->modified);
-        TaskRecordFree(task);
-        task = nullptr;
-        DisplayFramePopAll(s());
+        Drop();
     }
 }
 

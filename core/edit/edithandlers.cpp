@@ -57,6 +57,19 @@ bool NoSelection(Session* s, Task* task, const char* lumiraId, const char* tolma
     return true;
 }
 
+// STANDARD and COB+STD numbers end in column 80: refused unless MaxRecLen is 80.
+bool RecordLengthNot80(Session* s, const FileProfile* p, const char* type) {
+    if (p->MaxRecLen == 80) return false;
+    bool standard = type[0] == 'S';
+    if (EditIsTolmar(s))
+        ShowMsg(s, standard ? "EPCMD55" : "EPCMD60",
+                "File profile record length must be 80 before setting number type to %s.", type);
+    else
+        ShowMsg(s, standard ? "EPCMD65" : "EPCMD70",
+                "File profile record length must be set to 80 for number type %s.", type);
+    return true;
+}
+
 }  // namespace
 
 int CapsCommand(Session* s, Task* task, std::string_view ops) {
@@ -261,7 +274,6 @@ int LabelsCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int NumberCommand(Session* s, Task* task, std::string_view ops) {
-    bool tol = EditIsTolmar(s);
     if (ops.empty()) {
         EdMsg(s, "EPCMD85", "EPCMD75",
               "NUMBER requires one parameter: P1 = COBOL | STANDARD | COB+STD | OFF");
@@ -281,31 +293,13 @@ int NumberCommand(Session* s, Task* task, std::string_view ops) {
     if (k == "COB" || k == "COBOL") {
         kind = {FP_NUMBER_COBOL, 1, 6, 7, p->MaxRecLen, 6};
     } else if (k == "STD" || k == "STANDARD") {
-        if (p->MaxRecLen != 80) {
-            if (tol)
-                ShowMsg(s, "EPCMD55",
-                        "File profile record length must be 80 before setting number type to "
-                        "STANDARD.");
-            else
-                ShowMsg(s, "EPCMD65",
-                        "File profile record length must be set to 80 for number type STANDARD.");
-            return -1;
-        }
+        if (RecordLengthNot80(s, p, "STANDARD")) return -1;
         kind = {FP_NUMBER_STANDARD, 73, 80, 1, 72, 0};
     } else if (k == "COB+STD") {
-        if (p->MaxRecLen != 80) {
-            if (tol)
-                ShowMsg(s, "EPCMD60",
-                        "File profile record length must be 80 before setting number type to "
-                        "COB+STD.");
-            else
-                ShowMsg(s, "EPCMD70",
-                        "File profile record length must be set to 80 for number type COB+STD.");
-            return -1;
-        }
+        if (RecordLengthNot80(s, p, "COB+STD")) return -1;
         kind = {FP_NUMBER_COBSTD, 1, 6, 7, 72, 6};
     } else if (k == "OTHER") {
-        if (tol)
+        if (EditIsTolmar(s))
             ShowMsg(s, "EPCMD65", "Use menu OPTIONS, item PROFILES to set line number type OTHER.");
         else
             ShowMsg(s, "EPCMD75",

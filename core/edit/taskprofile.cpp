@@ -12,27 +12,36 @@ TaskProfileState& StateOf(Task* task) {
     return *task->profState;
 }
 
+// The numeric fields the task's shortcuts share with the profile record.
+struct FieldPair {
+    int TaskProfileFields::*task;
+    int32_t FileProfile::*profile;
+};
+constexpr FieldPair kFields[] = {
+    {&TaskProfileFields::maxRecLen, &FileProfile::MaxRecLen},
+    {&TaskProfileFields::offset, &FileProfile::Offset},
+    {&TaskProfileFields::charsetFile, &FileProfile::CharsetFile},
+    {&TaskProfileFields::charsetDisplay, &FileProfile::CharsetDisplay},
+    {&TaskProfileFields::numberType, &FileProfile::NumberType},
+    {&TaskProfileFields::numberAuto, &FileProfile::NumberAuto},
+    {&TaskProfileFields::numberStart, &FileProfile::NumberStart},
+    {&TaskProfileFields::numberIncrement, &FileProfile::NumberIncrement},
+    {&TaskProfileFields::numberStepdown, &FileProfile::NumberStepdownIncrement},
+    {&TaskProfileFields::numberColStart, &FileProfile::NumberColStart},
+    {&TaskProfileFields::numberColEnd, &FileProfile::NumberColEnd},
+    {&TaskProfileFields::boundsLeft, &FileProfile::BoundsLeft},
+    {&TaskProfileFields::boundsRight, &FileProfile::BoundsRight},
+};
+
 // A record over the built-in values holding what the task's shortcuts say.
 FileProfile* ProfileFromShortcuts(const TaskProfileFields& f) {
     auto* p = new FileProfile();
     p->ProfileName = f.name;
     FileProfileBuiltin(p);
     p->Recfm = f.recfm;
-    p->MaxRecLen = f.maxRecLen;
-    p->Offset = f.offset;
-    p->CharsetFile = f.charsetFile;
-    p->CharsetDisplay = f.charsetDisplay;
     p->CapsOn = f.capsOn ? 1 : 0;
     p->CapsMode = f.capsOn ? FP_CAPS_ON : FP_CAPS_OFF;
-    p->NumberType = f.numberType;
-    p->NumberAuto = f.numberAuto;
-    p->NumberStart = f.numberStart;
-    p->NumberIncrement = f.numberIncrement;
-    p->NumberStepdownIncrement = f.numberStepdown;
-    p->NumberColStart = f.numberColStart;
-    p->NumberColEnd = f.numberColEnd;
-    p->BoundsLeft = f.boundsLeft;
-    p->BoundsRight = f.boundsRight;
+    for (const FieldPair& fp : kFields) p->*fp.profile = f.*fp.task;
     return p;
 }
 
@@ -58,20 +67,8 @@ void TaskProfileApply(Task* task) {
     TaskProfileFields& f = task->prof;
     f.name = p->ProfileName;
     f.recfm = p->Recfm;
-    f.maxRecLen = p->MaxRecLen;
-    f.offset = p->Offset;
-    f.charsetFile = p->CharsetFile;
-    f.charsetDisplay = p->CharsetDisplay;
     f.capsOn = p->CapsOn != 0;
-    f.numberType = p->NumberType;
-    f.numberAuto = p->NumberAuto;
-    f.numberStart = p->NumberStart;
-    f.numberIncrement = p->NumberIncrement;
-    f.numberStepdown = p->NumberStepdownIncrement;
-    f.numberColStart = p->NumberColStart;
-    f.numberColEnd = p->NumberColEnd;
-    f.boundsLeft = p->BoundsLeft;
-    f.boundsRight = p->BoundsRight;
+    for (const FieldPair& fp : kFields) f.*fp.task = p->*fp.profile;
     f.hasColorization = p->ClrDef != nullptr;
 }
 
