@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/session/frame.h"
+#include "core/session/history.h"
 
 struct VarStore;
 struct Task;
+struct PanelState;
 
 struct Session {
     // Folders of the installation.
@@ -35,6 +37,13 @@ struct Session {
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
+
+    // RETRIEVE stack and recent files (core/session/history.h).
+    HistoryState history;
+
+    // Tolmar edition's panel front end: the current Panel, palette, element colours and cell
+    // metrics (panel/panelstate.h; made on first use).
+    std::shared_ptr<PanelState> panelState;
 
     // State flags.
     bool closing = false;
