@@ -155,18 +155,20 @@ void PanelAddPfLegend(Panel* p, int firstPf) {
             char var[24];
             std::snprintf(var, sizeof var, "ZPF%02d.MAP", pf);
             std::string map = VarGet(s, var);
+            char name[8];
+            std::snprintf(name, sizeof name, "F%d", pf);
             std::string text;
             if (labels || mapValues) {
                 if (labels) std::snprintf(var, sizeof var, "ZPF%02d.LABEL", pf);
                 text = labels ? VarGet(s, var) : map;
-                if (text.empty()) text = "?";
+                if (text.empty()) text.assign(1, '?');
             } else {
-                text = "F" + std::to_string(pf);
+                text = name;
             }
             if (w > 0 && text.size() > static_cast<size_t>(w)) text.resize(static_cast<size_t>(w));
             int pad = w > 0 ? (w - static_cast<int>(text.size())) / 2 : 0;
-            std::string value = std::string(static_cast<size_t>(pad), ' ') + text;
-            std::string name = "F" + std::to_string(pf);
+            std::string value(static_cast<size_t>(pad), ' ');
+            value += text;
             AddObj(p, name, value, map, POBJ_BUTTON, row, col, w, w, PE_DIALOGBUTTON);
             col += w;
             AddObj(p, "PFSHOWGUTTER", " ", "", POBJ_STATIC, row, col, 1, 1, PE_DIALOGLABEL);

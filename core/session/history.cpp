@@ -50,6 +50,19 @@ std::string HistoryPath(Session* s, const char* name) {
     return UserFolderPath(s, "System") + "/" + name;
 }
 
+// Writes the non-empty texts one per line, replacing the file; a failure is not reported.
+template <size_t N>
+void SaveLines(Session* s, const char* name, const std::array<std::string, N>& texts) {
+    if (!Usable(s)) return;
+    std::string out;
+    for (const std::string& text : texts) {
+        if (text.empty()) continue;
+        out += text;
+        out += '\n';
+    }
+    OsFileReplace(HistoryPath(s, name), out);
+}
+
 }  // namespace
 
 bool RetrieveIsSecret(Session* s, std::string_view command) {
@@ -164,16 +177,7 @@ void PcmdHistoryLoad(Session* s) {
     h.retrieveCursor = 1;
 }
 
-void PcmdHistorySave(Session* s) {
-    if (!Usable(s)) return;
-    std::string out;
-    for (const std::string& entry : s->history.retrieve) {
-        if (entry.empty()) continue;
-        out += entry;
-        out += '\n';
-    }
-    OsFileReplace(HistoryPath(s, "VEKPcmdHistory.txt"), out);
-}
+void PcmdHistorySave(Session* s) { SaveLines(s, "VEKPcmdHistory.txt", s->history.retrieve); }
 
 void FileHistoryAdd(Session* s, std::string_view path) {
     if (path.empty() || path.size() > kFileHistoryMaxPath) return;
@@ -198,16 +202,7 @@ void FileHistoryLoad(Session* s) {
     for (size_t i = 0; i < n; ++i) s->history.files[i] = lines[i];
 }
 
-void FileHistorySave(Session* s) {
-    if (!Usable(s)) return;
-    std::string out;
-    for (const std::string& slot : s->history.files) {
-        if (slot.empty()) continue;
-        out += slot;
-        out += '\n';
-    }
-    OsFileReplace(HistoryPath(s, "VEKFileHistory.txt"), out);
-}
+void FileHistorySave(Session* s) { SaveLines(s, "VEKFileHistory.txt", s->history.files); }
 
 const std::string& SessionGetFileHistory(Session* s, int slot) {
     if (slot < 0 || slot >= kFileHistorySlots) return kEmpty;

@@ -64,7 +64,10 @@ int OsReadTextLines(const std::string& path, std::vector<std::string>* lines) {
 }
 
 int OsFileReplace(const std::string& path, std::string_view bytes) {
-    std::string tmpl = OsPathJoin(OsDirName(path), "." + OsBaseName(path) + ".XXXXXX");
+    std::string name = ".";
+    name += OsBaseName(path);
+    name += ".XXXXXX";
+    std::string tmpl = OsPathJoin(OsDirName(path), name);
     Fd f;
     f.fd = mkostemp(tmpl.data(), O_CLOEXEC);
     if (f.fd < 0) return -1;
