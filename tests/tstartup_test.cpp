@@ -11,6 +11,7 @@
 #include "core/session/var.h"
 #include "platform/os/fs.h"
 #include "platform/os/os.h"
+#include "panel/tprofile.h"
 #include "panel/tstartup.h"
 #include "tests/harness.h"
 
@@ -78,6 +79,21 @@ TEST_F(StartupTest, UserFoldersMadeOnFirstUseWithTheirMessage) {
     EXPECT_EQ(t.Messages(), std::vector<std::string>{
                                 "Created user directory for VEK temporary files:\n\n" + rw +
                                 "/Temp/bob"});
+}
+
+TEST_F(StartupTest, FirstProfileLoadOnASharedRootMakesTheUserFolders) {
+    std::string rw = t.root() + "/shared";
+    OsMakeDirs(rw, 0755);
+    env.rwVar = rw;
+    s->installFolder.clear();
+    ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
+    s->installFolder = std::string(VEK_SOURCE_DIR) + "/data";
+    PanelProfileLoad(s);
+    EXPECT_EQ(t.Messages(),
+              (std::vector<std::string>{
+                  "Created user directory for VEK options files:\n\n" + rw + "/System/ann",
+                  "Created user directory for VEK temporary files:\n\n" + rw + "/Temp/ann"}));
+    EXPECT_EQ(VarGet(s, "ZPATH.TEMP"), rw + "/Temp/ann");
 }
 
 TEST_F(StartupTest, UserFolderThatCannotBeMadeIsReportedAndPathReturned) {
