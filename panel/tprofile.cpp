@@ -1,6 +1,8 @@
 #include "panel/tprofile.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -18,6 +20,17 @@ const std::string kEmpty;
 void Default(Session* s, const char* name, std::string_view value) {
     if (VarGet(s, name).empty()) VarSet(s, name, value);
     VarDeclare(s, name, true);
+}
+
+using DefaultRow = std::pair<const char*, const char*>;
+
+void Defaults(Session* s, std::initializer_list<DefaultRow> rows) {
+    for (const DefaultRow& row : rows) Default(s, row.first, row.second);
+}
+
+// Variables kept in the profile, with no default.
+void Persist(Session* s, std::initializer_list<const char*> names) {
+    for (const char* name : names) VarDeclare(s, name, true);
 }
 
 // A search path: set at each start, never written to the profile.
@@ -138,25 +151,25 @@ int PanelProfileLoad(Session* s) {
     if (ProfileFileRead(s, userSystem + "/" + kProfileName, HistoryLine) != 0)
         ProfileFileRead(s, allUsers + "/" + kProfileName, HistoryLine);
 
-    Default(s, "ZCOPY.OVERWRITE", "PROMPT");
-    Default(s, "ZENTER.STYLE", "3270");
-    p->enterStyle = Cut(VarGet(s, "ZENTER.STYLE"), kEnterSettingMax);
-    Default(s, "ZENTER.KEY.3270", "Ctrl+Enter");
-    p->enterKey3270 = Cut(VarGet(s, "ZENTER.KEY.3270"), kEnterSettingMax);
-    Default(s, "ZENTER.KEY.CR", "Enter");
-    p->enterKeyCr = Cut(VarGet(s, "ZENTER.KEY.CR"), kEnterSettingMax);
-    Default(s, "ZSCROLLBAR.H", "TRUE");
-    p->scrollBarH = VarGet(s, "ZSCROLLBAR.H") == "TRUE";
-    Default(s, "ZSCROLLBAR.V", "TRUE");
-    p->scrollBarV = VarGet(s, "ZSCROLLBAR.V") == "TRUE";
-    Default(s, "ZMENUSTYLE", "Legacy");
+    Defaults(s, {{"ZCOPY.OVERWRITE", "PROMPT"},
+                 {"ZENTER.STYLE", "3270"},
+                 {"ZENTER.KEY.3270", "Ctrl+Enter"},
+                 {"ZENTER.KEY.CR", "Enter"},
+                 {"ZSCROLLBAR.H", "TRUE"},
+                 {"ZSCROLLBAR.V", "TRUE"},
+                 {"ZMENUSTYLE", "Legacy"},
+                 {"ZBACKSPACE", "DESTRUCTIVE"},
+                 {"ZBACKUP", "FILEPROF"},
+                 {"ZXLATESUBCHAR", "?"}});
     // Menu styles of earlier versions.
     std::string style = VarGet(s, "ZMENUSTYLE");
     if (style == "GUI" || style == "MenuBar") VarSet(s, "ZMENUSTYLE", "ModernH");
     if (style == "Modern") VarSet(s, "ZMENUSTYLE", "ModernV");
-    Default(s, "ZBACKSPACE", "DESTRUCTIVE");
-    Default(s, "ZBACKUP", "FILEPROF");
-    Default(s, "ZXLATESUBCHAR", "?");
+    p->enterStyle = Cut(VarGet(s, "ZENTER.STYLE"), kEnterSettingMax);
+    p->enterKey3270 = Cut(VarGet(s, "ZENTER.KEY.3270"), kEnterSettingMax);
+    p->enterKeyCr = Cut(VarGet(s, "ZENTER.KEY.CR"), kEnterSettingMax);
+    p->scrollBarH = VarGet(s, "ZSCROLLBAR.H") == "TRUE";
+    p->scrollBarV = VarGet(s, "ZSCROLLBAR.V") == "TRUE";
     p->xlateSubChar = VarGet(s, "ZXLATESUBCHAR")[0];
 
     std::string named = userSystem + ";" + allUsers + ";" + s->installFolder + "/Profiles";
@@ -169,9 +182,9 @@ int PanelProfileLoad(Session* s) {
     SearchPath(s, "ZPATH.WINSAVED", userSystem);
     SearchPath(s, "ZPATH.TEMP", PanelUserFolderPath(s, "Temp"));
 
-    Default(s, "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");
-    Default(s, "ZFONT.PRINT", "Courier,10,Normal,DEFAULT");
-    Default(s, "ZPRNSTYLE", "DEFAULT");
+    Defaults(s, {{"ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT"},
+                 {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
+                 {"ZPRNSTYLE", "DEFAULT"}});
 
     if (g_optionsReader) g_optionsReader(s);
 
@@ -179,45 +192,35 @@ int PanelProfileLoad(Session* s) {
     p->arrowKeyMode = arrows.empty() ? '\0' : arrows[0];
 
     HistoryVarInit(s, "ZMULT.TYPE", "*.*");
-    Default(s, "ZMULT.PATH.0", "1");
-    Default(s, "ZMULT.PATH.1", s->installRoot);
-    for (const char* name : {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"})
-        VarDeclare(s, name, true);
-
-    Default(s, "ZFLISTPXBPATH", s->installRoot);
-    Default(s, "ZFLISTPXBEXT", "*.*");
-    Default(s, "ZFLIST.LASTSORT", "NAME ASCENDING");
-    Default(s, "ZRECENT.SORTBYNAME", "FALSE");
-
-    for (const char* name : {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD",
-                             "ZCONVERT.FILE.NEW", "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD",
-                             "ZCONVERT.LRECL.NEW", "ZCONVERT.TERMINATOR.OLD",
-                             "ZCONVERT.TERMINATOR.NEW"})
-        VarDeclare(s, name, true);
+    Defaults(s, {{"ZMULT.PATH.0", "1"}, {"ZMULT.PATH.1", s->installRoot.c_str()}});
+    Persist(s, {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"});
+    Defaults(s, {{"ZFLISTPXBPATH", s->installRoot.c_str()},
+                 {"ZFLISTPXBEXT", "*.*"},
+                 {"ZFLIST.LASTSORT", "NAME ASCENDING"},
+                 {"ZRECENT.SORTBYNAME", "FALSE"}});
+    Persist(s, {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD",
+                "ZCONVERT.FILE.NEW", "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD", "ZCONVERT.LRECL.NEW",
+                "ZCONVERT.TERMINATOR.OLD", "ZCONVERT.TERMINATOR.NEW"});
 
     SchemeLoad(s);
 
-    Default(s, "ZPFSHOW", "FALSE");
-    Default(s, "ZPFSHOW.STYLE", "Numbers");
-    Default(s, "ZPFSHOW.BASE", "TRUE");
-    Default(s, "ZPFSHOW.SHIFT", "FALSE");
-    Default(s, "ZPFSHOW.CTRL", "FALSE");
-    Default(s, "ZPFSHOW.ALT", "FALSE");
-
-    VarDeclare(s, "ZCOMP.SPEC.NEW", true);
-    VarDeclare(s, "ZCOMP.SPEC.OLD", true);
-    Default(s, "ZCOMP.TERMINATORS", "TRUE");
-    Default(s, "ZCOMP.EBCDIC", "FALSE");
-    Default(s, "ZCOMP.MAXRECLEN", "255");
-    Default(s, "ZCOMP.COL.START", "1");
-    Default(s, "ZCOMP.COL.END", "255");
-    Default(s, "ZCOMP.MODE", "Quick");
-    Default(s, "ZCOMP.IGNORE.WHITESPACE", "FALSE");
-    Default(s, "ZCOMP.IGNORE.EMPTYLINES", "FALSE");
-    Default(s, "ZCOMP.IGNORE.CASE", "FALSE");
-    for (const char* name : {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT",
-                             "ZCOMPDIR.FILETYPE"})
-        VarDeclare(s, name, true);
+    Defaults(s, {{"ZPFSHOW", "FALSE"},
+                 {"ZPFSHOW.STYLE", "Numbers"},
+                 {"ZPFSHOW.BASE", "TRUE"},
+                 {"ZPFSHOW.SHIFT", "FALSE"},
+                 {"ZPFSHOW.CTRL", "FALSE"},
+                 {"ZPFSHOW.ALT", "FALSE"}});
+    Persist(s, {"ZCOMP.SPEC.NEW", "ZCOMP.SPEC.OLD"});
+    Defaults(s, {{"ZCOMP.TERMINATORS", "TRUE"},
+                 {"ZCOMP.EBCDIC", "FALSE"},
+                 {"ZCOMP.MAXRECLEN", "255"},
+                 {"ZCOMP.COL.START", "1"},
+                 {"ZCOMP.COL.END", "255"},
+                 {"ZCOMP.MODE", "Quick"},
+                 {"ZCOMP.IGNORE.WHITESPACE", "FALSE"},
+                 {"ZCOMP.IGNORE.EMPTYLINES", "FALSE"},
+                 {"ZCOMP.IGNORE.CASE", "FALSE"}});
+    Persist(s, {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"});
 
     s->profileLoaded = true;
     return 0;
