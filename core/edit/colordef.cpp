@@ -10,7 +10,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/wholefile.h"
+#include "platform/os/osfile.h"
 #include "platform/os/os.h"
 
 const std::array<uint32_t, 16> kPaletteDefaults = {

@@ -13,7 +13,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"
-#include "platform/os/wholefile.h"
+#include "platform/os/osfile.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 struct VarStore;
 struct Task;
 struct TolmarProfile;
+struct OptionsState;
 
 struct Session {
     // Folders of the installation.
@@ -69,6 +70,9 @@ struct Session {
     // Colorization (core/edit/colordef.h).
     std::array<uint32_t, 16> palette{};  // ZCOLOR.PALETTE.00-15, 0x00BBGGRR
     bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
+    // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
+    // that this header needs no complete type to destroy it.
+    std::shared_ptr<OptionsState> options;
 
     // State flags.
     bool closing = false;
