@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/session/msg.h"
+#include "core/session/options.h"
+#include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
@@ -186,6 +188,19 @@ int PanelProfileLoad(Session* s) {
                  {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
                  {"ZPRNSTYLE", "DEFAULT"}});
 
+    // The Options files the editions share, in this edition's order; then the panel's own.
+    OptionsAliasCmdsRead(s, &s->aliasCmds);
+    OptionsAliasProfsRead(s, &s->aliasProfs);
+    OptionsDisplayCodesRead(s);
+    OptionsEditorRead(s);
+    OptionsFileListRead(s);
+    OptionsFiltersRead(s);
+    OptionsGeneralRead(s);
+    OptionsMessagesRead(s);
+    OptionsPathAssociateRead(s);
+    OptionsPFKeysRead(s);
+    OptionsAltKeysRead(s);
+    OptionsCtrlKeysRead(s);
     if (g_optionsReader) g_optionsReader(s);
 
     std::string arrows = VarGet(s, "ZEDIT.ARROWKEYMODE");

@@ -36,7 +36,8 @@ TolmarProfile* PanelProfileState(Session* s);
 // Always 0: a missing profile leaves every default; bad lines are reported where found.
 int PanelProfileLoad(Session* s);
 
-// The Options files' readers, which start-up runs in the profile load's order; null: none.
+// The readers of the panel's own Options files (display, menu bar, ALT+Shift and CTRL+Shift
+// keys), run after the shared ones; null: none.
 using PanelOptionsReadFn = void (*)(Session* s);
 void PanelProfileSetOptionsReader(PanelOptionsReadFn fn);
 
