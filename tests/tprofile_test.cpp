@@ -266,12 +266,14 @@ TEST_F(TolmarProfileTest, WriteOnlyAfterLoadAndNeverHalfDone) {
 }
 
 TEST_F(TolmarProfileTest, OptionsFilesReadAfterTheSearchPaths) {
+    t.WriteFile("rw/System/tester/OptionsGeneral.txt", "MsgSound Sound2\n");
     PanelProfileSetOptionsReader([](Session* s2) {
         // The readers find their files along the search paths, and their values win.
         EXPECT_FALSE(VarGet(s2, "ZPATH.FILEPROFILES").empty());
         VarSet(s2, "ZEDIT.ARROWKEYMODE", "Windows");
     });
     PanelProfileLoad(s);
+    EXPECT_EQ(VarGet(s, "ZMSGSOUND"), "Sound2");
     EXPECT_EQ(PanelProfileState(s)->arrowKeyMode, 'W');
 }
 
