@@ -6,7 +6,6 @@
 
 #include "core/session/msg.h"
 #include "core/session/options.h"
-#include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
@@ -188,19 +187,8 @@ int PanelProfileLoad(Session* s) {
                  {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
                  {"ZPRNSTYLE", "DEFAULT"}});
 
-    // The Options files the editions share, in this edition's order; then the panel's own.
-    OptionsAliasCmdsRead(s, &s->aliasCmds);
-    OptionsAliasProfsRead(s, &s->aliasProfs);
-    OptionsDisplayCodesRead(s);
-    OptionsEditorRead(s);
-    OptionsFileListRead(s);
-    OptionsFiltersRead(s);
-    OptionsGeneralRead(s);
-    OptionsMessagesRead(s);
-    OptionsPathAssociateRead(s);
-    OptionsPFKeysRead(s);
-    OptionsAltKeysRead(s);
-    OptionsCtrlKeysRead(s);
+    // The Options files the editions share, then the panel's own.
+    OptionsReadAtStart(s, &s->aliasCmds, &s->aliasProfs);
     if (g_optionsReader) g_optionsReader(s);
 
     std::string arrows = VarGet(s, "ZEDIT.ARROWKEYMODE");
