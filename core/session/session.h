@@ -18,6 +18,7 @@
 
 struct VarStore;
 struct Task;
+struct TolmarProfile;
 struct OptionsState;
 #include "core/session/history.h"
 
@@ -63,6 +64,10 @@ struct Session {
 
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
+
+    // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
+    // (panel/tprofile.h; made on first use).
+    std::shared_ptr<TolmarProfile> tolmarProfile;
 
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
     MsgState msg;
