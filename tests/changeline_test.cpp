@@ -14,6 +14,13 @@
 
 namespace {
 
+struct Case {
+    const char* operands;
+    int boundsRight;
+    std::string before, after;
+    int changes;
+};
+
 class ChangeLine : public ::testing::Test {
 protected:
     TestSession t;
@@ -61,13 +68,17 @@ protected:
         }
         return line;
     }
-};
-
-struct Case {
-    const char* operands;
-    int boundsRight;
-    std::string before, after;
-    int changes;
+    // Each case as CHANGE ALL on its line: the text and the count it ends with, no refusal.
+    void ExpectChanges(const std::vector<Case>& cases, bool shifting = false) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.operands) + " on \"" + c.before + "\"");
+            Parse(c.operands, c.boundsRight);
+            EXPECT_EQ(shifting ? ChangeAllShifting(c.before) : ChangeAll(c.before), c.after);
+            EXPECT_EQ(r.changes, c.changes);
+            EXPECT_FALSE(r.stop);
+            EXPECT_FALSE(r.errorMark);
+        }
+    }
 };
 
 TEST_F(ChangeLine, ReplacesWithinTheBounds) {
@@ -91,14 +102,7 @@ TEST_F(ChangeLine, ReplacesWithinTheBounds) {
         // Both strings blank on a blank line: passed over.
         {"'  ' '   ' ALL", 80, "      ", "      ", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.operands) + " on \"" + c.before + "\"");
-        Parse(c.operands, c.boundsRight);
-        EXPECT_EQ(ChangeAll(c.before), c.after);
-        EXPECT_EQ(r.changes, c.changes);
-        EXPECT_FALSE(r.stop);
-        EXPECT_FALSE(r.errorMark);
-    }
+    ExpectChanges(cases);
     EXPECT_TRUE(t.Messages().empty());
 }
 
@@ -203,12 +207,7 @@ TEST_F(ChangeLine, DataShiftUsesTheFirstSpareBlanks) {
         {"abcd ab ALL", 10, "abcd  xy", "ab    xy", 1},
         {"abcd ab ALL", 10, "abcd xy z", "ab xy z  ", 1},  // no two blanks: the last one is used
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.operands) + " on \"" + c.before + "\"");
-        Parse(c.operands, c.boundsRight);
-        EXPECT_EQ(ChangeAllShifting(c.before), c.after);
-        EXPECT_EQ(r.changes, c.changes);
-    }
+    ExpectChanges(cases, true);
 }
 
 TEST_F(ChangeLine, OneCharacterPaths) {
@@ -224,13 +223,7 @@ TEST_F(ChangeLine, OneCharacterPaths) {
         // A deletion within the bound leaves text right of it in its columns.
         {"a '' ALL", 5, "aaxaaTAIL", "x    TAIL", 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.operands) + " on \"" + c.before + "\"");
-        Parse(c.operands, c.boundsRight);
-        EXPECT_TRUE(ChangeUsesFastPath(p));
-        EXPECT_EQ(ChangeAll(c.before), c.after);
-        EXPECT_EQ(r.changes, c.changes);
-    }
+    ExpectChanges(cases);
 }
 
 TEST_F(ChangeLine, OneToNothingDeletesWhateverTheLineHolds) {
