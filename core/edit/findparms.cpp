@@ -8,13 +8,16 @@
 #include <cstring>
 #include <vector>
 
+#include "core/session/codepage.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 
 namespace {
 
-FindCodepageCalls g_calls;
+// The code-page tables of the session; tests may put others in their place.
+FindCodepageCalls g_calls = {XlateIso8859ToEbcdic, XlateIbmpcToEbcdic, XlateEbcdicToIso8859,
+                             XlateEbcdicToIbmpc,   EbcdicToUpper,      EbcdicToLower};
 
 enum KeywordCode {
     KW_ALL = 1, KW_DUPLINES, KW_EOL, KW_FIRST, KW_LAST, KW_NEXT, KW_NX, KW_PREFIX, KW_PREV,
