@@ -36,7 +36,7 @@ struct EditCmdRow {
 const EditCmdRow kRows[kCount] = {
     {54, "BOTTOM", nullptr},      {55, "BOUNDS", nullptr},     {56, "CAPS", CapsCommand},
     {57, "CHANGE", nullptr},      {58, "CHANGEFP", nullptr},   {59, "CHARSET", nullptr},
-    {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", nullptr},
+    {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
     {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
     {65, "COLSPASTE", nullptr},   {66, "COPY", CopyEntry},     {67, "COPYL", nullptr},
     {68, "CREATE", nullptr},      {69, "CURSOR", nullptr},     {70, "CURSORMOVE", nullptr},

@@ -421,3 +421,9 @@ int DeleteEntry(Session* s, Task* task, std::string_view ops) {
     if (NoSelection(s, task, "EPCMD55", "EPCMD45")) return -1;
     return EditCmdCallSelectionDelete(task);
 }
+
+int ColsCopyEntry(Session* s, Task* task, std::string_view ops) {
+    int rc = EditCmdCallColsCopy(s, task, ops);
+    EditCmdCallSelectionClear(task);
+    return rc;
+}

@@ -1,7 +1,8 @@
 // The edit primary commands that the edit-command dispatcher carries out itself: CAPS, COLORMAP,
 // ENCRYPT, DECRYPT, FINDHK, HELP, HEX, HIDE, INSERTLINE, LABELS, NUMBER, PROFILE, RULER, SAVE,
-// the SAVEAS entry, SHOWEOL, TABS, and the selection checks of COPY, CUT and DELETE. Each takes
-// the operands as typed, compares keywords in capitals, and returns 0, or -1 after its message.
+// the SAVEAS entry, SHOWEOL, TABS, the selection checks of COPY, CUT and DELETE, and COLSCOPY's
+// clearing of the selection. Each takes the operands as typed, compares keywords in capitals, and
+// returns 0, or -1 after its message.
 #pragma once
 
 #include <string_view>
@@ -31,3 +32,5 @@ int TabsCommand(Session* s, Task* task, std::string_view ops);
 int CopyEntry(Session* s, Task* task, std::string_view ops);
 int CutEntry(Session* s, Task* task, std::string_view ops);
 int DeleteEntry(Session* s, Task* task, std::string_view ops);
+// COLSCOPY, then the selection is cleared.
+int ColsCopyEntry(Session* s, Task* task, std::string_view ops);
