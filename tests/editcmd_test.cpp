@@ -138,6 +138,15 @@ TEST_F(EditCmdTest, CapsOnChangesTheProfileAndRewritesItsFile) {
     EXPECT_TRUE(ProfileHas("CapsMode=OFF"));
 }
 
+TEST_F(EditCmdTest, CapsKeepsWhatTheTaskChangedInItsProfile) {
+    Lumira();
+    Make({"a"});
+    task->prof.boundsLeft = 10;  // as BOUNDS leaves it
+    ts.Run("CAPS ON");
+    EXPECT_EQ(task->prof.boundsLeft, 10);
+    EXPECT_TRUE(ProfileHas("Bounds=10,80")) << ProfileFile();
+}
+
 TEST_F(EditCmdTest, CapsWithAnotherWordIsRefusedAndTheFileStays) {
     Lumira();
     Make({"a"});

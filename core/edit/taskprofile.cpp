@@ -33,23 +33,26 @@ constexpr FieldPair kFields[] = {
     {&TaskProfileFields::boundsRight, &FileProfile::BoundsRight},
 };
 
-// A record over the built-in values holding what the task's shortcuts say.
-FileProfile* ProfileFromShortcuts(const TaskProfileFields& f) {
-    auto* p = new FileProfile();
-    p->ProfileName = f.name;
-    FileProfileBuiltin(p);
+// The task's shortcuts are what the engine changes as it runs (BOUNDS, the special lines ...):
+// the record takes them over before anyone reads it.
+void ShortcutsToRecord(const TaskProfileFields& f, FileProfile* p) {
     p->Recfm = f.recfm;
     p->CapsOn = f.capsOn ? 1 : 0;
-    p->CapsMode = f.capsOn ? FP_CAPS_ON : FP_CAPS_OFF;
     for (const FieldPair& fp : kFields) p->*fp.profile = f.*fp.task;
-    return p;
 }
 
 }  // namespace
 
 FileProfile* TaskProfile(Task* task) {
     TaskProfileState& st = StateOf(task);
-    if (!st.profile) st.profile = ProfileFromShortcuts(task->prof);
+    if (!st.profile) {
+        // A task built in memory: the built-in values under the name its shortcuts give.
+        st.profile = new FileProfile();
+        st.profile->ProfileName = task->prof.name;
+        FileProfileBuiltin(st.profile);
+        st.profile->CapsMode = task->prof.capsOn ? FP_CAPS_ON : FP_CAPS_OFF;
+    }
+    ShortcutsToRecord(task->prof, st.profile);
     return st.profile;
 }
 
@@ -63,7 +66,9 @@ void TaskProfileAttach(Task* task, FileProfile* profile) {
 }
 
 void TaskProfileApply(Task* task) {
-    const FileProfile* p = TaskProfile(task);
+    TaskProfileState& st = StateOf(task);
+    if (!st.profile) return;
+    const FileProfile* p = st.profile;
     TaskProfileFields& f = task->prof;
     f.name = p->ProfileName;
     f.recfm = p->Recfm;

@@ -20,13 +20,14 @@ struct TaskProfileState {
     ~TaskProfileState();
 };
 
-// The task's profile record. A task given none (a task built in memory) gets one made from its
-// profile shortcuts over the built-in values, without reading a file. Never null.
+// The task's profile record, having first taken over the task's profile shortcuts (the engine
+// changes those as it runs). A task given none (a task built in memory) gets one over the
+// built-in values, without reading a file. Never null.
 FileProfile* TaskProfile(Task* task);
 // Gives the task a profile read for it (FileProfileRead), freeing the one it had, and copies the
 // profile's fields into the task's shortcuts. Null is ignored.
 void TaskProfileAttach(Task* task, FileProfile* profile);
-// Copies the profile's fields into the task's shortcuts after a command changed them.
+// Copies the profile's fields into the task's shortcuts after a command changed the record.
 void TaskProfileApply(Task* task);
 // The colorization definition of the task's profile, or null.
 ColorizationDef* TaskClrDef(Task* task);
