@@ -18,10 +18,24 @@ void EditCallUndoInserted(Task*, LineRecord*) {}
 bool EditCallUndoDeleted(Task*, LineRecord*, LineRecord*) { return false; }
 void EditCallPendingForget(Task*, LineRecord*) {}
 int EditCallFlatFilePrint(Session*, const std::string&, const std::string&) { return 0; }
-void EditCallInvalidate(Task*, int, int, int, int, bool) {}
-void EditCallFrameLayout(Session*) {}
-void EditCallFieldbarRepaint(Task*) {}
-void EditCallFocus(Task*, int) {}
+namespace {
+EditFrontCalls g_front{};
+}  // namespace
+
+void EditFrontCallsSet(const EditFrontCalls& calls) { g_front = calls; }
+
+void EditCallInvalidate(Task* task, int left, int top, int right, int bottom, bool erase) {
+    if (g_front.invalidate) g_front.invalidate(task, left, top, right, bottom, erase);
+}
+void EditCallFrameLayout(Session* session) {
+    if (g_front.frameLayout) g_front.frameLayout(session);
+}
+void EditCallFieldbarRepaint(Task* task) {
+    if (g_front.fieldbarRepaint) g_front.fieldbarRepaint(task);
+}
+void EditCallFocus(Task* task, int area) {
+    if (g_front.focus) g_front.focus(task, area);
+}
 void EditCallLocateDialog(Session*) {}
 
 

@@ -44,6 +44,15 @@ void EditCallFrameLayout(Session* session);
 void EditCallFieldbarRepaint(Task* task);
 void EditCallFocus(Task* task, int area);
 void EditCallLocateDialog(Session* session);
+// The edition's front end puts its own invalidation, layout, field-bar repaint and focus in here
+// (a null member does nothing, as without a front end).
+struct EditFrontCalls {
+    void (*invalidate)(Task* task, int left, int top, int right, int bottom, bool erase);
+    void (*frameLayout)(Session* session);
+    void (*fieldbarRepaint)(Task* task);
+    void (*focus)(Task* task, int area);
+};
+void EditFrontCallsSet(const EditFrontCalls& calls);
 
 // The session's tasks in task-list order (most recently opened first).
 std::vector<Task*> EditCallTaskList(Session* session);

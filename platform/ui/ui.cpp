@@ -1,6 +1,8 @@
 // The window registry and the message queue shared by every backend.
 #include "platform/ui/ui.h"
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -20,6 +22,11 @@ struct UiState {
     UiWindow mainWindow = 0;
     UiWindow focus = 0;
     std::deque<UiMsg> queue;
+    struct Delayed {
+        long long due;  // steady-clock milliseconds
+        UiMsg msg;
+    };
+    std::vector<Delayed> delayed;  // in order of posting
     bool quitting = false;
     int exitCode = 0;
     std::string title;
@@ -29,6 +36,36 @@ struct UiState {
 UiState& State() {
     static UiState state;
     return state;
+}
+
+long long NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Moves the delayed messages that are due (all of them, or the earliest when none is due and
+// force is set) to the queue; true when one moved.
+bool DelayedRelease(UiState& s, bool force) {
+    if (s.delayed.empty()) return false;
+    long long now = NowMs();
+    bool moved = false;
+    for (size_t i = 0; i < s.delayed.size();) {
+        if (s.delayed[i].due <= now) {
+            s.queue.push_back(std::move(s.delayed[i].msg));
+            s.delayed.erase(s.delayed.begin() + static_cast<std::ptrdiff_t>(i));
+            moved = true;
+            continue;
+        }
+        ++i;
+    }
+    if (!moved && force) {
+        auto first = std::min_element(s.delayed.begin(), s.delayed.end(),
+                                      [](const auto& a, const auto& b) { return a.due < b.due; });
+        s.queue.push_back(std::move(first->msg));
+        s.delayed.erase(first);
+        moved = true;
+    }
+    return moved;
 }
 
 }  // namespace
@@ -97,6 +134,7 @@ int UiDispatch(const UiMsg& msg) { return UiSend(msg); }
 bool UiGetMessage(UiMsg* out) {
     UiState& s = State();
     for (;;) {
+        if (s.queue.empty()) DelayedRelease(s, false);
         if (!s.queue.empty()) {
             *out = std::move(s.queue.front());
             s.queue.pop_front();
@@ -107,6 +145,8 @@ bool UiGetMessage(UiMsg* out) {
             s.idleCloses = 0;
             continue;
         }
+        // No input will come: what waits for a time comes now.
+        if (DelayedRelease(s, true)) continue;
         // No input will come: close the main window as a user would, and give up if that
         // does not end the program.
         if (s.mainWindow && s.idleCloses < 3) {
@@ -144,10 +184,30 @@ void UiPumpPosted() {
     }
 }
 
+void UiPostDelayed(UiMsg msg, int ms) {
+    State().delayed.push_back({NowMs() + std::max(ms, 0), std::move(msg)});
+}
+
+void UiCancelDelayed(UiWindow window, int code, int id) {
+    std::erase_if(State().delayed, [&](const UiState::Delayed& d) {
+        return d.msg.window == window && d.msg.code == code && d.msg.id == id;
+    });
+}
+
+int UiDelayedWaitMs() {
+    const UiState& s = State();
+    if (s.delayed.empty()) return -1;
+    long long first = s.delayed.front().due;
+    for (const auto& d : s.delayed) first = std::min(first, d.due);
+    long long wait = first - NowMs();
+    return static_cast<int>(std::clamp<long long>(wait, 0, 1 << 30));
+}
+
 void UiReset() {
     UiState& s = State();
     s.windows.clear();
     s.queue.clear();
+    s.delayed.clear();
     s.nextWindow = 1;
     s.mainWindow = 0;
     s.focus = 0;

@@ -107,6 +107,14 @@ int UiRunLoop();                                 // get and dispatch until UiQui
 void UiQuit(int code);
 bool UiQuitting();
 void UiPumpPosted();                             // runs what is queued now (modal loops use it)
+// Delayed messages (repetition while a mouse button is held): queued once ms milliseconds have
+// passed, after input that came first. A backend that waits for input wakes when the earliest is
+// due (UiDelayedWaitMs); without input to wait for (headless) the earliest is given at once.
+void UiPostDelayed(UiMsg msg, int ms);
+// Drops the delayed messages of the window with that code and id.
+void UiCancelDelayed(UiWindow window, int code, int id);
+// Milliseconds until the earliest delayed message is due, 0 when one is due, -1 when none waits.
+int UiDelayedWaitMs();
 void UiReset();                                  // drops every window and message (tests)
 
 // Boxes, sounds, title, status, focus.

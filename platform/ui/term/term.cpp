@@ -434,16 +434,21 @@ void Resume() {
 }
 
 // Waits for input, handling resizes and suspends on the way; false once the terminal is gone.
-bool ReadInput(std::vector<UiMsg>* out) {
+// With wakeForDelayed it also returns (with no input) when a delayed message of the UI layer is due.
+bool ReadInput(std::vector<UiMsg>* out, bool wakeForDelayed = false) {
     for (;;) {
         struct pollfd fds[2] = {{g.inFd, POLLIN, 0}, {g_pipe[0], POLLIN, 0}};
-        int n = poll(fds, 2, TermKeysPending(&g.keys) ? 30 : -1);
+        int timeout = TermKeysPending(&g.keys) ? 30 : -1;
+        int delayed = wakeForDelayed ? UiDelayedWaitMs() : -1;
+        if (delayed >= 0 && (timeout < 0 || delayed < timeout)) timeout = delayed;
+        int n = poll(fds, 2, timeout);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         if (n == 0) {
             TermKeysFlush(&g.keys, NowMs(), out);
+            if (wakeForDelayed && UiDelayedWaitMs() == 0) return true;
         } else {
             if (fds[1].revents & POLLIN) {
                 char sig[64];
@@ -500,7 +505,7 @@ bool WaitInput() {
         return true;
     }
     std::vector<UiMsg> events;
-    if (!ReadInput(&events)) return false;
+    if (!ReadInput(&events, true)) return false;
     for (UiMsg& m : events) PostInput(std::move(m));
     return true;
 }

@@ -1,0 +1,462 @@
+#include "panel/editview.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "core/edit/callpoints.h"
+#include "core/edit/colordef.h"
+#include "core/edit/line.h"
+#include "core/edit/prefix.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/session/command.h"
+#include "core/session/frame.h"
+#include "core/session/keycmd.h"
+#include "core/session/optstate.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+#include "panel/fieldedit.h"
+#include "panel/fixedrows.h"
+#include "panel/painter.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
+#include "panel/tframe.h"
+#include "panel/viewcalls.h"
+
+namespace {
+
+constexpr int kPrefixMax = 9;
+
+Panel* PanelOf(const Task* t) { return t ? SessionGetPanel(t->session) : nullptr; }
+
+// The task is the one the Panel shows: the current task under a task frame.
+bool OnTop(const Task* t) {
+    if (!t || !PanelOf(t)) return false;
+    const DisplayFrame* top = DisplayFrameTop(t->session);
+    return top && top->kind == "task" && t->session->currentTask == t;
+}
+
+bool ScrollBarOn(Session* s) { return VarGet(s, "ZSCROLLBAR.V") == "TRUE"; }
+
+// The ruler or the field bar takes view row 1.
+bool TopBarShown(const Task* t) { return t->rulerOn || t->fieldbarShown; }
+
+int RowWidth(Session* s, const Panel* p) { return p->columns - (ScrollBarOn(s) ? 3 : 1); }
+
+struct Pair {
+    uint8_t fg = 0, bg = 0;
+};
+
+Pair Element(Session* s, int element) {
+    int fg = 0, bg = 0;
+    PanelColorSelectorGet(s, element, &fg, &bg);
+    return {static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+}
+
+// A row being composed: cells written left to right.
+struct RowOut {
+    unsigned char* text;
+    unsigned char* fg;
+    unsigned char* bg;
+    int width;
+    int n = 0;
+    void Put(unsigned char ch, Pair c) {
+        if (n >= width) return;
+        text[n] = ch;
+        fg[n] = c.fg;
+        bg[n] = c.bg;
+        ++n;
+    }
+    void Blanks(int count, Pair c) {
+        for (int i = 0; i < count; ++i) Put(' ', c);
+    }
+};
+
+// The colours of a line's kind (after the hex flags).
+int KindElement(const Task* t, const LineRecord* l) {
+    if (!l) return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
+    if (l->hexHigh || l->hexLow) return PE_HEXLINE;
+    switch (l->kind) {
+        case LineKind::TOF:
+        case LineKind::BOF: return PE_TOFBOFLINE;
+        case LineKind::BNDS: return PE_BOUNDSLINE;
+        case LineKind::COLS: return PE_COLSLINE;
+        case LineKind::EXCLUDED: return PE_EXCLUDELINE;
+        case LineKind::HEXROW1:
+        case LineKind::HEXROW2:
+        case LineKind::HEXSEP: return PE_HEXLINE;
+        case LineKind::MASK: return PE_MASKLINE;
+        case LineKind::NOTE: return PE_NOTELINE;
+        case LineKind::TABS: return PE_TABSLINE;
+        case LineKind::DATA:
+            if (l->inserted) return PE_INSERTLINE;
+            return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
+        default: return PE_LINELABELS;
+    }
+}
+
+// Kinds whose text is shown from its first character whatever the horizontal offset.
+bool Unshifted(LineKind k) {
+    return k == LineKind::TOF || k == LineKind::BOF || k == LineKind::EXCLUDED || k == LineKind::HEXSEP ||
+           k == LineKind::NOTE;
+}
+
+// The Top / Bottom of Data banner over s columns.
+std::string Banner(LineKind kind, int s) {
+    std::string out(static_cast<size_t>(std::max(s, 0)), '*');
+    std::string_view title = kind == LineKind::TOF ? " Top of Data " : " Bottom of Data ";
+    int len = static_cast<int>(title.size());
+    if (s > len) out.replace(static_cast<size_t>((s - len) / 2), title.size(), title);
+    return out;
+}
+
+// The column ruler from data column first (1-based) on: a digit every ten columns, '+' halfway.
+std::string RulerText(int first, int count) {
+    std::string out;
+    out.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int c = first; c < first + count; ++c)
+        out += c % 10 == 0 ? static_cast<char>('0' + c / 10 % 10) : c % 5 == 0 ? '+' : '-';
+    return out;
+}
+
+// The field bar: each column field's name from its first column on, following the text before it
+// when that already reaches further; at most 255 characters.
+std::string FieldBarText(Task* t) {
+    std::string out;
+    const ColorizationDef* def = TaskClrDef(t);
+    if (!def) return out;
+    for (const ClrField& f : def->fields) {
+        if (f.name == "Undefined") continue;
+        if (static_cast<int>(out.size()) < f.from - 1) out.resize(static_cast<size_t>(f.from - 1), ' ');
+        out += f.name;
+    }
+    if (out.size() > 255) out.resize(255);
+    return out;
+}
+
+bool DisplayCodesApply(Session* s) {
+    std::string font = VarGet(s, "ZFONT.DISPLAY");
+    return font.substr(0, font.find(',')) != "Terminal";
+}
+
+int ComposeTopBar(Task* t, RowOut& out, int prefix, int data) {
+    Session* s = t->session;
+    out.Blanks(prefix, Element(s, PE_LINENUMBERS));
+    if (t->rulerOn) {
+        std::string ruler = RulerText(t->horzOffset + 1, data);
+        Pair c = Element(s, PE_RULERLINE);
+        for (char ch : ruler) out.Put(static_cast<unsigned char>(ch), c);
+        return out.n;
+    }
+    std::string bar = FieldBarText(t);
+    Pair c = Element(s, PE_FIELDBARLINE);
+    size_t from = std::min(bar.size(), static_cast<size_t>(t->horzOffset));
+    for (int i = 0; i < data; ++i) {
+        size_t at = from + static_cast<size_t>(i);
+        out.Put(at < bar.size() ? static_cast<unsigned char>(bar[at]) : ' ', c);
+    }
+    return out.n;
+}
+
+int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
+    Session* s = t->session;
+    LineRecord* line = TaskGetFrameLine(t, frameRow);
+    const EditSessionState& e = s->edit;
+    bool cursorRow = frameRow >= 1 && t->cursorRow == frameRow;
+    Pair cursor = Element(s, PE_CURSORLINE);
+
+    // Prefix area.
+    if (prefix > 0) {
+        int element = PE_LINENUMBERS;
+        std::string text = EditViewPrefixText(t, line, &element);
+        Pair c = cursorRow && (e.colorCursorLcmd || e.colorCursorLine) ? cursor : Element(s, element);
+        for (int i = 0; i < prefix; ++i) out.Put(static_cast<unsigned char>(text[static_cast<size_t>(i)]), c);
+    }
+
+    int offset = t->horzOffset;
+    int shown = std::clamp(TaskGetMaxRecLen(t) - offset, 0, data);
+    bool highlight = cursorRow && e.colorCursorLine;
+    Pair kind = Element(s, KindElement(t, line));
+    int written = 0;
+    if (line) {
+        std::string banner;
+        const unsigned char* bytes = nullptr;
+        int length = 0;
+        int first = 0;  // index of the line's first character shown
+        if (line->kind == LineKind::TOF || line->kind == LineKind::BOF) {
+            banner = Banner(line->kind, shown);
+            bytes = reinterpret_cast<const unsigned char*>(banner.data());
+            length = static_cast<int>(banner.size());
+        } else {
+            bytes = LineDisplayText(t, line);
+            length = line->length;
+            if (!Unshifted(line->kind)) first = offset;
+        }
+        int count = std::clamp(length - first, 0, shown);
+        const auto& codes = SessionGetDisplayCodes(s);
+        bool mapCodes = DisplayCodesApply(s);
+        int selStart = LineGetSelStart(line), selEnd = LineGetSelEnd(line);
+        bool found = line->found && !TaskHasSelection(t);
+        Pair marked = Element(s, found ? PE_FOUNDTEXT : PE_SELECTEDTEXT);
+        Pair foundColors = Element(s, PE_FOUNDTEXT);
+        bool banners = !banner.empty();
+        for (int i = 0; i < count; ++i) {
+            int index = first + i;  // 0-based column of the line
+            unsigned char ch = bytes[index];
+            if (mapCodes && codes[ch] != 0) ch = codes[ch];
+            if (ch == 0) ch = ' ';
+            Pair c = kind;
+            int column = index + 1;
+            if (!banners && selStart > 0 && column >= selStart && (selEnd == 0 || column <= selEnd)) {
+                c = marked;
+            } else if (!banners && line->colorBuf && index < line->capacity) {
+                uint8_t b = line->colorBuf[index];
+                c = {static_cast<uint8_t>(b >> 4), static_cast<uint8_t>(b & 0x0F)};
+            }
+            if (highlight && c.bg != foundColors.bg) c = cursor;
+            out.Put(ch, c);
+        }
+        written = count;
+    }
+    // Blanks up to the shown width: the kind's colours (the text colours without a line).
+    out.Blanks(shown - written, highlight ? cursor : kind);
+    // The columns past the record length.
+    if (shown < data) {
+        Pair tail = highlight ? cursor : Element(s, t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT);
+        out.Blanks(data - shown, tail);
+    }
+    return out.n;
+}
+
+void Invalidate(Task* t, int, int, int, int, bool) { EditViewInvalidate(t); }
+
+void FrameLayout(Session* s) {
+    EditViewLayout(s);
+    if (Task* t = s->currentTask) EditViewRefresh(t);
+}
+
+void FieldbarRowRepaint(Task* t) {
+    if (!OnTop(t)) return;
+    Panel* p = PanelOf(t);
+    PanelInvalidateRow(p, p->firstBodyRow);
+}
+
+void Focus(Task* t, int area) {
+    if (!OnTop(t)) return;
+    Panel* p = PanelOf(t);
+    if (area == 2) {
+        // The Tolmar edition's cursor to the command line: the Panel's command field.
+        PanelObject* field = PanelFindObject(p, "PCMDINFIELD");
+        if (field) PanelSetCursor(p, field->row, field->column);
+    } else {
+        PanelTaskCursorMoved(t);
+    }
+}
+
+int Compose(Session* s, int n, unsigned char* text, unsigned char* fg, unsigned char* bg, int width) {
+    return EditViewRowCompose(s, n, text, fg, bg, width);
+}
+
+int Thumb(Session* s, int track) {
+    Task* t = s->currentTask;
+    if (!OnTop(t)) return -1;
+    return EditViewThumbOffset(t, track) - 1;
+}
+
+}  // namespace
+
+void EditViewLayout(Session* s) {
+    Panel* p = SessionGetPanel(s);
+    if (!p) return;
+    Task* t = s->currentTask;
+    int rows = p->bodyRows - (t && TopBarShown(t) ? 1 : 0);
+    EditSessionState& e = s->edit;
+    e.lineHeight = 1;
+    e.charWidth = 1;
+    e.controlCharWidth = 1;
+    e.mainWidth = p->columns;
+    e.columns = std::max(RowWidth(s, p) - 1, 1);
+    if (e.rows != rows) {
+        e.rows = std::max(rows, 0);
+        if (t) FrameRebuild(t);
+    }
+}
+
+void EditViewRefresh(Task* t) {
+    if (!OnTop(t)) return;
+    Session* s = t->session;
+    Panel* p = PanelOf(t);
+    EditViewLayout(s);
+    MainTitleRefresh(s);
+    PanelSetCommandLabel(p, 'C');
+    PanelClearBody(p);
+    int width = RowWidth(s, p);
+    if (ScrollBarOn(s))
+        DLMAddObj(p, "EDITSCROLLV", "", "", POBJ_SCROLLV, p->firstBodyRow, p->columns - 2, 1, p->bodyRows, 0, 0);
+    for (int n = 1; n <= p->bodyRows; ++n)
+        DLMAddObj(p, "EDITLINE", "", "", POBJ_EDITLINE, p->firstBodyRow + n - 1, 1, width, width, 0, 0);
+    PanelInvalidateAll(p);
+}
+
+void EditViewInvalidate(Task* t) {
+    if (!OnTop(t)) return;
+    Panel* p = PanelOf(t);
+    PanelInvalidateRows(p, p->firstBodyRow, p->bodyRows);
+}
+
+int EditViewLineRebuild(Task* t, int n, bool repaint) {
+    Panel* p = PanelOf(t);
+    if (!p) return 0;
+    if (n < 1 || n > p->bodyRows) return p->bodyRows;
+    if (!OnTop(t)) return 0;
+    int row = p->firstBodyRow + n - 1;
+    int width = RowWidth(t->session, p);
+    PanelRowClear(p, row);
+    DLMAddObj(p, "EDITLINE", "", "", POBJ_EDITLINE, row, 1, width, width, 0, 0);
+    if (repaint) PanelInvalidateRow(p, row);
+    return 0;
+}
+
+void EditViewClear(Task* t) {
+    if (!OnTop(t)) return;
+    Panel* p = PanelOf(t);
+    PanelClearBody(p);
+    PanelInvalidateRows(p, p->firstBodyRow, p->bodyRows);
+}
+
+int EditViewRowCompose(Session* s, int n, unsigned char* text, unsigned char* fg, unsigned char* bg,
+                       int width) {
+    Task* t = s ? s->currentTask : nullptr;
+    Panel* p = SessionGetPanel(s);
+    if (!t || !p || n < 1 || n > p->bodyRows || width < 2 || !t->first) return 0;
+    width = std::min(width, kPanelRowCells);
+    RowOut out{text, fg, bg, width};
+    int prefix = std::clamp(t->lcmdWidth, 0, std::min(kPrefixMax, width - 1));
+    int data = std::max(width - prefix - 1, 0);
+    if (TopBarShown(t)) {
+        if (n == 1) return ComposeTopBar(t, out, prefix, data);
+        return ComposeDataRow(t, out, n - 1, prefix, data);
+    }
+    return ComposeDataRow(t, out, n, prefix, data);
+}
+
+std::string EditViewPrefixText(Task* t, LineRecord* line, int* element) {
+    *element = PE_LINENUMBERS;
+    if (!line) return std::string(kPrefixMax, ' ');
+    if (line->kind == LineKind::HEXSEP) return "---------";
+    if (line->hexHigh || line->hexLow) {
+        *element = PE_LINELABELS;
+        return "<HEX>    ";
+    }
+    if (line->kind == LineKind::HEXROW1 || line->kind == LineKind::HEXROW2) return std::string(kPrefixMax, ' ');
+    if (LineHasLineCmd(line)) {
+        *element = PE_LINECOMMANDS;
+    } else if (LineHasLabel(line) || line->changed || line->errorFlag ||
+               (line->kind != LineKind::DATA && line->kind != LineKind::EXCLUDED)) {
+        *element = PE_LINELABELS;
+    }
+    // Numbers and the top and bottom rows' asterisks depend on the width shown.
+    std::string text = LinePrefixText(t, line, std::clamp(t->lcmdWidth, 0, kPrefixMax));
+    text.resize(kPrefixMax, ' ');
+    return text;
+}
+
+int EditViewThumbOffset(Task* t, int track) {
+    LineRecord* top = TaskGetFrameLine(t, 1);
+    if (!top || top->kind == LineKind::TOF) return 1;
+    if (top->kind == LineKind::BOF) return track;
+    LineRecord* l = top;
+    while (l && l->kind != LineKind::DATA && l->kind != LineKind::BOF) l = l->next;
+    int count = 0;
+    for (LineRecord* last = t->last; last; last = last->prev)
+        if (last->kind == LineKind::DATA) {
+            count = last->number;
+            break;
+        }
+    if (!l || l->kind != LineKind::DATA || count < 1) return track;
+    long long offset = static_cast<long long>(track) * l->number / count;
+    return static_cast<int>(std::clamp<long long>(offset, 1, track));
+}
+
+int EditViewFirstDataRow(Task* t) {
+    Panel* p = PanelOf(t);
+    if (!p) return 0;
+    return p->firstBodyRow + (TopBarShown(t) ? 1 : 0);
+}
+
+bool PanelRowIsTaskData(Task* t, int row) {
+    Panel* p = PanelOf(t);
+    if (!p || !t) return false;
+    return row >= EditViewFirstDataRow(t) && row <= p->firstBodyRow + p->bodyRows - 1;
+}
+
+void PanelTaskCursorMoved(Task* t) {
+    if (!OnTop(t)) return;
+    if (t->cursorRow >= 1 && t->cursorCol >= 1)
+        PanelSetCursor(PanelOf(t), EditViewFirstDataRow(t) + t->cursorRow - 1, t->cursorCol);
+}
+
+void PanelCursorToTaskRow(Task* t, int column) {
+    if (!t) return;
+    TaskSetCursorRow(t, 1);
+    t->cursorCol = std::max(column, 1);
+    t->cursorMoved = true;
+    PanelTaskCursorMoved(t);
+}
+
+void EditViewCursorToLastRow(Task* t, int column) {
+    if (!t) return;
+    int row = 0;
+    for (int r = FrameUsableRows(t); r >= 1 && row == 0; --r)
+        if (TaskGetFrameLine(t, r)) row = r;
+    if (row == 0) return;
+    TaskSetCursorRow(t, row);
+    t->cursorCol = std::max(column, 1);
+    t->cursorMoved = true;
+    PanelTaskCursorMoved(t);
+}
+
+void TaskEnter(Session* s) {
+    Panel* p = SessionGetPanel(s);
+    Task* t = s->currentTask;
+    if (!p || !t) return;
+    const PanelViewCalls& calls = PanelViewCallsGet();
+    std::string field = PanelGetCommandField(p);
+    std::string command = field;
+    if (!field.empty() && field[0] == '&')
+        command.erase(0, 1);  // the field keeps the command for the next Enter
+    else
+        PanelSetCommandField(p, "");
+    command.erase(0, std::min(command.find_first_not_of(' '), command.size()));
+    if (!command.empty()) {
+        if (t->cursorRow == 0) PanelCursorToCommandField(p);
+        std::string verb = KeyVerb(command);
+        if (verb == "CAN" || verb == "CANCEL" || verb == "PASTE") {
+            PrimaryCommandRun(s, command);
+        } else if (verb == "RES" || verb == "RESET") {
+            PrimaryCommandRun(s, command);
+            if (s->currentTask == t) calls.enterCommand(t);
+        } else {
+            calls.enterCommand(t);
+            if (s->currentTask == t) PrimaryCommandRun(s, command);
+        }
+    } else if (p->cursorRow == p->commandRow || t->cursorRow < 1) {
+        calls.enterCommand(t);
+    } else {
+        calls.hostEnter(t);
+    }
+    // The command may have ended the task or put another frame on top.
+    t = s->currentTask;
+    if (!OnTop(t)) return;
+    EditViewRefresh(t);
+    PanelTaskCursorMoved(t);
+}
+
+void EditViewInstall() {
+    PanelSetEditRowComposer(Compose);
+    PanelSetScrollThumb(Thumb);
+    EditFrontCallsSet(EditFrontCalls{Invalidate, FrameLayout, FieldbarRowRepaint, Focus});
+}

@@ -1,0 +1,166 @@
+#include "panel/tgeneral.h"
+
+#include <string>
+
+#include "core/edit/task.h"
+#include "core/session/ask.h"
+#include "core/session/command.h"
+#include "core/session/frame.h"
+#include "core/session/frontend.h"
+#include "core/session/history.h"
+#include "core/session/keycmd.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/tasklist.h"
+#include "core/session/var.h"
+#include "panel/editview.h"
+#include "panel/fieldedit.h"
+#include "panel/fixedrows.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
+#include "panel/tframe.h"
+
+namespace {
+
+// Numbers of the Tolmar general table.
+enum : int {
+    kBottom = 117, kCancel = 119, kDown = 149, kKey = 168, kLeft = 169, kRetrieve = 187,
+    kReturn = 188, kRight = 189, kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
+};
+
+void NextNone(Session*, std::string_view, std::string_view, int) {}
+
+int TaskEndByCommand(Task* task) {
+    Session* s = TaskGetSession(task);
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top || top->kind != "task" || s->currentTask != task) return 0;
+    int before = TaskCount(s);
+    PrimaryCommandRun(s, "END");
+    return TaskCount(s) < before ? 1 : 0;
+}
+
+PanelGeneralNextFn g_next = NextNone;
+PanelTaskEndFn g_taskEnd = TaskEndByCommand;
+
+std::string FirstWordUpper(std::string_view text) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return "";
+    text.remove_prefix(start);
+    return AsciiUpper(text.substr(0, std::min<size_t>(text.find(' '), 1024)));
+}
+
+std::string TopKind(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    return top ? top->kind : std::string();
+}
+
+void Cancel(Session* s) {
+    std::string kind = TopKind(s);
+    if (kind == "menu" || kind == "dialog") {
+        PanelDisplayFramePop(s);
+        return;
+    }
+    if (kind == "filelist") {
+        PrimaryCommandRun(s, "END");
+        return;
+    }
+    Task* t = s->currentTask;
+    if (kind != "task" || !t) return;
+    if (t->modified) {
+        if (VarGet(s, "ZEDIT.PROMPTONCANCEL") == "TRUE") {
+            MsgSound(s);
+            AskYesNo(s, "Do you really want to exit without saving changes?");
+            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
+        }
+        t->modified = false;
+    }
+    PrimaryCommandRun(s, "end");
+}
+
+// Ends every task, then drops every frame and file list and shows the primary option menu; a
+// task that stays stops it there.
+void Return(Session* s) {
+    bool quiet = s->quietLoad;
+    s->quietLoad = true;
+    while (TaskCount(s) > 0) {
+        Task* t = s->currentTask ? s->currentTask : TaskFirst(s);
+        s->currentTask = t;
+        int before = TaskCount(s);
+        if (g_taskEnd(t) == 0 || TaskCount(s) >= before) {
+            s->quietLoad = quiet;
+            if (DisplayFrameTop(s)) PanelFrameRedraw(s);
+            return;
+        }
+    }
+    s->quietLoad = quiet;
+    DisplayFramePopAll(s);
+    const FrontendHooks& fe = Frontend(s);
+    while (FlistWindow* list = FlistPop(s))
+        if (fe.flistDestroy) fe.flistDestroy(s, list);
+    PanelClearBody(SessionGetPanel(s));
+    PanelPrimaryMenuShow(s);
+}
+
+void Swap(Session* s, bool back) {
+    if (back)
+        SwapPrev(s);
+    else
+        SwapNext(s);
+    Task* t = s->currentTask;
+    Panel* p = SessionGetPanel(s);
+    if (!t || TopKind(s) != "task") return;
+    EditViewRefresh(t);
+    if (t->cursorRow >= 1)
+        PanelTaskCursorMoved(t);
+    else
+        PanelCursorToCommandField(p);
+}
+
+void Retrieve(Session* s, std::string_view operands) {
+    if (VarGet(s, "ZRETRIEVEPCMDHISTORY") == "TRUE") {
+        PrimaryCommandRun(s, "DIALOG RPCMD");
+        return;
+    }
+    Panel* p = SessionGetPanel(s);
+    if (!p) return;
+    const std::string& text = FirstWordUpper(operands) == "BACK" ? RetrievePrev(s) : RetrieveNext(s);
+    PanelSetCommandField(p, text);
+    PanelCursorToCommandField(p);
+    PanelKeyEnd(p);
+}
+
+void InsertToggle(Session* s) {
+    s->insertMode = !s->insertMode;
+    PanelCaretCreate(SessionGetPanel(s));
+}
+
+// The scrolling verbs reach the general table only when no table of the top frame holds them.
+void NoMeaning(Session* s, const char* id, const char* verb) {
+    ShowMsg(s, id, "%s command has no meaning in current context.", verb);
+}
+
+}  // namespace
+
+void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number) {
+    if (!s) return;
+    switch (number) {
+        case kCancel: Cancel(s); return;
+        case kReturn: Return(s); return;
+        case kSwap: Swap(s, false); return;
+        case kSwapBack: Swap(s, true); return;
+        case kRetrieve: Retrieve(s, operands); return;
+        case kKey:
+            if (FirstWordUpper(operands) == "INSERT") InsertToggle(s);
+            return;
+        case kUp: NoMeaning(s, "GPCMD10", "UP"); return;
+        case kDown: NoMeaning(s, "GPCMD15", "DOWN"); return;
+        case kLeft: NoMeaning(s, "GPCMD20", "LEFT"); return;
+        case kRight: NoMeaning(s, "GPCMD25", "RIGHT"); return;
+        case kTop: NoMeaning(s, "GPCMD30", "TOP"); return;
+        case kBottom: NoMeaning(s, "GPCMD35", "BOTTOM"); return;
+        default: g_next(s, verb, operands, number); return;
+    }
+}
+
+void PanelGeneralSetNext(PanelGeneralNextFn fn) { g_next = fn ? fn : NextNone; }
+void PanelGeneralSetTaskEnd(PanelTaskEndFn fn) { g_taskEnd = fn ? fn : TaskEndByCommand; }
