@@ -81,6 +81,11 @@ struct TaskProfileFields {
 constexpr int kCharsetEbcdic = 2;
 
 struct ScratchBuf;
+// The task's file: its profile and the open file being read (core/files/fileload.h).
+struct TaskFile;
+struct TaskFileFree {
+    void operator()(TaskFile* file) const;
+};
 
 struct Task {
     Session* session = nullptr;
@@ -135,6 +140,7 @@ struct Task {
     std::vector<ScratchBuf*> scratchBufs;
 
     TaskProfileFields prof;
+    std::unique_ptr<TaskFile, TaskFileFree> file;  // null for a task built in memory
 
     // Cursor and view.
     int cursorRow = 0;       // 0 = the command line, 1.. = rows of the data window
