@@ -199,6 +199,21 @@ TEST_F(LoadFixture, RdpLengthAboveMaximumIsRefused) {
     EXPECT_NE(ts.LastMessage().find("gives 65540, outside 0 to 65535"), std::string::npos);
 }
 
+TEST_F(LoadFixture, RdpTruncatedAtTheEnd) {
+    // A last record shorter than its length keeps what is there.
+    Task* t = Open(std::string("\0\x01" "a\0\x05" "bc", 7), 'E', {{"Recfm", "RDP"}});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Lines(t), (std::vector<std::string>{"a", "bc"}));
+    EXPECT_TRUE(ts.Messages().empty());
+    TaskDestroy(t);
+    // A length field cut by the end of the file is reported.
+    t = Open(std::string("\0\x01" "a\0", 4), 'E', {{"Recfm", "RDP"}});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Lines(t), std::vector<std::string>{"a"});
+    EXPECT_EQ(ts.LastMessage(),
+              "FILE47:  Record 2, the Record Length field ends with the file.\n\nFile load aborted.");
+}
+
 TEST_F(LoadFixture, RdpLongRecordRaisesMaxRecLen) {
     std::string rec(300, 'r');
     Task* t = Open(std::string("\x01\x2C", 2) + rec, 'E', {{"Recfm", "RDP"}, {"MaxRecLen", "100"}});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/colordef.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -239,7 +240,8 @@ int TaskLoadFile(Task* task) {
     }
     TaskSetTopLine(task, task->first);
     if (!SessionGetBatch(s)) {
-        TaskSetFieldbarShown(task, false);
+        const ColorizationDef* clr = FileProfileGetClrDef(TaskGetProfile(task));
+        TaskSetFieldbarShown(task, clr && !clr->fields.empty());
         EditCallFrameLayout(s);
     }
     return 0;

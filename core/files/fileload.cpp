@@ -490,9 +490,18 @@ std::string StaticBytes(const std::string& hex) {
     return out;
 }
 
-bool StaticMatches(Task* t, FileReader* r, const std::string& bytes) {
-    for (char c : bytes)
-        if (NextByte(t, r) != static_cast<unsigned char>(c)) return false;
+// The static bytes must come next; otherwise the load stops with the message of that side.
+bool StaticMatches(Task* t, FileReader* r, const std::string& bytes, const char* id,
+                   const char* side) {
+    for (char c : bytes) {
+        if (NextByte(t, r) == static_cast<unsigned char>(c)) continue;
+        ShowMsg(t->session, id,
+                "Record %d, static data expected %s Record Length field was not found.\n\n"
+                "File load aborted.",
+                r->recordsRead + 1, side);
+        r->atEnd = true;
+        return false;
+    }
     return true;
 }
 
@@ -505,14 +514,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
     while (count < kLoadChunkRecords && !r->atEnd) {
         if (!MoreBytes(t, r)) break;
         const int number = r->recordsRead + 1;
-        if (!StaticMatches(t, r, before)) {
-            ShowMsg(t->session, ids.rdpBefore,
-                    "Record %d, static data expected before Record Length field was not found."
-                    "\n\nFile load aborted.",
-                    number);
-            r->atEnd = true;
-            break;
-        }
+        if (!StaticMatches(t, r, before, ids.rdpBefore, "before")) break;
         int b1 = NextByte(t, r);
         int b2 = NextByte(t, r);
         if (b1 < 0 || b2 < 0) {
@@ -522,14 +524,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
             r->atEnd = true;
             break;
         }
-        if (!StaticMatches(t, r, after)) {
-            ShowMsg(t->session, ids.rdpAfter,
-                    "Record %d, static data expected after Record Length field was not found."
-                    "\n\nFile load aborted.",
-                    number);
-            r->atEnd = true;
-            break;
-        }
+        if (!StaticMatches(t, r, after, ids.rdpAfter, "after")) break;
         const int32_t prefix = intel ? (b1 | (b2 << 8)) : ((b1 << 8) | b2);
         const int64_t dataLen = static_cast<int64_t>(prefix) - p->RDPAddToReclen;
         if (dataLen < 0 || dataLen > kRdpRecordMax) {
