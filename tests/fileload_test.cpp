@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/editcmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/edit/tasklife.h"
 #include "core/files/fileload.h"
 #include "core/files/fileopen.h"
@@ -227,7 +229,7 @@ TEST_F(LoadFixture, LongRecordAutoIncreaseRaisesMaxRecLen) {
                    {{"MaxRecLen", "80"}, {"LongRecordOption", "AutoIncrease"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t).size(), 2u);
-    EXPECT_EQ(TaskGetProfile(t)->MaxRecLen, 100);
+    EXPECT_EQ(TaskProfile(t)->MaxRecLen, 100);
     EXPECT_EQ(TaskGetMaxRecLen(t), 100);
     EXPECT_EQ(TaskGetMode(t), 'E');
 }
@@ -305,7 +307,7 @@ TEST_F(LoadFixture, UnknownRecfmStopsWithMessage) {
     p->Recfm = 'Q';
     Task* t = TaskCreate(s, 'E');
     TaskSetFileSpec(t, path);
-    TaskSetProfile(t, p);
+    TaskProfileAttach(t, p);
     TaskAdd(s, t);
     ts.ClearMessages();
     ASSERT_EQ(TaskLoadFile(t), 0);
@@ -370,14 +372,17 @@ std::string Records(int n) {
 }
 
 TEST_F(LoadFixture, VirtualLoadHolds200LinesUntilBottom) {
+    EditCommandsInstall(s);
     VarSet(s, "ZEDIT.VIRTUALLOAD", "TRUE");
     VarSet(s, "ZEDIT.WRITELOCK", "TRUE");
-    Task* t = Open(Records(1000));
-    ASSERT_NE(t, nullptr);
+    Profile({});
+    path = ts.WriteFile("data/file.txt", Records(1000));
+    ASSERT_EQ(FileOpenInEditor(s, path, 'E'), 0);
+    Task* t = SessionGetCurrentTask(s);
     EXPECT_EQ(TaskGetDataLineCount(t), 200);
     EXPECT_FALSE(HasBottom(t));
     EXPECT_FALSE(FileLoaded(t));
-    BottomCommand(s, t, "");
+    ts.Run("BOTTOM");
     EXPECT_EQ(TaskGetDataLineCount(t), 1000);
     EXPECT_TRUE(HasBottom(t));
     EXPECT_EQ(LineView(TaskGetDataLine(t, 1000)), "record 1000");
@@ -385,6 +390,8 @@ TEST_F(LoadFixture, VirtualLoadHolds200LinesUntilBottom) {
     // The last page: the Bottom of File line on the last of the 20 rows.
     EXPECT_EQ(TaskGetFrameLine(t, 20), t->last);
     EXPECT_EQ(TaskGetCursorRow(t), 1);
+    ts.Run("TOP");
+    EXPECT_EQ(TaskGetTopLine(t), t->first);
 }
 
 TEST_F(LoadFixture, VirtualLoadReadsOnForALineNumber) {
@@ -406,12 +413,15 @@ TEST_F(LoadFixture, WithoutWriteLockTolmarLoadsAllAndCloses) {
     EXPECT_EQ(TaskGetFileReader(t)->fd, -1);
 }
 
-TEST_F(LoadFixture, TopPutsTheFirstLineOnRowOne) {
+TEST_F(LoadFixture, BottomInHexViewShowsWholeGroups) {
     Task* t = Open(Records(50));
     ASSERT_NE(t, nullptr);
+    ASSERT_EQ(TaskHexRowsBuild(t), 0);
+    t->hexView = true;
     ScrollBottom(t);
-    ASSERT_NE(TaskGetTopLine(t), t->first);
-    TopCommand(s, t, "");
+    // 20 rows hold five groups of a line and its three hex rows: the last five lines show.
+    EXPECT_EQ(TaskGetTopLine(t), TaskGetDataLine(t, 47));
+    ScrollTop(t);
     EXPECT_EQ(TaskGetTopLine(t), t->first);
     EXPECT_EQ(t->focusArea, 2);
 }

@@ -1,18 +1,18 @@
 #include "core/edit/callpoints.h"
 
+#include "core/edit/linecolor.h"
 #include "core/files/fileload.h"
 #include "core/session/codepage.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 
-// Until the owning areas fill these: no colouring, no journal, no pending list, no printer and
-// no windows.
+// Until the owning areas fill these: no journal, no pending list, no printer and no windows.
 
 void EditCallLoadRest(Task* task) { FileLoadRest(task); }
 int EditCallLoadChunk(Task* task) { return FileLoadChunk(task); }
 void EditCallLineRenumber(Task*) {}
-void EditCallLineColorize(Task*, LineRecord*) {}
-void EditCallTaskRecolor(Task*) {}
+void EditCallLineColorize(Task* task, LineRecord* line) { LineColorize(task, line); }
+void EditCallTaskRecolor(Task* task) { TaskRecolor(task); }
 void EditCallUndoChanged(Task*, LineRecord*) {}
 void EditCallUndoInserted(Task*, LineRecord*) {}
 bool EditCallUndoDeleted(Task*, LineRecord*, LineRecord*) { return false; }

@@ -13,6 +13,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
 #include "core/session/ask.h"
@@ -114,9 +115,8 @@ bool ViewHook(Task* task, TaskView* out) {
     out->name = task->fileName;
     out->folder = task->folder;
     out->mode = task->mode;
-    const FileProfile* p = TaskGetProfile(task);
-    out->hasProfile = p != nullptr;
-    out->profileName = p ? p->ProfileName : std::string();
+    out->hasProfile = task->profState && task->profState->profile;
+    out->profileName = task->prof.name;
     out->recfm = TaskGetRecfm(task);
     out->ebcdic = TaskIsEbcdic(task);
     const FileReader* r = TaskGetFileReader(task);
@@ -186,7 +186,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     }
     TaskAdd(s, task);
     if (!batch && SessionGetUndoOn(s)) g_calls.undoNew(task);
-    TaskSetProfile(task, FileProfileRead(s, FileProfileSelect(s, task->fileSpec)));
+    TaskProfileAttach(task, FileProfileRead(s, FileProfileSelect(s, task->fileSpec)));
     if (!batch) SetDsnVars(s, task->fileSpec);
     if (TaskLoadFile(task) != 0) {
         SessionSetBatch(s, false);
@@ -206,7 +206,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
         MainTitleUpdate(s);
     }
     std::string imacro = VarGet(s, "ZIMACRO");
-    if (imacro.empty() && TaskGetProfile(task)) imacro = TaskGetProfile(task)->Imacro;
+    if (imacro.empty()) imacro = TaskProfile(task)->Imacro;
     if (!imacro.empty() && !VarTrue(s, "ZSUPPRESSIANDX")) {
         RunInitialMacro(s, task, imacro);
         if (!TaskIsOpen(s, task)) return nullptr;
@@ -240,7 +240,7 @@ int TaskLoadFile(Task* task) {
     }
     TaskSetTopLine(task, task->first);
     if (!SessionGetBatch(s)) {
-        const ColorizationDef* clr = FileProfileGetClrDef(TaskGetProfile(task));
+        const ColorizationDef* clr = TaskClrDef(task);
         TaskSetFieldbarShown(task, clr && !clr->fields.empty());
         EditCallFrameLayout(s);
     }

@@ -14,6 +14,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/cryptkey.h"
@@ -54,8 +55,9 @@ const LoadIds& Ids(const Task* t) { return EditIsTolmar(t->session) ? kTolmarIds
 
 bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
 
-FileProfile* Prof(const Task* t) { return t->file ? t->file->profile : nullptr; }
-FileReader* Reader(const Task* t) { return t->file ? t->file->reader.get() : nullptr; }
+// The profile record, up to date with the task's shortcuts. Taken once per chunk, not per line.
+FileProfile* Prof(Task* t) { return TaskProfile(t); }
+FileReader* Reader(const Task* t) { return t->reader.get(); }
 
 bool FirstIs(const std::string& text, char c) { return !text.empty() && text[0] == c; }
 
@@ -95,9 +97,9 @@ ssize_t ReadFull(int fd, unsigned char* buf, size_t want) {
     return static_cast<ssize_t>(got);
 }
 
-void SyncMaxRecLen(Task* t, int32_t value) {
-    FileProfile* p = Prof(t);
-    if (p) p->MaxRecLen = value;
+// The task's shortcut is what the profile record takes over; both change at once.
+void SyncMaxRecLen(Task* t, FileProfile* p, int32_t value) {
+    p->MaxRecLen = value;
     t->prof.maxRecLen = value;
 }
 
@@ -206,7 +208,7 @@ int AppendDataLine(Task* t, FileReader* r, const unsigned char* bytes, int32_t l
     line->ebcdic = TaskIsEbcdic(t);
     line->number = r->recordsRead;
     TaskLineAppend(t, line);
-    if (len > 0 && FileProfileGetClrDef(Prof(t))) EditCallLineColorize(t, line);
+    if (len > 0 && TaskClrDef(t)) EditCallLineColorize(t, line);
     return 0;
 }
 
@@ -346,8 +348,8 @@ void AbsoluteMaxStop(Task* t, FileReader* r, const FileProfile* p) {
 
 // Tab expansion, trailing blanks and padding, then the line. 0, or -1 when the line could not be
 // made (TEXTBUF5 shown).
-int FileRecordAdd(Task* t, FileReader* r, const unsigned char* bytes, int32_t len) {
-    FileProfile* p = Prof(t);
+int FileRecordAdd(Task* t, FileReader* r, const FileProfile* p, const unsigned char* bytes,
+                  int32_t len) {
     const unsigned char blank = TaskCharBlank(t);
     const int32_t maxLen = p->MaxRecLen;
     if (r->tabSeen && p->TabsIn >= 1 && len >= 1 && len <= maxLen - 1) {
@@ -422,7 +424,7 @@ int LoadChunkV(Task* t, FileReader* r, FileProfile* p) {
                 LongRecordStop(t, r, p);
                 break;
             }
-            SyncMaxRecLen(t, len);
+            SyncMaxRecLen(t, p, len);
         }
         if (how == VEnd::Folded) {
             if (!FirstIs(p->MaxRecordOption, 'F')) {
@@ -433,7 +435,7 @@ int LoadChunkV(Task* t, FileReader* r, FileProfile* p) {
         }
         ++r->recordsRead;
         ++count;
-        if (FileRecordAdd(t, r, data, len) < 0) {
+        if (FileRecordAdd(t, r, p, data, len) < 0) {
             StopToBrowse(t, r);
             break;
         }
@@ -547,7 +549,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
             want -= take;
         }
         const int32_t len = static_cast<int32_t>(r->record.size());
-        if (len > p->MaxRecLen) SyncMaxRecLen(t, len);
+        if (len > p->MaxRecLen) SyncMaxRecLen(t, p, len);
         ++r->recordsRead;
         ++count;
         if (AppendDataLine(t, r, r->record.data(), len) < 0) {
@@ -703,44 +705,12 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
 
 }  // namespace
 
-FileProfile* TaskGetProfile(const Task* task) { return task ? Prof(task) : nullptr; }
 FileReader* TaskGetFileReader(const Task* task) { return task ? Reader(task) : nullptr; }
 
-void TaskProfileSync(Task* task) {
-    const FileProfile* p = Prof(task);
-    if (!p) return;
-    TaskProfileFields& f = task->prof;
-    f.name = p->ProfileName;
-    f.recfm = p->Recfm ? p->Recfm : 'V';
-    f.maxRecLen = p->MaxRecLen;
-    f.offset = p->Offset;
-    f.charsetFile = p->CharsetFile;
-    f.charsetDisplay = p->CharsetDisplay;
-    f.capsOn = p->CapsOn != 0;
-    f.numberType = p->NumberType;
-    f.numberAuto = p->NumberAuto;
-    f.numberStart = p->NumberStart;
-    f.numberIncrement = p->NumberIncrement;
-    f.numberStepdown = p->NumberStepdownIncrement;
-    f.numberColStart = p->NumberColStart;
-    f.numberColEnd = p->NumberColEnd;
-    f.boundsLeft = p->BoundsLeft;
-    f.boundsRight = p->BoundsRight;
-    f.hasColorization = p->ClrDef != nullptr;
-}
-
-void TaskSetProfile(Task* task, FileProfile* profile) {
-    if (!task->file) task->file.reset(new TaskFile());
-    if (task->file->profile && task->file->profile != profile) FileProfileFree(task->file->profile);
-    task->file->profile = profile;
-    TaskProfileSync(task);
-}
-
-void TaskFileFree::operator()(TaskFile* f) const {
-    if (!f) return;
-    if (f->reader) CloseFd(f->reader.get());
-    FileProfileFree(f->profile);
-    delete f;
+void FileReaderFree::operator()(FileReader* r) const {
+    if (!r) return;
+    CloseFd(r);
+    delete r;
 }
 
 int64_t FileModTime(const std::string& path) {
@@ -748,32 +718,28 @@ int64_t FileModTime(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? MtimeOf(st) : 0;
 }
 
-std::string FileTerminatorName(const Task* task) {
+std::string FileTerminatorName(Task* task) {
     const FileReader* r = Reader(task);
     if (r && !r->terminator.empty()) return r->terminator;
-    const FileProfile* p = Prof(task);
-    return p ? p->NewFileRecordTerminator : std::string();
+    return TaskProfile(task)->NewFileRecordTerminator;
 }
 
 int TaskFileOpen(Task* t) {
     Session* s = t->session;
     FileProfile* p = Prof(t);
-    if (!p) {
-        p = FileProfileRead(s, "");
-        TaskSetProfile(t, p);
-    }
     const LoadIds& ids = Ids(t);
     const std::string maxRec = VarGet(s, "ZMAXRECLEN");
     if (!maxRec.empty()) {
         char* end = nullptr;
         long n = std::strtol(maxRec.c_str(), &end, 10);
-        if (end && *end == '\0' && n >= 1 && n <= kRecordMax) SyncMaxRecLen(t, static_cast<int32_t>(n));
+        if (end && *end == '\0' && n >= 1 && n <= kRecordMax)
+            SyncMaxRecLen(t, p, static_cast<int32_t>(n));
     }
     TaskSetHorzOffset(t, p->Offset);
     // The path is used as given: drive letters mapped to network shares do not exist here.
     const std::string& path = t->fileSpec;
-    t->file->reader = std::make_unique<FileReader>();
-    FileReader* r = t->file->reader.get();
+    t->reader.reset(new FileReader());
+    FileReader* r = t->reader.get();
     const char mode = TaskGetMode(t);
     const bool browse = mode == 'B' || mode == 'V';
 
@@ -851,9 +817,9 @@ int TaskFileOpen(Task* t) {
 }
 
 int FileLoadChunk(Task* t) {
-    FileProfile* p = Prof(t);
     FileReader* r = Reader(t);
-    if (!p || !r || r->fd < 0 || r->atEnd) return 0;
+    if (!r || r->fd < 0 || r->atEnd) return 0;
+    FileProfile* p = Prof(t);
     switch (p->Recfm) {
         case 'V': LoadChunkV(t, r, p); break;
         case 'F': LoadChunkF(t, r, p); break;

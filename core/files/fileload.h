@@ -47,20 +47,7 @@ struct FileReader {
     bool hasOddByte = false;
 };
 
-// What the task holds of its file: the profile and the reader (one member of Task).
-struct TaskFile {
-    FileProfile* profile = nullptr;          // owned; freed with the task
-    std::unique_ptr<FileReader> reader;      // made by TaskFileOpen
-};
-
-FileProfile* TaskGetProfile(const Task* task);   // null without one
-FileReader* TaskGetFileReader(const Task* task); // null before TaskFileOpen
-// Gives the task its profile (owned from now on; an older one is freed) and copies the fields the
-// edit engine reads into the task. Reports nothing.
-void TaskSetProfile(Task* task, FileProfile* profile);
-// Copies the profile's fields into the task's copy that the edit engine reads; whoever changes the
-// task's profile calls it.
-void TaskProfileSync(Task* task);
+FileReader* TaskGetFileReader(const Task* task);  // null before TaskFileOpen
 
 // Opens the task's file in its mode and reads its first 200 records (ZEDIT.VIRTUALLOAD "TRUE" in
 // edit mode) or all of them. An edit task holds the file's write lock; a file it cannot write or
@@ -83,7 +70,7 @@ int FileReaderReopen(Task* task);
 // The file's modification time in nanoseconds since 1970; 0 when it cannot be examined.
 int64_t FileModTime(const std::string& path);
 // The record terminator for SAVE and the title: found at load, else the profile's.
-std::string FileTerminatorName(const Task* task);
+std::string FileTerminatorName(Task* task);
 
 // TOP: the Top of File line on row 1, focus on the command field, repaint.
 void ScrollTop(Task* task);
