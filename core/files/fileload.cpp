@@ -655,6 +655,16 @@ void LoadAll(Task* t) {
     }
 }
 
+// The file cannot be written (or another task holds it): the task goes on in view.
+void ToViewWriteDenied(Task* t) {
+    TaskSetMode(t, 'V');
+    ShowMsg(t->session, Ids(t).writeDenied,
+            "WRITE access denied for file:\n\n%s\n\nYou can modify the in memory copy but you can "
+            "not SAVE under this name.\n\nIf you want to save changes, use SAVEAS to save under a "
+            "different name.",
+            t->fileName.c_str());
+}
+
 int Fail(FileReader* r) {
     CloseFd(r);
     return -1;
@@ -680,12 +690,7 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
     if (lock == 0) {
         // Another task or program holds the (empty) file.
         CloseFd(r);
-        TaskSetMode(t, 'V');
-        ShowMsg(s, ids.writeDenied,
-                "WRITE access denied for file:\n\n%s\n\nYou can modify the in memory copy but you "
-                "can not SAVE under this name.\n\nIf you want to save changes, use SAVEAS to save "
-                "under a different name.",
-                t->fileName.c_str());
+        ToViewWriteDenied(t);
     } else {
         r->locked = lock == 1;
     }
@@ -790,12 +795,7 @@ int TaskFileOpen(Task* t) {
             ShowMsg(s, ids.unableToOpen, "File exists but unable to open:\n\n%s", path.c_str());
             return -1;
         }
-        TaskSetMode(t, 'V');
-        ShowMsg(s, ids.writeDenied,
-                "WRITE access denied for file:\n\n%s\n\nYou can modify the in memory copy but you "
-                "can not SAVE under this name.\n\nIf you want to save changes, use SAVEAS to save "
-                "under a different name.",
-                t->fileName.c_str());
+        ToViewWriteDenied(t);
         if (::fstat(r->fd, &st) == 0) r->savedTime = MtimeOf(st);
         LoadAll(t);
         CloseFd(r);
