@@ -76,6 +76,10 @@ struct TaskProfileFields {
     int boundsLeft = 1;
     int boundsRight = 255;
     bool hasColorization = false;
+    // Read by the line commands and the undo journal.
+    std::string trailingBlanksOption;  // RECFM V: first letter 'P' pads, 'S' strips
+    std::string maskLine;              // the MASK line's text
+    std::vector<int> tabs;             // tab stops, data columns
 };
 
 constexpr int kCharsetEbcdic = 2;
@@ -289,6 +293,9 @@ inline int TaskGetMaxRecLen(const Task* t) { return t->prof.maxRecLen; }
 inline int TaskGetNumberType(const Task* t) { return t->prof.numberType; }
 inline int TaskGetOffset(const Task* t) { return t->prof.offset; }
 inline char TaskGetRecfm(const Task* t) { return t->prof.recfm; }
+inline const std::string& TaskGetTrailingBlanksOption(const Task* t) { return t->prof.trailingBlanksOption; }
+inline const std::string& TaskGetMaskText(const Task* t) { return t->prof.maskLine; }
+inline const std::vector<int>& TaskGetTabStops(const Task* t) { return t->prof.tabs; }
 inline bool TaskIsEbcdic(const Task* t) { return t->prof.charsetFile == kCharsetEbcdic; }
 
 // Characters of the file's character set.

@@ -1,5 +1,6 @@
 #include "core/session/callpoints.h"
 
+#include "core/edit/lcmd.h"
 #include "core/session/msg.h"
 
 void CommandDispatchNone(Session*, std::string_view, std::string_view, int) {}
@@ -26,7 +27,7 @@ CallPoints CallPointDefaults() {
     c.fileListDispatch = CommandDispatchNone;
     c.dialogDispatch = CommandDispatchNone;
     c.macroRun = MacroRunNone;
-    c.lineCommandEnter = LineCommandEnterNone;
+    c.lineCommandEnter = LineCommandEnter;
     c.menuJump = MenuJumpNone;
     return c;
 }
