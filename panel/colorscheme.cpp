@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/edit/colordef.h"
+#include "core/edit/colortable.h"
 #include "core/files/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -189,7 +190,7 @@ const ColorScheme& ColorSchemeCurrent(Session* s) { return PanelProfileState(s)-
 void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
     PanelProfileState(s)->scheme = scheme;
     // The session's palette is the one every colour index means.
-    s->palette = scheme.palette;
+    for (int i = 0; i < 16; ++i) SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
     if (g_apply) g_apply(s, scheme);
 }
 

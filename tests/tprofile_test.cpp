@@ -318,7 +318,7 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
     PanelProfileLoad(s);
     EXPECT_EQ(VarGet(s, "ZCOLORSCHEME"), "3270BLUE");
     EXPECT_TRUE(ColorSchemeCurrent(s) == ColorSchemeBuiltIn());
-    EXPECT_EQ(s->palette, kPaletteDefaults);
+    EXPECT_EQ(s->edit.palette, kPaletteDefaults);
     EXPECT_EQ(ColorSchemeCurrent(s).elements[SE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(t.Messages(),
