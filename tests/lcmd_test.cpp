@@ -526,3 +526,77 @@ TEST_F(LineCmdTest, LineCommandTypedOnTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineCmdTest, HexViewRowsAreTakenOffForTheRunAndPutBack) {
+    Make(Numbered(5));
+    task->hexView = true;
+    ASSERT_EQ(TaskHexRowsBuild(task), 0);
+    Enter({{2, "D"}});
+    EXPECT_EQ(Data(), Without(Numbered(5), {2}));
+    int hexRows = 0;
+    for (LineRecord* l = task->first; l; l = l->next)
+        if (l->kind == LineKind::HEXROW1) ++hexRows;
+    EXPECT_EQ(hexRows, 5);  // every line but the last: Top of File and the four data lines
+    ts.ClearMessages();
+    Enter({{1, "HX"}});
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMDDISPxx", "HX line command not allowed when HEX ON active")});
+    EXPECT_EQ(Field(DataLine(1)), "");
+}
+
+TEST_F(LineCmdTest, EnterStyleMovesTheCursorAfterOneWaitingCommand) {
+    struct Case {
+        const char* edition;
+        const char* style;
+        int row;
+    } cases[] = {{"Lumira", "Windows", 4}, {"Lumira", "Standard", 3}, {"Tolmar", "Standard", 4},
+                 {"Tolmar", "Windows", 3}};
+    for (const Case& c : cases) {
+        Make(Numbered(8));
+        s()->edition = c.edition;
+        VarSet(s(), "ZENTER.STYLE", c.style);
+        TaskCursorToLine(task, DataLine(2));  // row 3: the Top of File line is on row 1
+        task->cursorCol = 5;
+        Enter({{2, "CC"}});
+        EXPECT_EQ(TaskGetCursorRow(task), c.row) << c.edition << " " << c.style;
+        EXPECT_EQ(TaskGetCursorCol(task), 1) << c.edition << " " << c.style;
+    }
+}
+
+TEST_F(LineCmdTest, InsertOnTheLastRowScrollsOneLine) {
+    Make(Numbered(10), 5);
+    Enter({{4, "I"}});  // rows: Top of File, lines 1-4
+    EXPECT_EQ(Row(1), "line 1");
+    EXPECT_EQ(TaskGetCursorLine(task), DataLine(5));
+    EXPECT_EQ(LineView(DataLine(5)), "");
+}
+
+TEST_F(LineCmdTest, JoinAndSplitRefusalsByEdition) {
+    struct Case {
+        const char* edition;
+        char recfm;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"Lumira", 'F', "TJ", "TASKLINE10:  Can't join RECFM=F record."},
+        {"Tolmar", 'F', "TJ", "TASKLINE20:  Can't join RECFM=F record."},
+        {"Lumira", 'F', "TS3", "TASKLINE45:  Can't split RECFM=F record."},
+        {"Tolmar", 'F', "TS3", "TASKLINE55:  Can't split RECFM=F record."},
+        {"Lumira", 'V', "TS200", "TASKLINE20:  SPLIT point outside BOUNDS, SPLIT ignored."},
+        {"Tolmar", 'V', "TS200", "TASKLINE30:  SPLIT point outside BOUNDS, SPLIT ignored."},
+    };
+    for (const Case& c : cases) {
+        Make({"one two", "three"});
+        s()->edition = c.edition;
+        task->prof.recfm = c.recfm;
+        task->prof.boundsRight = task->prof.maxRecLen;
+        TaskCursorToLine(task, DataLine(1));
+        ts.ClearMessages();
+        Enter({{1, c.typed}});
+        EXPECT_EQ(ts.Messages(), std::vector<std::string>{c.message}) << c.edition << " " << c.typed;
+        EXPECT_EQ(Data(), (std::vector<std::string>{"one two", "three"}));
+    }
+}
+
+}  // namespace
