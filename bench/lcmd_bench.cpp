@@ -60,70 +60,55 @@ Task* NumberedTask(const std::vector<std::string>& lines, bool undo) {
     return task;
 }
 
-void Type(Task* task, int n, const char* text) {
-    LineRecord* line = TaskGetDataLine(task, n);
-    LineCmdFieldSet(task, line, text);
-    TaskLineCmdAdd(task, line);
-}
+struct Typed {
+    int line;
+    const char* text;
+};
 
-void CopyBlock(benchmark::State& state, int step) {
-    const std::vector<std::string> lines = MakeLines(step);
-    const bool undo = state.range(0) != 0;
+// Times one Enter over a fresh task with the commands typed (or, with timeUndo, the UNDO that
+// follows it); the task must end with `expect` data lines.
+void TimeEnter(benchmark::State& state, const std::vector<std::string>& lines, bool undo,
+               const std::vector<Typed>& typed, int expect, bool timeUndo = false) {
     for (auto _ : state) {
         state.PauseTiming();
         Task* task = NumberedTask(lines, undo);
-        Type(task, 1, "CC");
-        Type(task, 100000, "CC");
-        Type(task, 500000, "A");
-        state.ResumeTiming();
+        for (const Typed& t : typed) {
+            LineRecord* line = TaskGetDataLine(task, t.line);
+            LineCmdFieldSet(task, line, t.text);
+            TaskLineCmdAdd(task, line);
+        }
+        if (!timeUndo) state.ResumeTiming();
         LineCmdProcess(task);
+        if (timeUndo) {
+            state.ResumeTiming();
+            UndoExecute(task);
+        }
         state.PauseTiming();
-        if (TaskGetDataLineCount(task) != kLines + 100000) state.SkipWithError("copy incomplete");
+        if (TaskGetDataLineCount(task) != expect) state.SkipWithError("unexpected line count");
         TaskRecordFree(task);
         state.ResumeTiming();
     }
 }
 
-void BM_CopyBlockNumbersWithRoom(benchmark::State& state) { CopyBlock(state, 10); }
+const std::vector<Typed> kCopy = {{1, "CC"}, {100000, "CC"}, {500000, "A"}};
+
+void BM_CopyBlockNumbersWithRoom(benchmark::State& state) {
+    TimeEnter(state, MakeLines(10), state.range(0) != 0, kCopy, kLines + 100000);
+}
 BENCHMARK(BM_CopyBlockNumbersWithRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CopyBlockRenumbersTheRest(benchmark::State& state) { CopyBlock(state, 1); }
+void BM_CopyBlockRenumbersTheRest(benchmark::State& state) {
+    TimeEnter(state, MakeLines(1), state.range(0) != 0, kCopy, kLines + 100000);
+}
 BENCHMARK(BM_CopyBlockRenumbersTheRest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DeleteBlock(benchmark::State& state) {
-    const std::vector<std::string> lines = MakeLines(10);
-    const bool undo = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Task* task = NumberedTask(lines, undo);
-        Type(task, 200001, "DD");
-        Type(task, 700000, "DD");
-        state.ResumeTiming();
-        LineCmdProcess(task);
-        state.PauseTiming();
-        if (TaskGetDataLineCount(task) != kLines - 500000) state.SkipWithError("delete incomplete");
-        TaskRecordFree(task);
-        state.ResumeTiming();
-    }
+    TimeEnter(state, MakeLines(10), state.range(0) != 0, {{200001, "DD"}, {700000, "DD"}}, kLines - 500000);
 }
 BENCHMARK(BM_DeleteBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_UndoCopyBlock(benchmark::State& state) {
-    const std::vector<std::string> lines = MakeLines(10);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Task* task = NumberedTask(lines, true);
-        Type(task, 1, "CC");
-        Type(task, 100000, "CC");
-        Type(task, 500000, "A");
-        LineCmdProcess(task);
-        state.ResumeTiming();
-        UndoExecute(task);
-        state.PauseTiming();
-        if (TaskGetDataLineCount(task) != kLines) state.SkipWithError("undo incomplete");
-        TaskRecordFree(task);
-        state.ResumeTiming();
-    }
+    TimeEnter(state, MakeLines(10), true, kCopy, kLines, true);
 }
 BENCHMARK(BM_UndoCopyBlock)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,6 @@
 // Line commands as a user types them: texts put over the line-number area of lines of a task held
 // in memory, then one Enter (LineCmdProcess); checked by the lines, the rows and the messages.
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -597,6 +598,53 @@ TEST_F(LineCmdTest, JoinAndSplitRefusalsByEdition) {
         EXPECT_EQ(ts.Messages(), std::vector<std::string>{c.message}) << c.edition << " " << c.typed;
         EXPECT_EQ(Data(), (std::vector<std::string>{"one two", "three"}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Records with sequence numbers in columns 73-80, inserted copies numbered between neighbours.
+class SeqNumberTest : public LineCmdTest {
+protected:
+    void MakeNumbered(const std::vector<long>& numbers) {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            std::string t = "rec " + std::to_string(i + 1);
+            t.resize(72, ' ');
+            char num[16];
+            std::snprintf(num, sizeof num, "%08ld", numbers[i]);
+            lines.push_back(t + num);
+        }
+        Make(lines);
+        TaskProfileFields& p = task->prof;
+        p.maxRecLen = p.boundsRight = 80;
+        p.numberType = 2;
+        p.numberAuto = 2;
+        p.numberColStart = 73;
+        p.numberColEnd = 80;
+        p.numberIncrement = 100;
+    }
+    std::vector<long> Numbers() {
+        std::vector<long> v;
+        for (LineRecord* l = task->first; l; l = l->next)
+            if (l->kind == LineKind::DATA) v.push_back(std::stol(std::string(LineView(l).substr(72))));
+        return v;
+    }
+};
+
+TEST_F(SeqNumberTest, CopiesAreNumberedBetweenTheirNeighbours) {
+    MakeNumbered({100, 200, 300});
+    Enter({{1, "CC"}, {2, "CC"}, {3, "B"}});
+    EXPECT_EQ(Numbers(), (std::vector<long>{100, 200, 210, 220, 300}));
+}
+
+TEST_F(SeqNumberTest, NoRoomRenumbersTheFollowingLinesOnce) {
+    MakeNumbered({100, 101, 102, 5000});
+    Enter({{2, "C"}, {1, "A3"}});
+    EXPECT_EQ(Numbers(), (std::vector<long>{100, 101, 201, 301, 401, 501, 5000}));
+    EXPECT_EQ(Data()[1].substr(0, 5), "rec 2");
+    EXPECT_EQ(Data()[4].substr(0, 5), "rec 2");
 }
 
 }  // namespace

@@ -30,13 +30,14 @@ constexpr int kSelectColumns = 128000;
 bool IsData(const LineRecord* l) { return l->kind == LineKind::DATA; }
 
 // Data lines (and, when asked, excluded markers) of first..last in order; *destIn tells whether
-// dest lies in the range (first excluded).
+// dest lies in the range (its first line counted only when firstCounts).
 std::vector<LineRecord*> RangeLines(LineRecord* first, LineRecord* last, bool markers,
-                                    const LineRecord* dest = nullptr, bool* destIn = nullptr) {
+                                    const LineRecord* dest = nullptr, bool* destIn = nullptr,
+                                    bool firstCounts = false) {
     std::vector<LineRecord*> out;
     if (destIn) *destIn = false;
     for (LineRecord* l = first; l; l = l->next) {
-        if (destIn && l == dest && l != first) *destIn = true;
+        if (destIn && l == dest && (l != first || firstCounts)) *destIn = true;
         if (IsData(l) || (markers && l->kind == LineKind::EXCLUDED)) out.push_back(l);
         if (l == last) break;
     }
@@ -91,6 +92,14 @@ int Simple(Task* task, int pair, bool column1, Op op) {
     if (pair == BLK_RR) task->repeatCount = 0;
     if (column1) task->cursorCol = 1;
     return 0;
+}
+
+using ShiftOp = void (*)(Task*, LineRecord*, LineRecord*, int);
+
+// A shift executor: the pair's amount, 0 meaning the default.
+int ShiftExec(Task* task, int pair, ShiftOp op) {
+    const int n = ShiftAmount(task, task->shiftAmount[static_cast<size_t>(pair)]);
+    return Simple(task, pair, true, [&](LineRecord* f, LineRecord* l) { op(task, f, l, n); });
 }
 
 // The data lines of the range with their text changed one by one.
@@ -198,29 +207,10 @@ LineRecord* BlockRangeLast(LineRecord* last) {
 int LineCmdCopy(Task* task) { return SourceToDestination(task, BLK_CC, false); }
 int LineCmdMove(Task* task) { return SourceToDestination(task, BLK_MM, true); }
 
-int LineCmdColShiftLeft(Task* task) {
-    const int n = ShiftAmount(task, task->shiftAmount[BLK_COLS_LEFT]);
-    return Simple(task, BLK_COLS_LEFT, true,
-                  [&](LineRecord* f, LineRecord* l) { TaskBlockColShiftLeft(task, f, l, n); });
-}
-
-int LineCmdColShiftRight(Task* task) {
-    const int n = ShiftAmount(task, task->shiftAmount[BLK_COLS_RIGHT]);
-    return Simple(task, BLK_COLS_RIGHT, true,
-                  [&](LineRecord* f, LineRecord* l) { TaskBlockColShiftRight(task, f, l, n); });
-}
-
-int LineCmdDataShiftLeft(Task* task) {
-    const int n = ShiftAmount(task, task->shiftAmount[BLK_DATA_LEFT]);
-    return Simple(task, BLK_DATA_LEFT, true,
-                  [&](LineRecord* f, LineRecord* l) { TaskBlockDataShiftLeft(task, f, l, n); });
-}
-
-int LineCmdDataShiftRight(Task* task) {
-    const int n = ShiftAmount(task, task->shiftAmount[BLK_DATA_RIGHT]);
-    return Simple(task, BLK_DATA_RIGHT, true,
-                  [&](LineRecord* f, LineRecord* l) { TaskBlockDataShiftRight(task, f, l, n); });
-}
+int LineCmdColShiftLeft(Task* task) { return ShiftExec(task, BLK_COLS_LEFT, TaskBlockColShiftLeft); }
+int LineCmdColShiftRight(Task* task) { return ShiftExec(task, BLK_COLS_RIGHT, TaskBlockColShiftRight); }
+int LineCmdDataShiftLeft(Task* task) { return ShiftExec(task, BLK_DATA_LEFT, TaskBlockDataShiftLeft); }
+int LineCmdDataShiftRight(Task* task) { return ShiftExec(task, BLK_DATA_RIGHT, TaskBlockDataShiftRight); }
 
 int LineCmdDelete(Task* task) {
     const BlockPair& p = task->blocks[BLK_DD];
@@ -434,12 +424,8 @@ void TaskBlockCopy(Task* task, LineRecord* first, LineRecord* last, LineRecord* 
 void TaskBlockMove(Task* task, LineRecord* first, LineRecord* last, LineRecord* dest, int count) {
     last = BlockRangeLast(last);
     const bool rebuild = MarkersNeedRebuild(first, last);
-    if (dest == first) {
-        ShowMsg(task->session, "TASKBLK20", "M/MM invalid destination.");
-        return;
-    }
     bool destIn = false;
-    std::vector<LineRecord*> taken = RangeLines(first, last, true, dest, &destIn);
+    std::vector<LineRecord*> taken = RangeLines(first, last, true, dest, &destIn, true);
     if (destIn) {
         ShowMsg(task->session, "TASKBLK20", "M/MM invalid destination.");
         return;

@@ -1,5 +1,6 @@
 #include "core/edit/lcmd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -119,24 +120,8 @@ int64_t OrderKey(const LineRecord* line) {
     return (prev ? static_cast<int64_t>(prev->number) * 2 : 0) + 1;
 }
 
-// Brings the entries into list order (stable: equal keys keep typing order).
-void Resort(Task* task) {
-    if (!task->pendingFirst) return;
-    if (task->renumberNeeded) TaskRenumber(task);
-    std::vector<LineCmdPending*> nodes;
-    for (LineCmdPending* n = task->pendingFirst; n; n = n->next) {
-        n->order = OrderKey(n->line);
-        nodes.push_back(n);
-    }
-    for (size_t i = 1; i < nodes.size(); ++i) {
-        LineCmdPending* n = nodes[i];
-        size_t j = i;
-        while (j > 0 && nodes[j - 1]->order > n->order) {
-            nodes[j] = nodes[j - 1];
-            --j;
-        }
-        nodes[j] = n;
-    }
+// Relinks the entries in the given order.
+void Relink(Task* task, const std::vector<LineCmdPending*>& nodes) {
     task->pendingFirst = nullptr;
     LineCmdPending* prev = nullptr;
     for (LineCmdPending* n : nodes) {
@@ -146,6 +131,20 @@ void Resort(Task* task) {
         else task->pendingFirst = n;
         prev = n;
     }
+}
+
+// Brings the entries into list order (stable: equal keys keep typing order).
+void Resort(Task* task) {
+    if (!task->pendingFirst) return;
+    if (task->renumberNeeded) TaskRenumber(task);
+    std::vector<LineCmdPending*> nodes;
+    for (LineCmdPending* n = task->pendingFirst; n; n = n->next) {
+        n->order = OrderKey(n->line);
+        nodes.push_back(n);
+    }
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const LineCmdPending* x, const LineCmdPending* y) { return x->order < y->order; });
+    Relink(task, nodes);
 }
 
 // A pair left with only its second end keeps it as its first end.
@@ -216,15 +215,7 @@ void ExcludesLast(Task* task) {
         (n->verb[0] && IsExcludeVerb(n) ? excludes : rest).push_back(n);
     if (excludes.empty()) return;
     rest.insert(rest.end(), excludes.begin(), excludes.end());
-    LineCmdPending* prev = nullptr;
-    task->pendingFirst = nullptr;
-    for (LineCmdPending* n : rest) {
-        n->prev = prev;
-        n->next = nullptr;
-        if (prev) prev->next = n;
-        else task->pendingFirst = n;
-        prev = n;
-    }
+    Relink(task, rest);
 }
 
 bool EnterMovesToNextRow(Session* s) {
@@ -452,41 +443,26 @@ int LineCmdPendingReport(Task* task) {
     };
     if (task->destA) add("'A' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destA);
     if (task->destB) add("'B' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destB);
-    struct Pending {
-        int pair;
-        const char* sister;      // only the first end set
-        const char* single;      // both ends one line (a C, M or O)
-        const char* block;       // a complete block
-    };
-    static const Pending kSlots[] = {
-        {BLK_COLS_LEFT, "'((' on line %d needs sister '((' to complete block\n", nullptr, nullptr},
-        {BLK_COLS_RIGHT, "'))' on line %d needs sister '))' to complete block\n", nullptr, nullptr},
-        {BLK_DATA_LEFT, "'<<' on line %d needs sister '<<' to complete block\n", nullptr, nullptr},
-        {BLK_DATA_RIGHT, "'>>' on line %d needs sister '>>' to complete block\n", nullptr, nullptr},
-        {BLK_CC, "'CC' on line %d needs sister 'CC' to complete block\n",
-         "'C' on line %d needs 'A' or 'B' destination to complete copy\n",
-         "'CC' block on line %d needs 'A' or 'B' destination to complete copy\n"},
-        {BLK_DD, "'DD' on line %d needs sister 'DD' to complete block\n", nullptr, nullptr},
-        {BLK_HXX, "'HXX' on line %d needs sister 'HXX' to complete block\n", nullptr, nullptr},
-        {BLK_LCC, "'LCC' on line %d needs sister 'LCC' to complete block\n", nullptr, nullptr},
-        {BLK_MDD, "'MDD' on line %d needs sister 'MDD' to complete block\n", nullptr, nullptr},
-        {BLK_MM, "'MM' on line %d needs sister 'MM' to complete block\n",
-         "'M' on line %d needs 'A' or 'B' destination to complete move\n",
-         "'MM' block on line %d needs 'A' or 'B' destination to complete move\n"},
-        {BLK_OO, "'OO' on line %d needs sister 'OO' to complete block\n",
-         "'O' on line %d needs 'C' or 'M' source to complete overlay\n",
-         "'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n"},
-        {BLK_RR, "'RR' on line %d needs sister 'RR' to complete block\n", nullptr, nullptr},
-        {BLK_UCC, "'UCC' on line %d needs sister 'UCC' to complete block\n", nullptr, nullptr},
-        {BLK_XX, "'XX' on line %d needs sister 'XX' to complete block\n", nullptr, nullptr},
-        {BLK_ZZ, "'ZZ' on line %d needs sister 'ZZ' to complete block\n", nullptr, nullptr},
-    };
-    for (const Pending& p : kSlots) {
-        const BlockPair& b = task->blocks[static_cast<size_t>(p.pair)];
+    static const char* const kVerb[BLK_COUNT] = {"((", "))", "<<", ">>", "CC", "DD", "HXX", "LCC",
+                                                 "MDD", "MM", "OO", "RR", "UCC", "XX", "ZZ"};
+    for (int i = 0; i < BLK_COUNT; ++i) {
+        const BlockPair& b = task->blocks[static_cast<size_t>(i)];
         if (!b.first) continue;
-        if (!b.second || !p.single) add(p.sister, b.first);
-        else if (b.first == b.second) add(p.single, b.first);
-        else add(p.block, b.first);
+        const bool one = b.first == b.second;
+        if (b.second && i == BLK_CC) {
+            add(one ? "'C' on line %d needs 'A' or 'B' destination to complete copy\n"
+                    : "'CC' block on line %d needs 'A' or 'B' destination to complete copy\n", b.first);
+        } else if (b.second && i == BLK_MM) {
+            add(one ? "'M' on line %d needs 'A' or 'B' destination to complete move\n"
+                    : "'MM' block on line %d needs 'A' or 'B' destination to complete move\n", b.first);
+        } else if (b.second && i == BLK_OO) {
+            add(one ? "'O' on line %d needs 'C' or 'M' source to complete overlay\n"
+                    : "'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n", b.first);
+        } else {
+            std::snprintf(buf, sizeof buf, "'%s' on line %d needs sister '%s' to complete block\n", kVerb[i],
+                          LineCmdLineNumber(task, b.first), kVerb[i]);
+            text += buf;
+        }
     }
     UiMessageBox(text, "Line Command Pending", UI_BOX_OK, UI_ANSWER_OK);
     EditCallFocus(task, task->focusArea);
