@@ -305,7 +305,6 @@ int LineCmdSelect(Task* task) {
         for (LineRecord* l = p.first; l && l != end; l = l->next) {
             LineSetSelStart(l, 1);
             LineSetSelEnd(l, kSelectColumns);
-            if (l == p.second && end == p.second) break;
         }
     }
     FieldsBlank(task, p);
