@@ -8,6 +8,8 @@
 #include "core/edit/exclude.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/lcmddisp.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
 #include "core/edit/undo.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
@@ -328,8 +330,11 @@ TEST_F(LineCmdTest, BoundsTabsAndMaskLines) {
     task->prof.maxRecLen = 12;
     task->prof.boundsLeft = 2;
     task->prof.boundsRight = 10;
-    task->prof.tabs = {4, 8};
-    task->prof.maskLine = "MASK";
+    FileProfile* fp = TaskProfile(task);
+    ASSERT_EQ(FileProfileTabsAdd(fp, 0), 0);
+    FileProfileTabsAdd(fp, 4);
+    FileProfileTabsAdd(fp, 8);
+    fp->MaskLine = "MASK";
     Enter({{1, "BNDS"}, {2, "TABS"}, {-1, "MASK"}});
     LineRecord* bnds = DataLine(1)->prev;
     LineRecord* tabs = DataLine(2)->prev;
@@ -369,7 +374,7 @@ TEST_F(LineCmdTest, InsertPutsEmptyLinesBelowAndAfterAnExcludedBlock) {
 
 TEST_F(LineCmdTest, InsertTypesTheMaskOverNewLines) {
     Make(Numbered(2));
-    task->prof.maskLine = "--";
+    TaskProfile(task)->MaskLine = "--";
     Enter({{1, "I2"}});
     EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "--", "--", "line 2"}));
 }

@@ -16,6 +16,8 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -100,8 +102,9 @@ std::string BoundsText(const Task* task) {
 
 std::string TabsText(const Task* task) {
     std::string t(static_cast<size_t>(TaskGetMaxRecLen(task)), ' ');
-    for (int col : TaskGetTabStops(task))
-        if (col >= 1 && col <= static_cast<int>(t.size())) t[static_cast<size_t>(col - 1)] = '*';
+    const int32_t* tabs = FileProfileGetTabs(TaskProfile(task));
+    for (int i = 0; tabs && i < kFpTabSlots && tabs[i] > 0; ++i)
+        if (const int col = tabs[i]; col >= 1 && col <= static_cast<int>(t.size())) t[static_cast<size_t>(col - 1)] = '*';
     return t;
 }
 
@@ -516,7 +519,7 @@ int Run(Task* task, int code, LineCmdPending* node) {
         case LC_LCC: return LineCmdBlockPair(task, node, BLK_LCC, nullptr, "LCC", 0, EXEC_LOWER);
         case LC_M: return SourceSingle(task, node, BLK_MM, EXEC_MOVE);
         case LC_MM: return LineCmdBlockPair(task, node, BLK_MM, nullptr, "MM", 0, EXEC_MOVE);
-        case LC_MASK: return Special(task, node, LineKind::MASK, TaskGetMaskText(task));
+        case LC_MASK: return Special(task, node, LineKind::MASK, TaskProfile(task)->MaskLine);
         case LC_MD: return SingleRange(task, node, BLK_MDD, EXEC_MAKEDATA, nullptr);
         case LC_MDD: return LineCmdBlockPair(task, node, BLK_MDD, nullptr, "MDD", 0, EXEC_MAKEDATA);
         case LC_O: return SingleRange(task, node, BLK_OO, EXEC_OVERLAY, nullptr);

@@ -15,6 +15,8 @@
 #include "core/edit/lineops.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
 #include "core/edit/undo.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -119,7 +121,7 @@ void CursorToIndent(Task* task) {
 
 int LinesInsertMasked(Task* task, LineRecord* line, int count) {
     if (TaskLinesInsertBelow(task, line, count) < 0) return -1;
-    const std::string mask = TaskGetMaskText(task);
+    const std::string mask = TaskProfile(task)->MaskLine;
     if (mask.empty()) return 0;
     const int row = task->cursorRow, col = task->cursorCol;
     const TaskProfileFields& p = task->prof;

@@ -27,6 +27,7 @@
 struct Session;
 struct LineCmdPending;  // a typed line command waiting for Enter (line-command processor)
 struct UndoJournal;     // the task's undo journal
+struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
 class TaskArena;
 
 constexpr int kFrameRowsMax = 200;
@@ -76,10 +77,6 @@ struct TaskProfileFields {
     int boundsLeft = 1;
     int boundsRight = 255;
     bool hasColorization = false;
-    // Read by the line commands and the undo journal.
-    std::string trailingBlanksOption;  // RECFM V: first letter 'P' pads, 'S' strips
-    std::string maskLine;              // the MASK line's text
-    std::vector<int> tabs;             // tab stops, data columns
 };
 
 constexpr int kCharsetEbcdic = 2;
@@ -139,6 +136,8 @@ struct Task {
     std::vector<ScratchBuf*> scratchBufs;
 
     TaskProfileFields prof;
+    // The profile record and the colouring carry-over (core/edit/taskprofile.h), made on first use.
+    std::shared_ptr<TaskProfileState> profState;
 
     // Cursor and view.
     int cursorRow = 0;       // 0 = the command line, 1.. = rows of the data window
@@ -293,9 +292,6 @@ inline int TaskGetMaxRecLen(const Task* t) { return t->prof.maxRecLen; }
 inline int TaskGetNumberType(const Task* t) { return t->prof.numberType; }
 inline int TaskGetOffset(const Task* t) { return t->prof.offset; }
 inline char TaskGetRecfm(const Task* t) { return t->prof.recfm; }
-inline const std::string& TaskGetTrailingBlanksOption(const Task* t) { return t->prof.trailingBlanksOption; }
-inline const std::string& TaskGetMaskText(const Task* t) { return t->prof.maskLine; }
-inline const std::vector<int>& TaskGetTabStops(const Task* t) { return t->prof.tabs; }
 inline bool TaskIsEbcdic(const Task* t) { return t->prof.charsetFile == kCharsetEbcdic; }
 
 // Characters of the file's character set.

@@ -12,6 +12,8 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -40,13 +42,14 @@ bool OffList(const Task* task, const LineRecord* line) {
     return !line->prev && !line->next && task->first != line;
 }
 
-// A file of record format V keeps journaled texts as SAVE would write them.
+// A file of record format V whose profile strips trailing blanks on writing keeps journaled texts
+// stripped. Padding ("PadBlanksOnWrite") is left to SAVE: a journaled line padded to the maximum
+// record length would cost up to 128,000 bytes for every line of a large block.
 void TrailingBlanksApply(Task* task, LineRecord* line) {
     if (TaskGetRecfm(task) != 'V' || line->kind != LineKind::DATA) return;
-    const std::string& opt = TaskGetTrailingBlanksOption(task);
-    const char c = opt.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(opt[0])));
-    if (c == 'P') LinePadToMaxRecLen(task, line);
-    else if (c == 'S') LineStripTrailingBlanks(task, line);
+    const std::string& opt = TaskProfile(task)->TrailingBlanksOption;
+    if (!opt.empty() && std::toupper(static_cast<unsigned char>(opt[0])) == 'S')
+        LineStripTrailingBlanks(task, line);
 }
 
 // The line's extra fields (command, label, selected columns, display text) go: a held line comes
