@@ -100,7 +100,7 @@ std::string BoundsText(const Task* task) {
     return t;
 }
 
-std::string TabsText(const Task* task) {
+std::string TabsText(Task* task) {
     std::string t(static_cast<size_t>(TaskGetMaxRecLen(task)), ' ');
     const int32_t* tabs = FileProfileGetTabs(TaskProfile(task));
     for (int i = 0; tabs && i < kFpTabSlots && tabs[i] > 0; ++i)
