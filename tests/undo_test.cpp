@@ -5,11 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/edit/editcmd.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/undo.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/edit_fixture.h"
 
 namespace {
@@ -223,6 +226,35 @@ TEST_F(UndoTest, EveryHeldLineIsFreedWithTheJournal) {
     MakeUndo(Numbered(4));
     Enter({{1, "D2"}});
     Overtype(1, "x");
+}
+
+}  // namespace
+
+namespace {
+
+// UNDO and HELP typed on the command line reach the journal and the pending report through the
+// edit dispatcher.
+TEST_F(UndoTest, UndoAndHelpThroughTheCommandLine) {
+    EditCommandsInstall(s());
+    MakeUndo(Numbered(12));
+    DisplayFramePush(s(), "task", "PROG1.cbl");
+    TaskCursorToLine(task, DataLine(4));
+    ts.Run(":D");
+    EXPECT_EQ(Data().size(), 11u);
+    ts.Run("UNDO");
+    EXPECT_EQ(Data(), Numbered(12));
+    ts.ClearMessages();
+    ts.Run("undo");
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
+
+    Type(10, "CC");
+    Enter();
+    ts.ClearMessages();
+    ts.Run("HELP");
+    ASSERT_FALSE(HeadlessShownList().empty());
+    EXPECT_EQ(HeadlessShownList().back().title, "Line Command Pending");
+    EXPECT_EQ(HeadlessShownList().back().text, "'CC' on line 10 needs sister 'CC' to complete block\n");
+    DisplayFramePopAll(s());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/files/profile.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
@@ -60,7 +61,7 @@ const EditCmdRow kRows[kCount] = {
     {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
-    {122, "TABS", TabsCommand},   {123, "TOP", nullptr},       {124, "UNDO", nullptr},
+    {122, "TABS", TabsCommand},   {123, "TOP", nullptr},       {124, "UNDO", UndoCommand},
     {125, "UNNUMBER", nullptr},   {126, "UP", nullptr},
 };
 
