@@ -235,7 +235,6 @@ namespace {
 // UNDO and HELP typed on the command line reach the journal and the pending report through the
 // edit dispatcher.
 TEST_F(UndoTest, UndoAndHelpThroughTheCommandLine) {
-    EditCommandsInstall(s());
     MakeUndo(Numbered(12));
     DisplayFramePush(s(), "task", "PROG1.cbl");
     TaskCursorToLine(task, DataLine(4));

@@ -7,6 +7,7 @@
 #include "core/edit/editcalls.h"
 #include "core/edit/edithandlers.h"
 #include "core/edit/labels.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -141,5 +142,6 @@ void EditCommandTail(Session* s) {
 
 void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
+    s->hooks.lineCommandEnter = LineCommandEnter;
     FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
 }

@@ -1,6 +1,5 @@
 #include "core/session/callpoints.h"
 
-#include "core/edit/lcmd.h"
 #include "core/session/msg.h"
 
 void CommandDispatchNone(Session*, std::string_view, std::string_view, int) {}
@@ -27,7 +26,7 @@ CallPoints CallPointDefaults() {
     c.fileListDispatch = CommandDispatchNone;
     c.dialogDispatch = CommandDispatchNone;
     c.macroRun = MacroRunNone;
-    c.lineCommandEnter = LineCommandEnter;
+    c.lineCommandEnter = LineCommandEnterNone;
     c.menuJump = MenuJumpNone;
     return c;
 }

@@ -32,9 +32,8 @@ struct CallPoints {
 CallPoints CallPointDefaults();
 
 // Stand-ins until their modules exist. The dispatchers do nothing; the macro runner reports
-// XMAC10 for the macro named by the first word; the jump reports JUMP327010 and refuses. The
-// line-command entry of a new session is the edit engine's (LineCommandEnter); the stand-in that
-// does nothing stays for tests that record hand-overs.
+// XMAC10 for the macro named by the first word; the line-command entry does nothing; the jump
+// reports JUMP327010 and refuses.
 void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
 int MacroRunNone(Session* s, std::string_view text);
 void LineCommandEnterNone(Session* s, std::string_view text);
