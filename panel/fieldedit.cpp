@@ -673,9 +673,13 @@ void PanelPfKeyExecute(Panel* p, int pf) {
 
 void PanelModifierKey(Panel* p, std::string_view map, std::string_view key) {
     if (!p) return;
-    std::string command = VarGet(p->session, "Z" + std::string(map) + "." + std::string(key));
+    std::string name(1, 'Z');
+    name.append(map).append(1, '.').append(key);
+    std::string command = VarGet(p->session, name);
     if (command.empty()) {
-        std::string text = AsciiUpper(std::string(map) + " + " + std::string(key)) + "  has no mapping value";
+        std::string text(map);
+        text.append(" + ").append(key);
+        text = AsciiUpper(text).append("  has no mapping value");
         ShowMsgText(p->session, "DLM120", text);
         return;
     }

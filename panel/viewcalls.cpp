@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/edit/lcmd.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
@@ -56,7 +57,6 @@ int TaskKeyPlain(Session* s, const UiKey& key) {
 }
 
 void EraseEofNone(Task*) {}
-int EnterCommandNone(Task*) { return 0; }
 
 int HostEnterPlain(Task* t) {
     int rc = PanelViewCallsGet().enterCommand(t);
@@ -66,7 +66,6 @@ int HostEnterPlain(Task* t) {
     return 0;
 }
 
-bool PendingList(const Task* t) { return t->pendingFirst != nullptr; }
 void SelectWordNone(Task*) {}
 void SelectionClearPlain(Task* t) { t->sel = TaskSelection{}; }
 
@@ -90,10 +89,10 @@ void Keep(Fn* into, Fn given, Fn fallback) {
 }  // namespace
 
 PanelViewCalls PanelViewCallDefaults() {
-    return PanelViewCalls{TaskKeyPlain,  EraseEofNone,       EnterCommandNone, HostEnterPlain,
-                          PendingList,   UpPlain,            DownPlain,        LeftPlain,
-                          RightPlain,    SelectWordNone,     SelectionClearPlain, FieldRun,
-                          FieldRun,      FieldRun,           FlistTypedNone};
+    return PanelViewCalls{TaskKeyPlain, EraseEofNone,   LineCmdProcess,      HostEnterPlain,
+                          UpPlain,      DownPlain,      LeftPlain,           RightPlain,
+                          SelectWordNone, SelectionClearPlain, FieldRun,     FieldRun,
+                          FieldRun,     FlistTypedNone};
 }
 
 const PanelViewCalls& PanelViewCallsGet() { return g_calls; }
@@ -104,7 +103,6 @@ void PanelViewCallsSet(const PanelViewCalls& c) {
     Keep(&g_calls.eraseEof, c.eraseEof, d.eraseEof);
     Keep(&g_calls.enterCommand, c.enterCommand, d.enterCommand);
     Keep(&g_calls.hostEnter, c.hostEnter, d.hostEnter);
-    Keep(&g_calls.lineCmdsPending, c.lineCmdsPending, d.lineCmdsPending);
     Keep(&g_calls.cursorUp, c.cursorUp, d.cursorUp);
     Keep(&g_calls.cursorDown, c.cursorDown, d.cursorDown);
     Keep(&g_calls.cursorLeft, c.cursorLeft, d.cursorLeft);

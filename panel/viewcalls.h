@@ -19,13 +19,11 @@ struct PanelViewCalls {
     // Erase to the end of the line at the task's cursor. Default: nothing.
     void (*eraseEof)(Task* task);
     // The Enter work of a task (typed-over special lines, inserted lines, typed line commands):
-    // nonzero when it did something. Default: 0.
+    // nonzero when it did something. Default: the typed line commands run.
     int (*enterCommand)(Task* task);
     // The host-style move of Enter: the Enter work, then the cursor to the next data line's first
     // non-blank (or its indent). Default: the Enter work, then one row down at the first data column.
     int (*hostEnter)(Task* task);
-    // True while the task holds typed line commands not yet run. Default: the pending list.
-    bool (*lineCmdsPending)(const Task* task);
     // One cursor step with a selection mode (0 plain; 1 block, 2 stream, 3 whole lines). Defaults:
     // the cursor moves over the frame's rows and columns without selecting.
     void (*cursorUp)(Task* task, int mode);

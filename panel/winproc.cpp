@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/edit/lcmd.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -300,7 +301,7 @@ void Drag(Session* s, Panel* p, int x, int y, int mods) {
     Task* t = PanelShownTask(p);
     if (!t || !PanelRowIsTaskData(t, p->cursorRow)) return;
     const PanelViewCalls& calls = PanelViewCallsGet();
-    if (calls.lineCmdsPending(t)) {
+    if (TaskHasLineCmds(t)) {
         if (!m.pendingMsgShown) ShowMsg(s, "", "Selection is not allowed when unprocessed line commands are present.");
         m.pendingMsgShown = true;
         return;
@@ -517,7 +518,7 @@ int PanelDropFiles(Session* s, const std::vector<std::string>& paths) {
 bool PanelCommandFieldFilled(Session* s) { return !PanelGetCommandField(SessionGetPanel(s)).empty(); }
 
 bool PanelTaskLineCmdsPending(Session* s) {
-    return s->currentTask && PanelViewCallsGet().lineCmdsPending(s->currentTask);
+    return s->currentTask && TaskHasLineCmds(s->currentTask);
 }
 
 void PanelSetCloseHandler(PanelCloseFn fn) { g_close = fn ? fn : CloseQuit; }

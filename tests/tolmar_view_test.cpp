@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/lcmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -242,4 +243,19 @@ TEST_F(EditView, AClickOnADataRowPlacesTheTaskCursor) {
     // Past the last usable column (the scroll bar's) a click does nothing.
     Click(kFirstBody + 4, 79);
     EXPECT_EQ(t->cursorRow, 3);
+}
+
+TEST_F(EditView, ALineCommandRunsAtEnterAndTheViewShowsTheResult) {
+    VarSet(s, "ZENTER.STYLE", "3270");
+    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
+    Open({"one", "two", "three", "four"});
+    Task* t = T();
+    LineRecord* third = TaskGetDataLine(t, 3);
+    LineCmdFieldSet(t, third, "D");
+    TaskLineCmdAdd(t, third);
+    EXPECT_EQ(Cells(kFirstBody + 3, 1, 1), "D");
+    EXPECT_EQ(ColorAt(kFirstBody + 3, 1), ElementColor(PE_LINECOMMANDS));
+    Key(UIK_ENTER, UIM_CTRL);
+    EXPECT_EQ(Cells(kFirstBody + 3, 8, 4), "four");
+    EXPECT_EQ(TaskGetDataLineCount(t), 3);
 }
