@@ -1,5 +1,6 @@
 #include "core/edit/callpoints.h"
 
+#include "core/files/numbering.h"
 #include "core/session/session.h"
 
 // Until the owning areas fill these, a task lives wholly in memory: there is nothing left to load,
@@ -7,7 +8,7 @@
 
 void EditCallLoadRest(Task*) {}
 int EditCallLoadChunk(Task*) { return 0; }
-void EditCallLineRenumber(Task*) {}
+void EditCallLineRenumber(Task* task) { LineRenumber(task); }
 void EditCallLineColorize(Task*, LineRecord*) {}
 void EditCallTaskRecolor(Task*) {}
 void EditCallUndoChanged(Task*, LineRecord*) {}
