@@ -10,6 +10,7 @@
 
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
+#include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
@@ -62,6 +63,7 @@ protected:
             TaskLineLinkBefore(task, bof, l);
         }
         TaskRenumber(task);
+        TaskSetTopLine(task, task->first);
         FileReader* r = TaskFileReaderMake(task);
         r->terminator = rs.terminator;
         r->utf16 = rs.utf16;

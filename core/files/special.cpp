@@ -1,0 +1,240 @@
+#include "core/files/special.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/edit/callpoints.h"
+#include "core/edit/line.h"
+#include "core/edit/linelist.h"
+#include "core/edit/rows.h"
+#include "core/edit/seqnum.h"
+#include "core/edit/task.h"
+#include "core/files/fileload.h"
+#include "core/files/numbering.h"
+#include "core/files/profile.h"
+#include "core/session/command.h"
+
+namespace {
+
+constexpr size_t kMaskStored = 127;  // bytes of a =MASK> line the profile keeps
+
+// Up to two columns (from 1) of the marker in the line.
+int MarkerColumns(const LineRecord* l, unsigned char marker, int* first, int* second) {
+    int found = 0;
+    for (int i = 0; i < l->length && found < 2; ++i) {
+        if (l->text[i] != marker) continue;
+        (found == 0 ? *first : *second) = i + 1;
+        ++found;
+    }
+    return found;
+}
+
+// One bound from its markers: none gives the default; two give the newly typed one, the one not
+// standing at the current bound.
+int BoundFrom(const LineRecord* l, unsigned char marker, int current, int fallback) {
+    int first = 0, second = 0;
+    switch (MarkerColumns(l, marker, &first, &second)) {
+    case 0: return fallback;
+    case 1: return first;
+    default: return first == current ? second : first;
+    }
+}
+
+// The rows after a line that belong to it in HEX view.
+int HexRowsAfter(const LineRecord* l) {
+    int n = 0;
+    for (const LineRecord* r = l->next; r && LineIsHexRow(r); r = r->next) ++n;
+    return n;
+}
+
+bool EqualsMask(const LineRecord* l, const FileProfile* p) {
+    return p && !p->MaskLine.empty() && LineView(l) == std::string_view(p->MaskLine);
+}
+
+// The line after the top line that is shown, for a scroll of one line.
+LineRecord* NextShown(Task* t, LineRecord* from) {
+    for (LineRecord* l = from ? from->next : nullptr; l; l = l->next)
+        if (LineShownIn(t->hideExcluded, l) && !LineIsHexRow(l)) return l;
+    return nullptr;
+}
+
+// Scrolls down one line at a time until the line is in the frame, then puts the cursor on it.
+void BringIntoFrame(Task* t, LineRecord* line) {
+    FrameRebuild(t);
+    while (!FrameHasLine(t, line)) {
+        LineRecord* next = NextShown(t, TaskGetTopLine(t));
+        if (!next) break;
+        TaskSetTopLine(t, next);
+    }
+    TaskCursorToLine(t, line);
+}
+
+}  // namespace
+
+int SpecialCallLinesInsertMasked(Task* task, LineRecord* line, int count) {
+    if (!line || line->kind == LineKind::BOF) return -1;
+    const FileProfile* p = TaskGetProfile(task);
+    LineRecord* before = line->next;
+    LineRecord* first = nullptr;
+    for (int i = 0; i < count; ++i) {
+        LineRecord* l = p && !p->MaskLine.empty() ? LineNew(task, LineKind::DATA, p->MaskLine)
+                                                  : LineNew(task, LineKind::DATA, std::string_view());
+        if (!l) return -1;
+        l->ebcdic = TaskIsEbcdic(task);
+        l->inserted = true;
+        TaskLineInsert(task, before, l);
+        if (!first) first = l;
+    }
+    BringIntoFrame(task, first);
+    task->repaintNeeded = true;
+    return 0;
+}
+
+bool SpecialCallHasLineCmds(Task* task) { return task->pendingFirst != nullptr; }
+int SpecialCallLineCmdProcess(Task*) { return 0; }
+
+void BndsLineApply(Task* task) {
+    task->bndsLineEdited = false;
+    LineRecord* l = task->bndsLine;
+    if (!l) return;
+    task->bndsLine = nullptr;
+    const FileProfile* p = TaskGetProfile(task);
+    const int curLeft = FileProfileGetBoundsLeft(p), curRight = FileProfileGetBoundsRight(p);
+    int defLeft = 1, defRight = 255;
+    if (p) {
+        defLeft = p->Offset + 1;
+        defRight = p->NumberType == FP_NUMBER_STANDARD || p->NumberType == FP_NUMBER_COBSTD
+                       ? 72
+                       : TaskGetMaxRecLen(task);
+    }
+    const int left = BoundFrom(l, '<', curLeft, defLeft);
+    const int right = BoundFrom(l, '>', curRight, defRight);
+    if (left > 0 && left < right) {
+        char command[48];
+        std::snprintf(command, sizeof command, "BOUNDS %d %d", left, right);
+        PrimaryCommandRun(task->session, command);
+    }
+}
+
+void MaskLineApply(Task* task) {
+    task->maskLineEdited = false;
+    FileProfile* p = TaskGetProfile(task);
+    if (LineRecord* l = task->maskLine) {
+        task->maskLine = nullptr;
+        if (p) {
+            std::string_view text = LineView(l);
+            p->MaskLine.assign(text.substr(0, std::min(text.size(), kMaskStored)));
+        }
+    }
+    if (p) FileProfileWrite(task->session, p, true);
+}
+
+void TabsLineApply(Task* task) {
+    task->tabsLineEdited = false;
+    FileProfile* p = TaskGetProfile(task);
+    if (LineRecord* l = task->tabsLine) {
+        task->tabsLine = nullptr;
+        if (p) {
+            FileProfileTabsAdd(p, 0);
+            for (int i = 0; i < l->length; ++i)
+                if (l->text[i] == '*' && FileProfileTabsAdd(p, i + 1) >= 30) break;
+        }
+    }
+    if (p) FileProfileWrite(task->session, p, true);
+}
+
+void InsertedLinesPurge(Task* task) {
+    const FileProfile* p = TaskGetProfile(task);
+    const bool fixed = TaskGetRecfm(task) == 'F';
+    LineRecord* rangeFirst = task->insertFirst;
+    LineRecord* rangeLast = task->insertLast;
+    bool inRange = false;
+    std::vector<LineRecord*> kept;  // lines of the insert range that stay, in order
+    for (LineRecord* l = task->first; l;) {
+        LineRecord* next = l->next;
+        const bool rangeEnds = l == rangeLast;
+        if (l == rangeFirst) inRange = true;
+        if (l->inserted) {
+            l->inserted = false;
+            if (l->kind == LineKind::DATA && (l->length == 0 || EqualsMask(l, p))) {
+                const int hex = HexRowsAfter(l);
+                for (int i = 0; i < hex; ++i) next = next->next;
+                if (l == task->insertFirst) task->insertFirst = nullptr;
+                TaskLinesDelete(task, l, 1 + hex, true, false);
+                if (rangeEnds) inRange = false;
+                l = next;
+                continue;
+            }
+            if (fixed && l->kind == LineKind::DATA) LinePad(task, l, TaskGetMaxRecLen(task));
+            EditCallLineColorize(task, l);
+            task->repaintNeeded = true;
+        }
+        if (inRange && l->kind == LineKind::DATA) kept.push_back(l);
+        if (rangeEnds) inRange = false;
+        l = next;
+    }
+    if (task->insertFirst && p && p->NumberType != FP_NUMBER_NONE) {
+        if (p->NumberAuto == FP_NUMAUTO_FULL) {
+            LineRenumber(task);
+        } else if (p->NumberAuto == FP_NUMAUTO_INCR) {
+            for (LineRecord* l : kept) LineSeqNumberInserted(task, l);
+        }
+    }
+    task->insertFirst = nullptr;
+    task->insertLast = nullptr;
+}
+
+int EnterCommand(Task* task) {
+    if (task->bndsLineEdited) BndsLineApply(task);
+    if (task->maskLineEdited) MaskLineApply(task);
+    if (task->tabsLineEdited) TabsLineApply(task);
+
+    if (int count = TaskGetChangedLineCount(task); count > 0) {
+        TaskSetChangedLineCount(task, 0);
+        for (LineRecord* l = task->first; l && count > 0; l = l->next) {
+            if (!l->undoSaved) continue;
+            l->undoSaved = false;
+            --count;
+        }
+        TaskNextInteraction(task);
+    }
+
+    int result = 0;
+    if (task->insertFirst) {
+        LineRecord* cursorLine = TaskGetCursorLine(task);
+        LineRecord* cont = task->insertLast;
+        const FileProfile* p = TaskGetProfile(task);
+        const bool goesOn = cont && cursorLine == cont && cont->length > 0 &&
+                            !LineHasLineCmd(cont) && !EqualsMask(cont, p);
+        InsertedLinesPurge(task);
+        if (goesOn) {
+            TaskSetHorzOffset(task, p ? p->Offset : 0);
+            if (SpecialCallLinesInsertMasked(task, cursorLine, 1) == 0) {
+                LineRecord* fresh = TaskGetCursorLine(task);
+                if (fresh && fresh != cursorLine) {
+                    task->insertFirst = fresh;
+                    task->insertLast = fresh;
+                    if (task->hexView) {
+                        TaskHexRowsInsert(task, fresh->next, fresh->visible);
+                        BringIntoFrame(task, fresh);
+                    }
+                    result = 1;
+                }
+            }
+        } else {
+            TaskSetTextEntryBound(task, 0);
+        }
+    }
+
+    if (SpecialCallHasLineCmds(task)) result = SpecialCallLineCmdProcess(task);
+    if (task->renumberNeeded) TaskRenumber(task);
+    return result;
+}
+
+int EnterPrimaryCommand(Session*, Task* task, std::string_view) {
+    EnterCommand(task);
+    return 0;
+}
