@@ -9,6 +9,7 @@
 
 #include "core/edit/line.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
 #include "core/files/profile.h"
@@ -38,7 +39,7 @@ void BM_Save1MLines(benchmark::State& state) {
     const std::string path = tmpl + "/big.txt";
     Task* task = TaskNewFromLines(s, lines, 'E', path);
     lines.clear();
-    TaskSetProfile(task, FileProfileRead(s, "TXT"));
+    TaskProfileAttach(task, FileProfileRead(s, "TXT"));
     TaskFileReaderMake(task)->terminator = "LF";
     int64_t bytes = 0;
     for (auto _ : state) {

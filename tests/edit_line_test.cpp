@@ -150,13 +150,13 @@ TEST_F(LineTest, PaddingUsesTheFilesBlankForDataLines) {
 }
 
 TEST_F(LineTest, DisplayTextOfEbcdicLines) {
-    Make({"\xC1\xC2\x4B\xBA"});
+    Make({"\xC1\xC2\x4B\xAD"});
     task->prof.charsetFile = kCharsetEbcdic;
     LineRecord* l = DataLine(1);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(LineDisplayText(task, l)), 4), "AB.\xDD");
-    task->prof.charsetDisplay = 1;  // code page 437 puts the bracket elsewhere
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(LineDisplayText(task, l)), 4), "AB.[");
-    EXPECT_EQ(Bytes(l), "\xC1\xC2\x4B\xBA");  // the text stays EBCDIC
+    task->prof.charsetDisplay = 1;  // and through code page 437
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(LineDisplayText(task, l)), 4), "AB.[");
+    EXPECT_EQ(Bytes(l), "\xC1\xC2\x4B\xAD");  // the text stays EBCDIC
     task->prof.charsetFile = 0;
     EXPECT_EQ(LineDisplayText(task, l), l->text);
 }

@@ -12,6 +12,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
 #include "core/session/session.h"
@@ -53,8 +54,7 @@ protected:
                const std::vector<std::string>& lines, const ReadState& rs = {}, char mode = 'E') {
         TaskRecordFree(task);
         task = TaskNewFromLines(s(), {}, mode, path);
-        FileProfile* p = FileProfileRead(s(), profile);
-        TaskSetProfile(task, p);
+        TaskProfileAttach(task, FileProfileRead(s(), profile));
         // The lines again now that the profile says which character set they are in.
         LineRecord* bof = task->last;
         for (const std::string& text : lines) {

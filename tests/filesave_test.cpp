@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "core/files/filesave.h"
+#include "core/session/frame.h"
 #include "core/session/options.h"
 #include "core/session/optstate.h"
 #include "tests/files_fixture.h"
@@ -203,6 +204,21 @@ TEST_F(SaveTest, ModeLinksAndLockKept) {
     task->modified = true;
     ASSERT_EQ(FileSave(task, 1), 0);
     EXPECT_LT(r->fd, 0);
+}
+
+TEST_F(SaveTest, SaveTypedOnTheCommandLine) {
+    WriteFp("CBL", "Recfm=VARIABLE\nNumberType=COBOL\nNumberAuto=Full\n");
+    std::string path = ts.WriteFile("t.cbl", "000100 a\n000100 b\n");
+    Open(path, "CBL", {"000100 a", "000100 b"}, {"LF"});
+    DisplayFramePush(s(), "task", "t.cbl");
+    LineTextSet(task, DataLine(2), reinterpret_cast<const unsigned char*>("000100 c"), 8);
+    task->modified = true;
+    ts.Run("SAVE");
+    EXPECT_EQ(ts.LastMessage(), "FILE90:  File saved");
+    EXPECT_EQ(ts.ReadFile(path), "000100 a\n000200 c\n");
+    ts.Run("SAVE");
+    EXPECT_EQ(ts.LastMessage(), "FILE91:  File not modified since last SAVE, command ignored.");
+    DisplayFramePopAll(s());
 }
 
 TEST_F(SaveTest, QuietSaveShowsNothingOnce) {

@@ -26,7 +26,7 @@ TEST_F(NumberTest, TooManyLinesTakeSmallerSteps) {
     EXPECT_TRUE(task->modified);
     // The profile is rewritten, its lock notwithstanding.
     EXPECT_NE(Fp("NM").find("\nNumberStart=10\nNumberIncrement=10\n"), std::string::npos) << Fp("NM");
-    EXPECT_EQ(TaskGetProfile(task)->NumberIncrement, 10);
+    EXPECT_EQ(TaskProfile(task)->NumberIncrement, 10);
     EXPECT_EQ(task->prof.numberIncrement, 10);
 }
 
@@ -39,12 +39,12 @@ TEST_F(NumberTest, IncrementOneThatDoesNotFitEnds) {
               "even with NumberStart=1 and NumberIncrement=1.\n\nLines not renumbered, File Profile 'N1' unchanged.");
     EXPECT_EQ(LineView(DataLine(1)), "     d");
     EXPECT_FALSE(task->modified);
-    EXPECT_EQ(TaskGetProfile(task)->NumberStart, 5);
+    EXPECT_EQ(TaskProfile(task)->NumberStart, 5);
     // One line fewer fits from 1 by 1.
     Open(ts.root() + "/x.n1", "N1", Lines(9999, "     d"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(LineView(DataLine(9999)), "9999 d");
-    EXPECT_EQ(TaskGetProfile(task)->NumberStart, 1);
+    EXPECT_EQ(TaskProfile(task)->NumberStart, 1);
 }
 
 TEST_F(NumberTest, NumbersAsTheFieldHoldsThem) {

@@ -1,4 +1,5 @@
 // The session record: a fresh session, the user's folders, and answers to message boxes.
+#include "core/session/history.h"
 #include "core/session/session.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,8 @@ TEST(Session, FreshRecord) {
     EXPECT_EQ(SListCount(SessionGetAliasCmds(s)), 0);
     EXPECT_EQ(DListCount(&s->commandQueue), 0);
     for (int i = 0; i < 24; ++i)
-        EXPECT_EQ(*SessionGetFileHistory(s, i), "no file history in this position yet");
-    EXPECT_EQ(SessionGetFileHistory(s, 24), nullptr);
-    for (int i = 1; i <= 32; ++i) EXPECT_EQ(*SessionGetRetrieve(s, i), "");
-    EXPECT_EQ(SessionGetRetrieve(s, 0), nullptr);
+        EXPECT_EQ(SessionGetFileHistory(s, i), "no file history in this position yet");
+    for (int i = 1; i <= 32; ++i) EXPECT_EQ(SessionGetRetrieve(s, i), "");
     EXPECT_EQ(SessionGetTaskBarHeight(s), 20);
     EXPECT_EQ(SessionGetPathSep(s), "/");
 }

@@ -105,7 +105,7 @@ TEST_F(SpecialTest, MaskLineKeptInTheProfile) {
     std::string mask = "      * " + std::string(142, 'm');
     Typed(LineKind::MASK, mask);
     EnterCommand(task);
-    EXPECT_EQ(TaskGetProfile(task)->MaskLine, mask.substr(0, 127));
+    EXPECT_EQ(TaskProfile(task)->MaskLine, mask.substr(0, 127));
     EXPECT_NE(Fp("MK").find("\nMaskLine='" + mask.substr(0, 127) + "'\n"), std::string::npos);
     EXPECT_FALSE(task->maskLineEdited);
 }
@@ -118,15 +118,15 @@ TEST_F(SpecialTest, LockedProfileFileStaysAsItWas) {
     Typed(LineKind::TABS, Marks({{5, '*'}}));
     EnterCommand(task);
     EXPECT_EQ(Fp("LK"), text);
-    EXPECT_EQ(TaskGetProfile(task)->MaskLine, "mask");
-    EXPECT_EQ(TaskGetProfile(task)->Tabs[0], 5);
-    EXPECT_EQ(TaskGetProfile(task)->Tabs[1], 0);
+    EXPECT_EQ(TaskProfile(task)->MaskLine, "mask");
+    EXPECT_EQ(TaskProfile(task)->Tabs[0], 5);
+    EXPECT_EQ(TaskProfile(task)->Tabs[1], 0);
 }
 
 TEST_F(SpecialTest, InsertedLinesSettled) {
     WriteFp("IN", "Recfm=VARIABLE\n");
     Open(ts.root() + "/x.in", "IN", {"one", "two"});
-    TaskGetProfile(task)->MaskLine = "  mask";
+    TaskProfile(task)->MaskLine = "  mask";
     LineRecord* a = InsertAfter(DataLine(1), "", true);
     LineRecord* b = InsertAfter(a, "typed", false);
     LineRecord* c = InsertAfter(b, "  mask", true);
@@ -173,7 +173,7 @@ TEST_F(SpecialTest, InsertModeGoesOnWhileTyped) {
 TEST_F(SpecialTest, InsertModeEndsOnTheMaskOrALineCommand) {
     WriteFp("IE", "Recfm=VARIABLE\n");
     Open(ts.root() + "/x.ie", "IE", {"one"});
-    TaskGetProfile(task)->MaskLine = "mask";
+    TaskProfile(task)->MaskLine = "mask";
     LineRecord* typed = InsertAfter(DataLine(1), "mask", false);
     TaskCursorToLine(task, typed);
     EXPECT_EQ(EnterCommand(task), 0);

@@ -1,5 +1,7 @@
 #include "core/edit/task.h"
 
+#include "core/session/tasklist.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -81,7 +83,7 @@ Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, 
                                   : NumberOr(VarGet(session, "ZEDIT.LCMDCOLS.EDIT"), 7);
     task->findFlag = true;
     TaskSetTopLine(task, task->first);
-    session->currentTask = task;
+    TaskAdd(session, task);
     return task;
 }
 
@@ -90,7 +92,7 @@ void TaskRecordFree(Task* task) {
     // The pool takes the records and buffers with it; only what lives outside it is freed here.
     for (LineRecord* l = task->first; l; l = l->next) delete l->extra;
     for (ScratchBuf* b : task->scratchBufs) delete b;
-    if (task->session && task->session->currentTask == task) task->session->currentTask = nullptr;
+    if (task->session) TaskUnlink(task->session, task);
     delete task;
 }
 

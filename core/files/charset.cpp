@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
 #include "core/session/command.h"
@@ -70,11 +71,7 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands) {
                 "'%s' modified, can not change charset.\n\nInvoke CANCEL, then reload.", path.c_str());
         return -1;
     }
-    FileProfile* p = TaskGetProfile(task);
-    if (!p) {
-        TaskSetProfile(task, FileProfileRead(s, task->prof.name));
-        p = TaskGetProfile(task);
-    }
+    FileProfile* p = TaskProfile(task);
     if (word == "EBCDIC") {
         if (p->CharsetFile == FP_CHARSET_EBCDIC) {
             ShowMsg(s, tolmar ? "CHARSET10" : "CHARSET12", "'%s' already loaded as EBCDIC, command ignored",
@@ -92,6 +89,7 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands) {
         ShowMsg(s, "CHARSET20", "parameter must be one of:  ebcdic | ascii");
         return -1;
     }
+    TaskProfileApply(task);
     FileProfileWrite(s, p, true);
     const std::string profile = p->ProfileName;
     // Ending the task must not go back to the open-file dialog it came from.

@@ -1,21 +1,15 @@
-// Stand-in until the loader lands: the task's profile and file reader as the saver, the special
-// lines and CHARSET use them. Same names and fields as the loader's header; its implementation
-// (fileload_standin.cpp) keeps them beside the task instead of in it and loads nothing.
+// Stand-in until the loader lands: the task's file reader as the saver and the special lines use
+// it. Same names and fields as the loader's header; its implementation (fileload_standin.cpp)
+// keeps the readers beside the tasks and loads nothing.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
-struct Session;
 struct Task;
-struct FileProfile;
 
-constexpr int kLoadChunkRecords = 200;   // records per FileLoadChunk call
-constexpr int kRecordMax = 128000;       // the absolute maximum record length
-constexpr int kRdpRecordMax = 65535;     // an RDP record's largest length
+constexpr int kRecordMax = 128000;    // the absolute maximum record length
+constexpr int kRdpRecordMax = 65535;  // an RDP record's largest length
 
 // The open file of an edit task and the state of reading it.
 struct FileReader {
@@ -24,7 +18,6 @@ struct FileReader {
     // The file's modification time in nanoseconds since 1970, taken at open and after each SAVE;
     // 0 skips the changed-on-disk test (SAVEAS).
     int64_t savedTime = 0;
-    int32_t recordsRead = 0;     // the number the next record gets, less one
     bool atEnd = false;          // end of the data: end of file, 0x1A, or a stopped load
     bool utf16 = false;          // the file is UTF-16 (RECFM V)
     bool bomWritten = false;     // SAVE: the byte-order mark is out
@@ -32,21 +25,7 @@ struct FileReader {
     unsigned char firstBytes[2] = {0, 0};  // FF FE little-endian, FE FF big-endian UTF-16
 };
 
-// What the task holds of its file: the profile and the reader.
-struct TaskFile {
-    FileProfile* profile = nullptr;          // owned; freed with the task
-    std::unique_ptr<FileReader> reader;
-};
-
-FileProfile* TaskGetProfile(const Task* task);   // null without one
 FileReader* TaskGetFileReader(const Task* task); // null before TaskFileOpen
-// Gives the task its profile (owned from now on; an older one is freed) and copies the fields the
-// edit engine reads into the task. Reports nothing.
-void TaskSetProfile(Task* task, FileProfile* profile);
-// Copies the profile's fields into the task's copy that the edit engine reads; whoever changes the
-// task's profile calls it.
-void TaskProfileSync(Task* task);
-
 // Reads everything still unread.
 void FileLoadRest(Task* task);
 // Closes the task's file (the reader stays) and lets go of its lock.
@@ -59,5 +38,5 @@ int64_t FileModTime(const std::string& path);
 // The record terminator for SAVE and the title: found at load, else the profile's.
 std::string FileTerminatorName(const Task* task);
 
-// Stand-in only: a reader for a task built in memory (made on first call).
+// Stand-in only: a fresh reader for a task built in memory.
 FileReader* TaskFileReaderMake(Task* task);

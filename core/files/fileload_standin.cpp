@@ -1,4 +1,4 @@
-// Stand-in until the loader lands: profiles and readers kept beside their tasks.
+// Stand-in until the loader lands: readers kept beside their tasks.
 #include "core/files/fileload.h"
 
 #include <fcntl.h>
@@ -6,20 +6,17 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/profile.h"
 
 namespace {
 
-std::map<const Task*, TaskFile>& Files() {
-    static auto* files = new std::map<const Task*, TaskFile>();  // lives to the end of the run
-    return *files;
-}
-
-TaskFile* Find(const Task* t) {
-    auto it = Files().find(t);
-    return it == Files().end() ? nullptr : &it->second;
+std::map<const Task*, std::unique_ptr<FileReader>>& Readers() {
+    static auto* readers = new std::map<const Task*, std::unique_ptr<FileReader>>();  // for the run
+    return *readers;
 }
 
 void CloseFd(FileReader* r) {
@@ -30,49 +27,16 @@ void CloseFd(FileReader* r) {
 
 }  // namespace
 
-FileProfile* TaskGetProfile(const Task* task) {
-    TaskFile* f = Find(task);
-    return f ? f->profile : nullptr;
-}
-
 FileReader* TaskGetFileReader(const Task* task) {
-    TaskFile* f = Find(task);
-    return f ? f->reader.get() : nullptr;
+    auto it = Readers().find(task);
+    return it == Readers().end() ? nullptr : it->second.get();
 }
 
 FileReader* TaskFileReaderMake(Task* task) {
-    TaskFile& f = Files()[task];
-    f.reader = std::make_unique<FileReader>();
-    return f.reader.get();
-}
-
-void TaskProfileSync(Task* task) {
-    const FileProfile* p = TaskGetProfile(task);
-    if (!p) return;
-    TaskProfileFields& f = task->prof;
-    f.name = p->ProfileName;
-    f.recfm = p->Recfm ? p->Recfm : 'V';
-    f.maxRecLen = p->MaxRecLen;
-    f.offset = p->Offset;
-    f.charsetFile = p->CharsetFile;
-    f.charsetDisplay = p->CharsetDisplay;
-    f.capsOn = p->CapsOn != 0;
-    f.numberType = p->NumberType;
-    f.numberAuto = p->NumberAuto;
-    f.numberStart = p->NumberStart;
-    f.numberIncrement = p->NumberIncrement;
-    f.numberStepdown = p->NumberStepdownIncrement;
-    f.numberColStart = p->NumberColStart;
-    f.numberColEnd = p->NumberColEnd;
-    f.boundsLeft = p->BoundsLeft;
-    f.boundsRight = p->BoundsRight;
-}
-
-void TaskSetProfile(Task* task, FileProfile* profile) {
-    TaskFile& f = Files()[task];
-    if (f.profile && f.profile != profile) FileProfileFree(f.profile);
-    f.profile = profile;
-    TaskProfileSync(task);
+    auto& r = Readers()[task];
+    if (r) CloseFd(r.get());
+    r = std::make_unique<FileReader>();
+    return r.get();
 }
 
 void FileLoadRest(Task*) {}
@@ -109,6 +73,5 @@ int64_t FileModTime(const std::string& path) {
 std::string FileTerminatorName(const Task* task) {
     const FileReader* r = TaskGetFileReader(task);
     if (r && !r->terminator.empty()) return r->terminator;
-    const FileProfile* p = TaskGetProfile(task);
-    return p ? p->NewFileRecordTerminator : std::string();
+    return TaskProfile(const_cast<Task*>(task))->NewFileRecordTerminator;
 }

@@ -8,6 +8,7 @@
 #include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/files/path.h"
@@ -368,15 +369,7 @@ int FileSave(Task* task, int closing) {
         ShowMsg(s, "FILE65", "SAVE is disabled, file not written");
         return -1;
     }
-    FileProfile builtin;
-    FileProfile* p = TaskGetProfile(task);
-    if (!p) {
-        FileProfileBuiltin(&builtin);
-        builtin.Recfm = TaskGetRecfm(task);
-        builtin.MaxRecLen = TaskGetMaxRecLen(task);
-        builtin.CharsetFile = TaskGetCharsetFile(task);
-        p = &builtin;
-    }
+    FileProfile* p = TaskProfile(task);
     const std::string path = TaskGetFileSpec(task);
     FileReader* r = TaskGetFileReader(task);
     if (r) r->bomWritten = false;

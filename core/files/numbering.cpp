@@ -9,6 +9,7 @@
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
 #include "core/session/codepage.h"
@@ -81,8 +82,8 @@ void NumberLines(Task* t, const FileProfile* p, int width) {
 
 void LineRenumber(Task* task) {
     FileLoadRest(task);
-    FileProfile* p = TaskGetProfile(task);
-    if (!p || p->NumberType == FP_NUMBER_NONE) return;
+    FileProfile* p = TaskProfile(task);
+    if (p->NumberType == FP_NUMBER_NONE) return;
     Session* s = task->session;
     const int width = WrittenWidth(p);
     const int count = TaskGetDataLineCount(task);
@@ -103,7 +104,7 @@ void LineRenumber(Task* task) {
         }
         p->NumberStart = start;
         p->NumberIncrement = increment;
-        TaskProfileSync(task);
+        TaskProfileApply(task);
         FileProfileWrite(s, p, false);
         NumberLines(task, p, width);
         ShowMsg(s, "FILE105",
@@ -122,7 +123,7 @@ int RenumberCommand(Session*, Task* task, std::string_view) {
 
 int UnnumberCommand(Session* s, Task* task, std::string_view operands) {
     FileLoadRest(task);
-    FileProfile* p = TaskGetProfile(task);
+    FileProfile* p = TaskProfile(task);
     bool kind = false, quiet = false;
     std::string word;
     auto take = [&]() {
@@ -138,15 +139,15 @@ int UnnumberCommand(Session* s, Task* task, std::string_view operands) {
         else word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     take();
-    const std::string name = p ? p->ProfileName : std::string();
-    if (!kind && (!p || p->NumberType == FP_NUMBER_NONE)) {
+    const std::string name = p->ProfileName;
+    if (!kind && p->NumberType == FP_NUMBER_NONE) {
         ShowMsg(s, "FILE115",
                 "Line numbering currently off, specify line number type or set line numbering on in "
                 "File Profile %s",
                 name.c_str());
         return -1;
     }
-    if (!p || p->NumberColStart == 0 || p->NumberColEnd == 0) return 0;
+    if (p->NumberColStart == 0 || p->NumberColEnd == 0) return 0;
     const int from = p->NumberColStart, to = p->NumberColEnd;
     if (from < 1 || to < from) return 0;
     const unsigned char blank = TaskCharBlank(task);

@@ -12,6 +12,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/seqnum.h"
 #include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/files/profile.h"
@@ -51,7 +52,7 @@ int HexRowsAfter(const LineRecord* l) {
 }
 
 bool EqualsMask(const LineRecord* l, const FileProfile* p) {
-    return p && !p->MaskLine.empty() && LineView(l) == std::string_view(p->MaskLine);
+    return !p->MaskLine.empty() && LineView(l) == std::string_view(p->MaskLine);
 }
 
 // The line after the top line that is shown, for a scroll of one line.
@@ -76,11 +77,11 @@ void BringIntoFrame(Task* t, LineRecord* line) {
 
 int SpecialCallLinesInsertMasked(Task* task, LineRecord* line, int count) {
     if (!line || line->kind == LineKind::BOF) return -1;
-    const FileProfile* p = TaskGetProfile(task);
+    const FileProfile* p = TaskProfile(task);
     LineRecord* before = line->next;
     LineRecord* first = nullptr;
     for (int i = 0; i < count; ++i) {
-        LineRecord* l = p && !p->MaskLine.empty() ? LineNew(task, LineKind::DATA, p->MaskLine)
+        LineRecord* l = !p->MaskLine.empty() ? LineNew(task, LineKind::DATA, p->MaskLine)
                                                   : LineNew(task, LineKind::DATA, std::string_view());
         if (!l) return -1;
         l->ebcdic = TaskIsEbcdic(task);
@@ -101,15 +102,12 @@ void BndsLineApply(Task* task) {
     LineRecord* l = task->bndsLine;
     if (!l) return;
     task->bndsLine = nullptr;
-    const FileProfile* p = TaskGetProfile(task);
-    const int curLeft = FileProfileGetBoundsLeft(p), curRight = FileProfileGetBoundsRight(p);
-    int defLeft = 1, defRight = 255;
-    if (p) {
-        defLeft = p->Offset + 1;
-        defRight = p->NumberType == FP_NUMBER_STANDARD || p->NumberType == FP_NUMBER_COBSTD
-                       ? 72
-                       : TaskGetMaxRecLen(task);
-    }
+    const FileProfile* p = TaskProfile(task);
+    const int curLeft = p->BoundsLeft, curRight = p->BoundsRight;
+    const int defLeft = p->Offset + 1;
+    const int defRight = p->NumberType == FP_NUMBER_STANDARD || p->NumberType == FP_NUMBER_COBSTD
+                             ? 72
+                             : TaskGetMaxRecLen(task);
     const int left = BoundFrom(l, '<', curLeft, defLeft);
     const int right = BoundFrom(l, '>', curRight, defRight);
     if (left > 0 && left < right) {
@@ -121,33 +119,29 @@ void BndsLineApply(Task* task) {
 
 void MaskLineApply(Task* task) {
     task->maskLineEdited = false;
-    FileProfile* p = TaskGetProfile(task);
+    FileProfile* p = TaskProfile(task);
     if (LineRecord* l = task->maskLine) {
         task->maskLine = nullptr;
-        if (p) {
-            std::string_view text = LineView(l);
-            p->MaskLine.assign(text.substr(0, std::min(text.size(), kMaskStored)));
-        }
+        std::string_view text = LineView(l);
+        p->MaskLine.assign(text.substr(0, std::min(text.size(), kMaskStored)));
     }
-    if (p) FileProfileWrite(task->session, p, true);
+    FileProfileWrite(task->session, p, true);
 }
 
 void TabsLineApply(Task* task) {
     task->tabsLineEdited = false;
-    FileProfile* p = TaskGetProfile(task);
+    FileProfile* p = TaskProfile(task);
     if (LineRecord* l = task->tabsLine) {
         task->tabsLine = nullptr;
-        if (p) {
-            FileProfileTabsAdd(p, 0);
-            for (int i = 0; i < l->length; ++i)
-                if (l->text[i] == '*' && FileProfileTabsAdd(p, i + 1) >= 30) break;
-        }
+        FileProfileTabsAdd(p, 0);
+        for (int i = 0; i < l->length; ++i)
+            if (l->text[i] == '*' && FileProfileTabsAdd(p, i + 1) >= 30) break;
     }
-    if (p) FileProfileWrite(task->session, p, true);
+    FileProfileWrite(task->session, p, true);
 }
 
 void InsertedLinesPurge(Task* task) {
-    const FileProfile* p = TaskGetProfile(task);
+    const FileProfile* p = TaskProfile(task);
     const bool fixed = TaskGetRecfm(task) == 'F';
     LineRecord* rangeFirst = task->insertFirst;
     LineRecord* rangeLast = task->insertLast;
@@ -176,7 +170,7 @@ void InsertedLinesPurge(Task* task) {
         if (rangeEnds) inRange = false;
         l = next;
     }
-    if (task->insertFirst && p && p->NumberType != FP_NUMBER_NONE) {
+    if (task->insertFirst && p->NumberType != FP_NUMBER_NONE) {
         if (p->NumberAuto == FP_NUMAUTO_FULL) {
             LineRenumber(task);
         } else if (p->NumberAuto == FP_NUMAUTO_INCR) {
@@ -206,12 +200,12 @@ int EnterCommand(Task* task) {
     if (task->insertFirst) {
         LineRecord* cursorLine = TaskGetCursorLine(task);
         LineRecord* cont = task->insertLast;
-        const FileProfile* p = TaskGetProfile(task);
+        const FileProfile* p = TaskProfile(task);
         const bool goesOn = cont && cursorLine == cont && cont->length > 0 &&
                             !LineHasLineCmd(cont) && !EqualsMask(cont, p);
         InsertedLinesPurge(task);
         if (goesOn) {
-            TaskSetHorzOffset(task, p ? p->Offset : 0);
+            TaskSetHorzOffset(task, p->Offset);
             if (SpecialCallLinesInsertMasked(task, cursorLine, 1) == 0) {
                 LineRecord* fresh = TaskGetCursorLine(task);
                 if (fresh && fresh != cursorLine) {

@@ -74,6 +74,10 @@ const DisplayFrame* DisplayFrameUnderTop(Session* s) {
 }
 
 void DisplayFramePush(Session* s, std::string_view kind, std::string_view name) {
+    if (auto push = Frontend(s).framePush) {
+        push(s, kind, name);
+        return;
+    }
     if (const DisplayFrame* top = DisplayFrameTop(s)) {
         if (top->kind == "filelist") {
             if (FlistWindow* list = FlistCurrent(s))
@@ -82,11 +86,19 @@ void DisplayFramePush(Session* s, std::string_view kind, std::string_view name) 
             EditFrameHide(s);
         }
     }
+    DisplayFrameLink(s, kind, name);
+}
+
+void DisplayFrameLink(Session* s, std::string_view kind, std::string_view name) {
     s->frames.push_back(DisplayFrame{std::string(kind.substr(0, kFrameKindMax)),
                                      std::string(name.substr(0, kFrameNameMax))});
 }
 
 void DisplayFramePop(Session* s) {
+    if (auto pop = Frontend(s).framePop) {
+        pop(s);
+        return;
+    }
     DisplayFrameDrop(s);
     const DisplayFrame* top = DisplayFrameTop(s);
     if (!top) {

@@ -21,11 +21,15 @@ inline constexpr size_t kFrameNameMax = 63;
 const DisplayFrame* DisplayFrameTop(Session* s);
 // The frame below the top one, or null.
 const DisplayFrame* DisplayFrameUnderTop(Session* s);
-// Hides what the top frame shows, then pushes a frame (kind and name cut to their limits).
+// Hides what the top frame shows, then pushes a frame (kind and name cut to their limits). A
+// front end with its own push and pop (FrontendHooks) gets these two calls instead.
 void DisplayFramePush(Session* s, std::string_view kind, std::string_view name);
 // Pops the top frame and re-activates the one below; with no frame left, ends a program started
 // with files (unless kept open) and shows the idle caption. While closing nothing is re-shown.
 void DisplayFramePop(Session* s);
+// Links a frame on top (kind and name cut to their limits) and does nothing else; the edition's
+// own push builds on it.
+void DisplayFrameLink(Session* s, std::string_view kind, std::string_view name);
 // Pops the top frame without re-activating anything.
 void DisplayFrameDrop(Session* s);
 // Drops the frame below the top one, if any.

@@ -44,6 +44,10 @@ struct FrontendHooks {
     // Draws the progress window (shown or hidden, caption, text line).
     void (*progressPaint)(Session* s, bool shown, std::string_view caption,
                           std::string_view text) = nullptr;
+    // The edition's own push and pop of display frames (the Tolmar edition upper-cases names and
+    // re-shows the frame below by running its command); null keeps the shared ones.
+    void (*framePush)(Session* s, std::string_view kind, std::string_view name) = nullptr;
+    void (*framePop)(Session* s) = nullptr;
 };
 
 // Installs a front end's hooks for a session (null: the defaults). The table must outlive it.

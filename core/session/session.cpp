@@ -1,5 +1,6 @@
 #include "core/session/session.h"
 
+#include "core/edit/editcmd.h"
 #include "core/session/alias.h"
 #include "core/session/command.h"
 #include "core/session/var.h"
@@ -29,17 +30,8 @@ void SessionDestroy(Session* session) {
 }
 
 void SessionInit(Session* session) {
-    session->fileHistory.fill("no file history in this position yet");
-    session->retrieve.fill(std::string());
     session->taskBarHeight = 20;
-}
-
-const std::string* SessionGetFileHistory(Session* s, int i) {
-    return i >= 0 && i < static_cast<int>(s->fileHistory.size()) ? &s->fileHistory[i] : nullptr;
-}
-
-const std::string* SessionGetRetrieve(Session* s, int i) {
-    return i >= 1 && i <= static_cast<int>(s->retrieve.size()) ? &s->retrieve[i - 1] : nullptr;
+    EditCommandsInstall(session);
 }
 
 std::string UserFolderPath(const Session* session, const char* sub) {

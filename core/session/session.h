@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/session/callpoints.h"
+#include "core/session/dialogs.h"
 #include "core/session/dlist.h"
 #include "core/edit/editstate.h"
 #include "core/session/frame.h"
@@ -18,7 +19,13 @@
 
 struct VarStore;
 struct Task;
+struct TolmarProfile;
 struct OptionsState;
+#include "core/session/history.h"
+
+struct VarStore;
+struct Task;
+struct PanelState;
 
 struct Session {
     // Folders of the installation.
@@ -43,8 +50,6 @@ struct Session {
     CallPoints hooks = CallPointDefaults();  // dispatchers, macro runner, line-command entry
 
     // Session record: histories, names and measures (filled by SessionInit and the front end).
-    std::array<std::string, 24> fileHistory;  // slot 0 most recent
-    std::array<std::string, 32> retrieve;     // entry 1 most recent, at index 0
     std::string installRoot = "/";            // the default path of file lists
     std::string pathSep = "/";
     void* macroArea = nullptr;                // owned by the macro language
@@ -61,15 +66,28 @@ struct Session {
     // Front end.
     int mainWindow = 0;          // UiWindow of the main window
 
+    // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
+    // (panel/tprofile.h; made on first use).
+    std::shared_ptr<TolmarProfile> tolmarProfile;
+
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
     MsgState msg;
     SessionViews views;
+
+    // Dialog call points (core/session/dialogs.h).
+    DialogState dialogs;
 
     // Colorization (core/edit/colordef.h).
     bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
     // that this header needs no complete type to destroy it.
     std::shared_ptr<OptionsState> options;
+    // RETRIEVE stack and recent files (core/session/history.h).
+    HistoryState history;
+
+    // Tolmar edition's panel front end: the current Panel, palette, element colours and cell
+    // metrics (panel/panelstate.h; made on first use).
+    std::shared_ptr<PanelState> panelState;
 
     // State flags.
     bool closing = false;
@@ -106,8 +124,6 @@ inline SList* SessionGetAliasCmds(Session* s) { return &s->aliasCmds; }
 inline SList* SessionGetAliasProfs(Session* s) { return &s->aliasProfs; }
 inline const std::string& SessionGetCurrentCommand(Session* s) { return s->currentCommand; }
 // Slot i of 0..23 and entry i of 1..32; null outside.
-const std::string* SessionGetFileHistory(Session* s, int i);
-const std::string* SessionGetRetrieve(Session* s, int i);
 
 inline const std::string& SessionGetInstallFolder(Session* s) { return s->installFolder; }
 inline const std::string& SessionGetRwRoot(Session* s) { return s->rwRoot; }

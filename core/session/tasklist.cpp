@@ -93,6 +93,15 @@ void TaskRemove(Session* s) {
         s->currentTask = tasks.front();
 }
 
+void TaskUnlink(Session* s, Task* task) {
+    if (s->currentTask == task) {
+        TaskRemove(s);
+        return;
+    }
+    long at = IndexOf(s, task);
+    if (at >= 0) s->views.tasks.erase(s->views.tasks.begin() + at);
+}
+
 bool TaskIsOpen(Session* s, Task* task) { return task && IndexOf(s, task) >= 0; }
 
 const std::vector<Task*>& TaskList(Session* s) { return s->views.tasks; }

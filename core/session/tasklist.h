@@ -18,6 +18,8 @@ void TaskAdd(Session* s, Task* task);
 // Unlinks the current task; the one after it becomes current, after the last the first; none
 // when the list is then empty.
 void TaskRemove(Session* s);
+// Unlinks the given task; when it was current, the current task moves as TaskRemove moves it.
+void TaskUnlink(Session* s, Task* task);
 // True while the task is in the list.
 bool TaskIsOpen(Session* s, Task* task);
 // The tasks, most recently opened first.

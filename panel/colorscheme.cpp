@@ -1,0 +1,277 @@
+#include "panel/colorscheme.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/edit/colordef.h"
+#include "core/edit/colortable.h"
+#include "core/files/pathsearch.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+#include "panel/tprofile.h"
+
+namespace {
+
+constexpr const char* kPathVar = "ZPATH.COLORIZATION";
+
+ColorSchemeApplyFn g_apply = nullptr;
+
+// The elements as a scheme file lists them.
+struct FileElement {
+    const char* key;
+    int element;
+};
+constexpr FileElement kFileOrder[kSchemeElements] = {
+    {"EditText", SE_EDITTEXT},         {"BrowseText", SE_BROWSETEXT},
+    {"SelectedText", SE_SELECTEDTEXT}, {"FoundText", SE_FOUNDTEXT},
+    {"LineNumbers", SE_LINENUMBERS},   {"LineCommands", SE_LINECOMMANDS},
+    {"LineLabels", SE_LINELABELS},     {"BoundsLine", SE_BOUNDSLINE},
+    {"ColsLine", SE_COLSLINE},         {"ExcludeLine", SE_EXCLUDELINE},
+    {"FieldbarLine", SE_FIELDBARLINE}, {"HexLine", SE_HEXLINE},
+    {"InsertLine", SE_INSERTLINE},     {"MaskLine", SE_MASKLINE},
+    {"NoteLine", SE_NOTELINE},         {"RulerLine", SE_RULERLINE},
+    {"TabsLine", SE_TABSLINE},         {"TOFBOFLine", SE_TOFBOFLINE},
+    {"CursorLine", SE_CURSORLINE},     {"DialogLabel", SE_DIALOGLABEL},
+    {"DialogInput", SE_DIALOGINPUT},   {"DialogButton", SE_DIALOGBUTTON},
+    {"FileListDir", SE_FILELISTDIR},   {"FileListFile", SE_FILELISTFILE},
+    {"FileListSelect", SE_FILELISTSELECT}, {"StatusLine", SE_STATUSLINE},
+    {"MessageLine", SE_MESSAGELINE},
+};
+
+// The names the colour selectors give the elements, by element number.
+constexpr const char* kSelectorNames[kSchemeElements] = {
+    "LABEL",        "INPUT FIELD",  "BUTTON",       "DIR ENTRY",   "FILE ENTRY",
+    "SELECT ENTRY", "STATUS LINE",  "MESSAGE LINE", "EDIT TEXT",   "BROWSE TEXT",
+    "SELECT TEXT",  "FOUND TEXT",   "LINE NUMBER",  "LINE COMMAND", "LINE LABEL",
+    "BNDS LINE",    "COLS LINE",    "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",
+    "INSERT LINE",  "MASK LINE",    "NOTE LINE",    "RULER LINE",  "TABS LINE",
+    "TOF/BOF LINE", "CURSOR LINE",
+};
+
+// The element check's names, in the order it tests them.
+constexpr FileElement kCheckOrder[kSchemeElements] = {
+    {"Edit Text", SE_EDITTEXT},       {"Browse Text", SE_BROWSETEXT},
+    {"Select Text", SE_SELECTEDTEXT}, {"Found Text", SE_FOUNDTEXT},
+    {"Line Number", SE_LINENUMBERS},  {"Line Command", SE_LINECOMMANDS},
+    {"Line Label", SE_LINELABELS},    {"BNDS Line", SE_BOUNDSLINE},
+    {"COLS Line", SE_COLSLINE},       {"CURSOR Line", SE_CURSORLINE},
+    {"EXCLUDE Line", SE_EXCLUDELINE}, {"FIELD Line", SE_FIELDBARLINE},
+    {"HEX Line", SE_HEXLINE},         {"INSERT Line", SE_INSERTLINE},
+    {"MASK Line", SE_MASKLINE},       {"NOTE Line", SE_NOTELINE},
+    {"RULER Line", SE_RULERLINE},     {"TABS Line", SE_TABSLINE},
+    {"TOF/BOF Line", SE_TOFBOFLINE},  {"Dir Entry", SE_FILELISTDIR},
+    {"File Entry", SE_FILELISTFILE},  {"Select Entry", SE_FILELISTSELECT},
+    {"Label", SE_DIALOGLABEL},        {"Input Field", SE_DIALOGINPUT},
+    {"Button", SE_DIALOGBUTTON},      {"Status Line", SE_STATUSLINE},
+    {"Message Line", SE_MESSAGELINE},
+};
+
+// Built-in foreground and background of each element, by element number.
+constexpr uint8_t kBuiltInElements[kSchemeElements][2] = {
+    {11, 0}, {0, 3}, {0, 2}, {3, 0}, {11, 0}, {0, 3}, {7, 10}, {11, 0}, {0, 3}, {0, 3},
+    {3, 0},  {0, 14}, {3, 2}, {0, 2}, {7, 10}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
+    {0, 2},  {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 3}, {0, 11},
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number after blanks, moved past; a leading '-' makes it negative. Capped.
+int TakeNumber(std::string_view* text) {
+    while (!text->empty() && text->front() == ' ') text->remove_prefix(1);
+    bool negative = !text->empty() && text->front() == '-';
+    if (negative) text->remove_prefix(1);
+    long n = 0;
+    while (!text->empty() && IsDigit(text->front())) {
+        if (n < 100000) n = n * 10 + (text->front() - '0');
+        text->remove_prefix(1);
+    }
+    return static_cast<int>(negative ? -n : n);
+}
+
+// Past the first ',' of text (empty when there is none).
+void SkipComma(std::string_view* text) {
+    size_t comma = text->find(',');
+    *text = comma == std::string_view::npos ? std::string_view() : text->substr(comma + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// A scheme name is a file name inside the folders, never a path.
+bool NameIsPlain(std::string_view name) {
+    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos;
+}
+
+std::string FileName(std::string_view name) { return Lower(name) + ".cs"; }
+
+uint32_t Rgb(int r, int g, int b) {
+    auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    return clamp(r) | clamp(g) << 8 | clamp(b) << 16;
+}
+
+// "Color<n>=<r>,<g>,<b>": an index outside the palette is passed over.
+void ColorLine(std::string_view rest, ColorScheme* scheme) {
+    if (rest.empty() || !IsDigit(rest.front())) return;
+    int index = TakeNumber(&rest);
+    if (rest.empty() || rest.front() != '=' || index > 15) return;
+    rest.remove_prefix(1);
+    int r = TakeNumber(&rest);
+    SkipComma(&rest);
+    int g = TakeNumber(&rest);
+    SkipComma(&rest);
+    int b = TakeNumber(&rest);
+    scheme->palette[static_cast<size_t>(index)] = Rgb(r, g, b);
+}
+
+// "<fg>,<bg>" for one element, as a colour selector takes it: equal colours become 0,3 with a
+// message, a colour outside the palette is refused with a message.
+void ElementLine(Session* s, int element, std::string_view text, ColorScheme* scheme) {
+    int fg = TakeNumber(&text);
+    SkipComma(&text);
+    int bg = TakeNumber(&text);
+    auto& pair = scheme->elements[static_cast<size_t>(element)];
+    if (fg == bg) {
+        pair = {0, 3};
+        ShowMsg(s, "",
+                "For color selector %d, FG = %d, BG = %d\n\n"
+                "Not allowed to set 'Foreground' color equal to 'Background' color.\n\n"
+                "Default color set:  FG = 0(Black), BG = 3(White)",
+                element, fg, bg);
+        return;
+    }
+    const char* name = kSelectorNames[element];
+    if (fg < 0 || fg > 15) {
+        ShowMsg(s, "", "'%s' foreground color must be between 0 and 15.", name);
+        return;
+    }
+    if (bg < 0 || bg > 15) {
+        ShowMsg(s, "", "'%s' background color must be between 0 and 15.", name);
+        return;
+    }
+    pair = {static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+}
+
+void SchemeLine(Session* s, std::string_view line, ColorScheme* scheme) {
+    if (line.starts_with("Scheme=")) return;
+    if (line.starts_with("Color")) {
+        ColorLine(line.substr(5), scheme);
+        return;
+    }
+    for (const FileElement& e : kFileOrder) {
+        std::string_view key(e.key);
+        if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=') {
+            ElementLine(s, e.element, line.substr(key.size() + 1), scheme);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+ColorScheme ColorSchemeBuiltIn() {
+    ColorScheme scheme;
+    scheme.palette = kPaletteDefaults;
+    for (int e = 0; e < kSchemeElements; ++e)
+        scheme.elements[static_cast<size_t>(e)] = {kBuiltInElements[e][0], kBuiltInElements[e][1]};
+    return scheme;
+}
+
+const ColorScheme& ColorSchemeCurrent(Session* s) { return PanelProfileState(s)->scheme; }
+
+void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
+    PanelProfileState(s)->scheme = scheme;
+    // The session's palette is the one every colour index means.
+    for (int i = 0; i < 16; ++i) SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
+    if (g_apply) g_apply(s, scheme);
+}
+
+void ColorSchemeSetApply(ColorSchemeApplyFn fn) { g_apply = fn; }
+
+int ColorSchemeElements(Session* s, std::string_view name, ColorScheme* scheme) {
+    int changed = 0;
+    const char* last = nullptr;
+    for (const FileElement& e : kCheckOrder) {
+        auto& pair = scheme->elements[static_cast<size_t>(e.element)];
+        if (pair[0] != pair[1]) continue;
+        pair = {0, 3};
+        last = e.key;
+        ++changed;
+    }
+    if (last)
+        ShowMsg(s, "",
+                "Color scheme  '%.*s'    Field  '%s'\n\n"
+                "Not allowed to have 'Foreground' color equal to 'Background' color.\n\n"
+                "Assigned default colors:  FG = 0 (Black),  BG = 3 (White)",
+                static_cast<int>(name.size()), name.data(), last);
+    return changed;
+}
+
+int ColorSchemeRead(Session* s, std::string_view name) {
+    std::string path = NameIsPlain(name) ? FilePathSearch(s, kPathVar, FileName(name)) : "";
+    std::unique_ptr<std::FILE, FileCloser> f(path.empty() ? nullptr
+                                                          : std::fopen(path.c_str(), "rb"));
+    if (!f) {
+        ShowMsg(s, "DLGCLRLIST45", "Unable to open color scheme '%.*s'",
+                static_cast<int>(name.size()), name.data());
+        return -1;
+    }
+    VarSet(s, "ZCOLORSCHEME", name);
+    ColorScheme scheme = ColorSchemeCurrent(s);
+    std::string line;
+    int c;
+    do {
+        c = std::fgetc(f.get());
+        if (c == EOF || c == '\n' || c == '\r') {
+            if (!line.empty()) SchemeLine(s, line, &scheme);
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    } while (c != EOF);
+    ColorSchemeElements(s, name, &scheme);
+    ColorSchemeSet(s, scheme);
+    return 0;
+}
+
+std::string ColorSchemeText(std::string_view name, const ColorScheme& scheme) {
+    std::string text = "Scheme=" + std::string(name) + "\n";
+    char buf[64];
+    for (int i = 0; i < 16; ++i) {
+        uint32_t v = scheme.palette[static_cast<size_t>(i)];
+        std::snprintf(buf, sizeof buf, "Color%d=%u,%u,%u\n", i, v & 0xFF, (v >> 8) & 0xFF,
+                      (v >> 16) & 0xFF);
+        text += buf;
+    }
+    for (const FileElement& e : kFileOrder) {
+        const auto& pair = scheme.elements[static_cast<size_t>(e.element)];
+        std::snprintf(buf, sizeof buf, "%s=%d,%d\n", e.key, pair[0], pair[1]);
+        text += buf;
+    }
+    return text;
+}
+
+int ColorSchemeWrite(Session* s) {
+    std::string name = VarGet(s, "ZCOLORSCHEME");
+    std::unique_ptr<PathFile> f;
+    if (NameIsPlain(name)) f = FileOpenByPath(s, kPathVar, FileName(name), "w");
+    bool ok = f != nullptr;
+    if (ok) {
+        std::string text = ColorSchemeText(name, ColorSchemeCurrent(s));
+        ok = std::fwrite(text.data(), 1, text.size(), f->stream) == text.size() &&
+             FileCommit(f.get()) == 0;
+    }
+    if (!ok) {
+        ShowMsg(s, "DLGCLRLIST50", "Unable to open color scheme '%s' for write", name.c_str());
+        return -1;
+    }
+    return 0;
+}

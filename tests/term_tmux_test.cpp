@@ -1,0 +1,288 @@
+// The Tolmar edition in a real terminal: tmux runs it in an 80 x 24 pane; the tests read the
+// screen back and check that the terminal is handed back as it was, whatever ends the program.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool HaveTmux() {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && access((dir + "/tmux").c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// One cell of a captured line: its character and its colours as the SGR codes set them.
+struct Cell {
+    std::string ch;
+    std::string fg, bg;
+};
+
+// Splits a `capture-pane -e` line into cells, following the colour codes.
+std::vector<Cell> Cells(const std::string& line) {
+    std::vector<Cell> cells;
+    std::string fg, bg;
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] == '\x1b' && i + 1 < line.size() && line[i + 1] == '[') {
+            size_t end = line.find('m', i);
+            if (end == std::string::npos) break;
+            std::vector<std::string> p;
+            std::stringstream ss(line.substr(i + 2, end - i - 2));
+            for (std::string part; std::getline(ss, part, ';');) p.push_back(part);
+            if (p.empty()) p.push_back("0");
+            for (size_t k = 0; k < p.size(); ++k) {
+                int v = std::atoi(p[k].c_str());
+                if (v == 0) {
+                    fg.clear();
+                    bg.clear();
+                } else if ((v == 38 || v == 48) && k + 1 < p.size()) {
+                    size_t n = p[k + 1] == "5" ? 2 : 4;
+                    std::string value;
+                    for (size_t j = k + 1; j <= k + n && j < p.size(); ++j) value += p[j] + ",";
+                    (v == 38 ? fg : bg) = value;
+                    k += n;
+                } else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97) || v == 39) {
+                    fg = p[k];
+                } else if ((v >= 40 && v <= 47) || (v >= 100 && v <= 107) || v == 49) {
+                    bg = p[k];
+                }
+            }
+            i = end + 1;
+            continue;
+        }
+        size_t len = 1;
+        unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0xC0) len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        cells.push_back({line.substr(i, len), fg, bg});
+        i += len;
+    }
+    return cells;
+}
+
+// Cells from a column (0-based) that keep its background.
+int RunOfBackground(const std::vector<Cell>& cells, size_t from) {
+    if (from >= cells.size()) return 0;
+    size_t i = from;
+    while (i < cells.size() && cells[i].bg == cells[from].bg) ++i;
+    return static_cast<int>(i - from);
+}
+
+class TolmarInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vektmux.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        socket_ = "vektest-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ofstream(dir_ + "/tmux.conf") << "set -g default-terminal tmux-256color\n";
+        std::string env = " -e LANG=C.UTF-8 -e VEK_UI=term -e VEKRQ70RW=" + Quote(dir_ + "/rw") +
+                          " -e ASAN_OPTIONS=detect_leaks=0";
+        ASSERT_EQ(Tmux("-f " + Quote(dir_ + "/tmux.conf") + " new-session -d -x 80 -y 24" + env + " sh"), 0);
+        started_ = true;
+    }
+
+    void TearDown() override {
+        if (started_) Tmux("kill-server");
+        if (!dir_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir_, ec);
+        }
+    }
+
+    int Tmux(const std::string& args, std::string* out = nullptr) {
+        std::string cmd = "env -u TMUX tmux -L " + Quote(socket_) + " " + args + " 2>/dev/null";
+        FILE* f = popen(cmd.c_str(), "r");
+        if (!f) return -1;
+        std::string text;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        int rc = pclose(f);
+        if (out) *out = text;
+        return rc;
+    }
+
+    // Types a shell command line into the pane.
+    void Type(const std::string& line) {
+        Tmux("send-keys -t 0 -l " + Quote(line));
+        Tmux("send-keys -t 0 Enter");
+    }
+
+    std::vector<std::string> Screen(bool colours = false) {
+        std::string text;
+        Tmux(std::string("capture-pane -p -t 0") + (colours ? " -e" : ""), &text);
+        std::vector<std::string> lines;
+        std::stringstream ss(text);
+        for (std::string line; std::getline(ss, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::string Format(const std::string& format) {
+        std::string text;
+        Tmux("display-message -p -t 0 " + Quote(format), &text);
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+
+    // Waits (at most 15 seconds) for the condition; false when it never came.
+    bool WaitFor(const std::function<bool()>& ok) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < end) {
+            if (ok()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return ok();
+    }
+
+    bool FileReady(const std::string& name) {
+        return WaitFor([&] {
+            std::string s = ReadAll(dir_ + "/" + name);
+            return !s.empty() && s.back() == '\n';
+        });
+    }
+
+    bool PanelShown() {
+        return WaitFor([&] {
+            std::vector<std::string> lines = Screen();
+            return !lines.empty() && lines[0].rfind(" COMMAND ===>", 0) == 0;
+        });
+    }
+
+    std::string Bin() const { return std::string(VEK_BIN_DIR) + "/TolmarEdition"; }
+
+    // The program started from the pane's shell, its process id written to a file.
+    std::string StartLine() const {
+        return "sh -c " + Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()));
+    }
+
+    pid_t ProgramPid() {
+        if (!FileReady("pid")) return -1;
+        return static_cast<pid_t>(std::atoi(ReadAll(dir_ + "/pid").c_str()));
+    }
+
+    // Starts the program from the pane's shell, noting the terminal's modes first.
+    pid_t StartProgram() {
+        for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
+        Type("clear; stty -g > " + Quote(dir_ + "/before"));
+        Type(StartLine());
+        if (!PanelShown()) return -1;
+        return ProgramPid();
+    }
+
+    // Waits for the program to be gone, then notes its exit status and the terminal's modes.
+    bool AfterProgram(pid_t pid) {
+        if (!WaitFor([&] { return kill(pid, 0) != 0; })) return false;
+        Type("echo $? > " + Quote(dir_ + "/rc") + "; stty -g > " + Quote(dir_ + "/after"));
+        return FileReady("after");
+    }
+
+    // Every terminal mode the program may set is off again.
+    void ExpectTerminalGivenBack() {
+        EXPECT_EQ(Format("#{alternate_on}"), "0");
+        EXPECT_EQ(Format("#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{mouse_standard_flag}"), "0000");
+        EXPECT_EQ(Format("#{cursor_flag}"), "1");
+        EXPECT_EQ(Format("#{keypad_flag}#{keypad_cursor_flag}"), "00");
+        EXPECT_EQ(ReadAll(dir_ + "/before"), ReadAll(dir_ + "/after"));
+    }
+
+    std::string dir_;
+    std::string socket_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+TEST_F(TolmarInTmux, DrawsThePanelAndFollowsAResize) {
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Format("#{alternate_on}"), "1");
+    EXPECT_EQ(Format("#{mouse_sgr_flag}"), "1");
+    EXPECT_EQ(Format("#{pane_title}"), "VEK");
+    // The caret waits in the command field, which runs from column 15 to 79.
+    EXPECT_EQ(Format("#{cursor_x},#{cursor_y}"), "14,0");
+    std::vector<std::string> lines = Screen(true);
+    ASSERT_EQ(lines.size(), 24u);
+    std::vector<Cell> command = Cells(lines[0]);
+    ASSERT_GE(command.size(), 79u);
+    EXPECT_NE(command[14].bg, command[1].bg);
+    EXPECT_EQ(RunOfBackground(command, 14), 65);
+    // The status row's field spans columns 2 to 79 in its own colours.
+    std::vector<Cell> status = Cells(lines[23]);
+    ASSERT_GE(status.size(), 79u);
+    EXPECT_EQ(RunOfBackground(status, 1), 78);
+    EXPECT_NE(status[1].bg, command[1].bg);
+
+    Tmux("resize-window -t 0 -x 100 -y 30");
+    EXPECT_TRUE(WaitFor([&] {
+        std::vector<std::string> l = Screen(true);
+        return l.size() == 30 && RunOfBackground(Cells(l[0]), 14) == 85 && RunOfBackground(Cells(l[29]), 1) == 98;
+    }));
+
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "143\n");
+    ExpectTerminalGivenBack();
+}
+
+TEST_F(TolmarInTmux, CtrlZSuspendsAndTheResumedProgramRedraws) {
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    Tmux("send-keys -t 0 C-z");
+    ASSERT_TRUE(WaitFor([&] {
+        for (const std::string& line : Screen())
+            if (line.find("Stopped") != std::string::npos) return true;
+        return false;
+    }));
+    Type("stty -g > " + Quote(dir_ + "/after"));
+    ASSERT_TRUE(FileReady("after"));
+    ExpectTerminalGivenBack();
+
+    Type("clear; fg");
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Format("#{alternate_on}"), "1");
+    EXPECT_EQ(Format("#{mouse_sgr_flag}"), "1");
+    std::filesystem::remove(dir_ + "/after");
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
+
+TEST_F(TolmarInTmux, FatalSignalsGiveTheTerminalBack) {
+    for (int sig : {SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(strsignal(sig));
+        pid_t pid = StartProgram();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, sig), 0);
+        ASSERT_TRUE(AfterProgram(pid));
+        EXPECT_NE(ReadAll(dir_ + "/rc"), "0\n");
+        ExpectTerminalGivenBack();
+    }
+}
