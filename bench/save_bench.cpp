@@ -1,18 +1,16 @@
-// SAVE of a 1,000,000-line RECFM V file (64-byte records, 65 MB) after every line was changed:
-// only the save is timed.
+// SAVE of a 1,000,000-line RECFM V file (64-byte records, 65 MB) loaded from disk, after every
+// line was changed: only the save is timed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
 
 #include "core/edit/line.h"
 #include "core/edit/task.h"
-#include "core/edit/taskprofile.h"
-#include "core/files/fileload.h"
+#include "core/edit/tasklife.h"
 #include "core/files/filesave.h"
-#include "core/files/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 
@@ -25,22 +23,27 @@ void BM_Save1MLines(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
+    const std::string path = tmpl + "/big.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        std::string l;
+        for (int i = 0; i < n; ++i) {
+            l = "record " + std::to_string(i) + " ";
+            l.resize(64, 'x');
+            l += '\n';
+            out << l;
+        }
+    }
     Session* s = SessionCreate();
     s->rwRoot = tmpl + "/rw";
     s->edit.rows = 40;
     s->edit.columns = 80;
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        std::string l = "record " + std::to_string(i) + " ";
-        l.resize(64, 'x');
-        lines.push_back(std::move(l));
+    VarSet(s, "ZPATH.FILEPROFILES", tmpl);
+    Task* task = TaskNew(s, path, 'E');
+    if (!task) {
+        state.SkipWithError("load failed");
+        return;
     }
-    const std::string path = tmpl + "/big.txt";
-    Task* task = TaskNewFromLines(s, lines, 'E', path);
-    lines.clear();
-    TaskProfileAttach(task, FileProfileRead(s, "TXT"));
-    TaskFileReaderMake(task)->terminator = "LF";
     int64_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -49,11 +52,11 @@ void BM_Save1MLines(benchmark::State& state) {
         task->modified = true;
         task->quietSave = true;
         state.ResumeTiming();
-        if (FileSave(task, 1) != 0) state.SkipWithError("save failed");
+        if (FileSave(task, 0) != 0) state.SkipWithError("save failed");
         bytes += 65 * static_cast<int64_t>(n);
     }
     state.SetBytesProcessed(bytes);
-    TaskRecordFree(task);
+    TaskDestroy(task);
     SessionDestroy(s);
     std::error_code ec;
     std::filesystem::remove_all(tmpl, ec);

@@ -12,6 +12,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/profile.h"
@@ -41,18 +42,28 @@ protected:
         s()->edit.rows = 20;
         s()->edit.columns = 80;
     }
-    void TearDown() override { TaskRecordFree(task); }
+    void TearDown() override { TaskDestroy(task); }
 
     std::string WriteFp(const std::string& name, const std::string& text) {
         return ts.WriteFile("profiles/" + name + ".fp", text);
     }
     std::string Fp(const std::string& name) { return ts.ReadFile(fpDir + "/" + name + ".fp"); }
 
-    // The task of the file at path as a load in edit mode leaves it: the profile read (its .fp
+    // The task of the file at path, loaded under the profile in the mode.
+    Task* Load(const std::string& path, const std::string& profile, char mode = 'E') {
+        TaskDestroy(task);
+        VarSet(s(), "ZPROFILE", profile);
+        task = TaskNew(s(), path, mode);
+        VarSet(s(), "ZPROFILE", "");
+        ts.ClearMessages();
+        return task;
+    }
+
+    // A task built in memory for the file at path, as a load in edit mode leaves it: the profile read (its .fp
     // written first when text is given), the lines, the reader with the file's time.
     Task* Open(const std::string& path, const std::string& profile,
                const std::vector<std::string>& lines, const ReadState& rs = {}, char mode = 'E') {
-        TaskRecordFree(task);
+        TaskDestroy(task);
         task = TaskNewFromLines(s(), {}, mode, path);
         TaskProfileAttach(task, FileProfileRead(s(), profile));
         // The lines again now that the profile says which character set they are in.
@@ -64,7 +75,8 @@ protected:
         }
         TaskRenumber(task);
         TaskSetTopLine(task, task->first);
-        FileReader* r = TaskFileReaderMake(task);
+        task->reader.reset(new FileReader());
+        FileReader* r = task->reader.get();
         r->terminator = rs.terminator;
         r->utf16 = rs.utf16;
         if (rs.utf16) {

@@ -76,7 +76,8 @@ TEST_F(SaveTest, LoadThenSaveIsByteIdentical) {
         SCOPED_TRACE(c.name);
         WriteFp("RT", c.fp);
         std::string path = ts.WriteFile("data/file.rt", c.bytes);
-        Open(path, "RT", c.lines, c.rs);
+        ASSERT_NE(Load(path, "RT"), nullptr) << ts.LastMessage();
+        EXPECT_EQ(Data(), c.lines);
         task->modified = true;
         ASSERT_EQ(FileSave(task, 0), 0) << ts.LastMessage();
         EXPECT_EQ(ts.ReadFile(path), c.bytes);
@@ -219,6 +220,21 @@ TEST_F(SaveTest, SaveTypedOnTheCommandLine) {
     ts.Run("SAVE");
     EXPECT_EQ(ts.LastMessage(), "FILE91:  File not modified since last SAVE, command ignored.");
     DisplayFramePopAll(s());
+}
+
+TEST_F(SaveTest, SavedNewFileStaysAtEnd) {
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "saved" : "never saved");
+        std::string path = ts.root() + (save ? "/saved.txt" : "/unsaved.txt");
+        ASSERT_NE(Load(path, "TXT"), nullptr) << ts.LastMessage();
+        EXPECT_TRUE(task->newFile);
+        if (save) {
+            ASSERT_EQ(FileSave(task, 0), 0);
+        }
+        ASSERT_EQ(TaskEnd(task), 1);
+        task = nullptr;
+        EXPECT_EQ(std::filesystem::exists(path), save);
+    }
 }
 
 TEST_F(SaveTest, QuietSaveShowsNothingOnce) {

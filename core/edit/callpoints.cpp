@@ -1,16 +1,16 @@
 #include "core/edit/callpoints.h"
 
 #include "core/edit/linecolor.h"
+#include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/session/codepage.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 
-// Until the owning areas fill these, a task lives wholly in memory: there is nothing left to load,
-// no journal, no pending list, no printer and no windows.
+// Until the owning areas fill these: no journal, no pending list, no printer and no windows.
 
-void EditCallLoadRest(Task*) {}
-int EditCallLoadChunk(Task*) { return 0; }
+void EditCallLoadRest(Task* task) { FileLoadRest(task); }
+int EditCallLoadChunk(Task* task) { return FileLoadChunk(task); }
 void EditCallLineRenumber(Task* task) { LineRenumber(task); }
 void EditCallLineColorize(Task* task, LineRecord* line) { LineColorize(task, line); }
 void EditCallTaskRecolor(Task* task) { TaskRecolor(task); }

@@ -10,6 +10,8 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/files/charset.h"
+#include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/files/profile.h"
 #include "core/files/special.h"
@@ -36,8 +38,9 @@ struct EditCmdRow {
 
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
-    {54, "BOTTOM", nullptr},      {55, "BOUNDS", nullptr},     {56, "CAPS", CapsCommand},
-    {57, "CHANGE", nullptr},      {58, "CHANGEFP", nullptr},   {59, "CHARSET", nullptr},
+    {54, "BOTTOM", BottomCommand}, {55, "BOUNDS", nullptr},    {56, "CAPS", CapsCommand},
+    {57, "CHANGE", nullptr},      {58, "CHANGEFP", ChangeFpCommand},
+    {59, "CHARSET", CharsetCommand},
     {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
     {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
     {65, "COLSPASTE", nullptr},   {66, "COPY", CopyEntry},     {67, "COPYL", nullptr},
@@ -62,8 +65,8 @@ const EditCmdRow kRows[kCount] = {
     {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
-    {122, "TABS", TabsCommand},   {123, "TOP", nullptr},       {124, "UNDO", nullptr},
-    {125, "UNNUMBER", UnnumberCommand},   {126, "UP", nullptr},
+    {122, "TABS", TabsCommand},   {123, "TOP", TopCommand},    {124, "UNDO", nullptr},
+    {125, "UNNUMBER", UnnumberCommand},                        {126, "UP", nullptr},
 };
 
 // The Tolmar edition numbers its edit commands 8-77: each maps to the row of the same verb.

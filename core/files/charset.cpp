@@ -1,10 +1,13 @@
 #include "core/files/charset.h"
 
 #include <cctype>
+#include <string>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
+#include "core/files/fileopen.h"
 #include "core/files/profile.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -36,27 +39,17 @@ int Reopen(Session* s, Task* task, Between between) {
     const bool startedWithArgs = SessionGetStartedWithArgs(s);
     const bool keepOpen = SessionGetKeepOpen(s);
     SessionSetKeepOpen(s, true);
-    const int gone = CharsetCallTaskEnd(task);
+    const int gone = TaskEnd(task);
     SessionSetKeepOpen(s, keepOpen);
     SessionSetStartedWithArgs(s, startedWithArgs);
     if (!gone) return -1;
     between();
-    int rc = CharsetCallFileOpen(s, path, mode);
+    int rc = FileOpenInEditor(s, path, mode);
     if (rc == 0 && hex) PrimaryCommandRun(s, "hex on");
     return rc;
 }
 
 }  // namespace
-
-int CharsetCallTaskEnd(Task* task) {
-    TaskRecordFree(task);
-    return 1;
-}
-
-int CharsetCallFileOpen(Session* s, const std::string& path, char) {
-    ShowMsg(s, "CHARSET30", "'%s' can not be opened again yet.", path.c_str());
-    return -1;
-}
 
 int CharsetCommand(Session* s, Task* task, std::string_view operands) {
     const bool tolmar = EditIsTolmar(s);

@@ -2,7 +2,6 @@
 // under its file type's other character set or under another file profile (HEX view kept).
 #pragma once
 
-#include <string>
 #include <string_view>
 
 struct Session;
@@ -14,8 +13,3 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands);
 // CHANGEFP <profile>: reopens the file under that profile (ZPROFILE while it opens). 0, or -1
 // after CHANGEFP5 or CHANGEFP10.
 int ChangeFpCommand(Session* s, Task* task, std::string_view operands);
-
-// Call points into the task life (filled when it lands): end a task (1 when it is gone), open a
-// file as an edit task in a mode (0, or -1 after its message).
-int CharsetCallTaskEnd(Task* task);
-int CharsetCallFileOpen(Session* s, const std::string& path, char mode);

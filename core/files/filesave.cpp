@@ -56,7 +56,15 @@ public:
     }
     bool Flush() {
         if (failed_) return false;
-        if (used_ > 0 && OsWriteFull(fd_, buf_.get(), used_) != 0) failed_ = true;
+        if (used_ > 0) {
+            if (OsWriteFull(fd_, buf_.get(), used_) != 0) {
+                failed_ = true;
+            } else {
+                // The disk gets to work while the next buffer fills.
+                OsStartWriteback(fd_, written_, static_cast<long long>(used_));
+                written_ += static_cast<long long>(used_);
+            }
+        }
         used_ = 0;
         return !failed_;
     }
@@ -65,6 +73,7 @@ private:
     int fd_;
     std::unique_ptr<unsigned char[]> buf_;
     size_t used_ = 0;
+    long long written_ = 0;
     bool failed_ = false;
 };
 

@@ -24,6 +24,15 @@ int OsWriteFull(int fd, const void* data, size_t len) {
     return 0;
 }
 
+void OsStartWriteback(int fd, long long offset, long long len) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    int e = errno;
+    if (::sync_file_range(fd, offset, len, SYNC_FILE_RANGE_WRITE) != 0) errno = e;
+#else
+    (void)fd, (void)offset, (void)len;
+#endif
+}
+
 int OsReadTail(const std::string& path, unsigned char* out, int want) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;

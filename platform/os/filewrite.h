@@ -8,6 +8,9 @@
 
 // Writes all len bytes (partial writes and EINTR retried). 0, or -1 with errno.
 int OsWriteFull(int fd, const void* data, size_t len);
+// Starts writing the bytes written to fd from offset (len bytes) out to the disk without waiting,
+// so that a flush at the end has less left to wait for. Nothing where the system cannot.
+void OsStartWriteback(int fd, long long offset, long long len);
 // Reads the last `want` bytes of path (fewer for a shorter file) into out. The count, or -1.
 int OsReadTail(const std::string& path, unsigned char* out, int want);
 // Makes linkPath a second name of the file existing. 0, or -1.
