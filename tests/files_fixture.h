@@ -19,6 +19,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"
+#include "tests/edit_fixture.h"
 #include "tests/harness.h"
 
 // How the loader leaves the reader of a file it read.
@@ -28,13 +29,10 @@ struct ReadState {
     bool bigEndian = false;
 };
 
-class FilesTest : public ::testing::Test {
+// The edit fixture's session, task and line readers, with files on disk.
+class FilesTest : public EditTest {
 protected:
-    TestSession ts;
-    Task* task = nullptr;
     std::string fpDir = ts.root() + "/profiles";
-
-    Session* s() const { return ts.session(); }
 
     void SetUp() override {
         OsMakeDirs(fpDir, 0700);
@@ -42,7 +40,10 @@ protected:
         s()->edit.rows = 20;
         s()->edit.columns = 80;
     }
-    void TearDown() override { TaskDestroy(task); }
+    void TearDown() override {
+        TaskDestroy(task);
+        task = nullptr;
+    }
 
     std::string WriteFp(const std::string& name, const std::string& text) {
         return ts.WriteFile("profiles/" + name + ".fp", text);
@@ -90,13 +91,6 @@ protected:
         return task;
     }
 
-    std::vector<std::string> Data() const {
-        std::vector<std::string> v;
-        for (LineRecord* l = task->first; l; l = l->next)
-            if (l->kind == LineKind::DATA) v.emplace_back(LineView(l));
-        return v;
-    }
-    LineRecord* DataLine(int n) { return TaskGetDataLine(task, n); }
     bool Shown(const std::string& text) const {
         std::vector<std::string> m = ts.Messages();
         return std::find(m.begin(), m.end(), text) != m.end();
