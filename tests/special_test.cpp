@@ -2,6 +2,7 @@
 // inserted lines are settled, insert mode goes on from line to line, the undo interaction closes.
 #include "core/files/special.h"
 
+#include "core/edit/lcmd.h"
 #include "core/session/frame.h"
 #include "tests/files_fixture.h"
 
@@ -198,6 +199,16 @@ TEST_F(SpecialTest, InsertedLinesNumbered) {
     InsertAfter(DataLine(2), "       new", false);
     InsertedLinesPurge(task);
     EXPECT_EQ(Data(), (std::vector<std::string>{"000010 one", "000020 two", "000030 new"}));
+}
+
+TEST_F(SpecialTest, EnterRunsTypedLineCommands) {
+    WriteFp("LC", "Recfm=VARIABLE\n");
+    Open(ts.root() + "/x.lc", "LC", {"a", "b", "c"});
+    LineCmdFieldSet(task, DataLine(2), "D");
+    TaskLineCmdAdd(task, DataLine(2));
+    EXPECT_EQ(EnterCommand(task), 0);
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_FALSE(TaskHasLineCmds(task));
 }
 
 TEST_F(SpecialTest, EnterClosesTheInteraction) {

@@ -7,11 +7,13 @@
 #include "core/edit/editcalls.h"
 #include "core/edit/edithandlers.h"
 #include "core/edit/labels.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/files/charset.h"
 #include "core/files/fileload.h"
+#include "core/edit/undo.h"
 #include "core/files/numbering.h"
 #include "core/files/profile.h"
 #include "core/files/special.h"
@@ -65,7 +67,7 @@ const EditCmdRow kRows[kCount] = {
     {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
-    {122, "TABS", TabsCommand},   {123, "TOP", TopCommand},    {124, "UNDO", nullptr},
+    {122, "TABS", TabsCommand},   {123, "TOP", TopCommand},    {124, "UNDO", UndoCommand},
     {125, "UNNUMBER", UnnumberCommand},                        {126, "UP", nullptr},
 };
 
@@ -145,5 +147,6 @@ void EditCommandTail(Session* s) {
 
 void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
+    s->hooks.lineCommandEnter = LineCommandEnter;
     FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
 }

@@ -29,6 +29,9 @@
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "core/session/views.h"
+#include "core/edit/lcmd.h"
+#include "core/edit/undo.h"
+#include "core/session/history.h"
 
 namespace {
 
@@ -46,13 +49,13 @@ int EncryptNotAvailable(Task* task) {
 
 const TaskLifeCalls kDefaults = {
     .fileSave = FileSave,
-    .undoNew = [](Task*) {},
-    .undoFree = [](Task*) {},
+    .undoNew = UndoNew,
+    .undoFree = UndoFree,
     .fileDecrypt = DecryptNotAvailable,
     .fileEncrypt = EncryptNotAvailable,
     .labelsRestore = [](Task*) {},
-    .lineCmdsFree = [](Task*) {},
-    .fileHistoryAdd = [](Session*, const std::string&) {},
+    .lineCmdsFree = TaskLineCmdsClear,
+    .fileHistoryAdd = [](Session* s, const std::string& path) { FileHistoryAdd(s, path); },
 };
 
 TaskLifeCalls g_calls = kDefaults;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/line.h"
+#include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/seqnum.h"
@@ -74,28 +76,6 @@ void BringIntoFrame(Task* t, LineRecord* line) {
 }
 
 }  // namespace
-
-int SpecialCallLinesInsertMasked(Task* task, LineRecord* line, int count) {
-    if (!line || line->kind == LineKind::BOF) return -1;
-    const FileProfile* p = TaskProfile(task);
-    LineRecord* before = line->next;
-    LineRecord* first = nullptr;
-    for (int i = 0; i < count; ++i) {
-        LineRecord* l = !p->MaskLine.empty() ? LineNew(task, LineKind::DATA, p->MaskLine)
-                                                  : LineNew(task, LineKind::DATA, std::string_view());
-        if (!l) return -1;
-        l->ebcdic = TaskIsEbcdic(task);
-        l->inserted = true;
-        TaskLineInsert(task, before, l);
-        if (!first) first = l;
-    }
-    BringIntoFrame(task, first);
-    task->repaintNeeded = true;
-    return 0;
-}
-
-bool SpecialCallHasLineCmds(Task* task) { return task->pendingFirst != nullptr; }
-int SpecialCallLineCmdProcess(Task*) { return 0; }
 
 void BndsLineApply(Task* task) {
     task->bndsLineEdited = false;
@@ -206,7 +186,7 @@ int EnterCommand(Task* task) {
         InsertedLinesPurge(task);
         if (goesOn) {
             TaskSetHorzOffset(task, p->Offset);
-            if (SpecialCallLinesInsertMasked(task, cursorLine, 1) == 0) {
+            if (LinesInsertMasked(task, cursorLine, 1) == 0) {
                 LineRecord* fresh = TaskGetCursorLine(task);
                 if (fresh && fresh != cursorLine) {
                     task->insertFirst = fresh;
@@ -223,7 +203,7 @@ int EnterCommand(Task* task) {
         }
     }
 
-    if (SpecialCallHasLineCmds(task)) result = SpecialCallLineCmdProcess(task);
+    if (TaskHasLineCmds(task)) result = LineCmdProcess(task);
     if (task->renumberNeeded) TaskRenumber(task);
     return result;
 }

@@ -7,7 +7,6 @@
 
 struct Session;
 struct Task;
-struct LineRecord;
 
 // The Enter key and the ENTER command. 1 when a new insert line was opened, else the result of
 // the line-command processing (0 when none was pending).
@@ -27,9 +26,3 @@ void TabsLineApply(Task* task);
 // rows and pending commands, pads (RECFM F) and recolours those that stay, numbers them when the
 // file is numbered, and ends the insert range. Also used by UNDO.
 void InsertedLinesPurge(Task* task);
-
-// Call points into the line commands (filled when they land). Each default does the least a
-// task in memory needs: masked lines inserted one by one below the line, no pending list.
-int SpecialCallLinesInsertMasked(Task* task, LineRecord* line, int count);
-bool SpecialCallHasLineCmds(Task* task);
-int SpecialCallLineCmdProcess(Task* task);
