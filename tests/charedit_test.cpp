@@ -2,6 +2,7 @@
 // memory, checked by the lines, the cursor and the messages a user sees.
 #include "core/edit/charcalls.h"
 #include "core/edit/linelist.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/char_fixture.h"
@@ -152,11 +153,10 @@ TEST_F(CharEditTest, HexinWithoutTextAsksForTheDialog) {
     Make({"abc"});
     At(1, 1);
     EXPECT_EQ(HexIn(task, ""), 0);
+    ASSERT_TRUE(UiMessageWaiting(MainWindowOf(s()), UI_COMMAND));
     UiMsg msg;
-    bool found = false;
-    while (UiGetMessage(&msg))
-        if (msg.code == UI_COMMAND && msg.text == "DIALOG HEXIN") found = true;
-    EXPECT_TRUE(found);
+    ASSERT_TRUE(UiGetMessage(&msg));
+    EXPECT_EQ(msg.text, "DIALOG HEXIN");
     UiReset();
 }
 
