@@ -428,6 +428,9 @@ TEST_F(CharEditTest, HexRowTypingChangesTheDataByte) {
     TaskSetCursorRow(task, row + 2);  // low digits of "B" (0x42)
     Type("3");
     EXPECT_EQ(Text(1), "aC");
+    Type("g");  // not a hex digit
+    EXPECT_EQ(ts.LastMessage(), "CHAR55:  HEXIN digit must be in range 0..9  A..F");
+    EXPECT_EQ(Text(1), "aC");
     TaskSetCursorRow(task, row + 3);
     Type("1");
     EXPECT_EQ(ts.LastMessage(), "CHAR15:  Not allowed to enter data on hex separator line.");

@@ -16,6 +16,13 @@ protected:
         At(59, 3);
         ASSERT_EQ(RowNow(), 20);
     }
+    // 50 lines in HEX view on 20 rows (5 groups of a line and its hex rows), "line 20" on top.
+    void HexPage() {
+        Make(Numbered(50), 20);
+        task->hexView = true;
+        ASSERT_EQ(TaskHexRowsBuild(task), 0);
+        TaskSetTopLine(task, DataLine(20));
+    }
 };
 
 TEST_F(ScrollTest, UpByANumberKeepsTheCursorOnItsLine) {
@@ -115,10 +122,7 @@ TEST_F(ScrollTest, CsrFromTheCommandLinePages) {
 }
 
 TEST_F(ScrollTest, HexViewScrollsWholeGroups) {
-    Make(Numbered(50), 20);
-    task->hexView = true;
-    ASSERT_EQ(TaskHexRowsBuild(task), 0);
-    TaskSetTopLine(task, DataLine(20));
+    HexPage();
     task->focusArea = 3;
     EXPECT_EQ(EditCmdUp(s(), task, "6"), 0);
     EXPECT_EQ(Row(1), "line 19");  // 4 rows: one line and its hex rows
@@ -131,10 +135,7 @@ TEST_F(ScrollTest, HexViewScrollsWholeGroups) {
 }
 
 TEST_F(ScrollTest, OneLineStepsMoveHexGroupsWhole) {
-    Make(Numbered(50), 20);
-    task->hexView = true;
-    ASSERT_EQ(TaskHexRowsBuild(task), 0);
-    TaskSetTopLine(task, DataLine(20));
+    HexPage();
     ScrollLineUp(task, false);
     EXPECT_EQ(Row(1), "line 19");
     ScrollLineDown(task, false);

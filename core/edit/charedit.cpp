@@ -277,7 +277,7 @@ int HexRowType(Task* t, LineRecord* row, unsigned char ch) {
     const bool high = IsHexHigh(row);
     LineRecord* data = high ? row->prev : (row->prev ? row->prev->prev : nullptr);
     const int dataRow = FrameGetLineRow(t, data);
-    if (!data || dataRow < 1) return 0;
+    if (!data || dataRow < 1) return -1;
     const int d = TaskGetCursorDataCol(t);
     int byte = d >= 1 && d <= data->length ? data->text[d - 1] : 0;
     char digits[2];
@@ -285,10 +285,10 @@ int HexRowType(Task* t, LineRecord* row, unsigned char ch) {
     char pair[3] = {high ? static_cast<char>(ch) : digits[0], high ? digits[1] : static_cast<char>(ch), 0};
     const int back = t->cursorRow;
     TaskSetCursorRow(t, dataRow);
-    HexIn(t, pair);
+    const int rc = HexIn(t, pair);  // a digit that is no hex digit is refused, not typed
     TaskSetCursorRow(t, back);
     t->cursorMoved = true;
-    return 0;
+    return rc;
 }
 
 // Typing in the line-command area.

@@ -102,7 +102,7 @@ void ArrowKey(Task* t, Arrow a, int mods) {
 int EditKeyPress(Session* session, const UiKey& key) {
     Task* t = session ? session->currentTask : nullptr;
     if (!t) return 1;
-    if (key.code == UIK_NONE && key.ch == 0) return 1;
+    if (key.code == UIK_NONE && key.ch < 0x20) return 1;  // control bytes go to the CTRL key map
     t->focusArea = 3;  // the key came to the data window
     const bool shift = key.mods & UIM_SHIFT;
     switch (key.code) {

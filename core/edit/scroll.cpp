@@ -103,8 +103,11 @@ void HorizontalDone(Task* t) {
     FieldbarRepaint(t);
 }
 
-void InvalidAmount(Task* t, const char* id, const Amount& a) {
+// The amount's message; the view stays, the cursor rule applies. -1.
+int InvalidAmount(Task* t, const char* id, const Amount& a) {
     ShowMsg(t->session, id, "Invalid scroll amount %s", a.text.c_str());
+    ScrollEnd(t);
+    return -1;
 }
 
 // Moves the top line n shown lines up, the cursor staying on its line while it is shown.
@@ -239,33 +242,67 @@ void ScrollColumnRight(Task* task) {
     }
 }
 
+namespace {
+
+// Lines of a vertical count, page or data amount.
+int VerticalLines(const Task* t, const Amount& a) {
+    switch (a.kind) {
+    case AMT_COUNT: return a.count;
+    case AMT_HALF: return ScreenRows(t) / 2;
+    case AMT_PAGE: return ScreenRows(t);
+    default: return DataRows(t);
+    }
+}
+
+// Columns of a horizontal count, page or data amount (w the shown width).
+int HorizontalColumns(const Amount& a, int w) {
+    switch (a.kind) {
+    case AMT_COUNT: return a.count;
+    case AMT_DATA: return w - 1;
+    case AMT_HALF: return w / 2;
+    default: return w;
+    }
+}
+
+// n lines up or down (whole hex groups), then the cursor rule.
+void VerticalMove(Task* t, int n, bool up, bool toCommandLine) {
+    if (n == 1 && GroupRows(t) == 1) {
+        if (up)
+            ScrollLineUp(t, false);
+        else
+            ScrollLineDown(t, false);
+    } else {
+        n -= n % GroupRows(t);
+        if (up)
+            LinesUp(t, n);
+        else
+            LinesDown(t, n);
+        VerticalDone(t);
+        ScrollEnd(t);
+    }
+    if (toCommandLine) CursorToCommandLine(t);
+}
+
+void HorizontalEnd(Task* t) {
+    HorizontalDone(t);
+    ScrollEnd(t);
+}
+
+}  // namespace
+
 int ScrollUp(Task* task, std::string_view amount) {
     LineRecord* l = TaskGetCursorLine(task);
     if (!l) l = task->topLine;
     if (!l || l->kind == LineKind::TOF) return 0;
     const Amount a = ParseAmount(task->session, amount, "ZEDIT.SCROLL.V.MODE");
-    const int rows = ScreenRows(task);
-    int n = 0;
-    bool toCommandLine = false;
-    switch (a.kind) {
-    case AMT_COUNT:
-    case AMT_HALF:
-        n = a.kind == AMT_COUNT ? a.count : rows / 2;
-        toCommandLine = task->cursorRow + n > rows;
-        break;
-    case AMT_PAGE:
-        n = rows;
-        toCommandLine = true;
-        break;
-    case AMT_DATA:
-        n = DataRows(task);
-        break;
-    case AMT_MAX:
+    if (a.kind == AMT_INVALID) return InvalidAmount(task, "PAGE5", a);
+    if (a.kind == AMT_MAX) {
         ToTop(task);
         CursorToCommandLine(task);
         VerticalDone(task);
         return 0;
-    case AMT_CSR: {
+    }
+    if (a.kind == AMT_CSR) {
         LineRecord* cur = task->hexView ? OffHexRows(task) : TaskGetCursorLine(task);
         const int last = task->hexView ? LastRow(task) - GroupRows(task) + 1 : LastRow(task);
         if (task->topLine && task->topLine->kind == LineKind::TOF && cur && cur->kind == LineKind::BOF) {
@@ -274,32 +311,18 @@ int ScrollUp(Task* task, std::string_view amount) {
             return 0;
         }
         if (!cur || task->cursorRow >= last) {
-            n = rows;
-            toCommandLine = true;
-            break;
+            VerticalMove(task, ScreenRows(task), true, true);  // as PAGE
+            return 0;
         }
-        n = last - task->cursorRow;
-        if (task->hexView) n -= n % GroupRows(task);
-        LinesUp(task, n);
+        LinesUp(task, (last - task->cursorRow) / GroupRows(task) * GroupRows(task));
         CursorToBottomRow(task);
         VerticalDone(task);
         ScrollEnd(task);
         return 0;
     }
-    default:
-        InvalidAmount(task, "PAGE5", a);
-        ScrollEnd(task);
-        return -1;
-    }
-    if (n == 1 && GroupRows(task) == 1) {
-        ScrollLineUp(task, false);
-    } else {
-        n -= n % GroupRows(task);
-        LinesUp(task, n);
-        VerticalDone(task);
-        ScrollEnd(task);
-    }
-    if (toCommandLine) CursorToCommandLine(task);
+    const int n = VerticalLines(task, a);
+    const bool counted = a.kind == AMT_COUNT || a.kind == AMT_HALF;
+    VerticalMove(task, n, true, a.kind == AMT_PAGE || (counted && task->cursorRow + n > ScreenRows(task)));
     return 0;
 }
 
@@ -309,126 +332,75 @@ int ScrollDown(Task* task, std::string_view amount) {
     if (!l || l->kind == LineKind::BOF) return 0;
     EditCallLoadChunk(task);
     const Amount a = ParseAmount(task->session, amount, "ZEDIT.SCROLL.V.MODE");
-    const int rows = ScreenRows(task);
-    int n = 0;
-    bool toCommandLine = false;
-    switch (a.kind) {
-    case AMT_COUNT:
-    case AMT_HALF:
-        n = a.kind == AMT_COUNT ? a.count : rows / 2;
-        toCommandLine = task->cursorRow <= n;
-        break;
-    case AMT_PAGE:
-        n = rows;
-        toCommandLine = true;
-        break;
-    case AMT_DATA:
-        n = DataRows(task);
-        break;
-    case AMT_MAX:
+    if (a.kind == AMT_INVALID) return InvalidAmount(task, "PAGE10", a);
+    if (a.kind == AMT_MAX) {
         ToBottom(task);
         CursorToCommandLine(task);
         VerticalDone(task);
         return 0;
-    case AMT_CSR:
+    }
+    if (a.kind == AMT_CSR) {
         if (task->cursorRow <= 1) {
-            n = rows;
-            toCommandLine = true;
-            break;
-        } else {
-            LineRecord* cur = task->hexView ? OffHexRows(task) : TaskGetCursorLine(task);
-            if (cur) {
-                TaskSetTopLine(task, cur);
-                TaskSetCursorRow(task, 1);
-                Repaint(task);
-            }
-            VerticalDone(task);
-            ScrollEnd(task);
+            VerticalMove(task, ScreenRows(task), false, true);  // as PAGE
             return 0;
         }
-    default:
-        InvalidAmount(task, "PAGE10", a);
-        ScrollEnd(task);
-        return -1;
-    }
-    if (n == 1 && GroupRows(task) == 1) {
-        ScrollLineDown(task, false);
-    } else {
-        n -= n % GroupRows(task);
-        LinesDown(task, n);
+        LineRecord* cur = task->hexView ? OffHexRows(task) : TaskGetCursorLine(task);
+        if (cur) {
+            TaskSetTopLine(task, cur);
+            TaskSetCursorRow(task, 1);
+            Repaint(task);
+        }
         VerticalDone(task);
         ScrollEnd(task);
+        return 0;
     }
-    if (toCommandLine) CursorToCommandLine(task);
+    const int n = VerticalLines(task, a);
+    const bool counted = a.kind == AMT_COUNT || a.kind == AMT_HALF;
+    VerticalMove(task, n, false, a.kind == AMT_PAGE || (counted && task->cursorRow <= n));
     return 0;
 }
 
 int ScrollLeft(Task* task, std::string_view amount) {
     const Amount a = ParseAmount(task->session, amount, "ZEDIT.SCROLL.H.MODE");
+    if (a.kind == AMT_INVALID) return InvalidAmount(task, "PAGE15", a);
     const int w = DataWidth(task), lw = task->lcmdWidth;
     const int o = task->horzOffset;
     const int c = task->cursorCol == 0 ? 1 : task->cursorCol;
-    int n = 0;
-    switch (a.kind) {
-    case AMT_COUNT: n = a.count; break;
-    case AMT_DATA: n = w - 1; break;
-    case AMT_HALF: n = w / 2; break;
-    case AMT_PAGE: n = w; break;
-    case AMT_CSR:
-        n = (c > lw && c < lw + w) ? w - c + lw : w;
-        task->horzOffset = o - std::min(n, o);
-        if (task->cursorRow > 0) task->cursorCol = lw + w;
-        HorizontalDone(task);
-        ScrollEnd(task);
-        return 0;
-    case AMT_MAX:
+    if (a.kind == AMT_MAX) {
         task->horzOffset = 0;
         if (task->cursorRow > 0) task->cursorCol = lw + 1;
-        HorizontalDone(task);
-        ScrollEnd(task);
-        return 0;
-    default:
-        InvalidAmount(task, "PAGE15", a);
-        ScrollEnd(task);
-        return -1;
+    } else if (a.kind == AMT_CSR) {
+        // The cursor's data column becomes the last one shown.
+        const int n = (c > lw && c < lw + w) ? w - c + lw : w;
+        task->horzOffset = o - std::min(n, o);
+        if (task->cursorRow > 0) task->cursorCol = lw + w;
+    } else {
+        const int moved = std::min(HorizontalColumns(a, w), o);
+        task->horzOffset = o - moved;
+        if (task->cursorRow > 0 && moved > 0) task->cursorCol = std::min(c + moved, lw + w);
     }
-    const int moved = std::min(n, o);
-    task->horzOffset = o - moved;
-    if (task->cursorRow > 0 && moved > 0) task->cursorCol = std::min(c + moved, lw + w);
-    HorizontalDone(task);
-    ScrollEnd(task);
+    HorizontalEnd(task);
     return 0;
 }
 
 int ScrollRight(Task* task, std::string_view amount) {
     const Amount a = ParseAmount(task->session, amount, "ZEDIT.SCROLL.H.MODE");
+    if (a.kind == AMT_INVALID) return InvalidAmount(task, "PAGE20", a);
     const int w = DataWidth(task), lw = task->lcmdWidth;
     const int maxRec = TaskGetMaxRecLen(task);
     const int c = task->cursorCol == 0 ? 1 : task->cursorCol;
-    int n = 0;
-    switch (a.kind) {
-    case AMT_COUNT: n = a.count; break;
-    case AMT_DATA: n = w - 1; break;
-    case AMT_HALF: n = w / 2; break;
-    case AMT_PAGE: n = w; break;
-    case AMT_CSR: n = c <= lw + 1 ? w : c - lw - 1; break;
-    case AMT_MAX:
+    if (a.kind == AMT_MAX) {
         task->horzOffset = std::max(maxRec - 1, 0);
         if (task->cursorRow > 0) task->cursorCol = lw + 1;
-        HorizontalDone(task);
-        ScrollEnd(task);
-        return 0;
-    default:
-        InvalidAmount(task, "PAGE20", a);
-        ScrollEnd(task);
-        return -1;
+    } else {
+        // CSR: the cursor's data column becomes the first one shown.
+        const int n = a.kind == AMT_CSR ? (c <= lw + 1 ? w : c - lw - 1) : HorizontalColumns(a, w);
+        for (int i = 0; i < n && task->horzOffset < maxRec - 1; ++i) {
+            if (task->cursorRow > 0 && task->cursorCol > lw + 1) --task->cursorCol;
+            ++task->horzOffset;
+        }
     }
-    for (int i = 0; i < n && task->horzOffset < maxRec - 1; ++i) {
-        if (task->cursorRow > 0 && task->cursorCol > lw + 1) --task->cursorCol;
-        ++task->horzOffset;
-    }
-    HorizontalDone(task);
-    ScrollEnd(task);
+    HorizontalEnd(task);
     return 0;
 }
 
