@@ -1,6 +1,7 @@
 // Scrolling: UP, DOWN, LEFT and RIGHT with their amounts through their command handlers, the
 // one-line steps, HEX groups and the drag scrolling, checked by the rows, the cursor and messages.
 #include "core/edit/charcalls.h"
+#include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/var.h"
 #include "tests/char_fixture.h"
@@ -204,6 +205,43 @@ TEST_F(ScrollTest, DragBeyondTheBottomEdgeKeepsScrolling) {
         if (msg.code == UI_MOUSE) ++moves;
     EXPECT_EQ(moves, 1);
     UiReset();
+}
+
+}  // namespace
+
+namespace {
+
+// The commands typed as a user types them, through the runner and the edit dispatcher.
+TEST_F(ScrollTest, CommandsThroughTheEditDispatcher) {
+    Page();
+    DisplayFramePush(s(), "task", "PROG1.cbl");
+    ts.Run("UP 5");
+    EXPECT_EQ(RowNow(), 25);
+    EXPECT_EQ(LineNow(), 59);
+    EXPECT_FALSE(task->cursorMoved);  // the common tail updated the caret
+    ts.Run("UP Q");
+    EXPECT_EQ(ts.LastMessage(), "PAGE5:  Invalid scroll amount Q");
+    ts.Run("RIGHT 3;LEFT 1");
+    EXPECT_EQ(task->horzOffset, 2);
+    ts.ClearMessages();
+    ts.Run("CURSORMOVE DOWN UP");
+    EXPECT_EQ(LineNow(), 60);
+    EXPECT_EQ(ts.LastMessage(), "CURSOR5:  CURSORMOVE unknown parameter: UP");
+    At(60, 3);
+    ts.Run("HEXIN C1 c2");
+    EXPECT_EQ(Text(60).substr(0, 4), "li\xC1\xC2");
+    ts.Run("HEXIN C1C");
+    EXPECT_EQ(ts.LastMessage(), "CHAR60:  HEXIN input must be in pairs.");
+    ts.Run("LEFT MAX");
+    At(60, 1);
+    ts.Run("DATA 'x y'");
+    EXPECT_EQ(Text(60).substr(0, 5), "x y\xC2\xC1");
+    ts.Run("DELWORD");  // "y" and the bytes joined to it
+    EXPECT_EQ(Text(60), "x ");
+    At(60, 2);
+    ts.Run("DELEOL");
+    EXPECT_EQ(Text(60), "x");
+    DisplayFramePopAll(s());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/charcalls.h"
+#include "core/edit/cursor.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 
@@ -23,7 +25,7 @@ int EditCmdCallSelectionDelete(Task* task) { return EditCmdUnavailable(task->ses
 int EditCmdCallColsCopy(Session* s, Task*, std::string_view) {
     return EditCmdUnavailable(s, "COLSCOPY");
 }
-void EditCmdCallSelectionClear(Task*) {}
+void EditCmdCallSelectionClear(Task* task) { CharCalls().selectionClear(task); }
 void EditCmdCallClipboardPut(Task*, std::string_view) {}
 
 int EditCmdCallDataLine(Session* s, Task*, std::string_view) {
@@ -61,7 +63,7 @@ void EditCmdCallCryptKeyGenerate(Session*, std::array<char, 17>* key) {
     (*key)[16] = 0;
 }
 
-void EditCmdCallCaretUpdate(Task*) {}
+void EditCmdCallCaretUpdate(Task* task) { CaretUpdate(task->session); }
 
 void EditCmdSetChunkReader(EditChunkReader reader) { g_chunkReader = reader; }
 int EditCmdReadChunk(Task* task) {
