@@ -2,6 +2,8 @@
 // ends, what is marked and the messages.
 #include "core/edit/charcalls.h"
 #include "core/edit/linelist.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
 #include "core/session/frontend.h"
 #include "core/session/var.h"
 #include "platform/ui/caret.h"
@@ -33,6 +35,21 @@ TEST_F(CursorTest, TabMovesToTheNextStopOrTheNextRow) {
     Key(UIK_TAB);  // from the command area to the first data column
     EXPECT_EQ(Col(), 1);
     EXPECT_EQ(LineNow(), 2);
+}
+
+TEST_F(CursorTest, TabStopsAndKeystrokeLimitComeFromTheFileProfile) {
+    const std::string sys = UserFolderPath(s(), "System");
+    VarSet(s(), "ZPATH.FILEPROFILES", sys);
+    ts.WriteFile("rw/System/tester/TABS.fp",
+                 "Recfm=VARIABLE\nMaxRecLen=80\nTabs=10,20\nPromptKeystrokeLimit=2\n");
+    Make({"a line of text that is long enough", "next"});
+    TaskProfileAttach(task, FileProfileRead(s(), "TABS"));
+    EXPECT_EQ(task->prof.tabStops, (std::vector<int>{10, 20}));
+    At(1, 15);
+    Key(UIK_TAB);
+    EXPECT_EQ(Col(), 20);
+    Type("abc");
+    EXPECT_EQ(ts.LastMessage().rfind("CHAR25:", 0), 0u);
 }
 
 TEST_F(CursorTest, TabByColourFieldsAndWithoutStops) {
