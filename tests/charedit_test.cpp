@@ -1,7 +1,9 @@
 // Character edits: typed keys, HEXIN, DATA, DELEOL, DELWORD, Delete and Backspace on tasks built in
 // memory, checked by the lines, the cursor and the messages a user sees.
 #include "core/edit/charcalls.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
+#include "core/edit/undo.h"
 #include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -396,6 +398,31 @@ TEST_F(CharEditTest, LineCommandAreaTyping) {
     Type(" ");
     EXPECT_FALSE(LineHasLineCmd(l));
     EXPECT_EQ(Text(1), "abc");
+}
+
+TEST_F(CharEditTest, TypedCommandFieldWaitsForEnter) {
+    Make({"abc", "def"});
+    TaskSetCursorRow(task, FrameGetLineRow(task, DataLine(2)));
+    task->cursorCol = 1;
+    Type("d");
+    EXPECT_TRUE(TaskHasLineCmds(task));
+    EXPECT_NE(TaskLineCmdFind(task, DataLine(2)), nullptr);
+    task->cursorCol = 1;
+    Type(" ");  // blanks the field again
+    EXPECT_EQ(TaskLineCmdFind(task, DataLine(2)), nullptr);
+}
+
+TEST_F(CharEditTest, OneUndoTakesBackAKeystrokeRunOfOneInteraction) {
+    Make({"abcdef", "ghi"});
+    UndoNew(task);
+    At(1, 2);
+    Type("XYZ");
+    EXPECT_EQ(CharDeleteToEnd(task), 0);
+    EXPECT_EQ(Text(1), "aXYZ");
+    At(2, 1);
+    Type("q");
+    EXPECT_EQ(UndoExecute(task), 0);
+    EXPECT_EQ(Data(), (std::vector<std::string>{"abcdef", "ghi"}));
 }
 
 TEST_F(CharEditTest, KeystrokePrompt) {

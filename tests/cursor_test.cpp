@@ -1,6 +1,7 @@
 // Cursor moves and keyboard selection driven by keys and CURSORMOVE, checked by where the cursor
 // ends, what is marked and the messages.
 #include "core/edit/charcalls.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/profile.h"
@@ -207,14 +208,13 @@ TEST_F(CursorTest, SelectionRefusals) {
     EXPECT_EQ(ts.LastMessage(), "DLM55:  Selection is not allowed in HEX view.");
     EXPECT_EQ(LineNow(), 2);
     task->hexView = false;
-    int dummy = 0;
-    task->pendingFirst = reinterpret_cast<LineCmdPending*>(&dummy);
+    LineCmdFieldSet(task, DataLine(4), "D");
+    TaskLineCmdAdd(task, DataLine(4));
     Key(UIK_RIGHT, UIM_SHIFT);
     EXPECT_EQ(ts.LastMessage(), "DLM95:  Selection is not allowed when unprocessed line commands are present.");
     Lumira();
     Key(UIK_DOWN, UIM_SHIFT);
     EXPECT_EQ(ts.LastMessage(), "WMCMD5:  Selection is not allowed when unprocessed line commands are present.");
-    task->pendingFirst = nullptr;
     EXPECT_EQ(Col(), 3);
     EXPECT_FALSE(TaskHasSelection(task));
 }

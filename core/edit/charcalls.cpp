@@ -1,18 +1,14 @@
 #include "core/edit/charcalls.h"
 
-#include "core/edit/cursor.h"
-#include "core/edit/scroll.h"
-#include "core/session/session.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/line.h"
-#include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
-#include "core/edit/callpoints.h"
+#include "core/files/fileload.h"
 
 namespace {
 
 int EnterNone(Task*) { return 0; }
-void LineCmdAddNone(Task*, LineRecord*) {}
 
 void SelectionClearPlain(Task* task) {
     TaskSelection& sel = task->sel;
@@ -27,30 +23,13 @@ void SelectionClearPlain(Task* task) {
 
 void SelectionDeletePlain(Task* task) { CharCalls().selectionClear(task); }
 
-void ScrollTopPlain(Task* task) {
-    TaskSetTopLine(task, task->first);
-    CursorToCommandLine(task);
-    task->repaintNeeded = true;
-}
-
-void ScrollBottomPlain(Task* task) {
-    EditCallLoadRest(task);
-    TaskSetTopLine(task, task->last);
-    TaskSetCursorRow(task, 1);
-    int rows = task->session->edit.rows;
-    if (task->hexView && task->hexRowsPerLine > 0) rows /= task->hexRowsPerLine + 1;
-    for (int i = 1; i < rows; ++i) ScrollLineUp(task, false);
-    CursorToCommandLine(task);
-    task->repaintNeeded = true;
-}
-
 void StatusNone(Session*) {}
 
 }  // namespace
 
 CharEditCalls CharCallDefaults() {
-    return CharEditCalls{EnterNone,      LineCmdAddNone,    SelectionDeletePlain, SelectionClearPlain,
-                         ScrollTopPlain, ScrollBottomPlain, StatusNone};
+    return CharEditCalls{EnterNone, TaskLineCmdAdd, SelectionDeletePlain, SelectionClearPlain,
+                         ScrollTop, ScrollBottom, StatusNone};
 }
 
 CharEditCalls& CharCalls() {

@@ -1,7 +1,8 @@
 // Call points of the character edits, cursor moves and scrolling into areas built elsewhere: the
 // Enter processing, the pending line-command list, the selection, the TOP and BOTTOM operations
-// and the status line. The owning area puts its function in (CharCalls().x = ...) when it lands;
-// until then each default does what a task held in memory needs, or nothing.
+// and the status line. The defaults are the owning areas' functions where they exist; an area
+// that lands later puts its own in (CharCalls().x = ..., or here), until then the default does
+// what a task held in memory needs, or nothing.
 #pragma once
 
 struct Session;
@@ -13,14 +14,13 @@ struct CharEditCalls {
     // Nonzero when it opened a line for continued input or a command reported something. Default:
     // nothing, 0.
     int (*enterCommand)(Task* task);
-    // A command field was typed into: registers the line's pending line command. Default: nothing.
+    // A command field was typed into: registers the line's pending line command.
     void (*lineCmdAdd)(Task* task, LineRecord* line);
     // Deletes the selected text. Default: the selection is only cleared.
     void (*selectionDelete)(Task* task);
     // Clears the selection: its lines' marks, the record and the ZZ block pair. Default: that.
     void (*selectionClear)(Task* task);
     // TOP and BOTTOM done directly on the task (the Tolmar edition's UP MAX and DOWN MAX).
-    // Defaults: the first line on top; the last page shown.
     void (*scrollTop)(Task* task);
     void (*scrollBottom)(Task* task);
     // Brings the status line up to date after a move. Default: nothing.

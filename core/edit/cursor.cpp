@@ -5,6 +5,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/charcalls.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -22,7 +23,7 @@ namespace {
 int Columns(const Task* t) { return std::max(t->session->edit.columns, 1); }
 int LastRow(const Task* t) { return FrameUsableRows(t); }
 int FirstDataCol(const Task* t) { return t->lcmdWidth + 1; }
-bool LineCmdsPending(const Task* t) { return t->pendingFirst != nullptr; }
+bool LineCmdsPending(const Task* t) { return TaskHasLineCmds(t); }
 
 void Moved(Task* t) { t->cursorMoved = true; }
 

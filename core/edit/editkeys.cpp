@@ -4,6 +4,7 @@
 
 #include "core/edit/charedit.h"
 #include "core/edit/cursor.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"
@@ -34,7 +35,7 @@ constexpr ArrowIds kArrowIds[] = {
 // Keyboard selection is refused while line commands wait or in HEX view. True when refused.
 bool SelectionRefused(Task* t, Arrow a) {
     const bool tolmar = EditIsTolmar(t->session);
-    const bool pending = t->pendingFirst != nullptr;
+    const bool pending = TaskHasLineCmds(t);
     if (pending)
         ShowMsgText(t->session, tolmar ? kArrowIds[a].pending : "WMCMD5",
                     "Selection is not allowed when unprocessed line commands are present.");
