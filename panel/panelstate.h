@@ -11,6 +11,7 @@
 
 struct Session;
 struct Panel;
+struct MenuBarMenu;
 
 struct PanelState {
     std::unique_ptr<Panel> panel;                      // the session's one current Panel
@@ -23,6 +24,7 @@ struct PanelState {
     char insertCaret = 'V';                            // first letters of ZCURSOR.INSERT
     char overtypeCaret = 'H';                          //   and ZCURSOR.OVERTYPE
     bool menuBarShown = false;                         // ZMENUSTYLE "ModernH"
+    std::shared_ptr<MenuBarMenu> menuBar;              // from OptionsMenuBar.txt; null: none
 
     PanelState();
     ~PanelState();

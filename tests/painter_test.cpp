@@ -11,6 +11,7 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/toptions.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/harness.h"
 
@@ -82,7 +83,6 @@ TEST(Painter, PaintingTheCommandRowRepaintsRowOne) {
     PaintFixture f;
     PanelStateGet(f.s)->menuBarShown = true;
     PanelReset(f.p);
-    DLMAddObj(f.p, "MENUBTN", " File ", "MENUBARBTN1", POBJ_BUTTON, 1, 2, 6, 6, 0, 2);
     f.Lines();
     PanelObjectSetValue(f.p, PanelFindObject(f.p, "MENUBTN"), " Edit ");
     PanelInvalidateRow(f.p, 2);
