@@ -75,7 +75,6 @@ void PanelAddMenuBarButtons(Panel* p) {
             int w = static_cast<int>(label.size());
             char command[32];
             std::snprintf(command, sizeof command, "MENUBARBTN%d", item.id);
-            // A bar too long for the row ends at the first entry that does not fit.
             if (AddObj(p, "MENUBTN", label, command, POBJ_BUTTON, 1, col, w, w, PE_DIALOGBUTTON) != 0)
                 return;
             col += w;

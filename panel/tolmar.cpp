@@ -1,6 +1,7 @@
 #include "panel/tolmar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
 #include "core/session/command.h"
+#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
@@ -28,8 +30,6 @@
 #include "panel/tprofile.h"
 #include "panel/tstartup.h"
 #include "platform/os/os.h"
-#include "platform/ui/headless/headless.h"
-#include "platform/ui/term/term.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -88,15 +88,6 @@ int MainProc(UiWindow, const UiMsg& msg, void* data) {
     return 0;
 }
 
-const UiBackend* ChooseBackend() {
-    std::string name = OsGetEnv("VEK_UI");
-    const UiBackend* backend =
-        name.empty() ? (TermAvailable() ? TermBackend() : HeadlessBackend()) : UiBackendFind(name);
-    if (!backend) backend = HeadlessBackend();
-    if (backend == TermBackend() && TermStart() != 0) backend = HeadlessBackend();
-    return backend;
-}
-
 std::string CurrentFolder() {
     std::error_code ec;
     std::string cwd = std::filesystem::current_path(ec).string();
@@ -152,6 +143,17 @@ void StartupMacroRun(Session* s) {
     s->hooks.macroRun(s, path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
+// Dialogs that the edit commands open go where DIALOG <name> goes; until the dialog runtime is
+// in place nothing shows and the dialog counts as cancelled.
+int DialogRunPanel(Session* s, std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    TolmarCallsGet().dialogStart(s, upper);
+    return DLG_CANCEL;
+}
+
+const DialogCalls kDialogCalls{DialogRunPanel, nullptr, nullptr, nullptr};
+
 // What a command alias stands for, so that RETRIEVE never keeps a secret behind an alias.
 std::string AliasActual(Session* s, std::string_view verb) {
     const AliasEntry* alias = AliasFind(s, &s->aliasCmds, verb);
@@ -177,6 +179,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands, colours and Options files.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+    DialogCallsSet(s, &kDialogCalls);
     ColorSchemeSetApply(SchemeApply);
     PanelProfileSetOptionsReader(PanelOptionsRead);
 
@@ -240,22 +243,4 @@ void TolmarCloseRequest(Session* s) {
         if (s->frames.size() == height) DisplayFrameDrop(s);
     }
     UiQuit(0);
-}
-
-int TolmarMain(int argc, char** argv) {
-    UiBackendRegister(HeadlessBackend());
-    UiBackendRegister(TermBackend());
-    UiBackendSet(ChooseBackend());
-    Session* s = SessionCreate();
-    std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-    int rc = 1;
-    if (TolmarStartup(s, StartupEnvFromSystem(), args) == 0) {
-        rc = UiRunLoop();
-        TolmarShutdown(s);
-    }
-    if (s->mainWindow) UiWindowDestroy(s->mainWindow);
-    if (UiBackendGet() == HeadlessBackend()) HeadlessPrintReport();
-    UiShutdown();
-    SessionDestroy(s);
-    return rc;
 }

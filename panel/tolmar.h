@@ -1,6 +1,6 @@
 // The Tolmar edition: start-up in its order, the main window's procedure, closing the window by
 // ending every display frame, and shutdown writing the histories, the profile and the window's
-// place.
+// place. The program entry (panel/main.cpp) picks the UI backend and runs these.
 #pragma once
 
 #include <string>
@@ -8,11 +8,6 @@
 
 struct Session;
 struct StartupEnv;
-
-// The program: picks the backend (VEK_UI, else the terminal when there is one), starts up with
-// the arguments after the program name, runs the message loop and shuts down. The exit code: the
-// loop's, or 1 when start-up stopped.
-int TolmarMain(int argc, char** argv);
 
 // Start-up on a new session, in this order: system variables, folders, the edition's hooks, the
 // saved window place, the main window, the profile and Options files, the menu-bar flag,
