@@ -99,6 +99,16 @@ protected:
         PanelEnterCommand(s);
     }
 
+    // The terminal took a new size.
+    void Resize(int columns, int rows) {
+        UiMsg resize;
+        resize.window = s->mainWindow;
+        resize.code = UI_RESIZE;
+        resize.x = columns;
+        resize.y = rows;
+        UiSend(resize);
+    }
+
     // The message loop until the program ends (the headless backend closes the window when
     // nothing is left to do), then shutdown.
     void RunToEnd() {
@@ -371,18 +381,11 @@ TEST_F(TolmarTest, ShortMessagesShowOnTheStatusRowUntilEnter) {
 
 TEST_F(TolmarTest, PanelNeverGrowsPastItsLimitsOnAResize) {
     ASSERT_EQ(Start(), 0);
-    UiMsg resize;
-    resize.window = s->mainWindow;
-    resize.code = UI_RESIZE;
-    resize.x = 400;
-    resize.y = 300;
-    UiSend(resize);
+    Resize(400, 300);
     Panel* p = SessionGetPanel(s);
     EXPECT_EQ(p->rows, 200);
     EXPECT_EQ(p->columns, 255);
-    resize.x = 10;
-    resize.y = 5;
-    UiSend(resize);
+    Resize(10, 5);
     p = SessionGetPanel(s);
     EXPECT_EQ(p->rows, 16);
     EXPECT_EQ(p->columns, 42);
@@ -391,12 +394,7 @@ TEST_F(TolmarTest, PanelNeverGrowsPastItsLimitsOnAResize) {
 TEST_F(TolmarTest, ResizeShowsTheTopFrameAgain) {
     ASSERT_EQ(Start(), 0);
     PanelDisplayFramePush(s, "dialog", "colors");
-    UiMsg resize;
-    resize.window = s->mainWindow;
-    resize.code = UI_RESIZE;
-    resize.x = 100;
-    resize.y = 30;
-    UiSend(resize);
+    Resize(100, 30);
     EXPECT_EQ(g_events, std::vector<std::string>{"dialog COLORS retrieve=0"});
     EXPECT_EQ(PanelGetColumns(SessionGetPanel(s)), 100);
 }
