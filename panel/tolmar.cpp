@@ -217,6 +217,9 @@ void TolmarShutdown(Session* s) {
 }
 
 void TolmarCloseRequest(Session* s) {
+    // A close asked for while one runs (a frame's END posting another, a box pumping the queue)
+    // has nothing left to do.
+    if (s->closing) return;
     s->closing = true;
     // Every frame is ended, however many there are: stopping early would lose unsaved edits.
     while (const DisplayFrame* top = DisplayFrameTop(s)) {
