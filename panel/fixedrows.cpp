@@ -255,7 +255,9 @@ int PanelPrintScreen(Panel* p) {
     std::string folder = VarGet(s, "ZPATH.TEMP");
     if (!folder.empty() && folder.back() != '/') folder += '/';
     std::string path = folder + "VEKprintscreen.txt";
-    std::string text = " " + MainWindowGetTitle(s) + "\n";
+    std::string text(1, ' ');
+    text += MainWindowGetTitle(s);
+    text += '\n';
     for (int r = 1; r <= p->rows; ++r) text += PanelRowText(p, r);
     if (folder.empty() || OsFileReplace(path, text) != 0) {
         ShowMsg(s, "DLM145", "Unable to open '%s' temporary work file for screen print.",

@@ -263,7 +263,7 @@ TEST_F(TolmarTest, TypedCommandsAreKeptExceptSecrets) {
 
 TEST_F(TolmarTest, ClosingEndsEveryFrameHoweverMany) {
     ASSERT_EQ(Start(), 0);
-    for (int i = 0; i < 100; ++i) PanelDisplayFramePush(s, "dialog", "D" + std::to_string(i));
+    for (int i = 0; i < 100; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
     PanelDisplayFramePush(s, "menu", "M");
     TolmarCloseRequest(s);
     EXPECT_EQ(DisplayFrameTop(s), nullptr);
@@ -277,7 +277,7 @@ TEST_F(TolmarTest, TaskAnsweredCancelKeepsTheProgramRunning) {
     Task* task = TaskNewFromLines(s, {"x"}, 'E', t.root() + "/a.txt");
     ASSERT_NE(task, nullptr);
     PanelDisplayFramePush(s, "task", task->fileSpec);
-    for (int i = 0; i < 70; ++i) PanelDisplayFramePush(s, "dialog", "D" + std::to_string(i));
+    for (int i = 0; i < 70; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
     TolmarCalls calls = TolmarCallsGet();
     calls.taskEnd = [](Task*) {
         g_events.push_back("task end");
