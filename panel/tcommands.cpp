@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/edit/task.h"
+#include "core/edit/tasklife.h"
+#include "core/files/fileopen.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
@@ -25,17 +26,6 @@ constexpr size_t kWordMax = 1024;
 void NotAvailable(Session* s, std::string_view what) {
     ShowMsg(s, "GPCMD5", "The %.*s command is not available yet.", static_cast<int>(what.size()),
             what.data());
-}
-
-int FileOpenNone(Session* s, std::string_view path, char) {
-    ShowMsg(s, "GPCMD5", "Opening a file for editing is not available yet:\n\n%.*s",
-            static_cast<int>(path.size()), path.data());
-    return -1;
-}
-
-int TaskEndNone(Task* task) {
-    NotAvailable(TaskGetSession(task), "END of an edit task");
-    return 0;
 }
 
 void FlistEndNone(Session* s) { NotAvailable(s, "END of a file list"); }
@@ -84,7 +74,7 @@ void EndCommand(Session* s) {
 }  // namespace
 
 TolmarCalls TolmarCallDefaults() {
-    return TolmarCalls{FileOpenNone,       TaskEndNone,         FlistEndNone,
+    return TolmarCalls{FileOpenInEditor,   TaskEnd,             FlistEndNone,
                        DialogStartNone,    MenuReadNone,        CheckpointReadNone,
                        CheckpointWriteNone, GeneralOtherNone};
 }

@@ -1,7 +1,8 @@
 // The Tolmar edition's general commands that start-up, closing and the fixed rows need (END,
-// EXIT, PRINT, DIALOG, MENU), and the call points into the parts that later work builds: opening
-// a file as a task, the end of a task and of a file list, the dialog runtime, the menu reader,
-// the last-edit checkpoint. Every other general command says it is not available yet.
+// EXIT, PRINT, DIALOG, MENU), and the call points through which they reach other areas: opening
+// a file as a task and ending one (the task's life), and what later work builds (the end of a
+// file list, the dialog runtime, the menu reader, the last-edit checkpoint). Every other general
+// command says it is not available yet.
 #pragma once
 
 #include <string>
@@ -12,10 +13,10 @@ struct Task;
 
 struct TolmarCalls {
     // Opens a file (a full path) as an edit task in mode 'E', 'B' or 'V'; 0, or -1 after its
-    // message. Default: says opening is not available yet, -1.
+    // message. Default: FileOpenInEditor.
     int (*fileOpen)(Session* s, std::string_view path, char mode);
     // END of an edit task: 1 when the task is gone, 0 when it stays (the user answered Cancel).
-    // Default: says so and keeps the task.
+    // Default: TaskEnd.
     int (*taskEnd)(Task* task);
     // END of the current file list. Default: says it is not available yet.
     void (*flistEnd)(Session* s);

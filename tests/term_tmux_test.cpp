@@ -160,8 +160,8 @@ protected:
     }
 
     // Waits (at most 15 seconds) for the condition; false when it never came.
-    bool WaitFor(const std::function<bool()>& ok, int seconds = 15) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    bool WaitFor(const std::function<bool()>& ok) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (std::chrono::steady_clock::now() < end) {
             if (ok()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -312,11 +312,8 @@ TEST_F(TolmarInTmux, CommandRowLegendAndStatusWithAFileAndEndGivesTheTerminalBac
     std::ofstream(dir_ + "/a.txt") << "hello\n";
     pid_t pid = StartProgram(" " + Quote(dir_ + "/a.txt"));
     ASSERT_GT(pid, 0);
-    // Whatever opening the file has to say is answered first.
-    if (WaitFor([&] { return ScreenHas("VEK Message"); }, 2)) {
-        Tmux("send-keys -t 0 Enter");
-        ASSERT_TRUE(WaitFor([&] { return !ScreenHas("VEK Message"); }));
-    }
+    // The file opens as a task: no box has anything to say.
+    EXPECT_FALSE(ScreenHas("VEK Message"));
     std::vector<std::string> lines = Screen(true);
     ASSERT_EQ(lines.size(), 24u);
     std::vector<Cell> command = Cells(lines[0]);

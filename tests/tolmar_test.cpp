@@ -214,12 +214,44 @@ TEST_F(TolmarTest, FilesOfTheCommandLineOpenUntilOneFails) {
     EXPECT_EQ(t.LastMessage(), "GPCMD5:  The OPEN command is not available yet.");
 }
 
-TEST_F(TolmarTest, OpeningIsAMessageUntilTheFileLoaderIsThere) {
+TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {
     TolmarCallsSet(TolmarCalls{});
-    ASSERT_EQ(Start({t.root() + "/a.txt"}), 0);
-    EXPECT_EQ(t.LastMessage(),
-              "GPCMD5:  Opening a file for editing is not available yet:\n\n" + t.root() + "/a.txt");
+    std::string path = t.WriteFile("a.txt", "one\ntwo\n");
+    ASSERT_EQ(Start({path}), 0);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, path);
+    Type("end");
+    EXPECT_EQ(TaskCount(s), 0);
     EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    RunToEnd();
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+}
+
+TEST_F(TolmarTest, ModifiedTaskAnsweredCancelKeepsTheProgramRunning) {
+    TolmarCallsSet(TolmarCalls{});
+    std::string path = t.WriteFile("a.txt", "one\n");
+    ASSERT_EQ(Start({path}), 0);
+    for (int i = 0; i < 3; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
+    ASSERT_NE(s->currentTask, nullptr);
+    s->currentTask->modified = true;
+    VarSet(s, "ZEDIT.PROMPTONEXIT", "TRUE");
+    t.SetAnswers("CANCEL");
+    TolmarCloseRequest(s);
+    EXPECT_EQ(t.LastMessage(), "File modified, save changes?\n\n" + path);
+    EXPECT_EQ(TaskCount(s), 1);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_FALSE(s->closing);
+    EXPECT_FALSE(UiQuitting());
+
+    t.SetAnswers("NO");
+    TolmarCloseRequest(s);
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_EQ(t.ReadFile(path), "one\n");
 }
 
 TEST_F(TolmarTest, ShutdownWritesHistoriesProfileAndWindowPlace) {
