@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/edit/cursorstate.h"
 #include "core/edit/findparms.h"
 #include "core/edit/line.h"
 
@@ -81,6 +82,10 @@ struct TaskProfileFields {
     int boundsLeft = 1;
     int boundsRight = 255;
     bool hasColorization = false;
+    // Read by the character edits and cursor moves (copied with the others when the profile is set).
+    std::vector<int> tabStops;     // the Tab key's stops, data columns ascending
+    std::vector<int> fieldStarts;  // first columns of the colorization's column fields, ascending
+    int promptKeystrokeLimit = 0;  // typed characters before the SAVE reminder; 0 never
 };
 
 constexpr int kCharsetEbcdic = 2;
@@ -153,6 +158,7 @@ struct Task {
     int hexRowsPerLine = 0;  // 3 while HEX view is on
     int textEntryBound = 0;
     int mouseX = 0, mouseY = 0, caretX = 0, caretY = 0;
+    CursorState cursorState;  // scroll-bar positions and the top line's place (cursor moves)
 
     // Counters.
     int createKind = 0;      // 1 CREATE, 2 REPLACE waiting for a CC or MM block
