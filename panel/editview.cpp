@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/charcalls.h"
 #include "core/edit/colordef.h"
+#include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/files/special.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/keycmd.h"
@@ -24,7 +27,6 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/tframe.h"
-#include "panel/viewcalls.h"
 
 namespace {
 
@@ -203,6 +205,7 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
         Pair marked = Element(s, found ? PE_FOUNDTEXT : PE_SELECTEDTEXT);
         Pair foundColors = Element(s, PE_FOUNDTEXT);
         bool banners = !banner.empty();
+        const unsigned char* colors = LineColorBuf(line);
         for (int i = 0; i < count; ++i) {
             int index = first + i;  // 0-based column of the line
             unsigned char ch = bytes[index];
@@ -212,8 +215,8 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
             int column = index + 1;
             if (!banners && selStart > 0 && column >= selStart && (selEnd == 0 || column <= selEnd)) {
                 c = marked;
-            } else if (!banners && line->colorBuf && index < line->capacity) {
-                uint8_t b = line->colorBuf[index];
+            } else if (!banners && colors && index < line->capacity) {
+                uint8_t b = colors[index];
                 c = {static_cast<uint8_t>(b >> 4), static_cast<uint8_t>(b & 0x0F)};
             }
             if (highlight && c.bg != foundColors.bg) c = cursor;
@@ -423,7 +426,6 @@ void TaskEnter(Session* s) {
     Panel* p = SessionGetPanel(s);
     Task* t = s->currentTask;
     if (!p || !t) return;
-    const PanelViewCalls& calls = PanelViewCallsGet();
     std::string field = PanelGetCommandField(p);
     std::string command = field;
     if (!field.empty() && field[0] == '&')
@@ -438,15 +440,15 @@ void TaskEnter(Session* s) {
             PrimaryCommandRun(s, command);
         } else if (verb == "RES" || verb == "RESET") {
             PrimaryCommandRun(s, command);
-            if (s->currentTask == t) calls.enterCommand(t);
+            if (s->currentTask == t) EnterCommand(t);
         } else {
-            calls.enterCommand(t);
+            EnterCommand(t);
             if (s->currentTask == t) PrimaryCommandRun(s, command);
         }
     } else if (p->cursorRow == p->commandRow || t->cursorRow < 1) {
-        calls.enterCommand(t);
+        EnterCommand(t);
     } else {
-        calls.hostEnter(t);
+        CursorNewLine(t);
     }
     // The command may have ended the task or put another frame on top.
     t = s->currentTask;
@@ -455,7 +457,17 @@ void TaskEnter(Session* s) {
     PanelTaskCursorMoved(t);
 }
 
+namespace {
+
+// The caret update of the edit engine: the Panel's cursor follows the task's.
+void StatusUpdate(Session* s) {
+    if (Task* t = s->currentTask) PanelTaskCursorMoved(t);
+}
+
+}  // namespace
+
 void EditViewInstall() {
+    CharCalls().statusUpdate = StatusUpdate;
     PanelSetEditRowComposer(Compose);
     PanelSetScrollThumb(Thumb);
     EditFrontCallsSet(EditFrontCalls{Invalidate, FrameLayout, FieldbarRowRepaint, Focus});

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/edit/charedit.h"
+#include "core/edit/cursor.h"
+#include "core/edit/editkeys.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
@@ -89,7 +92,7 @@ void TaskKey(Panel* p, int code, int mods, unsigned char ch = 0) {
     key.code = code;
     key.mods = mods;
     key.ch = ch;
-    PanelViewCallsGet().taskKey(p->session, key);
+    EditKeyPress(p->session, key);
     t = PanelShownTask(p);
     if (t) PanelCursorFromTask(p, t);
 }
@@ -193,7 +196,7 @@ Task* PanelShownTask(Panel* p) {
 bool PanelOnTaskRow(Panel* p) { return PanelShownTask(p) && BodyRow(p, p->cursorRow); }
 
 void PanelKeyUp(Panel* p, int mods) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     ClearShortMsgIn(p);
     if (p->cursorRow == p->commandRow) {
         PanelSetCursor(p, p->rows, p->cursorCol);
@@ -213,7 +216,7 @@ void PanelKeyUp(Panel* p, int mods) {
 }
 
 void PanelKeyDown(Panel* p, int mods) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     ClearShortMsgIn(p);
     if (p->cursorRow == p->rows) {
         PanelSetCursor(p, p->commandRow, p->cursorCol);
@@ -233,7 +236,7 @@ void PanelKeyDown(Panel* p, int mods) {
 }
 
 void PanelKeyLeft(Panel* p, int mods) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     ClearShortMsgIn(p);
     if (PanelOnTaskRow(p)) {
         TaskKey(p, UIK_LEFT, mods);
@@ -254,7 +257,7 @@ void PanelKeyLeft(Panel* p, int mods) {
 }
 
 void PanelKeyRight(Panel* p, int mods) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     ClearShortMsgIn(p);
     if (PanelOnTaskRow(p)) {
         TaskKey(p, UIK_RIGHT, mods);
@@ -278,7 +281,7 @@ void PanelKeyRight(Panel* p, int mods) {
 }
 
 void PanelFieldTab(Panel* p) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     if (Task* t = PanelShownTask(p)) {
         if (p->cursorRow == p->commandRow) {
             PanelCursorToTaskRow(t, 1);
@@ -295,7 +298,7 @@ void PanelFieldTab(Panel* p) {
 }
 
 void PanelFieldBackTab(Panel* p) {
-    if (!p || !DisplayFrameTop(p->session)) return;
+    if (!p) return;
     if (PanelShownTask(p)) {
         TaskKey(p, UIK_BACKTAB, 0);
         return;
@@ -317,9 +320,7 @@ void PanelNewLine(Panel* p) {
     if (Task* t = PanelShownTask(p)) {
         if (BodyRow(p, p->cursorRow)) {
             TaskCursorFromPanel(p, t);
-            PanelViewCallsGet().cursorDown(t, 0);
-            t->cursorCol = 1;
-            t->cursorMoved = true;
+            CursorNextRow(t);
             PanelCursorFromTask(p, t);
             return;
         }
@@ -510,7 +511,7 @@ void PanelEraseEof(Panel* p) {
     if (!p) return;
     if (Task* t = PanelShownTask(p); t && BodyRow(p, p->cursorRow)) {
         TaskCursorFromPanel(p, t);
-        PanelViewCallsGet().eraseEof(t);
+        CharDeleteToEnd(t);
         if (PanelShownTask(p) == t) PanelCursorFromTask(p, t);
         return;
     }

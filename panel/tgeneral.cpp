@@ -18,6 +18,7 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/tcommands.h"
 #include "panel/tframe.h"
 
 namespace {
@@ -27,20 +28,6 @@ enum : int {
     kBottom = 117, kCancel = 119, kDown = 149, kKey = 168, kLeft = 169, kRetrieve = 187,
     kReturn = 188, kRight = 189, kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
 };
-
-void NextNone(Session*, std::string_view, std::string_view, int) {}
-
-int TaskEndByCommand(Task* task) {
-    Session* s = TaskGetSession(task);
-    const DisplayFrame* top = DisplayFrameTop(s);
-    if (!top || top->kind != "task" || s->currentTask != task) return 0;
-    int before = TaskCount(s);
-    PrimaryCommandRun(s, "END");
-    return TaskCount(s) < before ? 1 : 0;
-}
-
-PanelGeneralNextFn g_next = NextNone;
-PanelTaskEndFn g_taskEnd = TaskEndByCommand;
 
 std::string FirstWordUpper(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
@@ -86,7 +73,7 @@ void Return(Session* s) {
         Task* t = s->currentTask ? s->currentTask : TaskFirst(s);
         s->currentTask = t;
         int before = TaskCount(s);
-        if (g_taskEnd(t) == 0 || TaskCount(s) >= before) {
+        if (TolmarCallsGet().taskEnd(t) == 0 || TaskCount(s) >= before) {
             s->quietLoad = quiet;
             if (DisplayFrameTop(s)) PanelFrameRedraw(s);
             return;
@@ -158,9 +145,12 @@ void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view op
         case kRight: NoMeaning(s, "GPCMD25", "RIGHT"); return;
         case kTop: NoMeaning(s, "GPCMD30", "TOP"); return;
         case kBottom: NoMeaning(s, "GPCMD35", "BOTTOM"); return;
-        default: g_next(s, verb, operands, number); return;
+        default: TolmarCallDefaults().generalOther(s, verb, operands, number); return;
     }
 }
 
-void PanelGeneralSetNext(PanelGeneralNextFn fn) { g_next = fn ? fn : NextNone; }
-void PanelGeneralSetTaskEnd(PanelTaskEndFn fn) { g_taskEnd = fn ? fn : TaskEndByCommand; }
+void PanelGeneralInstall() {
+    TolmarCalls calls = TolmarCallsGet();
+    calls.generalOther = PanelGeneralCommands;
+    TolmarCallsSet(calls);
+}

@@ -8,16 +8,10 @@
 
 struct Session;
 
-// A general command by its number (114..205). Verbs not listed above go to the next handler.
+// A general command by its number (114..205). Verbs not listed above go on as the dispatcher's
+// default says (not available yet).
 void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number);
 
-// The handler for the verbs this module does not carry out (the general dispatcher's remaining
-// call point). Default: the session's general dispatcher is not called again; nothing happens.
-using PanelGeneralNextFn = void (*)(Session* s, std::string_view verb, std::string_view operands,
-                                    int number);
-void PanelGeneralSetNext(PanelGeneralNextFn fn);
-
-// RETURN's way of ending one task: 1 when the task is gone, 0 when it stays. Default: END run
-// on it as the current task.
-using PanelTaskEndFn = int (*)(struct Task* task);
-void PanelGeneralSetTaskEnd(PanelTaskEndFn fn);
+// Puts the commands above into the general dispatcher's remaining call point (TolmarCalls), the
+// verbs they do not carry out going on to the one that was there by default.
+void PanelGeneralInstall();

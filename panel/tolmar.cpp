@@ -25,7 +25,10 @@
 #include "panel/panelstate.h"
 #include "panel/tcommands.h"
 #include "panel/tframe.h"
-#include "panel/tkeys.h"
+#include "panel/editview.h"
+#include "panel/fieldedit.h"
+#include "panel/tgeneral.h"
+#include "panel/winproc.h"
 #include "panel/toptions.h"
 #include "panel/tprofile.h"
 #include "panel/tstartup.h"
@@ -33,9 +36,6 @@
 #include "platform/ui/ui.h"
 
 namespace {
-
-// The window's limits in cells: a Panel never grows past 200 rows or 255 columns.
-constexpr int kMinRows = 16, kMaxRows = 200, kMinCols = 42, kMaxCols = 255;
 
 // The short message of the status row comes through ShowMsg's short action. The core doubles
 // '&' for windowed status controls; a panel shows text as it is.
@@ -58,34 +58,10 @@ FrontendHooks MakeHooks() {
 
 const FrontendHooks kHooks = MakeHooks();
 
-// A new Panel for the window's size, the cursor in the command field; the frame on top is laid
-// out on it again.
-void PanelForSize(Session* s, int rows, int cols) {
-    Panel* p = PanelNew(s, std::clamp(rows, kMinRows, kMaxRows), std::clamp(cols, kMinCols, kMaxCols));
-    PanelCursorToCommandField(p);
-    PanelCaretCreate(p);
-    if (DisplayFrameTop(s)) PanelFrameRedraw(s);
-}
-
 // A new scheme shows through a new Panel: objects keep the colours they were built with.
 void SchemeApply(Session* s, const ColorScheme&) {
     Panel* p = SessionGetPanel(s);
-    if (p) PanelForSize(s, p->rows, p->columns);
-}
-
-int MainProc(UiWindow, const UiMsg& msg, void* data) {
-    Session* s = static_cast<Session*>(data);
-    switch (msg.code) {
-        case UI_PAINT: PanelPaint(s); break;
-        case UI_RESIZE: PanelForSize(s, msg.y, msg.x); break;
-        case UI_COMMAND:
-            if (msg.id == 0) PrimaryCommandRun(s, msg.text);
-            break;
-        case UI_KEY:
-        case UI_CHAR: PanelKeyInput(s, msg); break;
-        case UI_CLOSE: TolmarCloseRequest(s); break;
-    }
-    return 0;
+    if (p) PanelResize(s, p->columns, p->rows);
 }
 
 std::string CurrentFolder() {
@@ -179,6 +155,8 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands, colours and Options files.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+    PanelGeneralInstall();
+    PanelWinprocInstall();
     DialogCallsSet(s, &kDialogCalls);
     ColorSchemeSetApply(SchemeApply);
     PanelProfileSetOptionsReader(PanelOptionsRead);
@@ -188,7 +166,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;
     UiGridSize(&rows, &cols);
-    s->mainWindow = UiWindowCreate("VEK", MainProc, s);
+    s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
     if (!s->mainWindow) return -1;
     UiSetTitle("VEK");
 
@@ -196,7 +174,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     PanelStateGet(s)->menuBarShown = VarGet(s, "ZMENUSTYLE") == "ModernH";
     VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
     // Fonts belong to the terminal: ZFONT.DISPLAY is kept as a stored value only.
-    PanelForSize(s, rows, cols);
+    PanelResize(s, cols, rows);
     PanelPaint(s);
 
     OpenFirst(s, args);

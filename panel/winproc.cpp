@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/edit/charcalls.h"
+#include "core/edit/cursor.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
@@ -23,7 +25,10 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/tcommands.h"
 #include "panel/tframe.h"
+#include "panel/tolmar.h"
+#include "panel/tprofile.h"
 #include "panel/viewcalls.h"
 
 namespace {
@@ -33,19 +38,6 @@ constexpr int kMinCols = 42, kMaxCols = 255, kMinRows = 16, kMaxRows = 200;
 // Command-message identifiers of the procedure's own repetitions.
 constexpr int kRepeatTick = 901;  // a held scroll-bar arrow
 constexpr int kDragTick = 902;    // a drag outside the data area
-
-void CloseQuit(Session* s) {
-    if (s->mainWindow) UiWindowDestroy(s->mainWindow);
-    UiQuit(0);
-}
-
-int OpenNone(Session* s, const std::string& path, char) {
-    ShowMsg(s, "", "Opening a file for editing is not available yet:\n\n%s", path.c_str());
-    return -1;
-}
-
-PanelCloseFn g_close = CloseQuit;
-PanelFileOpenFn g_open = OpenNone;
 
 // Process-wide words of the procedure.
 struct MouseState {
@@ -229,7 +221,7 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
     if (!t) return;
     if (PanelRowIsTaskData(t, row)) {
         TaskCursorToCell(t, row, col);
-        PanelViewCallsGet().selectionClear(t);
+        CharCalls().selectionClear(t);
         PanelTaskCursorMoved(t);
         EditViewInvalidate(t);
     } else {
@@ -300,7 +292,6 @@ void Drag(Session* s, Panel* p, int x, int y, int mods) {
     if (!m.buttonDown) return;
     Task* t = PanelShownTask(p);
     if (!t || !PanelRowIsTaskData(t, p->cursorRow)) return;
-    const PanelViewCalls& calls = PanelViewCallsGet();
     if (TaskHasLineCmds(t)) {
         if (!m.pendingMsgShown) ShowMsg(s, "", "Selection is not allowed when unprocessed line commands are present.");
         m.pendingMsgShown = true;
@@ -320,37 +311,37 @@ void Drag(Session* s, Panel* p, int x, int y, int mods) {
     // Row by row, then column by column; a step that does not move ends the walk.
     for (int guard = 0; t->cursorRow < targetRow && guard < kFrameRowsMax; ++guard) {
         int before = t->cursorRow;
-        calls.cursorDown(t, mode);
+        CursorDown(t, mode);
         if (t->cursorRow == before) break;
     }
     for (int guard = 0; t->cursorRow > targetRow && guard < kFrameRowsMax; ++guard) {
         int before = t->cursorRow;
-        calls.cursorUp(t, mode);
+        CursorUp(t, mode);
         if (t->cursorRow == before) break;
     }
     for (int guard = 0; t->cursorCol < targetCol && guard < kPanelMaxCols; ++guard) {
         int before = t->cursorCol;
-        calls.cursorRight(t, mode);
+        CursorRight(t, mode);
         if (t->cursorCol == before) break;
     }
     for (int guard = 0; t->cursorCol > targetCol && guard < kPanelMaxCols; ++guard) {
         int before = t->cursorCol;
-        calls.cursorLeft(t, mode);
+        CursorLeft(t, mode);
         if (t->cursorCol == before) break;
     }
     // Outside the data area: one step further that way, again after the delay.
     bool step = false;
     if (row < first && t->cursorRow == 1) {
-        calls.cursorUp(t, mode);
+        CursorUp(t, mode);
         step = true;
     } else if (row > last && t->cursorRow == targetRow) {
-        calls.cursorDown(t, mode);
+        CursorDown(t, mode);
         step = true;
     } else if (col > usable) {
-        calls.cursorRight(t, mode);
+        CursorRight(t, mode);
         step = true;
     } else if (col <= t->lcmdWidth && t->horzOffset > 0 && t->cursorCol == t->lcmdWidth + 1) {
-        calls.cursorLeft(t, mode);
+        CursorLeft(t, mode);
         step = true;
     }
     if (t->cursorRow >= 1) PanelTaskCursorMoved(t);
@@ -406,7 +397,7 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
     switch (msg.code) {
         case UI_PAINT: PanelPaint(s); return 0;
         case UI_RESIZE: PanelResize(s, msg.x, msg.y); return 0;
-        case UI_CLOSE: g_close(s); return 0;
+        case UI_CLOSE: TolmarCloseRequest(s); return 0;
         case UI_COMMAND:
             if (msg.id == 0) {
                 PrimaryCommandRun(s, msg.text);
@@ -476,7 +467,8 @@ void PanelEnterKey(Session* s, const UiKey& key) {
     Panel* p = SessionGetPanel(s);
     if (!p) return;
     std::string kind = TopKind(s);
-    if (VarGet(s, "ZENTER.STYLE") != "3270") {
+    const TolmarProfile* tp = PanelProfileState(s);
+    if (tp->enterStyle != "3270") {
         bool enter = false;
         if (kind == "filelist") {
             enter = PanelCommandFieldFilled(s) || PanelViewCallsGet().flistLineCmdTyped(s);
@@ -484,8 +476,10 @@ void PanelEnterKey(Session* s, const UiKey& key) {
             Task* t = s->currentTask;
             enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) || t->insertFirst != nullptr;
             if (!enter && s->shortMsgShown) PanelShowShortMsg(p, "");
+        } else if (kind == "menu" || kind == "dialog") {
+            enter = true;
         } else {
-            enter = true;  // a menu, a dialog, or nothing shown yet
+            enter = PanelCommandFieldFilled(s);  // nothing shown yet: as a task without one
         }
         if (enter)
             PanelEnter(p);
@@ -493,8 +487,8 @@ void PanelEnterKey(Session* s, const UiKey& key) {
             PanelNewLine(p);
         return;
     }
-    char enterKey = FirstLetter(VarGet(s, "ZENTER.KEY.3270"));
-    char crKey = FirstLetter(VarGet(s, "ZENTER.KEY.CR"));
+    char enterKey = FirstLetter(tp->enterKey3270);
+    char crKey = FirstLetter(tp->enterKeyCr);
     // Ctrl+Enter also stands for the right Ctrl key, plain Enter for keypad Enter: a terminal
     // reports neither apart.
     char primary = (key.mods & UIM_CTRL) ? 'C' : 'E';
@@ -511,7 +505,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
 
 int PanelDropFiles(Session* s, const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
-        if (g_open(s, path, 'E') != 0) return -1;
+        if (TolmarCallsGet().fileOpen(s, path, 'E') != 0) return -1;
     return 0;
 }
 
@@ -520,8 +514,5 @@ bool PanelCommandFieldFilled(Session* s) { return !PanelGetCommandField(SessionG
 bool PanelTaskLineCmdsPending(Session* s) {
     return s->currentTask && TaskHasLineCmds(s->currentTask);
 }
-
-void PanelSetCloseHandler(PanelCloseFn fn) { g_close = fn ? fn : CloseQuit; }
-void PanelSetFileOpen(PanelFileOpenFn fn) { g_open = fn ? fn : OpenNone; }
 
 void PanelWinprocInstall() { EditViewInstall(); }

@@ -2,7 +2,7 @@
 // limits, routes keys to the field editing of the Panel or to the PF, ALT and CTRL key maps,
 // decides what Enter means in the configured Enter style, turns clicks, double clicks, right
 // clicks, drags and the wheel into cursor moves, selections, commands and popup menus, runs
-// deferred commands, opens dropped files and hands a close request on.
+// deferred commands, opens dropped files and ends every display frame when the window closes.
 //
 // Held mouse buttons repeat through delayed messages of the UI layer (never by sleeping): a held
 // scroll-bar arrow repeats its command, a drag outside the data scrolls; both stop at the button's
@@ -27,26 +27,18 @@ int PanelPfKeyNumber(Session* s, int fkey, int mods);
 // cannot be resized by the program). The top frame is laid out again, the cursor in the command
 // field; a shown task's cursor goes to its command line.
 void PanelResize(Session* s, int columns, int rows);
-// Enter in the configured style (ZENTER.STYLE, ZENTER.KEY.3270, ZENTER.KEY.CR): the Enter
+// Enter in the style the session keeps from ZENTER.STYLE, ZENTER.KEY.3270 and ZENTER.KEY.CR: the Enter
 // function, or the new-line move. A terminal cannot report keypad Enter or the right Ctrl key
 // alone: keypad Enter counts as Enter, and Ctrl+Enter (Ctrl+J) also serves the right Ctrl key.
 void PanelEnterKey(Session* s, const UiKey& key);
-// Files dropped on the window, opened in edit mode in order by the open function (never as a
-// command text); -1 after the first that failed (reported by the open function), else 0.
+// Files dropped on the window, opened in edit mode in order by the edition's open function
+// (TolmarCalls), never as a command text; -1 after the first that failed (reported), else 0.
 int PanelDropFiles(Session* s, const std::vector<std::string>& paths);
 
 // True when the command field holds text other than blanks.
 bool PanelCommandFieldFilled(Session* s);
 // True when the current task has typed line commands waiting.
 bool PanelTaskLineCmdsPending(Session* s);
-
-// What a close request does; the default ends the loop at once. The program sets the edition's
-// close (END to every frame).
-using PanelCloseFn = void (*)(Session* s);
-void PanelSetCloseHandler(PanelCloseFn fn);
-// Opening a file in a mode ('E', 'B', 'V'); 0, or -1 after its message. Default: refuses.
-using PanelFileOpenFn = int (*)(Session* s, const std::string& path, char mode);
-void PanelSetFileOpen(PanelFileOpenFn fn);
 
 // Installs the edit view (painter, edit engine's front end) once per process.
 void PanelWinprocInstall();

@@ -6,7 +6,7 @@
 #include "panel/fieldedit.h"
 #include "panel/painter.h"
 
-std::string TolmarTest::Open(const std::vector<std::string>& lines, const std::string& name) {
+std::string TolmarScreen::Open(const std::vector<std::string>& lines, const std::string& name) {
     std::string text;
     for (const std::string& l : lines) text += l + "\n";
     std::string path = ts.WriteFile(name, text);
@@ -17,21 +17,22 @@ std::string TolmarTest::Open(const std::vector<std::string>& lines, const std::s
     return path;
 }
 
-void TolmarTest::TearDown() {
+void TolmarScreen::TearDown() {
     while (Task* t = T()) TaskDestroy(t);
+    TolmarCallsSet(TolmarCalls{});
 }
 
-void TolmarTest::Field(std::string_view text) {
+void TolmarScreen::Field(std::string_view text) {
     PanelSetCommandField(P(), text);
     PanelCursorToCommandField(P());
 }
 
-void TolmarTest::Command(std::string_view text) {
+void TolmarScreen::Command(std::string_view text) {
     Field(text);
-    Key(UIK_ENTER, VarGet(s, "ZENTER.STYLE") == "3270" ? UIM_CTRL : 0);
+    Key(UIK_ENTER, PanelProfileState(s)->enterStyle == "3270" ? UIM_CTRL : 0);
 }
 
-std::string TolmarTest::Row(int r) {
+std::string TolmarScreen::Row(int r) {
     PanelPaint(s);
     std::string line;
     const UiGrid& g = P()->grid;
@@ -40,7 +41,7 @@ std::string TolmarTest::Row(int r) {
     return line;
 }
 
-std::string TolmarTest::Cells(int r, int c, int n) {
+std::string TolmarScreen::Cells(int r, int c, int n) {
     PanelPaint(s);
     std::string out;
     const UiGrid& g = P()->grid;
@@ -49,19 +50,19 @@ std::string TolmarTest::Cells(int r, int c, int n) {
     return out;
 }
 
-int TolmarTest::ColorAt(int r, int c) {
+int TolmarScreen::ColorAt(int r, int c) {
     PanelPaint(s);
     const UiGrid& g = P()->grid;
     return g.cells[static_cast<size_t>(r - 1) * g.cols + c - 1].color;
 }
 
-int TolmarTest::ElementColor(int element) {
+int TolmarScreen::ElementColor(int element) {
     int fg = 0, bg = 0;
     PanelColorSelectorGet(s, element, &fg, &bg);
     return fg * 16 + bg;
 }
 
-bool TolmarTest::Shown(std::string_view text) const {
+bool TolmarScreen::Shown(std::string_view text) const {
     for (const std::string& m : ts.Messages())
         if (m == text) return true;
     return false;

@@ -16,14 +16,17 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/tcommands.h"
 #include "panel/tframe.h"
 #include "panel/tgeneral.h"
+#include "panel/toptions.h"
+#include "panel/tprofile.h"
 #include "panel/winproc.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/harness.h"
 
-class TolmarTest : public ::testing::Test {
+class TolmarScreen : public ::testing::Test {
 protected:
     TestSession ts;
     Session* s = ts.session();
@@ -36,7 +39,8 @@ protected:
         FrontendSet(s, &hooks);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);
-        s->hooks.generalDispatch = PanelGeneralCommands;
+        s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+        PanelGeneralInstall();
         ts.ClearMessages();
     }
 
@@ -90,6 +94,13 @@ protected:
     void Click(int row, int col) {
         Mouse(row, col, 1, 1);
         Mouse(row, col, 1, 0);
+    }
+    // The session's Enter settings (what the profile copies from ZENTER.*).
+    void EnterStyle(const char* style, const char* key3270 = "Ctrl+Enter", const char* keyCr = "Enter") {
+        TolmarProfile* tp = PanelProfileState(s);
+        tp->enterStyle = style;
+        tp->enterKey3270 = key3270;
+        tp->enterKeyCr = keyCr;
     }
     // Types a command into the command field and presses the Enter function.
     void Command(std::string_view text);

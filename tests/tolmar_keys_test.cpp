@@ -14,6 +14,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
+#include "panel/tcommands.h"
 #include "panel/tgeneral.h"
 #include "platform/ui/clipboard.h"
 #include "tests/tolmar_fixture.h"
@@ -21,10 +22,10 @@
 namespace {
 
 // A menu frame over the Panel: its keys act on the Panel's fields.
-class PanelFields : public TolmarTest {
+class PanelFields : public TolmarScreen {
 protected:
     void SetUp() override {
-        TolmarTest::SetUp();
+        TolmarScreen::SetUp();
         DisplayFrameLink(s, "menu", "TEST");
         // Two input fields on row 5: A at 10 (5 wide, holds 8), B at 30 (width 4).
         DLMAddObj(P(), "A", "", "", POBJ_INPUT, 5, 10, 5, 8, 0, 3);
@@ -37,7 +38,7 @@ protected:
     std::string Last() const { return ts.LastMessage(); }
 };
 
-using PanelWindow = TolmarTest;
+using PanelWindow = TolmarScreen;
 
 }  // namespace
 
@@ -253,7 +254,6 @@ TEST_F(PanelFields, InsertTogglesInsertModeAndEnterEndsIt) {
 }
 
 TEST_F(PanelFields, RetrieveBringsBackTheCommandsEntered) {
-    s->hooks.generalDispatch = PanelGeneralCommands;
     Command("BACKUP never");
     Command("BACKUP always");
     Command("RETRIEVE");
@@ -348,13 +348,52 @@ TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
 TEST_F(PanelWindow, DroppedFilesOpenByTheOpenFunctionNotAsCommands) {
     static std::vector<std::string> opened;
     opened.clear();
-    PanelSetFileOpen([](Session*, const std::string& path, char mode) {
-        opened.push_back(std::string(1, mode) + path);
+    TolmarCalls calls = TolmarCallsGet();
+    calls.fileOpen = [](Session*, std::string_view path, char mode) {
+        opened.push_back(std::string(1, mode) + std::string(path));
         return 0;
-    });
+    };
+    TolmarCallsSet(calls);
     ts.RecordDispatch();
     EXPECT_EQ(PanelDropFiles(s, {"/tmp/a b;c.txt", "/tmp/x'y"}), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"E/tmp/a b;c.txt", "E/tmp/x'y"}));
     EXPECT_TRUE(ts.Dispatched().empty());
-    PanelSetFileOpen(nullptr);
+}
+
+TEST_F(PanelWindow, ALongCommandScrollsTheFieldAndEndFindsItsEnd) {
+    PanelCursorToCommandField(P());
+    std::string text(70, 'a');
+    Chars(text);  // the field shows 65 cells
+    PanelObject* field = PanelFindObject(P(), "PCMDINFIELD");
+    EXPECT_EQ(field->hOffset, 6);
+    EXPECT_EQ(P()->cursorCol, 79);
+    EXPECT_EQ(PanelGetCommandField(P()), text);
+    Key(UIK_HOME);
+    EXPECT_EQ(P()->cursorCol, 15);
+    Key(UIK_END);
+    EXPECT_EQ(P()->cursorCol, 79);
+}
+
+TEST_F(PanelWindow, WithNothingShownEnterRunsAFilledFieldElseMovesOn) {
+    ts.RecordDispatch();
+    EnterStyle("3270");
+    PanelCursorToCommandField(P());
+    Chars("dialog x");
+    Key(UIK_ENTER);  // the new-line key: the command stays
+    EXPECT_TRUE(ts.Dispatched().empty());
+    EXPECT_EQ(PanelGetCommandField(P()), "dialog x");
+    Key(UIK_ENTER, UIM_CTRL);
+    EXPECT_EQ(ts.Dispatched(), std::vector<DispatchRecord>{Dispatch("general", "DIALOG", 147, "x")});
+    EXPECT_EQ(PanelGetCommandField(P()), "");
+    EXPECT_EQ(P()->cursorRow, 1);
+    EXPECT_EQ(SessionGetRetrieve(s, 1), "dialog x");
+    EnterStyle("Standard");
+    ts.ClearDispatched();
+    Key(UIK_ENTER);
+    EXPECT_TRUE(ts.Dispatched().empty());
+    EXPECT_EQ(P()->cursorRow, 24);
+    Key(UIK_HOME);
+    Chars("exit");
+    Key(UIK_ENTER);
+    EXPECT_EQ(ts.Dispatched(), std::vector<DispatchRecord>{Dispatch("general", "EXIT", 156)});
 }

@@ -24,7 +24,7 @@
 #include "panel/panelstate.h"
 #include "panel/tcommands.h"
 #include "panel/tframe.h"
-#include "panel/tkeys.h"
+#include "panel/fieldedit.h"
 #include "panel/tolmar.h"
 #include "panel/tprofile.h"
 #include "panel/tstartup.h"
@@ -96,7 +96,7 @@ protected:
         Panel* p = SessionGetPanel(s);
         PanelCursorToCommandField(p);
         for (char c : text) PanelTypeChar(p, static_cast<unsigned char>(c));
-        PanelEnterCommand(s);
+        PanelEnter(p);
     }
 
     // The terminal took a new size.
@@ -365,8 +365,8 @@ TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
     Type("menu end");
     EXPECT_EQ(DisplayFrameTop(s)->kind, "dialog");
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
-    Type("swap");
-    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The SWAP command is not available yet.");
+    Type("fontlist");
+    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTLIST command is not available yet.");
 }
 
 TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
@@ -404,7 +404,7 @@ TEST_F(TolmarTest, ShortMessagesShowOnTheStatusRowUntilEnter) {
     EXPECT_TRUE(s->shortMsgShown);
     PanelSetStatus(p, "clock");  // held back while the message is up
     EXPECT_EQ(PanelObjectGetValue(p, status), "TEST5: Saved & done");
-    PanelEnterCommand(s);
+    PanelEnter(p);
     EXPECT_FALSE(s->shortMsgShown);
     EXPECT_EQ(PanelObjectGetValue(p, status), "");
     PanelColorSelectorGet(s, PE_STATUSLINE, &fg, &bg);

@@ -15,12 +15,14 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
-#include "panel/viewcalls.h"
+#include "core/edit/editcmd.h"
+#include "core/edit/tasklife.h"
+#include "core/session/frame.h"
 #include "tests/tolmar_fixture.h"
 
 namespace {
 
-using EditView = TolmarTest;
+using EditView = TolmarScreen;
 
 // Panel row of frame row r: the body starts on row 2 of an 80 x 24 Panel.
 constexpr int kFirstBody = 2;
@@ -29,13 +31,6 @@ std::vector<std::string> Lines(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("line " + std::to_string(i) + " a");
     return v;
-}
-
-// Records what TaskEnter hands on: the Enter work of the task and the commands dispatched.
-std::vector<std::string>* g_order = nullptr;
-int EnterRecorded(Task*) {
-    if (g_order) g_order->push_back("enter");
-    return 0;
 }
 
 }  // namespace
@@ -139,38 +134,40 @@ TEST_F(EditView, AmpersandCommandRunsWithoutItAndStaysInTheField) {
 }
 
 TEST_F(EditView, LineCommandsRunBeforeCommandsAfterResetAndNotForCancelOrPaste) {
-    Open({"x"});
-    ts.RecordDispatch();
-    std::vector<std::string> order;
-    g_order = &order;
-    PanelViewCalls calls{};
-    calls.enterCommand = EnterRecorded;
-    PanelViewCallsSet(calls);
-    ts.OnDispatch([&](const DispatchRecord& r) { order.push_back(r.verb.empty() ? r.text : r.verb); });
+    EnterStyle("3270");
     struct Case {
         const char* command;
-        std::vector<std::string> order;
+        bool pendingAtCommand;  // the D typed over line 3 still waits when the command runs
+        bool pendingAfter;
     };
     const Case cases[] = {
-        {"find y", {"enter", "FIND"}},
-        {"RESET", {"RESET", "enter"}},
-        {"res", {"res", "enter"}},
-        {"CANCEL", {"CANCEL"}},
-        {"can", {"can"}},
-        {"paste", {"PASTE"}},
+        {"locate 1", false, false}, {"RESET", true, false}, {"res", true, false},
+        {"CANCEL", true, true},     {"can", true, true},     {"paste", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        order.clear();
+        Open({"one", "two", "three", "four"});
+        Task* t = T();
+        Click(kFirstBody + 3, 1);
+        Chars("D");
+        ASSERT_TRUE(TaskHasLineCmds(t));
+        ts.RecordDispatch();
+        std::vector<bool> pendingAtDispatch;
+        ts.OnDispatch([&](const DispatchRecord&) { pendingAtDispatch.push_back(TaskHasLineCmds(t)); });
         Command(c.command);
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(pendingAtDispatch, std::vector<bool>{c.pendingAtCommand});
+        EXPECT_EQ(TaskHasLineCmds(t), c.pendingAfter);
+        EXPECT_EQ(TaskGetDataLineCount(t), c.pendingAfter ? 4 : 3);
+        ts.OnDispatch(nullptr);
+        TaskDestroy(t);
+        DisplayFramePopAll(s);
+        s->hooks = CallPointDefaults();
+        EditCommandsInstall(s);
     }
-    g_order = nullptr;
-    PanelViewCallsSet(PanelViewCallDefaults());
 }
 
 TEST_F(EditView, PcEnterStyleMovesToTheNextLineWhenNothingIsTyped) {
-    VarSet(s, "ZENTER.STYLE", "Standard");
+    EnterStyle("Standard");
     Open(Lines(5));
     Task* t = T();
     Key(UIK_DOWN);  // the task's first row
@@ -188,9 +185,7 @@ TEST_F(EditView, PcEnterStyleMovesToTheNextLineWhenNothingIsTyped) {
 }
 
 TEST_F(EditView, Host3270StyleTakesCtrlEnterForEnterAndEnterForANewLine) {
-    VarSet(s, "ZENTER.STYLE", "3270");
-    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
-    VarSet(s, "ZENTER.KEY.CR", "Enter");
+    EnterStyle("3270", "Ctrl+Enter", "Enter");
     Open(Lines(5));
     ts.RecordDispatch();
     Field("top");
@@ -202,8 +197,7 @@ TEST_F(EditView, Host3270StyleTakesCtrlEnterForEnterAndEnterForANewLine) {
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "TOP");
     // Keys a terminal cannot report stand in: right Ctrl by Ctrl+Enter, keypad Enter by Enter.
-    VarSet(s, "ZENTER.KEY.3270", "RightCtrl");
-    VarSet(s, "ZENTER.KEY.CR", "NumPadEnter");
+    EnterStyle("3270", "RightCtrl", "NumPadEnter");
     ts.ClearDispatched();
     Field("bottom");
     Key(UIK_ENTER, UIM_CTRL);
@@ -246,8 +240,7 @@ TEST_F(EditView, AClickOnADataRowPlacesTheTaskCursor) {
 }
 
 TEST_F(EditView, ALineCommandRunsAtEnterAndTheViewShowsTheResult) {
-    VarSet(s, "ZENTER.STYLE", "3270");
-    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
+    EnterStyle("3270");
     Open({"one", "two", "three", "four"});
     Task* t = T();
     LineRecord* third = TaskGetDataLine(t, 3);
