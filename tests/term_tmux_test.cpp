@@ -232,6 +232,15 @@ protected:
         Tmux("send-keys -t 0 Enter");
     }
 
+    // Presses named keys ("Tab Down C-j") in the pane.
+    void Keys(const std::string& names) { Tmux("send-keys -t 0 " + names); }
+
+    // Types a command into the command field and presses the Enter function of the 3270 style.
+    void Enter(const std::string& text) {
+        Tmux("send-keys -t 0 -l " + Quote(text));
+        Keys("C-j");
+    }
+
     std::string dir_;
     std::string userSystem_;
     std::string socket_;
@@ -352,4 +361,71 @@ TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
     ExpectTerminalGivenBack();
     EXPECT_EQ(ReadAll(userSystem_ + "/VEKPcmdHistory.txt"), "exit\n");
     EXPECT_NE(ReadAll(userSystem_ + "/VEKRQ.prf").find("ZENTER.KEY.3270=Enter\n"), std::string::npos);
+}
+
+TEST_F(TolmarInTmux, LineCommandSaveAndEndEditTheFileOnDisk) {
+    // The shipped Enter style: 3270, the Enter function on Ctrl+Enter, which a terminal sends as
+    // Ctrl+J when it cannot tell Ctrl+Enter from Enter.
+    std::string path = dir_ + "/fixture.txt";
+    std::ofstream(path) << "alpha a\nbravo a\ncharlie\ndelta a\necho\n";
+    pid_t pid = StartProgram(" " + Quote(path));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("charlie"); }));
+    // Tab: the task's first row, column 1; three rows down is line 3's prefix.
+    Keys("Tab Down Down Down");
+    Tmux("send-keys -t 0 -l D");
+    Keys("C-j");
+    ASSERT_TRUE(WaitFor([&] { return !ScreenHas("charlie"); }));
+    EXPECT_TRUE(ScreenHas("delta a"));
+    Keys("Home");
+    Enter("SAVE");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("File saved"); }));
+    EXPECT_EQ(ReadAll(path), "alpha a\nbravo a\ndelta a\necho\n");
+    Keys("Enter");  // the box goes
+    ASSERT_TRUE(WaitFor([&] { return !ScreenHas("File saved"); }));
+    Enter("END");
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+    ExpectTerminalGivenBack();
+    EXPECT_EQ(ReadAll(path), "alpha a\nbravo a\ndelta a\necho\n");
+}
+
+TEST_F(TolmarInTmux, FunctionKeysWithModifiersAreTheirPfKeys) {
+    // No key is mapped: each says which one it was.
+    std::ofstream(userSystem_ + "/OptionsPFKeys.txt") << "";
+    std::ofstream(userSystem_ + "/OptionsAltKeys.txt") << "";
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    struct Case {
+        const char* keys;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"S-F3", "F15 has no mapping value"},   {"C-M-F3", "F27 has no mapping value"},
+        {"M-F3", "F39 has no mapping value"},   {"F5", "F5 has no mapping value, see OPTIONS"},
+        {"M-x", "ALT + X  has no mapping value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Keys(c.keys);
+        EXPECT_TRUE(WaitFor([&] { return ScreenHas(c.message); }));
+        Keys("Enter");
+        EXPECT_TRUE(WaitFor([&] { return !ScreenHas("has no mapping value"); }));
+    }
+    Enter("EXIT");
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
+
+TEST_F(TolmarInTmux, NarrowerThanTheMinimumSaysSo) {
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    Tmux("resize-window -t 0 -x 30 -y 24");
+    EXPECT_TRUE(WaitFor([&] { return ScreenHas("At minimum VEK width."); }));
+    Keys("Enter");
+    Tmux("resize-window -t 0 -x 80 -y 24");
+    EXPECT_TRUE(WaitFor([&] { return !ScreenHas("At minimum VEK width.") && PanelShown(); }));
+    Enter("EXIT");
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
 }
