@@ -304,6 +304,10 @@ void EditViewRefresh(Task* t) {
     PanelInvalidateAll(p);
 }
 
+void EditViewFrameResize(Session* s) {
+    if (Task* t = s->currentTask) EditViewRefresh(t);
+}
+
 void EditViewInvalidate(Task* t) {
     if (!OnTop(t)) return;
     Panel* p = PanelOf(t);

@@ -18,6 +18,8 @@ void EditViewLayout(Session* s);
 // The whole view of the current task when it is on top: title, "Command" label, the scroll bar
 // and one EDITLINE per body row, every row invalidated. Nothing for another task or frame.
 void EditViewRefresh(Task* task);
+// The front end's edit-frame resize: the current task's view laid out and shown again.
+void EditViewFrameResize(Session* s);
 // Invalidates the task's body rows (they compose afresh when painted). Nothing unless it is on top.
 void EditViewInvalidate(Task* task);
 // Body row n alone (1-based): its EDITLINE again, painted when repaint is set. Returns the

@@ -53,6 +53,7 @@ FrontendHooks MakeHooks() {
     PanelFrameHooksFill(&h);
     h.statusText = StatusText;
     h.statusRefresh = StatusRefreshed;
+    h.editFrameResize = EditViewFrameResize;
     return h;
 }
 

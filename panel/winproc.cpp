@@ -459,6 +459,7 @@ void PanelResize(Session* s, int columns, int rows) {
         FrameRebuild(t);
     }
     if (DisplayFrameTop(s)) PanelFrameRedraw(s);
+    if (Task* t = PanelShownTask(p)) EditViewRefresh(t);
     PanelCursorToCommandField(p);
     PanelCaretCreate(p);
 }

@@ -13,6 +13,7 @@
 #include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/editview.h"
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
@@ -36,6 +37,7 @@ protected:
         PanelDisplayOptionsDefaults(s);
         PanelWinprocInstall();
         PanelFrameHooksFill(&hooks);
+        hooks.editFrameResize = EditViewFrameResize;
         FrontendSet(s, &hooks);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);

@@ -284,6 +284,20 @@ TEST_F(PanelWindow, ResizingOutsideTheLimitsSaysSoAndKeepsTheLimit) {
     EXPECT_EQ(P()->cursorRow, 1);
 }
 
+TEST_F(PanelWindow, AResizeLaysTheTaskOutAgain) {
+    Open({"a", "b", "c"});
+    UiMsg m;
+    m.code = UI_RESIZE;
+    m.x = 100;
+    m.y = 40;
+    Send(m);
+    EXPECT_EQ(Cells(3, 8, 1), "a");
+    EXPECT_EQ(s->edit.rows, 38);
+    EXPECT_EQ(s->edit.columns, 96);
+    EXPECT_EQ(Cells(2, 98, 1), "^");
+    EXPECT_EQ(T()->cursorRow, 0);
+}
+
 TEST_F(PanelWindow, OneWheelNotchScrollsByTheConfiguredStep) {
     Open({"a", "b", "c"});
     ts.RecordDispatch();
