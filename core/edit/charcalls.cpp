@@ -5,7 +5,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/files/fileload.h"
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 
 namespace {
 

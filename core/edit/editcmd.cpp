@@ -19,7 +19,7 @@
 #include "core/edit/undo.h"
 #include "core/files/numbering.h"
 #include "core/files/profile.h"
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
 #include "core/session/session.h"

@@ -10,7 +10,7 @@
 #include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 #include "core/session/msg.h"
 
 // The character edits, the one-line scroll, the next-row move and the selection belong to their

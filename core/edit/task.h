@@ -235,7 +235,7 @@ Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, 
 // with LineFree before. Null is ignored.
 void TaskRecordFree(Task* task);
 // Splits a path into fileSpec, folder, fileName and extension (a name starting with '.' has none).
-void TaskSetFileSpec(Task* task, std::string_view spec);
+void TaskSetFileSpec(Task* task, std::string_view path);
 
 // The Tolmar edition (its message IDs and texts differ in a few places).
 bool EditIsTolmar(const Session* session);
