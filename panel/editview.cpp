@@ -14,7 +14,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/keycmd.h"

@@ -99,6 +99,23 @@ void TaskKey(Panel* p, int code, int mods, unsigned char ch = 0) {
 
 void Repaint(Panel* p, const PanelObject* f) { PanelInvalidateRow(p, f->row); }
 
+// The input field under the cursor, or null after DLM135.
+PanelObject* FieldOrProtected(Panel* p) {
+    PanelObject* f = FieldAtCursor(p);
+    if (!f) PanelShowProtected(p);
+    return f;
+}
+
+// After a character went into the field: on the last shown cell of a scrolling field the field
+// scrolls and the cursor stays, else the cursor moves right.
+void AfterTyped(Panel* p, PanelObject* f) {
+    if (Scrolls(f) && OnLastShownCell(p, f))
+        ++f->hOffset;
+    else
+        PanelKeyRight(p, 0);
+    Repaint(p, f);
+}
+
 // The cursor to the first cell of the first input field at (row, col) or after it, going on
 // along the rows and wrapping from the last row to row 1; rows without objects are passed over.
 void NextFieldFrom(Panel* p, int row, int col) {
@@ -418,10 +435,7 @@ void PanelTypeChar(Panel* p, unsigned char ch) {
         TaskKey(p, UIK_NONE, 0, ch);
         return;
     }
-    if (!FieldAtCursor(p)) {
-        PanelShowProtected(p);
-        return;
-    }
+    if (!FieldOrProtected(p)) return;
     if (p->session->insertMode)
         PanelInsertChar(p, ch);
     else
@@ -430,11 +444,8 @@ void PanelTypeChar(Panel* p, unsigned char ch) {
 
 void PanelInsertChar(Panel* p, unsigned char ch) {
     if (!p) return;
-    PanelObject* f = FieldAtCursor(p);
-    if (!f) {
-        PanelShowProtected(p);
-        return;
-    }
+    PanelObject* f = FieldOrProtected(p);
+    if (!f) return;
     int at = EditIndex(p, f);
     if (f->value.empty() || f->value.back() != ' ' || at < 0 || at >= static_cast<int>(f->value.size())) {
         ShowMsg(p->session, "DLM125", "Field is full.");
@@ -442,31 +453,20 @@ void PanelInsertChar(Panel* p, unsigned char ch) {
     }
     f->value.pop_back();
     f->value.insert(static_cast<size_t>(at), 1, static_cast<char>(ch));
-    if (Scrolls(f) && OnLastShownCell(p, f))
-        ++f->hOffset;
-    else
-        PanelKeyRight(p, 0);
-    Repaint(p, f);
+    AfterTyped(p, f);
 }
 
 void PanelOvertypeChar(Panel* p, unsigned char ch) {
     if (!p) return;
-    PanelObject* f = FieldAtCursor(p);
-    if (!f) {
-        PanelShowProtected(p);
-        return;
-    }
+    PanelObject* f = FieldOrProtected(p);
+    if (!f) return;
     int at = EditIndex(p, f);
     if (at < 0 || at >= f->contentWidth || at >= static_cast<int>(f->value.size())) {
         ShowMsg(p->session, "DLM130", "Field is full.");
         return;
     }
     f->value[static_cast<size_t>(at)] = static_cast<char>(ch);
-    if (Scrolls(f) && OnLastShownCell(p, f))
-        ++f->hOffset;
-    else
-        PanelKeyRight(p, 0);
-    Repaint(p, f);
+    AfterTyped(p, f);
 }
 
 void PanelKeyDelete(Panel* p) {
@@ -475,11 +475,8 @@ void PanelKeyDelete(Panel* p) {
         TaskKey(p, UIK_DELETE, 0);
         return;
     }
-    PanelObject* f = FieldAtCursor(p);
-    if (!f) {
-        PanelShowProtected(p);
-        return;
-    }
+    PanelObject* f = FieldOrProtected(p);
+    if (!f) return;
     int at = EditIndex(p, f);
     if (at >= 0 && at < static_cast<int>(f->value.size())) {
         f->value.erase(static_cast<size_t>(at), 1);
@@ -515,11 +512,8 @@ void PanelEraseEof(Panel* p) {
         if (PanelShownTask(p) == t) PanelCursorFromTask(p, t);
         return;
     }
-    PanelObject* f = FieldAtCursor(p);
-    if (!f) {
-        PanelShowProtected(p);
-        return;
-    }
+    PanelObject* f = FieldOrProtected(p);
+    if (!f) return;
     int at = std::max(EditIndex(p, f), 0);
     for (size_t i = static_cast<size_t>(at); i < f->value.size(); ++i) f->value[i] = ' ';
     Repaint(p, f);

@@ -284,6 +284,17 @@ void RightDown(Session* s, Panel* p, int x, int y) {
     }
 }
 
+// Steps the cursor (a row or a column, pos) toward the target with its selection mode; a step
+// that does not move ends the walk.
+void WalkTo(Task* t, int mode, const int* pos, int target, void (*forward)(Task*, int),
+            void (*back)(Task*, int)) {
+    for (int guard = 0; guard < kPanelMaxCols && *pos != target; ++guard) {
+        int before = *pos;
+        (*pos < target ? forward : back)(t, mode);
+        if (*pos == before) break;
+    }
+}
+
 // A move with the left button held: the selection follows the pointer over the data rows; out
 // of the data area the view moves one step and repeats while the button stays down.
 void Drag(Session* s, Panel* p, int x, int y, int mods) {
@@ -308,27 +319,9 @@ void Drag(Session* s, Panel* p, int x, int y, int mods) {
     int usable = UsableColumns(s, p);
     int targetRow = std::clamp(row, first, last) - first + 1;
     int targetCol = std::clamp(col, 1, usable);
-    // Row by row, then column by column; a step that does not move ends the walk.
-    for (int guard = 0; t->cursorRow < targetRow && guard < kFrameRowsMax; ++guard) {
-        int before = t->cursorRow;
-        CursorDown(t, mode);
-        if (t->cursorRow == before) break;
-    }
-    for (int guard = 0; t->cursorRow > targetRow && guard < kFrameRowsMax; ++guard) {
-        int before = t->cursorRow;
-        CursorUp(t, mode);
-        if (t->cursorRow == before) break;
-    }
-    for (int guard = 0; t->cursorCol < targetCol && guard < kPanelMaxCols; ++guard) {
-        int before = t->cursorCol;
-        CursorRight(t, mode);
-        if (t->cursorCol == before) break;
-    }
-    for (int guard = 0; t->cursorCol > targetCol && guard < kPanelMaxCols; ++guard) {
-        int before = t->cursorCol;
-        CursorLeft(t, mode);
-        if (t->cursorCol == before) break;
-    }
+    // Row by row, then column by column.
+    WalkTo(t, mode, &t->cursorRow, targetRow, CursorDown, CursorUp);
+    WalkTo(t, mode, &t->cursorCol, targetCol, CursorRight, CursorLeft);
     // Outside the data area: one step further that way, again after the delay.
     bool step = false;
     if (row < first && t->cursorRow == 1) {

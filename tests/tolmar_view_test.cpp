@@ -252,3 +252,29 @@ TEST_F(EditView, ALineCommandRunsAtEnterAndTheViewShowsTheResult) {
     EXPECT_EQ(Cells(kFirstBody + 3, 8, 4), "four");
     EXPECT_EQ(TaskGetDataLineCount(t), 3);
 }
+
+TEST_F(EditView, EndAndBackspaceOnTheRowsAreTheTasks) {
+    Open({"abc", "", "xyz"});
+    Task* t = T();
+    Click(kFirstBody + 1, 8);  // line 1, first data column
+    Key(UIK_END);
+    EXPECT_EQ(P()->cursorCol, 11);  // after "abc"
+    Click(kFirstBody + 2, 12);      // the blank line 2
+    Key(UIK_END);
+    EXPECT_EQ(P()->cursorCol, 8);
+    // Backspace in overtype mode without the destructive setting only moves left.
+    VarSet(s, "ZBACKSPACE", "NONDESTRUCTIVE");
+    Click(kFirstBody + 3, 10);
+    Key(UIK_BACKSPACE);
+    EXPECT_EQ(P()->cursorCol, 9);
+    EXPECT_EQ(Cells(kFirstBody + 3, 8, 3), "xyz");
+    VarSet(s, "ZBACKSPACE", "DESTRUCTIVE");
+    Key(UIK_BACKSPACE);
+    EXPECT_EQ(Cells(kFirstBody + 3, 8, 3), "yz ");
+    EXPECT_TRUE(t->modified);
+    Click(kFirstBody + 3, 1);
+    ts.ClearMessages();
+    Key(UIK_BACKSPACE);  // column 1: nothing
+    EXPECT_EQ(P()->cursorCol, 1);
+    EXPECT_TRUE(Messages().empty()) << ts.LastMessage();
+}
