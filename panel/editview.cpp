@@ -308,6 +308,20 @@ void EditViewFrameResize(Session* s) {
     if (Task* t = s->currentTask) EditViewRefresh(t);
 }
 
+void EditViewSync(Task* t) {
+    if (!OnTop(t)) return;
+    Panel* p = PanelOf(t);
+    const auto& first = p->rowObjects[static_cast<size_t>(p->firstBodyRow)];
+    bool standing = !first.empty() && first[0]->type == POBJ_EDITLINE &&
+                    (p->scrollBar != nullptr) == ScrollBarOn(t->session);
+    if (standing) {
+        EditViewLayout(t->session);
+        EditViewInvalidate(t);
+    } else {
+        EditViewRefresh(t);
+    }
+}
+
 void EditViewInvalidate(Task* t) {
     if (!OnTop(t)) return;
     Panel* p = PanelOf(t);

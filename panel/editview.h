@@ -22,6 +22,8 @@ void EditViewRefresh(Task* task);
 void EditViewFrameResize(Session* s);
 // Invalidates the task's body rows (they compose afresh when painted). Nothing unless it is on top.
 void EditViewInvalidate(Task* task);
+// After input: the rows invalidated while the view's objects stand, else the whole view.
+void EditViewSync(Task* task);
 // Body row n alone (1-based): its EDITLINE again, painted when repaint is set. Returns the
 // body-row count when n is outside 1..body rows, else 0.
 int EditViewLineRebuild(Task* task, int n, bool repaint);

@@ -98,7 +98,7 @@ void ViewSync(Session* s) {
     Panel* p = SessionGetPanel(s);
     Task* t = PanelShownTask(p);
     if (!t) return;
-    EditViewRefresh(t);
+    EditViewSync(t);
     if (t->cursorRow >= 1) PanelTaskCursorMoved(t);
 }
 
