@@ -1,0 +1,34 @@
+#include "core/edit/findcalls.h"
+
+#include "core/edit/callpoints.h"
+#include "core/edit/line.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/session/msg.h"
+
+void FindCallSelectionClear(Task* task) {
+    for (LineRecord* l = task->sel.startLine; l && l != task->sel.endLine; l = l->next)
+        LineSetSelStart(l, 0);
+    task->sel = TaskSelection{};
+    task->blocks[BLK_ZZ] = BlockPair{};
+    task->repaintNeeded = true;
+}
+
+void FindCallUndoInteractionEnd(Task* task) {
+    // Lines journaled in this interaction may be journaled again in the next.
+    for (LineRecord* l = task->first; l; l = l->next) l->undoSaved = false;
+    TaskNextInteraction(task);
+}
+
+void FindCallScrollTop(Task* task) {
+    TaskSetTopLine(task, task->first);
+    task->focusArea = 2;
+    EditCallFocus(task, 2);
+    task->repaintNeeded = true;
+}
+
+int FindCallDialogShow(Session* s, Task*, bool change) {
+    ShowMsgText(s, "", change ? "The CHANGE dialog is not available yet."
+                              : "The FIND dialog is not available yet.");
+    return -1;
+}
