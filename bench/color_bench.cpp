@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/csource.h"
 #include "core/edit/colordef.h"
 #include "core/edit/colorline.h"
 #include "core/session/session.h"
@@ -18,21 +19,6 @@ namespace {
 constexpr size_t kLines = 1000000;
 constexpr size_t kWidth = 80;
 
-const char* const kSource[] = {
-    "static int ScanBuffer(const char* buffer, size_t count) {",
-    "    if (count >= 0x1F && buffer[index] != '\\0') { return Process(buffer, count); }",
-    "    /* Walk the table once; entries are sorted by key, so the first hit wins",
-    "       and the loop can stop early when the key grows past the one we want. */",
-    "    for (size_t i = 0; i < count; ++i) total += table[i].weight * 12345;",
-    "    // nothing left to do for empty input",
-    "    const char* name = \"a quoted literal, with a // inside it\"; int v = 42;",
-    "#include <stdio.h>",
-    "    while (node != NULL && node->next != NULL) node = node->next; /* tail */",
-    "    switch (kind) { case 1: break; default: return -1; }",
-    "}",
-    "",
-};
-
 struct Corpus {
     std::vector<char> text;       // kLines records of kWidth bytes
     std::vector<uint8_t> colors;  // one colour buffer per record
@@ -41,12 +27,8 @@ struct Corpus {
     Corpus() {
         text.resize(kLines * kWidth, ' ');
         colors.resize(kLines * kWidth);
-        size_t n = sizeof kSource / sizeof kSource[0];
-        for (size_t i = 0; i < kLines; ++i) {
-            std::string line = kSource[i % n];
-            line.resize(kWidth, ' ');
-            line.copy(&text[i * kWidth], kWidth);
-        }
+        for (size_t i = 0; i < kLines; ++i)
+            CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
         session = SessionCreate();
         session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
         VarSet(session, "ZPATH.COLORIZATION", session->installFolder + "/Profiles");

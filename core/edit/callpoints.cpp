@@ -1,17 +1,18 @@
 #include "core/edit/callpoints.h"
 
+#include "core/edit/linecolor.h"
 #include "core/session/codepage.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 
 // Until the owning areas fill these, a task lives wholly in memory: there is nothing left to load,
-// no colouring, no journal, no pending list, no printer and no windows.
+// no journal, no pending list, no printer and no windows.
 
 void EditCallLoadRest(Task*) {}
 int EditCallLoadChunk(Task*) { return 0; }
 void EditCallLineRenumber(Task*) {}
-void EditCallLineColorize(Task*, LineRecord*) {}
-void EditCallTaskRecolor(Task*) {}
+void EditCallLineColorize(Task* task, LineRecord* line) { LineColorize(task, line); }
+void EditCallTaskRecolor(Task* task) { TaskRecolor(task); }
 void EditCallUndoChanged(Task*, LineRecord*) {}
 void EditCallUndoInserted(Task*, LineRecord*) {}
 bool EditCallUndoDeleted(Task*, LineRecord*, LineRecord*) { return false; }

@@ -27,6 +27,7 @@
 struct Session;
 struct LineCmdPending;  // a typed line command waiting for Enter (line-command processor)
 struct UndoJournal;     // the task's undo journal
+struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
 class TaskArena;
 
 constexpr int kFrameRowsMax = 200;
@@ -135,6 +136,8 @@ struct Task {
     std::vector<ScratchBuf*> scratchBufs;
 
     TaskProfileFields prof;
+    // The profile record and the colouring carry-over (core/edit/taskprofile.h), made on first use.
+    std::shared_ptr<TaskProfileState> profState;
 
     // Cursor and view.
     int cursorRow = 0;       // 0 = the command line, 1.. = rows of the data window

@@ -1,5 +1,6 @@
 #include "core/session/session.h"
 
+#include "core/edit/editcmd.h"
 #include "core/session/alias.h"
 #include "core/session/command.h"
 #include "core/session/var.h"
@@ -30,6 +31,7 @@ void SessionDestroy(Session* session) {
 
 void SessionInit(Session* session) {
     session->taskBarHeight = 20;
+    EditCommandsInstall(session);
 }
 
 std::string UserFolderPath(const Session* session, const char* sub) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/session/callpoints.h"
+#include "core/session/dialogs.h"
 #include "core/session/dlist.h"
 #include "core/edit/editstate.h"
 #include "core/session/frame.h"
@@ -72,6 +73,9 @@ struct Session {
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
     MsgState msg;
     SessionViews views;
+
+    // Dialog call points (core/session/dialogs.h).
+    DialogState dialogs;
 
     // Colorization (core/edit/colordef.h).
     bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run

@@ -1,0 +1,144 @@
+#include "core/edit/editcmd.h"
+
+#include <array>
+
+#include "core/edit/colordef.h"
+#include "core/edit/colortable.h"
+#include "core/edit/editcalls.h"
+#include "core/edit/edithandlers.h"
+#include "core/edit/labels.h"
+#include "core/edit/linelist.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/files/profile.h"
+#include "core/session/cmdtables.h"
+#include "core/session/dsnvars.h"
+#include "core/session/session.h"
+
+namespace {
+
+constexpr int kFirst = 54;  // the Lumira edition's first edit command
+constexpr int kLast = 126;
+constexpr int kCount = kLast - kFirst + 1;
+
+int RecolorCommand(Session*, Task* task, std::string_view) {
+    ColorTableLoad(task);
+    return 0;
+}
+
+struct EditCmdRow {
+    int number;         // in the Lumira edition
+    const char* verb;
+    EditCmdFn handler;  // null: the command's area is not built yet (EDITCMD5)
+};
+
+// Every command of the edit table. A null handler belongs to an area that fills it when it lands.
+const EditCmdRow kRows[kCount] = {
+    {54, "BOTTOM", nullptr},      {55, "BOUNDS", nullptr},     {56, "CAPS", CapsCommand},
+    {57, "CHANGE", nullptr},      {58, "CHANGEFP", nullptr},   {59, "CHARSET", nullptr},
+    {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
+    {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
+    {65, "COLSPASTE", nullptr},   {66, "COPY", CopyEntry},     {67, "COPYL", nullptr},
+    {68, "CREATE", nullptr},      {69, "CURSOR", nullptr},     {70, "CURSORMOVE", nullptr},
+    {71, "CUT", CutEntry},        {72, "DATA", nullptr},       {73, "DATALINE", nullptr},
+    {74, "DECRYPT", DecryptCommand},                           {75, "DELEOL", nullptr},
+    {76, "DELETE", DeleteEntry},  {77, "DELWORD", nullptr},    {78, "DOWN", nullptr},
+    {79, "ENCRYPT", EncryptCommand},                           {80, "ENTER", nullptr},
+    {81, "EXCLUDE", nullptr},     {82, "EXPORT", nullptr},     {83, "FIND", nullptr},
+    {84, "FINDHK", FindHkCommand},                             {85, "FLIP", nullptr},
+    {86, "FUZZYDATE", nullptr},   {87, "HELP", HelpEditCommand},
+    {88, "HEX", HexCommand},      {89, "HEXIN", nullptr},      {90, "HIDE", HideCommand},
+    {91, "IMPORT", nullptr},      {92, "INSERTLINE", InsertLineCommand},
+    {93, "LABELS", LabelsCommand},                             {94, "LEFT", nullptr},
+    {95, "LOCATE", LocateEntry},  {96, "MATCH", nullptr},      {97, "MERGEMSG", nullptr},
+    {98, "NOTELINE", nullptr},    {99, "NUMBER", NumberCommand},
+    {100, "PASTE", nullptr},      {101, "PRINT", nullptr},     {102, "PROFILE", ProfileCommand},
+    {103, "RCHANGE", nullptr},    {104, "RECOLOR", RecolorCommand},
+    {105, "RENUMBER", nullptr},   {106, "REPLACE", nullptr},   {107, "RESET", nullptr},
+    {108, "RFIND", nullptr},      {109, "RIGHT", nullptr},     {110, "RULER", RulerCommand},
+    {111, "SAVE", SaveCommand},   {112, "SAVEAS", SaveAsEntry},
+    {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
+    {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
+    {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
+    {122, "TABS", TabsCommand},   {123, "TOP", nullptr},       {124, "UNDO", nullptr},
+    {125, "UNNUMBER", nullptr},   {126, "UP", nullptr},
+};
+
+// The Tolmar edition numbers its edit commands 8-77: each maps to the row of the same verb.
+const std::array<int, 256>& TolmarIndex() {
+    static const std::array<int, 256> map = [] {
+        std::array<int, 256> m;
+        m.fill(-1);
+        for (const PrimaryCommandEntry* e = PanelEditCommandTable; e->verb[0]; ++e) {
+            int i = PrimaryCommandFind(EditCommandTable, e->verb);
+            if (i >= 0 && e->number >= 0 && e->number < 256)
+                m[static_cast<size_t>(e->number)] = EditCommandTable[i].number - kFirst;
+        }
+        return m;
+    }();
+    return map;
+}
+
+bool Blank(std::string_view text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
+
+}  // namespace
+
+int EditCommandIndex(const Session* s, int number) {
+    if (SessionIsTolmar(s))
+        return number >= 0 && number < 256 ? TolmarIndex()[static_cast<size_t>(number)] : -1;
+    return number >= kFirst && number <= kLast ? number - kFirst : -1;
+}
+
+const char* EditCommandVerb(int index) { return index >= 0 && index < kCount ? kRows[index].verb : ""; }
+
+void EditCommandDispatch(Session* s, std::string_view, std::string_view operands, int number) {
+    int index = EditCommandIndex(s, number);
+    Task* task = SessionGetCurrentTask(s);
+    if (index >= 0 && task) {
+        const EditCmdRow& row = kRows[index];
+        if (Blank(operands)) operands = {};
+        // A message file's name may use &-symbols (&zdsnpath ...).
+        std::string substituted;
+        if (row.number == 97) {
+            substituted = SymbolSubstitute(s, operands);
+            operands = substituted;
+        }
+        if (row.handler)
+            row.handler(s, task, operands);
+        else
+            EditCmdUnavailable(s, row.verb);
+    }
+    EditCommandTail(s);
+}
+
+void EditCommandTail(Session* s) {
+    Task* task = SessionGetCurrentTask(s);
+    if (task && task->renumberNeeded) TaskRenumber(task);
+    task = SessionGetCurrentTask(s);  // the command may have changed it
+    if (!task) return;
+    int before = task->lineCount;
+    EditCmdReadChunk(task);
+    if (task->renumberNeeded) TaskRenumber(task);
+    // Rows left empty below the last line take the lines just read.
+    if (task->lineCount != before && !TaskGetFrameLine(task, FrameUsableRows(task))) {
+        FrameRebuild(task);
+        task->repaintNeeded = true;
+    }
+    if (task->repaintNeeded) {
+        FrameInvalidateRows(task, 1, s->edit.rows, false);
+        task->repaintNeeded = false;
+    }
+    if (task->cursorMoved) {
+        task->cursorMoved = false;
+        EditCmdCallCaretUpdate(task);
+    }
+}
+
+void EditCommandsInstall(Session* s) {
+    s->hooks.editDispatch = EditCommandDispatch;
+    FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
+}
