@@ -14,6 +14,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/frame.h"
 #include "core/session/history.h"
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
@@ -31,30 +32,15 @@ protected:
         Make(lines, rows, columns);
         task->prof.maxRecLen = 80;
         task->prof.boundsRight = 80;
+        // Commands go to the edit table while a task frame is on top.
+        DisplayFramePopAll(s());
+        DisplayFramePush(s(), "task", "PROG1.cbl");
         ts.ClearMessages();
         return task;
     }
 
-    using EditCmd = int (*)(Session*, Task*, std::string_view);
-
-    // Runs one edit command as the dispatcher hands it over: verb, then the operands as typed.
-    int Cmd(std::string_view line) {
-        const size_t blank = line.find(' ');
-        std::string verb(line.substr(0, blank));
-        for (char& c : verb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const std::string_view ops = blank == std::string_view::npos ? "" : line.substr(blank + 1);
-        static const std::vector<std::pair<std::vector<const char*>, EditCmd>> kTable = {
-            {{"FIND", "F"}, FindCommand},         {{"CHANGE", "C", "CHG"}, ChangeCommand},
-            {{"EXCLUDE", "X", "EX"}, ExcludeCommand}, {{"RFIND"}, RFindCommand},
-            {{"RCHANGE"}, RChangeCommand},        {{"FLIP"}, FlipCommand},
-            {{"FUZZYDATE"}, FuzzyDateCommand},
-        };
-        for (const auto& [verbs, fn] : kTable)
-            for (const char* v : verbs)
-                if (verb == v) return fn(s(), task, ops);
-        ADD_FAILURE() << "no handler for " << verb;
-        return -1;
-    }
+    // Runs a command line as typed on the task's command line.
+    void Cmd(std::string_view line) { ts.Run(line); }
 
     // The cursor: the number of its line (0 on no data line) and the data column under it.
     std::pair<int, int> Cursor() const {
@@ -233,7 +219,7 @@ TEST_F(FindCmd, OperandErrorsGiveTheirMessages) {
     };
     for (const auto& [command, message] : cases) {
         Lines({"abc"});
-        EXPECT_EQ(Cmd(command), -1) << command;
+        EXPECT_EQ(FindCommand(s(), task, command.substr(5)), -1) << command;
         EXPECT_EQ(Last(), message) << command;
         EXPECT_EQ(TaskGetFindStringCount(task), 0);
     }
@@ -333,7 +319,7 @@ TEST_F(FindCmd, ChangeRefusals) {
 
     Lines({"abc"}, 20, 80);
     TaskSetMode(task, 'B');
-    EXPECT_EQ(Cmd("CHANGE abc xyz"), -1);
+    EXPECT_EQ(ChangeCommand(s(), task, "abc xyz"), -1);
     EXPECT_EQ(Last(), "FIND55:  In BROWSE, no modify allowed");
 
     // A longer string 2 needs a blank at the right bound.
@@ -351,7 +337,7 @@ TEST_F(FindCmd, ChangeRefusals) {
     task->prof.numberAuto = 1;
     task->prof.numberColStart = 73;
     task->prof.numberColEnd = 80;
-    EXPECT_EQ(Cmd("CHANGE 1 2 73 80"), -1);
+    EXPECT_EQ(ChangeCommand(s(), task, "1 2 73 80"), -1);
     EXPECT_EQ(Last(), "FIND60:  Not allowed to change line number field, columns 73 to 80.");
 }
 

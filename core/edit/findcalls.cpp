@@ -6,14 +6,6 @@
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 
-void FindCallSelectionClear(Task* task) {
-    for (LineRecord* l = task->sel.startLine; l && l != task->sel.endLine; l = l->next)
-        LineSetSelStart(l, 0);
-    task->sel = TaskSelection{};
-    task->blocks[BLK_ZZ] = BlockPair{};
-    task->repaintNeeded = true;
-}
-
 void FindCallUndoInteractionEnd(Task* task) {
     // Lines journaled in this interaction may be journaled again in the next.
     for (LineRecord* l = task->first; l; l = l->next) l->undoSaved = false;

@@ -7,6 +7,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/changeall.h"
+#include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
 #include "core/edit/findparms.h"
@@ -425,7 +426,7 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
         return 0;
     }
     if (top) FindLineToTop(task, top);
-    PrimaryCommandRun(s, "RESET");
+    EditCmdCallTaskReset(s, task, "");
     ShowMsg(s, "FIND215", "No date found.");
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/colortable.h"
+#include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
 #include "core/edit/labels.h"
@@ -118,7 +119,7 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
         if (TaskIsEbcdic(task)) FindFromEbcdic(task->session, *out, TaskGetCharsetDisplay(task));
         return 0;
     };
-    env.selectionClear = [task] { FindCallSelectionClear(task); };
+    env.selectionClear = [task] { EditCmdCallSelectionClear(task); };
     env.labelFind = [task](std::string_view label) -> long {
         const LineRecord* target = FindLabelLine(task, label);
         if (!target) return -1;
