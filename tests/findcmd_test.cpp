@@ -14,6 +14,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/codepage.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
 #include "core/session/optkeys.h"
@@ -459,6 +460,116 @@ TEST_F(FindCmd, FuzzyDateTextNeverBecomesACommand) {
     Cmd("FUZZYDATE");
     EXPECT_EQ(Cursor(), std::make_pair(1, 3 + 10));
     EXPECT_EQ(task->lastStr1, "c'12/31/1999'");
+}
+
+TEST_F(FindCmd, NewSearchClearsTheOldHighlights) {
+    Lines({"abc", "xyz"});
+    Cmd("FIND abc ALL");
+    EXPECT_TRUE(DataLine(1)->found);
+    EXPECT_NE(DataLine(1)->colorBuf, nullptr);
+    Cmd("FIND xyz");
+    EXPECT_FALSE(DataLine(1)->found);
+    EXPECT_TRUE(DataLine(2)->found);
+    task->findHighlightKeep = true;  // FINDHK keeps them
+    Cmd("FIND abc FIRST");
+    EXPECT_TRUE(DataLine(2)->found && DataLine(1)->found);
+}
+
+TEST_F(FindCmd, BatchModeCountsWithoutMovingOrTalking) {
+    Lines({"x", "abc abc"});
+    SessionSetBatch(s(), true);
+    EXPECT_EQ(TextFindByParms(task, "abc all quiet"), 0);
+    EXPECT_EQ(TaskGetFindStringCount(task), 2);
+    EXPECT_EQ(TaskGetFindLineCount(task), 1);
+    EXPECT_EQ(task->cursorRow, 0);
+    EXPECT_EQ(DataLine(2)->colorBuf, nullptr);
+    EXPECT_TRUE(ts.Messages().empty());
+    SessionSetBatch(s(), false);
+}
+
+TEST_F(FindCmd, RepeatWithoutAHitPutsTheViewBack) {
+    Lines(Numbered(60));
+    Cmd("FIND 'line 30'");
+    LineRecord* top = TaskGetTopLine(task);
+    const int row = task->cursorRow, col = task->cursorCol;
+    Cmd("RFIND");  // nothing after line 30 holds "line 30"
+    EXPECT_EQ(Last(), "FIND40:  RFIND at bottom, 'line 30' not found.");
+    EXPECT_EQ(TaskGetTopLine(task), top);
+    EXPECT_EQ(task->cursorRow, row);
+    EXPECT_EQ(task->cursorCol, col);
+}
+
+TEST_F(FindCmd, SelectionIsTheString) {
+    Lines({"find me here", "and find me again"});
+    task->sel.startLine = DataLine(1);
+    task->sel.endLine = DataLine(2);
+    task->sel.mode = SEL_STREAM;
+    task->sel.startCol = 1;
+    task->sel.endCol = 5;  // "find"
+    Cmd("FIND SELECTION");
+    EXPECT_EQ(Cursor(), std::make_pair(1, 1));
+    EXPECT_EQ(task->lastFindParms, "*        ");
+    Cmd("RFIND");
+    EXPECT_EQ(Cursor(), std::make_pair(2, 5));
+    EXPECT_EQ(task->lastStr1, "'find'");
+
+    // "*" repeats the last string with its notation.
+    Lines({"Abc", "abc"});
+    Cmd("FIND C'abc'");
+    Cmd("FIND * FIRST");
+    EXPECT_EQ(Cursor(), std::make_pair(2, 1));
+}
+
+TEST_F(FindCmd, ChangeWithinLabelsAndScope) {
+    Lines({"a", "a", "a", "a"});
+    LineLabelSet(DataLine(2), ".A");
+    LineLabelSet(DataLine(3), ".B");
+    Cmd("CHANGE a b ALL .A .B");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "b", "b", "a"}));
+    Cmd("EXCLUDE a FIRST");
+    Cmd("CHANGE a c ALL NX");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "b", "b", "c"}));
+}
+
+TEST_F(FindCmd, DataShiftKeepsTheTextBeyondInItsColumns) {
+    VarSet(s(), "ZEDIT.DATASHIFTINCHANGE", "TRUE");
+    Lines({"ab    xy", "ab  xy", "abcd  xy"});
+    task->prof.boundsRight = 10;
+    Cmd("CHANGE ab abcd ALL 1 2");
+    EXPECT_EQ(Data()[0], "abcd  xy");
+    EXPECT_EQ(Data()[1], "abcd xy");
+    Lines({"abcd  xy"});
+    task->prof.boundsRight = 10;
+    Cmd("CHANGE abcd ab ALL");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"ab    xy"}));
+    Lines({"aaaa"});
+    task->prof.boundsRight = 10;
+    Cmd("CHANGE a '' ALL");
+    EXPECT_EQ(Data(), (std::vector<std::string>{""}));
+}
+
+TEST_F(FindCmd, EbcdicFileIsSearchedAndChangedInItsCharacterSet) {
+    auto ebcdic = [](std::string text) {
+        XlateIso8859ToEbcdic(nullptr, text.data(), text.data(), static_cast<long>(text.size()));
+        return text;
+    };
+    Lines({ebcdic("xABCx"), ebcdic("abc")});
+    task->prof.charsetFile = kCharsetEbcdic;
+    Cmd("FIND abc");
+    EXPECT_EQ(Cursor(), std::make_pair(1, 2));
+    Cmd("CHANGE abc xyz ALL");
+    EXPECT_EQ(Data(), (std::vector<std::string>{ebcdic("xxyzx"), ebcdic("xyz")}));
+    Cmd("FIND nothing");
+    EXPECT_EQ(Last(), "FIND50:  'nothing' not found between cols 1 and 80");
+}
+
+TEST_F(FindCmd, LumiraTexts) {
+    s()->edition = "Lumira";
+    Lines({"abc"});
+    Cmd("CHANGE abc xyz ALL");
+    EXPECT_EQ(Last(), "FIND70:  Changed 1 occurrences in 1 lines");
+    Cmd("FIND DUPLINES");
+    EXPECT_EQ(Last(), "FIND200:  0 duplicate lines found");
 }
 
 TEST(FuzzyDateScan, TableOfDates) {

@@ -223,8 +223,10 @@ void FindEachLine(Task* task, FindParms* p, const FindMatcher& m, LineRecord* li
 
 void LineMarkFound(Task* task, LineRecord* line, int col, int len) {
     line->found = true;
+    // A background task keeps no colours (its lines are never shown).
+    Session* s = task->session;
+    if (SessionGetBatch(s)) return;
     if (line->capacity <= 0 || col < 1 || len < 1 || col > line->capacity) return;
-    const Session* s = task->session;
     if (!line->colorBuf) {
         if (LineColorBufAlloc(task, line) < 0) return;
         const uint8_t text = ColorOf(s, task->mode == 'B' ? CLR_BROWSE_TEXT : CLR_EDIT_TEXT);

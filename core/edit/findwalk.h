@@ -70,7 +70,7 @@ void FindEachLine(Task* task, FindParms* parms, const FindMatcher& m, LineRecord
 void FindMatcherForTask(Task* task, const FindParms& parms, FindMatcher* m);
 
 // Marks columns col..col+len-1 of a line with the FOUND TEXT colours (the line gets a colour
-// buffer of EDIT TEXT, or BROWSE TEXT, first) and sets its found flag.
+// buffer of EDIT TEXT, or BROWSE TEXT, first) and sets its found flag; in batch mode only the flag.
 void LineMarkFound(Task* task, LineRecord* line, int col, int len);
 // Clears every found flag and recolours those lines; nothing in batch mode or under FINDHK.
 void FindHighlightsClear(Task* task);
