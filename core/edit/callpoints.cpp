@@ -1,22 +1,26 @@
 #include "core/edit/callpoints.h"
 
+#include "core/edit/lcmd.h"
 #include "core/edit/linecolor.h"
+#include "core/files/fileload.h"
+#include "core/edit/undo.h"
 #include "core/session/codepage.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 
-// Until the owning areas fill these, a task lives wholly in memory: there is nothing left to load,
-// no journal, no pending list, no printer and no windows.
+// Until the owning areas fill these: no printer and no windows.
 
-void EditCallLoadRest(Task*) {}
-int EditCallLoadChunk(Task*) { return 0; }
+void EditCallLoadRest(Task* task) { FileLoadRest(task); }
+int EditCallLoadChunk(Task* task) { return FileLoadChunk(task); }
 void EditCallLineRenumber(Task*) {}
 void EditCallLineColorize(Task* task, LineRecord* line) { LineColorize(task, line); }
 void EditCallTaskRecolor(Task* task) { TaskRecolor(task); }
-void EditCallUndoChanged(Task*, LineRecord*) {}
-void EditCallUndoInserted(Task*, LineRecord*) {}
-bool EditCallUndoDeleted(Task*, LineRecord*, LineRecord*) { return false; }
-void EditCallPendingForget(Task*, LineRecord*) {}
+void EditCallUndoChanged(Task* task, LineRecord* line) { UndoJournalChanged(task, line); }
+void EditCallUndoInserted(Task* task, LineRecord* line) { UndoJournalInserted(task, line); }
+bool EditCallUndoDeleted(Task* task, LineRecord* line, LineRecord* position) {
+    return UndoJournalDeleted(task, line, position);
+}
+void EditCallPendingForget(Task* task, LineRecord* line) { LineCmdPendingForget(task, line); }
 int EditCallFlatFilePrint(Session*, const std::string&, const std::string&) { return 0; }
 void EditCallInvalidate(Task*, int, int, int, int, bool) {}
 void EditCallFrameLayout(Session*) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 
@@ -32,7 +33,7 @@ int EditCmdCallDataLine(Session* s, Task*, std::string_view) {
 int EditCmdCallTaskReset(Session*, Task*, std::string_view) { return 0; }
 
 int EditCmdCallHelp(Session* s, std::string_view) { return EditCmdUnavailable(s, "HELP"); }
-int EditCmdCallPendingReport(Task*) { return 0; }
+int EditCmdCallPendingReport(Task* task) { return LineCmdPendingReport(task); }
 
 int EditCmdCallLabelsSave(Task* task) { return EditCmdUnavailable(task->session, "LABELS SAVE"); }
 int EditCmdCallLabelsRestore(Task* task) {

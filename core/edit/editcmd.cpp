@@ -8,9 +8,12 @@
 #include "core/edit/edithandlers.h"
 #include "core/edit/findcmd.h"
 #include "core/edit/labels.h"
+#include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/files/fileload.h"
+#include "core/edit/undo.h"
 #include "core/files/profile.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
@@ -35,8 +38,8 @@ struct EditCmdRow {
 
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
-    {54, "BOTTOM", nullptr},      {55, "BOUNDS", nullptr},     {56, "CAPS", CapsCommand},
-    {57, "CHANGE", ChangeCommand},      {58, "CHANGEFP", nullptr},   {59, "CHARSET", nullptr},
+    {54, "BOTTOM", BottomCommand}, {55, "BOUNDS", nullptr},    {56, "CAPS", CapsCommand},
+    {57, "CHANGE", ChangeCommand}, {58, "CHANGEFP", nullptr},  {59, "CHARSET", nullptr},
     {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
     {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
     {65, "COLSPASTE", nullptr},   {66, "COPY", CopyEntry},     {67, "COPYL", nullptr},
@@ -61,7 +64,7 @@ const EditCmdRow kRows[kCount] = {
     {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
-    {122, "TABS", TabsCommand},   {123, "TOP", nullptr},       {124, "UNDO", nullptr},
+    {122, "TABS", TabsCommand},   {123, "TOP", TopCommand},    {124, "UNDO", UndoCommand},
     {125, "UNNUMBER", nullptr},   {126, "UP", nullptr},
 };
 
@@ -141,5 +144,6 @@ void EditCommandTail(Session* s) {
 
 void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
+    s->hooks.lineCommandEnter = LineCommandEnter;
     FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
 }

@@ -32,7 +32,7 @@ bool MarkerKeeps(const LineRecord* marker) {
     std::string word;
     for (int i = 0; i < 7 && cmd[i] != ' ' && cmd[i] != '\0'; ++i)
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(cmd[i])));
-    return word == "A" || word == "B" || word == "MM" || word == "CC";
+    return word == "A" || word == "B" || word == "MM" || word == "CC" || word == "DD" || word == "XX";
 }
 
 }  // namespace

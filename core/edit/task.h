@@ -28,6 +28,10 @@ struct Session;
 struct LineCmdPending;  // a typed line command waiting for Enter (line-command processor)
 struct UndoJournal;     // the task's undo journal
 struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
+struct FileReader;        // the task's open file and the state of reading it (core/files/fileload.h)
+struct FileReaderFree {
+    void operator()(FileReader* reader) const;
+};
 class TaskArena;
 
 constexpr int kFrameRowsMax = 200;
@@ -138,6 +142,7 @@ struct Task {
     TaskProfileFields prof;
     // The profile record and the colouring carry-over (core/edit/taskprofile.h), made on first use.
     std::shared_ptr<TaskProfileState> profState;
+    std::unique_ptr<FileReader, FileReaderFree> reader;  // null for a task built in memory
 
     // Cursor and view.
     int cursorRow = 0;       // 0 = the command line, 1.. = rows of the data window

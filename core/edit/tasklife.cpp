@@ -1,0 +1,322 @@
+#include "core/edit/tasklife.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "core/edit/callpoints.h"
+#include "core/edit/colordef.h"
+#include "core/edit/line.h"
+#include "core/edit/linelist.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/fileload.h"
+#include "core/files/profile.h"
+#include "core/session/ask.h"
+#include "core/session/command.h"
+#include "core/session/cryptkey.h"
+#include "core/session/dsnvars.h"
+#include "core/session/frame.h"
+#include "core/session/frontend.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/tasklist.h"
+#include "core/session/title.h"
+#include "core/session/var.h"
+#include "core/session/views.h"
+#include "core/edit/lcmd.h"
+#include "core/edit/undo.h"
+#include "core/session/history.h"
+
+namespace {
+
+int SaveNotAvailable(Task* task) {
+    ShowMsg(task->session, "TASK20", "SAVE is not available in this build, file not written:\n\n%s",
+            task->fileSpec.c_str());
+    return -1;
+}
+
+int DecryptNotAvailable(Task* task) {
+    ShowMsg(task->session, "TASK25", "Decryption is not available in this build:\n\n%s",
+            task->fileSpec.c_str());
+    return -1;
+}
+
+int EncryptNotAvailable(Task* task) {
+    ShowMsg(task->session, "TASK30", "Encryption is not available in this build:\n\n%s",
+            task->fileSpec.c_str());
+    return -1;
+}
+
+const TaskLifeCalls kDefaults = {
+    .fileSave = [](Task* t, int) { return SaveNotAvailable(t); },
+    .undoNew = UndoNew,
+    .undoFree = UndoFree,
+    .fileDecrypt = DecryptNotAvailable,
+    .fileEncrypt = EncryptNotAvailable,
+    .labelsRestore = [](Task*) {},
+    .lineCmdsFree = TaskLineCmdsClear,
+    .fileHistoryAdd = [](Session* s, const std::string& path) { FileHistoryAdd(s, path); },
+};
+
+TaskLifeCalls g_calls = kDefaults;
+
+bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
+
+// The one-digit width of the line-command area; the fallback for any other text.
+int LcmdWidth(Session* s, const char* name, int fallback) {
+    const std::string v = VarGet(s, name);
+    return (v.size() == 1 && v[0] >= '0' && v[0] <= '9') ? v[0] - '0' : fallback;
+}
+
+bool StartsWithTag(const LineRecord* line) {
+    return line && line->kind == LineKind::DATA && LineView(line).starts_with(kEncryptedTag);
+}
+
+const LineRecord* FirstDataLine(const Task* task) {
+    const LineRecord* first = task->first ? task->first->next : nullptr;
+    return first && first->kind == LineKind::DATA ? first : nullptr;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The install folder's help documents are not files the user edits.
+bool IsHelpFile(Session* s, const std::string& spec) {
+    std::string folder = SessionGetInstallFolder(s);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return Upper(spec).starts_with(Upper(folder + "help"));
+}
+
+// The initial macro is a command name from an option or a profile: it may carry operands, but
+// a ';' would make it several commands, so such a text is not run.
+void RunInitialMacro(Session* s, Task* task, const std::string& name) {
+    if (name.find(';') != std::string::npos) {
+        ShowMsg(s, "TASK15", "Initial macro '%s' is not a single command; it is not run.",
+                name.c_str());
+        return;
+    }
+    FileLoadRest(task);
+    const bool tolmar = EditIsTolmar(s);
+    if (tolmar) VarSet(s, "ZTASKENDBYIMAC", "");
+    PrimaryCommandRun(s, name);
+    if (tolmar && !TaskIsOpen(s, task)) VarSet(s, "ZTASKENDBYIMAC", "TRUE");
+}
+
+// ---- hooks the session core reads tasks through ----
+
+bool ViewHook(Task* task, TaskView* out) {
+    if (!task) return false;
+    out->path = task->fileSpec;
+    out->name = task->fileName;
+    out->folder = task->folder;
+    out->mode = task->mode;
+    out->hasProfile = task->profState && task->profState->profile;
+    out->profileName = task->prof.name;
+    out->recfm = TaskGetRecfm(task);
+    out->ebcdic = TaskIsEbcdic(task);
+    const FileReader* r = TaskGetFileReader(task);
+    out->utf16 = r && r->utf16;
+    out->eor = FileTerminatorName(task);
+    return true;
+}
+
+void DsnHook(Session* s, Task* task) {
+    if (task) SetDsnVars(s, task->fileSpec);
+}
+
+void RebuildHook(Session*, Task* task) {
+    if (!task) return;
+    FrameRebuild(task);
+    task->repaintNeeded = true;
+}
+
+void FocusHook(Session*, Task* task) {
+    if (task) EditCallFocus(task, task->focusArea);
+}
+
+void CursorMovedHook(Session*, Task* task) {
+    if (task) task->cursorMoved = true;
+}
+
+const TaskHooks kHooks = {ViewHook, DsnHook, RebuildHook, FocusHook, CursorMovedHook};
+
+}  // namespace
+
+TaskLifeCalls TaskLifeCallDefaults() { return kDefaults; }
+const TaskLifeCalls& TaskLifeCallsGet() { return g_calls; }
+
+void TaskLifeCallsSet(const TaskLifeCalls& calls) {
+    g_calls = calls;
+    if (!g_calls.fileSave) g_calls.fileSave = kDefaults.fileSave;
+    if (!g_calls.undoNew) g_calls.undoNew = kDefaults.undoNew;
+    if (!g_calls.undoFree) g_calls.undoFree = kDefaults.undoFree;
+    if (!g_calls.fileDecrypt) g_calls.fileDecrypt = kDefaults.fileDecrypt;
+    if (!g_calls.fileEncrypt) g_calls.fileEncrypt = kDefaults.fileEncrypt;
+    if (!g_calls.labelsRestore) g_calls.labelsRestore = kDefaults.labelsRestore;
+    if (!g_calls.lineCmdsFree) g_calls.lineCmdsFree = kDefaults.lineCmdsFree;
+    if (!g_calls.fileHistoryAdd) g_calls.fileHistoryAdd = kDefaults.fileHistoryAdd;
+}
+
+void TaskHooksInstall(Session* s) { TaskHooksSet(s, &kHooks); }
+
+Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
+    if (fileSpec.size() > kFileSpecMax) {
+        ShowMsg(s, "TASK10", "Path+Filename too long '%.*s'", static_cast<int>(fileSpec.size()),
+                fileSpec.data());
+        return nullptr;
+    }
+    TaskHooksInstall(s);
+    const bool batch = SessionGetBatch(s);
+    Task* task = TaskCreate(s, mode);
+    task->hScrollAtEdge = VarTrue(s, "ZEDIT.SCROLL.H.WHENCURSATEDGE");
+    task->vScrollAtEdge = VarTrue(s, "ZEDIT.SCROLL.V.WHENCURSATEDGE");
+    task->writeLock = VarTrue(s, "ZEDIT.WRITELOCK");
+    TaskSetFileSpec(task, fileSpec);
+    if (VarTrue(s, "ZEDIT.FIND.GLOBAL")) {
+        auto cut = [](std::string v) { return v.substr(0, std::min<size_t>(v.size(), 255)); };
+        task->lastFindParms = cut(VarGet(s, "ZFIND.LAST.FIND.PARMS"));
+        task->lastChangeParms = cut(VarGet(s, "ZFIND.LAST.CHANGE.PARMS"));
+        task->lastStr1 = cut(VarGet(s, "ZFIND.LAST.STR1"));
+        task->lastStr2 = cut(VarGet(s, "ZFIND.LAST.STR2"));
+    }
+    TaskAdd(s, task);
+    if (!batch && SessionGetUndoOn(s)) g_calls.undoNew(task);
+    TaskProfileAttach(task, FileProfileRead(s, FileProfileSelect(s, task->fileSpec)));
+    if (!batch) SetDsnVars(s, task->fileSpec);
+    if (TaskLoadFile(task) != 0) {
+        SessionSetBatch(s, false);
+        TaskDestroy(task);
+        return nullptr;
+    }
+    if (task->encryptedNoKey) TaskSetMode(task, 'B');
+    task->lcmdWidth = TaskGetMode(task) == 'B' ? LcmdWidth(s, "ZEDIT.LCMDCOLS.BROWSE", 0)
+                                               : LcmdWidth(s, "ZEDIT.LCMDCOLS.EDIT", 7);
+    task->findFlag = true;
+    if (!batch) {
+        TaskSetFocusArea(task, 2);
+        EditCallFocus(task, 2);
+        MenuEnable(s);
+        FrameInvalidateRows(task, 1, std::max(1, s->edit.rows), true);
+        if (!IsHelpFile(s, task->fileSpec)) g_calls.fileHistoryAdd(s, task->fileSpec);
+        MainTitleUpdate(s);
+    }
+    std::string imacro = VarGet(s, "ZIMACRO");
+    if (imacro.empty()) imacro = TaskProfile(task)->Imacro;
+    if (!imacro.empty() && !VarTrue(s, "ZSUPPRESSIANDX")) {
+        RunInitialMacro(s, task, imacro);
+        if (!TaskIsOpen(s, task)) return nullptr;
+    }
+    if (SessionGetBatch(s)) return task;
+    if (VarTrue(s, "ZEDIT.STICKY.LABELS")) {
+        g_calls.labelsRestore(task);
+        if (task->labelsChanged) PrimaryCommandRun(s, "TOP");
+    }
+    if (SessionGetShortMsgShown(s)) StatusRefresh(s);
+    EditFrameResize(s);
+    return task;
+}
+
+int TaskLoadFile(Task* task) {
+    Session* s = task->session;
+    LineRecord* tof = LineNew(task, LineKind::TOF, "*** Top of File ***");
+    if (!tof) return -1;
+    TaskLineAppend(task, tof);
+    TaskRenumber(task);  // an empty, valid index: data lines are indexed as they are read
+    if (int rc = TaskFileOpen(task); rc != 0) return rc;
+    if (StartsWithTag(FirstDataLine(task))) {
+        if (!CryptKeyFind(s, task->fileSpec)) {
+            task->encryptedNoKey = true;
+            ShowMsg(s, "",
+                    "File is encrypted, use DECRYPT command to register key for decryption.");
+        } else {
+            g_calls.fileDecrypt(task);
+            task->encryptedNoKey = StartsWithTag(FirstDataLine(task));
+        }
+    }
+    TaskSetTopLine(task, task->first);
+    if (!SessionGetBatch(s)) {
+        const ColorizationDef* clr = TaskClrDef(task);
+        TaskSetFieldbarShown(task, clr && !clr->fields.empty());
+        EditCallFrameLayout(s);
+    }
+    return 0;
+}
+
+int TaskEnd(Task* task) {
+    if (!task) return 0;
+    Session* s = task->session;
+    const bool batch = SessionGetBatch(s);
+    const bool ask = !batch && VarTrue(s, "ZEDIT.PROMPTONEXIT");
+    task->endConfirmed = true;
+    int saveResult = 0;
+    const char mode = TaskGetMode(task);
+    if (task->modified && mode == 'E') {
+        bool save = true;
+        if (ask) {
+            MsgSound(s);
+            AskYesNoCancel(s, "File modified, save changes?\n\n" + task->fileSpec);
+            const std::string answer = VarGet(s, "ZYESNOCANCELANSWER");
+            if (answer == "CANCEL") task->endConfirmed = false;
+            save = answer != "CANCEL" && answer != "NO";
+        }
+        if (save) {
+            if (!EditIsTolmar(s) && !StartsWithTag(FirstDataLine(task)) &&
+                CryptKeyFind(s, task->fileSpec)) {
+                g_calls.fileEncrypt(task);
+                TaskSetMode(task, 'E');
+            }
+            saveResult = g_calls.fileSave(task, 1);
+        }
+    } else if (task->modified && (mode == 'B' || mode == 'V') && ask) {
+        // Background tasks (modes 0 and 1) are saved by their workers, never here.
+        MsgSound(s);
+        AskYesNo(s, "You have modified the in memory copy of file:\n\n" + task->fileName +
+                        "\n\nIf you want to save these changes, use primary command SAVEAS.\n\n"
+                        "Do you want to save these changes?");
+        if (VarGet(s, "ZYESNOANSWER") == "YES") task->endConfirmed = false;
+    }
+    if (!task->endConfirmed || saveResult != 0) {
+        TaskSetFocusArea(task, 2);
+        EditCallFocus(task, 2);
+        return 0;
+    }
+    FileReaderClose(task);
+    // A new file that was never saved and is still empty goes again; one the user saved stays.
+    if (task->newFile && !task->newFileSaved) {
+        struct stat st {};
+        if (::stat(task->fileSpec.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+            ::unlink(task->fileSpec.c_str()) != 0 && EditIsTolmar(s))
+            ShowMsg(s, "TASK5", "Unable to delete '%s'", task->fileSpec.c_str());
+    }
+    VarSet(s, "ZEDITVIACMDLINE", "FALSE");
+    if (!batch) EditFrameHide(s);
+    TaskDestroy(task);
+    if (!batch) {
+        MenuEnable(s);
+        const DisplayFrame* top = DisplayFrameTop(s);
+        if (top && top->kind == "task") DisplayFramePop(s);
+    }
+    return 1;
+}
+
+void TaskDestroy(Task* task) {
+    if (!task) return;
+    Session* s = task->session;
+    if (s && CryptKeyFind(s, task->fileSpec))
+        for (LineRecord* l = task->first; l; l = l->next) LineBuffersWipe(l);
+    if (task->undo) g_calls.undoFree(task);
+    g_calls.lineCmdsFree(task);
+    FileReaderClose(task);
+    // TaskRecordFree takes the task off the list (the given task, current or not), frees its
+    // lines, pool, profile and reader.
+    TaskRecordFree(task);
+    if (s) MainTitleUpdate(s);
+}

@@ -1,0 +1,284 @@
+#include "core/edit/undo.h"
+
+#include <cctype>
+#include <new>
+#include <string>
+
+#include "core/edit/arena.h"
+#include "core/edit/callpoints.h"
+#include "core/edit/exclude.h"
+#include "core/edit/lcmdcalls.h"
+#include "core/edit/line.h"
+#include "core/edit/linelist.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/edit/taskprofile.h"
+#include "core/files/profile.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+
+namespace {
+
+UndoEntry* EntryNew(Task* task, int kind, LineRecord* line, LineRecord* saved) {
+    void* mem = task->pool->RecordAlloc(sizeof(UndoEntry));
+    auto* e = new (mem) UndoEntry();
+    e->kind = kind;
+    e->line = line;
+    e->saved = saved;
+    e->interaction = task->interaction;
+    e->next = task->undo->first;
+    task->undo->first = e;
+    ++task->undo->count;
+    return e;
+}
+
+void EntryFree(Task* task, UndoEntry* e) {
+    e->~UndoEntry();
+    task->pool->RecordFree(e, sizeof(UndoEntry));
+}
+
+bool OffList(const Task* task, const LineRecord* line) {
+    return !line->prev && !line->next && task->first != line;
+}
+
+// A file of record format V whose profile strips trailing blanks on writing keeps journaled texts
+// stripped. Padding ("PadBlanksOnWrite") is left to SAVE: a journaled line padded to the maximum
+// record length would cost up to 128,000 bytes for every line of a large block.
+void TrailingBlanksApply(Task* task, LineRecord* line) {
+    if (TaskGetRecfm(task) != 'V' || line->kind != LineKind::DATA) return;
+    const std::string& opt = TaskProfile(task)->TrailingBlanksOption;
+    if (!opt.empty() && std::toupper(static_cast<unsigned char>(opt[0])) == 'S')
+        LineStripTrailingBlanks(task, line);
+}
+
+// The line's extra fields (command, label, selected columns, display text) go: a held line comes
+// back without them, and nothing of it lives outside the task's pool while it is held.
+void ExtraDrop(Task* task, LineRecord* line) {
+    if (!line->extra) return;
+    if (line->extra->displayBuf) TextBufFree(task, line->extra->displayBuf, line->extra->displayCap);
+    delete line->extra;
+    line->extra = nullptr;
+}
+
+void ShowEmpty(Session* s) {
+    ShowMsg(s, "UNDO10", EditIsTolmar(s) ? "journal empty or UNDO is disabled."
+                                          : "Journal empty or UNDO is disabled.");
+}
+
+// Every hidden line is shown again (RESET EXCLUDED).
+void ShowAllLines(Task* task) {
+    for (LineRecord* l = task->first; l; l = l->next)
+        if (!l->visible && l->kind != LineKind::EXCLUDED) LineUnexclude(task, l);
+}
+
+std::string UpperTrim(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string out(text.substr(b, e - b));
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void UndoSwitch(Session* s, Task* task, bool on) {
+    SessionSetUndoOn(s, on);
+    VarSet(s, "ZEDIT.UNDO", on ? "TRUE" : "FALSE");
+    if (!task) return;
+    if (on) UndoNew(task);
+    else UndoFree(task);
+}
+
+}  // namespace
+
+void UndoNew(Task* task) {
+    if (!task || task->undo) return;
+    void* mem = task->pool->RecordAlloc(sizeof(UndoJournal));
+    task->undo = new (mem) UndoJournal();
+}
+
+void UndoFree(Task* task) {
+    if (!task || !task->undo) return;
+    for (UndoEntry* e = task->undo->first; e;) {
+        UndoEntry* next = e->next;
+        if (e->kind == UNDO_CHANGED) LineFree(task, e->saved);
+        else if (e->kind == UNDO_DELETED && OffList(task, e->line)) LineFree(task, e->line);
+        EntryFree(task, e);
+        e = next;
+    }
+    task->undo->~UndoJournal();
+    task->pool->RecordFree(task->undo, sizeof(UndoJournal));
+    task->undo = nullptr;
+}
+
+void UndoClear(Task* task) {
+    if (!task) return;
+    UndoFree(task);
+    UndoNew(task);
+}
+
+bool UndoHasEntries(const Task* task) { return task && task->undo && task->undo->first; }
+
+void UndoJournalChanged(Task* task, LineRecord* line) {
+    if (!task || !task->undo || !line) return;
+    LineRecord* before = LineNew(task, line->text, line->text ? line->length : 0);
+    if (!before) return;
+    before->kind = line->kind;
+    before->ebcdic = line->ebcdic;
+    TrailingBlanksApply(task, before);
+    UndoEntry* e = EntryNew(task, UNDO_CHANGED, line, before);
+    const int w = task->lcmdWidth;
+    e->column = task->cursorCol > w ? task->horzOffset + task->cursorCol - w : task->horzOffset + 1;
+}
+
+bool UndoJournalDeleted(Task* task, LineRecord* line, LineRecord* position) {
+    if (!task || !task->undo || !line) return false;
+    TrailingBlanksApply(task, line);
+    ExtraDrop(task, line);
+    line->errorFlag = false;
+    line->found = false;
+    line->inserted = false;
+    line->undoSaved = false;
+    line->changed = false;
+    line->keep = false;
+    line->visible = true;
+    EntryNew(task, UNDO_DELETED, line, position);
+    return true;
+}
+
+void UndoJournalInserted(Task* task, LineRecord* line) {
+    if (!task || !task->undo || !line) return;
+    EntryNew(task, UNDO_INSERTED, line, nullptr);
+}
+
+void UndoInteractionEnd(Task* task) {
+    if (!task) return;
+    if (task->undo) {
+        for (UndoEntry* e = task->undo->first; e && e->interaction == task->interaction; e = e->next)
+            if (e->kind == UNDO_CHANGED) e->line->undoSaved = false;
+    }
+    task->changedLineCount = 0;
+    ++task->interaction;
+}
+
+int UndoExecute(Task* task) {
+    if (!task) {
+        Session* s = SessionGet();
+        if (s) ShowMsg(s, "UNDO15", "Not in Edit, command ignored.");
+        return -1;
+    }
+    if (task->insertFirst) LcmdCallInsertedLinesPurge(task);
+    if (!UndoHasEntries(task)) {
+        ShowEmpty(task->session);
+        return -1;
+    }
+    UndoJournal* j = task->undo;
+    const int number = j->first->interaction;
+    LineRecord* const cursorLine = TaskGetCursorLine(task);
+    bool listChanged = false, shown = false, removed = false;
+    while (j->first && j->first->interaction == number) {
+        UndoEntry* e = j->first;
+        j->first = e->next;
+        --j->count;
+        LineRecord* line = e->line;
+        switch (e->kind) {
+            case UNDO_CHANGED: {
+                LineRecord* before = e->saved;
+                LineBuffersFree(task, line);
+                line->text = before->text;
+                line->capacity = before->capacity;
+                line->length = before->length;
+                before->text = nullptr;
+                before->capacity = before->length = 0;
+                LineFree(task, before);
+                if (task->prof.hasColorization) EditCallLineColorize(task, line);
+                line->numberChecked = false;
+                line->undoSaved = false;
+                if (!line->visible) {
+                    LineUnexclude(task, line);
+                    shown = true;
+                }
+                if (line == cursorLine) {
+                    if (task->horzOffset >= e->column) task->horzOffset = e->column - 1;
+                    task->cursorCol = e->column + task->lcmdWidth - task->horzOffset;
+                    task->cursorMoved = true;
+                }
+                break;
+            }
+            case UNDO_DELETED: {
+                LineRecord* position = e->saved;
+                task->modified = true;
+                task->renumberNeeded = true;
+                if (!position->visible) {
+                    ShowMsg(task->session, "UNDO07", "Excluded lines reset by UNDO");
+                    ShowAllLines(task);
+                    shown = true;
+                }
+                TaskLineLinkBefore(task, position, line);
+                line->numberChecked = false;
+                if (position == task->topLine) task->topLine = line;
+                listChanged = true;
+                break;
+            }
+            case UNDO_INSERTED:
+                task->modified = true;
+                task->renumberNeeded = true;
+                task->dataIndexValid = false;
+                if (line->wasCols || line->wasNote) {
+                    line->kind = line->wasCols ? LineKind::COLS : LineKind::NOTE;
+                    line->wasCols = line->wasNote = false;
+                    LineColorBufFree(task, line);
+                } else if (!OffList(task, line)) {
+                    TaskBlockEndsForget(task, line);
+                    TaskLineUnlink(task, line);
+                    LineFree(task, line);
+                    removed = true;
+                }
+                listChanged = true;
+                break;
+            default:
+                break;
+        }
+        EntryFree(task, e);
+    }
+    if (shown || listChanged) ExcludedMarkersRebuild(task);
+    else FrameRebuild(task);
+    if (removed) {
+        if (task->cursorRow < 1) task->cursorRow = 1;
+        while (task->cursorRow > 1 && !TaskGetFrameLine(task, task->cursorRow)) --task->cursorRow;
+    }
+    task->repaintNeeded = true;
+    return 0;
+}
+
+int UndoCommand(Session* session, Task* task, std::string_view operands) {
+    const std::string op = UpperTrim(operands);
+    if (op.empty()) {
+        if (!task) return 0;
+        return UndoExecute(task);
+    }
+    if (op[0] >= '0' && op[0] <= '9') {
+        long n = 0;
+        for (size_t i = 0; i < op.size() && op[i] >= '0' && op[i] <= '9' && n < 1000000000; ++i)
+            n = n * 10 + (op[i] - '0');
+        if (UndoExecute(task) < 0) return -1;
+        for (long i = 1; i < n && UndoHasEntries(task); ++i) UndoExecute(task);
+        return 0;
+    }
+    if (op == "ALL") {
+        if (UndoExecute(task) < 0) return -1;
+        while (UndoHasEntries(task)) UndoExecute(task);
+        return 0;
+    }
+    if (op == "CLEAR") {
+        UndoClear(task);
+        return 0;
+    }
+    if (op == "ON" || op == "OFF" || op == "TOGGLE") {
+        bool on = op == "ON" || (op == "TOGGLE" && !SessionGetUndoOn(session));
+        UndoSwitch(session, task, on);
+        return 0;
+    }
+    ShowMsg(session, "UNDO5", EditIsTolmar(session) ? "invalid parameter" : "Invalid parameter");
+    return -1;
+}

@@ -1,0 +1,73 @@
+#include "core/files/fileopen.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "core/edit/task.h"
+#include "core/edit/tasklife.h"
+#include "core/files/path.h"
+#include "core/session/frame.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+
+namespace {
+
+FileOpenNewInstanceFn g_newInstance = nullptr;
+
+std::string CurrentFolder() {
+    std::string buf(4096, '\0');
+    if (!::getcwd(buf.data(), buf.size())) return "/";
+    buf.resize(std::char_traits<char>::length(buf.c_str()));
+    return buf;
+}
+
+bool NewInstanceWanted(Session* s) {
+    if (!SessionGetCurrentTask(s)) return false;
+    const std::string how = VarGet(s, "ZEDIT.NEWEDITS");
+    return how == "NewSessionFullOverlay" || how == "NewSessionCascade" ||
+           how == "NewSessionSideBySide" || how == "NewSessionOverUnder";
+}
+
+}  // namespace
+
+void FileOpenSetNewInstance(FileOpenNewInstanceFn fn) { g_newInstance = fn; }
+
+int FileOpenInEditor(Session* s, std::string_view name, char mode) {
+    std::string folder;
+    std::string shortName(name);
+    if (PathIsFullyQualified(name)) {
+        size_t slash = name.rfind('/');
+        shortName = std::string(name.substr(slash + 1));
+    } else {
+        const DisplayFrame* top = DisplayFrameTop(s);
+        if (top && top->kind == "task") folder = VarGet(s, "ZDSNPATH");
+        if (folder.empty()) folder = CurrentFolder();
+    }
+    const std::string path = PathMakeFull(s, folder, name);
+    if (path.size() > kOpenPathMax) {
+        if (EditIsTolmar(s))
+            ShowMsg(s, "FILESERV80", "Path+Filename too long '%s'", path.c_str());
+        else
+            ShowMsg(s, "FILESERV135", "Drive+Path+Filename too long '%s'", path.c_str());
+        return -1;
+    }
+    if (g_newInstance && NewInstanceWanted(s)) {
+        int rc = g_newInstance(s, path, mode);
+        if (rc <= 0) return rc;
+    }
+    const size_t frames = s->frames.size();
+    DisplayFramePush(s, "task", shortName);
+    if (!TaskNew(s, path, mode)) {
+        // The Tolmar edition leaves the frames to an initial macro that ended the task over a
+        // file list.
+        if (EditIsTolmar(s) && VarGet(s, "ZTASKENDBYIMAC") == "TRUE") {
+            const DisplayFrame* top = DisplayFrameTop(s);
+            if (top && top->kind == "filelist") return 0;
+        }
+        while (s->frames.size() > frames) DisplayFramePop(s);
+        return -1;
+    }
+    return 0;
+}
