@@ -2,18 +2,29 @@
 // them (the handlers of FIND, CHANGE and EXCLUDE with everything they do to the lines: marks,
 // shown lines, journal, counts): FIND of a string on the last line, FIND ALL of a word found in
 // every line, CHANGE ALL of that word (1,000,000 changes), CHANGE ALL of one character and
-// EXCLUDE ALL. bench/compare.sh runs the whole open, CHANGE ALL, SAVE, END against other tools.
+// EXCLUDE ALL; and a file of those lines opened and changed (the load, then CHANGE ALL with the
+// undo journal on). bench/compare.sh runs the whole open, CHANGE ALL, SAVE, END against other
+// tools.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/edit/findcmd.h"
 #include "core/edit/line.h"
+#include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
+#include "core/edit/undo.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/ui/headless/headless.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -59,11 +70,13 @@ struct BigTask {
         TaskRecordFree(task);
         SessionDestroy(s);
     }
-    void Fresh() {
+    void Fresh(bool undo = false) {
+        if (task) UndoFree(task);
         TaskRecordFree(task);
         task = TaskNewFromLines(s, BigLines(), 'E', "/tmp/big.txt");
         task->prof.maxRecLen = 80;
         task->prof.boundsRight = 80;
+        if (undo) UndoNew(task);
     }
     // The cursor back on the command line at the top of the file.
     void Home() {
@@ -91,19 +104,67 @@ void BM_TaskFindAll(benchmark::State& state) {
 }
 BENCHMARK(BM_TaskFindAll)->Unit(benchmark::kMillisecond);
 
-// Argument 0: "data" by "info" (the general path), 1: "a" by "o" (one character, the fast path).
+// First argument 0: "data" by "info" (the general path), 1: "a" by "o" (one character, the fast
+// path); second: the undo journal off (0) or on (1).
 void BM_TaskChangeAll(benchmark::State& state) {
     BigTask big;
     const char* ops = state.range(0) ? "a o ALL" : "data info ALL";
     for (auto _ : state) {
         state.PauseTiming();
-        big.Fresh();
+        big.Fresh(state.range(1) != 0);
         state.ResumeTiming();
         ChangeCommand(big.s, big.task, ops);
     }
     state.counters["changes"] = TaskGetFindStringCount(big.task);
 }
-BENCHMARK(BM_TaskChangeAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TaskChangeAll)
+    ->Args({0, 0})->Args({0, 1})->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file of the same lines opened (a full load under a RECFM V profile of 80-byte records)
+// and changed with the undo journal on, as the editor does for "open, CHANGE ALL".
+void BM_FileOpenChangeAll(benchmark::State& state) {
+    UiBackendRegister(HeadlessBackend());
+    UiBackendSet(HeadlessBackend());
+    std::string folder = (std::filesystem::temp_directory_path() / "vekfindXXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    {
+        std::ofstream file(folder + "/big.txt", std::ios::binary);
+        for (const std::string& l : BigLines()) file << l << '\n';
+        std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\n"
+                                               "TabsIn=0\nTrailingBlanksOption=Keep\nCapsMode=OFF\n";
+    }
+    Session* s = SessionCreate();
+    s->edition = "Tolmar";
+    s->rwRoot = folder;
+    s->edit.rows = 40;
+    s->edit.columns = 80;
+    VarSet(s, "ZPATH.FILEPROFILES", folder);
+    VarSet(s, "ZPROFILE", "FINDB");
+    VarSet(s, "ZEDIT.VIRTUALLOAD", "FALSE");
+    SessionSetUndoOn(s, true);
+    int changes = 0;
+    for (auto _ : state) {
+        Task* task = TaskNew(s, folder + "/big.txt", 'E');
+        if (!task || TaskGetDataLineCount(task) != kLines) {
+            state.SkipWithError("the file did not load");
+            break;
+        }
+        ChangeCommand(s, task, "data info ALL");
+        changes = TaskGetFindStringCount(task);
+        state.PauseTiming();
+        TaskDestroy(task);
+        state.ResumeTiming();
+    }
+    state.counters["changes"] = changes;
+    SessionDestroy(s);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_FileOpenChangeAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TaskExcludeAllFlip(benchmark::State& state) {
     BigTask big;
