@@ -14,6 +14,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/session/codepage.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
@@ -570,6 +571,20 @@ TEST_F(FindCmd, LumiraTexts) {
     EXPECT_EQ(Last(), "FIND70:  Changed 1 occurrences in 1 lines");
     Cmd("FIND DUPLINES");
     EXPECT_EQ(Last(), "FIND200:  0 duplicate lines found");
+}
+
+TEST_F(FindCmd, OneUndoTakesBackAWholeChange) {
+    const std::vector<std::string> before = {"abc x abc", "none", "ABC", "abcabc"};
+    Lines(before);
+    UndoNew(task);
+    Cmd("CHANGE abc xyz ALL");
+    EXPECT_EQ(Last(), "FIND70:  Changed 5 occurrences in 3 lines.");
+    Cmd("CHANGE xyz ab ALL");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"ab x ab", "none", "ab", "abab"}));
+    Cmd("UNDO");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"xyz x xyz", "none", "xyz", "xyzxyz"}));
+    Cmd("UNDO");
+    EXPECT_EQ(Data(), before);
 }
 
 TEST(FuzzyDateScan, TableOfDates) {

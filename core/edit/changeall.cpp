@@ -17,6 +17,7 @@
 #include "core/edit/line.h"
 #include "core/edit/search.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -209,7 +210,7 @@ void ChangeRun::Finish() {
     TaskSetFindStringCount(task_, changes_);
     TaskSetFindLineCount(task_, lines_);
     // The whole CHANGE is one step for UNDO.
-    FindCallUndoInteractionEnd(task_);
+    UndoInteractionEnd(task_);
 }
 
 }  // namespace
