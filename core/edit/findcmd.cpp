@@ -107,29 +107,23 @@ void RememberFind(Task* task, int col) {
     TaskSetLastFindParms(task, "next " + task->lastStr1 + " " + std::to_string(col));
 }
 
+// FIND and CHANGE: the dialog without operands, else the old highlights go and the operands run.
+int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
+    SearchCommandScope kind(change ? SEARCH_CHANGE : SEARCH_FIND);
+    EditCallLoadRest(task);
+    FindRepeatFlagsClear(task);
+    ops = Trim(ops);
+    if (ops.empty()) return FindCallDialogShow(s, task, change);
+    VarSet(s, "ZFIND.SAVE", "TRUE");
+    FindHighlightsClear(task);
+    return change ? TextChangeByParms(task, ops) : TextFindByParms(task, ops);
+}
+
 }  // namespace
 
-int FindCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_FIND);
-    EditCallLoadRest(task);
-    FindRepeatFlagsClear(task);
-    ops = Trim(ops);
-    if (ops.empty()) return FindCallDialogShow(s, task, false);
-    VarSet(s, "ZFIND.SAVE", "TRUE");
-    FindHighlightsClear(task);
-    return TextFindByParms(task, ops);
-}
+int FindCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, false); }
 
-int ChangeCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_CHANGE);
-    EditCallLoadRest(task);
-    FindRepeatFlagsClear(task);
-    ops = Trim(ops);
-    if (ops.empty()) return FindCallDialogShow(s, task, true);
-    VarSet(s, "ZFIND.SAVE", "TRUE");
-    FindHighlightsClear(task);
-    return TextChangeByParms(task, ops);
-}
+int ChangeCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, true); }
 
 int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
     SearchCommandScope kind(SEARCH_EXCLUDE);
