@@ -55,7 +55,7 @@ void BM_TaskColorFresh(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (LineRecord* l = big.task->first; l; l = l->next)
-            if (l->colorBuf) LineColorBufFree(big.task, l);
+            if (LineColorBuf(l)) LineColorBufFree(big.task, l);
         state.ResumeTiming();
         TaskRecolor(big.task);
     }

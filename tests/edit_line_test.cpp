@@ -54,11 +54,11 @@ TEST_F(LineTest, BuffersGrowKeepingTextAndColours) {
     Make({"abc"});
     LineRecord* l = DataLine(1);
     ASSERT_EQ(LineColorBufAlloc(task, l), 0);
-    l->colorBuf[1] = 0x1E;
+    LineColorBuf(l)[1] = 0x1E;
     ASSERT_EQ(LineIncreaseLength(task, l, 50), 0);
     EXPECT_EQ(l->capacity, 50);
     EXPECT_EQ(Bytes(l), "abc");
-    EXPECT_EQ(l->colorBuf[1], 0x1E);
+    EXPECT_EQ(LineColorBuf(l)[1], 0x1E);
     EXPECT_EQ(LineIncreaseLength(task, l, 10), 0);  // already large enough
     EXPECT_EQ(l->capacity, 50);
     EXPECT_EQ(LineIncreaseLength(task, nullptr, 10), -1);
@@ -66,7 +66,7 @@ TEST_F(LineTest, BuffersGrowKeepingTextAndColours) {
     LineRecord* copy = LineCopy(task, l);
     EXPECT_EQ(Bytes(copy), "abc");
     EXPECT_EQ(copy->kind, LineKind::DATA);
-    EXPECT_EQ(copy->colorBuf[1], 0x1E);
+    EXPECT_EQ(LineColorBuf(copy)[1], 0x1E);
     LineFree(task, copy);
     LineBuffersWipe(l);
     EXPECT_EQ(l->text[0], 0);

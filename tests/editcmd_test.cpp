@@ -458,7 +458,7 @@ constexpr uint8_t kWord = 0xA3;
 constexpr uint8_t kSpan = 0x43;
 
 std::vector<uint8_t> Colors(const LineRecord* l) {
-    return l->colorBuf ? std::vector<uint8_t>(l->colorBuf, l->colorBuf + l->length)
+    return LineColorBuf(l) ? std::vector<uint8_t>(LineColorBuf(l), LineColorBuf(l) + l->length)
                        : std::vector<uint8_t>();
 }
 
@@ -515,7 +515,7 @@ TEST_F(EditCmdTest, ColormapNoneDropsTheColoursAndIsSaved) {
     ts.Run("RECOLOR");
     EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), (std::vector<uint8_t>{kWord, kWord}));
     ts.Run("COLORMAP none");
-    EXPECT_EQ(TaskGetDataLine(task, 1)->colorBuf, nullptr);
+    EXPECT_EQ(LineColorBuf(TaskGetDataLine(task, 1)), nullptr);
     EXPECT_FALSE(task->prof.hasColorization);
     EXPECT_TRUE(ProfileHas("Color=NONE")) << ProfileFile();
 }

@@ -54,7 +54,7 @@ protected:
 
     std::vector<uint8_t> Colors(int n) const {
         const LineRecord* l = TaskGetDataLine(task, n);
-        return l->colorBuf ? std::vector<uint8_t>(l->colorBuf, l->colorBuf + l->length)
+        return LineColorBuf(l) ? std::vector<uint8_t>(LineColorBuf(l), LineColorBuf(l) + l->length)
                            : std::vector<uint8_t>();
     }
 
@@ -102,7 +102,7 @@ TEST_F(LineColorTest, BackgroundWorkLeavesLinesUncoloured) {
     Make({"if"});
     s()->batch = true;
     LineColorize(task, TaskGetDataLine(task, 1));
-    EXPECT_EQ(TaskGetDataLine(task, 1)->colorBuf, nullptr);
+    EXPECT_EQ(LineColorBuf(TaskGetDataLine(task, 1)), nullptr);
 }
 
 TEST_F(LineColorTest, ABrowseTaskUsesTheBrowseTextColour) {

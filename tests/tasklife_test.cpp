@@ -197,15 +197,15 @@ TEST_F(TaskLife, FailedSaveKeepsTheTask) {
     EXPECT_TRUE(t->modified);
 }
 
-TEST_F(TaskLife, WithoutSaveModuleTheTaskStays) {
+TEST_F(TaskLife, EndSavesThroughTheSaveModule) {
     TaskLifeCallsSet(TaskLifeCallDefaults());
     std::string path = File("f.txt", "one\n");
     Task* t = Open(path);
     ASSERT_NE(t, nullptr);
     Modify(t);
-    EXPECT_EQ(TaskEnd(t), 0);
-    EXPECT_EQ(ts.LastMessage(), "TASK20:  SAVE is not available in this build, file not written:\n\n" + path);
-    EXPECT_EQ(ts.ReadFile(path), "one\n");
+    EXPECT_EQ(TaskEnd(t), 1);
+    EXPECT_EQ(ts.LastMessage(), "FILE90:  File saved");
+    EXPECT_EQ(ts.ReadFile(path), "changed\n");
 }
 
 TEST_F(TaskLife, UnmodifiedTaskEndsQuietly) {

@@ -23,13 +23,13 @@ TaskArena::~TaskArena() {
     for (auto& slab : slabs_) ARENA_UNPOISON(slab.get(), kSlabBytes);
 }
 
-void* TaskArena::Carve(size_t rounded, Bump& bump) {
-    size_t cls = rounded / kGranule;
-    if (void* p = free_[cls]) {
+void* TaskArena::Carve(size_t rounded, Bump& bump, void** freeList, size_t granule) {
+    size_t cls = rounded / granule;
+    if (void* p = freeList[cls]) {
         ARENA_UNPOISON(p, sizeof(void*));
         void* next;
         std::memcpy(&next, p, sizeof next);
-        free_[cls] = next;
+        freeList[cls] = next;
         ARENA_POISON(p, rounded);
         return p;
     }
@@ -37,11 +37,12 @@ void* TaskArena::Carve(size_t rounded, Bump& bump) {
         // The tail of the old slab goes to its size class so nothing is lost.
         if (bump.left >= kGranule) {
             void* tail = bump.cur;
-            size_t tcls = bump.left / kGranule;
+            size_t tcls = bump.left / granule;
+            size_t tsize = tcls * granule;
             ARENA_UNPOISON(tail, sizeof(void*));
-            std::memcpy(tail, &free_[tcls], sizeof(void*));
-            ARENA_POISON(tail, bump.left);
-            free_[tcls] = tail;
+            std::memcpy(tail, &freeList[tcls], sizeof(void*));
+            ARENA_POISON(tail, tsize);
+            freeList[tcls] = tail;
         }
         slabs_.emplace_back(new unsigned char[kSlabBytes]);
         bump.cur = slabs_.back().get();
@@ -55,32 +56,51 @@ void* TaskArena::Carve(size_t rounded, Bump& bump) {
     return p;
 }
 
+void TaskArena::Release(void* p, size_t rounded, void** freeList, size_t granule) {
+    size_t cls = rounded / granule;
+    ARENA_UNPOISON(p, sizeof(void*));
+    std::memcpy(p, &freeList[cls], sizeof(void*));
+    ARENA_POISON(p, rounded);
+    freeList[cls] = p;
+}
+
 void* TaskArena::RecordAlloc(size_t size) {
     size_t rounded = RoundUp(size ? size : 1, kGranule);
-    void* p = rounded > kSmallMax ? BufAlloc(size) : Carve(rounded, records_);
+    // A record too large for the classes comes from the heap (new[] keeps it aligned).
+    void* p = rounded > kSmallMax ? BufAlloc(rounded)
+                                  : Carve(rounded, records_, recordFree_.data(), kGranule);
     ARENA_UNPOISON(p, size);
     std::memset(p, 0, size);
     return p;
 }
 
-void TaskArena::RecordFree(void* p, size_t size) { BufFree(static_cast<unsigned char*>(p), size); }
-
-unsigned char* TaskArena::BufAlloc(size_t size) {
+void TaskArena::RecordFree(void* p, size_t size) {
+    if (!p) return;
     size_t rounded = RoundUp(size ? size : 1, kGranule);
+    if (rounded > kSmallMax)
+        BufFree(static_cast<unsigned char*>(p), rounded);
+    else
+        Release(p, rounded, recordFree_.data(), kGranule);
+}
+
+// Text buffers hold bytes only, so they are carved to the byte (at least a pointer's size, which
+// a freed buffer keeps its free-list link in): a line costs its text and no rounding.
+unsigned char* TaskArena::BufAlloc(size_t size) {
+    size_t rounded = size < kGranule ? kGranule : size;
     if (rounded > kSmallMax) {
         auto* p = new unsigned char[rounded];
         large_.insert(p);
         largeBytes_ += rounded;
         return p;
     }
-    auto* p = static_cast<unsigned char*>(Carve(rounded, buffers_));
+    auto* p = static_cast<unsigned char*>(Carve(rounded, buffers_, bufferFree_.data(), 1));
     ARENA_UNPOISON(p, size);
     return p;
 }
 
 void TaskArena::BufFree(unsigned char* p, size_t size) {
     if (!p) return;
-    size_t rounded = RoundUp(size ? size : 1, kGranule);
+    size_t rounded = size < kGranule ? kGranule : size;
     if (rounded > kSmallMax) {
         if (large_.erase(p)) {
             largeBytes_ -= rounded;
@@ -88,9 +108,5 @@ void TaskArena::BufFree(unsigned char* p, size_t size) {
         }
         return;
     }
-    size_t cls = rounded / kGranule;
-    ARENA_UNPOISON(p, sizeof(void*));
-    std::memcpy(p, &free_[cls], sizeof(void*));
-    ARENA_POISON(p, rounded);
-    free_[cls] = p;
+    Release(p, rounded, bufferFree_.data(), 1);
 }

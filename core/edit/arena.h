@@ -1,4 +1,4 @@
-// The task's memory pool: line records in slabs and text buffers in 8-byte size classes, all
+// The task's memory pool: line records in slabs (8-byte classes) and text buffers to the byte, all
 // released at once when the task is freed. Nothing here reports; callers check sizes.
 #pragma once
 
@@ -26,10 +26,11 @@ public:
     size_t BytesReserved() const { return slabBytes_ + largeBytes_; }
 
 private:
-    static constexpr size_t kSlabBytes = 256 * 1024;
+    // A little under 256 KiB, so a slab and the allocator's header fill whole pages.
+    static constexpr size_t kSlabBytes = 256 * 1024 - 64;
     static constexpr size_t kGranule = 8;
     static constexpr size_t kSmallMax = 1024;  // larger buffers come from the heap
-    static constexpr size_t kClasses = kSmallMax / kGranule + 1;
+    static constexpr size_t kRecordClasses = kSmallMax / kGranule + 1;  // 8-byte classes
 
     // Records and buffers are carved from separate slabs, so a walk over the records of a large
     // task touches their memory only.
@@ -37,12 +38,14 @@ private:
         unsigned char* cur = nullptr;
         size_t left = 0;
     };
-    void* Carve(size_t rounded, Bump& bump);
+    void* Carve(size_t rounded, Bump& bump, void** freeList, size_t granule);
+    void Release(void* p, size_t rounded, void** freeList, size_t granule);
 
     std::vector<std::unique_ptr<unsigned char[]>> slabs_;
     Bump records_;
     Bump buffers_;
-    std::array<void*, kClasses> free_{};
+    std::array<void*, kRecordClasses> recordFree_{};  // records stay 8-byte aligned
+    std::array<void*, kSmallMax + 1> bufferFree_{};   // one class per byte size
     std::unordered_set<unsigned char*> large_;  // buffers above kSmallMax, freed with the arena
     size_t slabBytes_ = 0;
     size_t largeBytes_ = 0;

@@ -4,6 +4,7 @@
 #include "core/edit/linecolor.h"
 #include "core/files/fileload.h"
 #include "core/edit/undo.h"
+#include "core/files/numbering.h"
 #include "core/session/codepage.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
@@ -12,7 +13,7 @@
 
 void EditCallLoadRest(Task* task) { FileLoadRest(task); }
 int EditCallLoadChunk(Task* task) { return FileLoadChunk(task); }
-void EditCallLineRenumber(Task*) {}
+void EditCallLineRenumber(Task* task) { LineRenumber(task); }
 void EditCallLineColorize(Task* task, LineRecord* line) { LineColorize(task, line); }
 void EditCallTaskRecolor(Task* task) { TaskRecolor(task); }
 void EditCallUndoChanged(Task* task, LineRecord* line) { UndoJournalChanged(task, line); }

@@ -6,6 +6,7 @@
 #include "core/edit/callpoints.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/task.h"
+#include "core/files/filesave.h"
 #include "core/session/msg.h"
 
 namespace {
@@ -40,7 +41,7 @@ int EditCmdCallLabelsRestore(Task* task) {
     return EditCmdUnavailable(task->session, "LABELS RESTORE");
 }
 
-int EditCmdCallFileSave(Task* task, int) { return EditCmdUnavailable(task->session, "SAVE"); }
+int EditCmdCallFileSave(Task* task, int closing) { return FileSave(task, closing); }
 void EditCmdCallSaveAs(Session* s, std::string_view) { EditCmdUnavailable(s, "SAVEAS"); }
 
 int EditCmdCallFileDecrypt(Task* task) { return EditCmdUnavailable(task->session, "DECRYPT"); }

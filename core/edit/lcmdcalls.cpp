@@ -9,6 +9,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
+#include "core/files/special.h"
 #include "core/session/msg.h"
 
 // Until the character edits, cursor moves, scrolling, text flow, CREATE/REPLACE and the Enter
@@ -111,18 +112,7 @@ void LcmdCallCreateReplace(Task* task) {
     }
 }
 
-void LcmdCallInsertedLinesPurge(Task* task) {
-    for (LineRecord* l = task->first; l;) {
-        LineRecord* next = l->next;
-        if (l->inserted) {
-            l->inserted = false;
-            if (l->kind == LineKind::DATA && l->length == 0) TaskLinesDelete(task, l, 1, true, true);
-        }
-        l = next;
-    }
-    task->insertFirst = task->insertLast = nullptr;
-    FrameRebuild(task);
-}
+void LcmdCallInsertedLinesPurge(Task* task) { InsertedLinesPurge(task); }
 
 void LcmdCallSelectionClear(Task* task) {
     TaskSelection& s = task->sel;

@@ -12,7 +12,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
-static_assert(sizeof(LineRecord) <= 56, "a line record must stay small: 1,000,000 lines");
+static_assert(sizeof(LineRecord) <= 48, "a line record must stay small: 1,000,000 lines");
 
 namespace {
 
@@ -122,48 +122,54 @@ int LineIncreaseLength(Task* task, LineRecord* line, int newCapacity) {
         return -1;
     }
     if (line->capacity >= newCapacity) return 0;
-    int cap = 0;
-    unsigned char* text = TextBufAlloc(task, &cap, newCapacity);
-    if (!text) return -1;
-    unsigned char* color = nullptr;
-    if (line->colorBuf && line->length > 0) {
-        color = TextBufAlloc(task, &cap, newCapacity);
-        if (!color) {
-            TextBufFree(task, text, newCapacity);
-            return -1;
-        }
-        std::memcpy(color, line->colorBuf, static_cast<size_t>(line->length));
-    }
+    if (!LengthValid(task, newCapacity)) return -1;
+    bool colored = line->colorMem;
+    size_t bytes = static_cast<size_t>(newCapacity) * (colored ? 2 : 1);
+    unsigned char* buf = task->pool->BufAlloc(bytes);
+    std::memset(buf, 0, bytes);
     int keep = line->text ? line->length : 0;
-    if (keep > 0) std::memcpy(text, line->text, static_cast<size_t>(keep));
+    if (keep > 0) std::memcpy(buf, line->text, static_cast<size_t>(keep));
+    if (colored && keep > 0) std::memcpy(buf + newCapacity, LineColorBuf(line), static_cast<size_t>(keep));
     LineBuffersFree(task, line);
-    line->text = text;
-    line->colorBuf = color;
+    line->text = buf;
+    line->colorMem = colored;
     line->capacity = newCapacity;
     line->length = keep;
     return 0;
 }
 
 void LineBuffersFree(Task* task, LineRecord* line) {
-    TextBufFree(task, line->text, line->capacity);
-    TextBufFree(task, line->colorBuf, line->capacity);
+    if (line->text)
+        task->pool->BufFree(line->text,
+                            static_cast<size_t>(line->capacity) * (line->colorMem ? 2 : 1));
     line->text = nullptr;
-    line->colorBuf = nullptr;
+    line->colorMem = false;
     DisplayBufFree(task, line);
     line->length = 0;
     line->capacity = 0;
 }
 
 void LineColorBufFree(Task* task, LineRecord* line) {
-    TextBufFree(task, line->colorBuf, line->capacity);
-    line->colorBuf = nullptr;
+    if (!line->colorMem) return;
+    // Back to a text-only buffer of the same capacity.
+    unsigned char* buf = task->pool->BufAlloc(static_cast<size_t>(line->capacity));
+    std::memcpy(buf, line->text, static_cast<size_t>(line->capacity));
+    task->pool->BufFree(line->text, static_cast<size_t>(line->capacity) * 2);
+    line->text = buf;
+    line->colorMem = false;
 }
 
 int LineColorBufAlloc(Task* task, LineRecord* line) {
-    if (line->colorBuf || line->capacity <= 0) return 0;
-    int cap = 0;
-    line->colorBuf = TextBufAlloc(task, &cap, line->capacity);
-    return line->colorBuf ? 0 : -1;
+    if (line->colorMem || line->capacity <= 0) return 0;
+    if (!LengthValid(task, line->capacity)) return -1;
+    size_t cap = static_cast<size_t>(line->capacity);
+    unsigned char* buf = task->pool->BufAlloc(cap * 2);
+    std::memcpy(buf, line->text, cap);
+    std::memset(buf + cap, 0, cap);
+    task->pool->BufFree(line->text, cap);
+    line->text = buf;
+    line->colorMem = true;
+    return 0;
 }
 
 void LineBuffersWipe(LineRecord* line) {
@@ -188,9 +194,9 @@ LineRecord* LineCopy(Task* task, const LineRecord* line) {
     copy->ebcdic = line->ebcdic;
     copy->found = line->found;
     if (LineGetHiddenCount(line)) ExtraGet(copy)->hiddenCount = LineGetHiddenCount(line);
-    if (line->colorBuf && copy->capacity > 0) {
+    if (line->colorMem && copy->capacity > 0) {
         if (LineColorBufAlloc(task, copy) == 0)
-            std::memcpy(copy->colorBuf, line->colorBuf, static_cast<size_t>(copy->length));
+            std::memcpy(LineColorBuf(copy), LineColorBuf(line), static_cast<size_t>(copy->length));
     }
     return copy;
 }

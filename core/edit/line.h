@@ -2,7 +2,7 @@
 // and the operations on one line (buffers, command field and label, padding, display text, case,
 // the excluded-lines marker text). None of them touches the screen.
 //
-// A record is small on purpose (56 bytes): the fields that few lines need (label, line command,
+// A record is small on purpose (48 bytes): the fields that few lines need (label, line command,
 // selected columns, marker count, EBCDIC display text) live in a LineExtra made on first use.
 // Read and write them through the accessors below; the plain fields may be used directly.
 #pragma once
@@ -47,7 +47,6 @@ struct LineRecord {
     LineRecord* prev = nullptr;
     LineRecord* next = nullptr;
     unsigned char* text = nullptr;      // `length` bytes in use of `capacity`; not NUL-terminated
-    unsigned char* colorBuf = nullptr;  // one colour byte per text byte (capacity bytes), or null
     LineExtra* extra = nullptr;
     int32_t number = 0;                 // ordinal of a DATA line, 1-based
     int32_t capacity = 0;
@@ -66,7 +65,15 @@ struct LineRecord {
     bool visible : 1 = true;            // 0 = excluded
     bool wasCols : 1 = false;           // made from a COLS line by MD
     bool wasNote : 1 = false;           // made from a NOTE line by MD
+    // The text buffer holds `capacity` colour bytes after its `capacity` text bytes. One buffer
+    // instead of two keeps the record at 48 bytes: a million-line file costs less than twice its size.
+    bool colorMem : 1 = false;
 };
+
+// One colour byte per text byte (capacity bytes), or null when the line is not coloured.
+inline unsigned char* LineColorBuf(const LineRecord* l) {
+    return l->colorMem ? l->text + l->capacity : nullptr;
+}
 
 // Text buffers: every line text, display and colour buffer comes from these. A length outside
 // 1..128000 shows TEXTBUF5 and gives null. The buffer is zero-filled; *capacity = length.

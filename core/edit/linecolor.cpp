@@ -22,7 +22,7 @@ uint8_t DefaultColor(const Task* task) {
 void ColorOne(Task* task, const ColorizationDef& def, ClrLineState& state, LineRecord* line,
               uint8_t defaultColor) {
     if (line->kind != LineKind::DATA || line->length < 1) {
-        if (line->colorBuf) LineColorBufFree(task, line);
+        if (LineColorBuf(line)) LineColorBufFree(task, line);
         return;
     }
     if (LineColorBufAlloc(task, line) != 0) return;
@@ -30,7 +30,7 @@ void ColorOne(Task* task, const ColorizationDef& def, ClrLineState& state, LineR
     ClrLineColorize(task->session, def, state, line,
                     std::string_view(reinterpret_cast<const char*>(text),
                                      static_cast<size_t>(line->length)),
-                    std::span<uint8_t>(line->colorBuf, static_cast<size_t>(line->capacity)),
+                    std::span<uint8_t>(LineColorBuf(line), static_cast<size_t>(line->capacity)),
                     defaultColor);
 }
 
@@ -46,7 +46,7 @@ void LineColorize(Task* task, LineRecord* line) {
     if (!task || !line) return;
     const ColorizationDef* def = TaskClrDef(task);
     if (!def || task->session->batch) {
-        if (line->colorBuf) LineColorBufFree(task, line);
+        if (LineColorBuf(line)) LineColorBufFree(task, line);
         return;
     }
     // The task's fields lead: a line deleted lets go of clrCarryLine there.
@@ -69,7 +69,7 @@ void TaskRecolor(Task* task) {
     for (LineRecord* l = task->first; l; l = l->next) {
         if (def && !batch)
             ColorOne(task, *def, state, l, color);
-        else if (l->colorBuf)
+        else if (LineColorBuf(l))
             LineColorBufFree(task, l);
     }
     KeepCarry(task, state);

@@ -15,6 +15,7 @@
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
+#include "core/files/filesave.h"
 #include "core/files/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
@@ -34,12 +35,6 @@
 
 namespace {
 
-int SaveNotAvailable(Task* task) {
-    ShowMsg(task->session, "TASK20", "SAVE is not available in this build, file not written:\n\n%s",
-            task->fileSpec.c_str());
-    return -1;
-}
-
 int DecryptNotAvailable(Task* task) {
     ShowMsg(task->session, "TASK25", "Decryption is not available in this build:\n\n%s",
             task->fileSpec.c_str());
@@ -53,7 +48,7 @@ int EncryptNotAvailable(Task* task) {
 }
 
 const TaskLifeCalls kDefaults = {
-    .fileSave = [](Task* t, int) { return SaveNotAvailable(t); },
+    .fileSave = FileSave,
     .undoNew = UndoNew,
     .undoFree = UndoFree,
     .fileDecrypt = DecryptNotAvailable,

@@ -33,8 +33,8 @@ void TaskDestroy(Task* task);
 // Installs the hooks through which the task list, the title and SWAP read edit tasks.
 void TaskHooksInstall(Session* s);
 
-// Call points into areas built elsewhere. Each default does the least: a save that says SAVE is
-// not available and fails, no journal, no decryption or encryption, no labels, no history.
+// Call points into areas built elsewhere. The save is FileSave; each other default does the least:
+// no journal, no decryption or encryption, no labels, no history.
 struct TaskLifeCalls {
     int (*fileSave)(Task* task, int closing);  // 0 written, -1 after its message
     void (*undoNew)(Task* task);

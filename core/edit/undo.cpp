@@ -186,9 +186,11 @@ int UndoExecute(Task* task) {
                 LineRecord* before = e->saved;
                 LineBuffersFree(task, line);
                 line->text = before->text;
+                line->colorMem = before->colorMem;
                 line->capacity = before->capacity;
                 line->length = before->length;
                 before->text = nullptr;
+                before->colorMem = false;
                 before->capacity = before->length = 0;
                 LineFree(task, before);
                 if (task->prof.hasColorization) EditCallLineColorize(task, line);
