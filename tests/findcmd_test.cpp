@@ -467,7 +467,7 @@ TEST_F(FindCmd, NewSearchClearsTheOldHighlights) {
     Lines({"abc", "xyz"});
     Cmd("FIND abc ALL");
     EXPECT_TRUE(DataLine(1)->found);
-    EXPECT_NE(DataLine(1)->colorBuf, nullptr);
+    EXPECT_NE(LineColorBuf(DataLine(1)), nullptr);
     Cmd("FIND xyz");
     EXPECT_FALSE(DataLine(1)->found);
     EXPECT_TRUE(DataLine(2)->found);
@@ -483,7 +483,7 @@ TEST_F(FindCmd, BatchModeCountsWithoutMovingOrTalking) {
     EXPECT_EQ(TaskGetFindStringCount(task), 2);
     EXPECT_EQ(TaskGetFindLineCount(task), 1);
     EXPECT_EQ(task->cursorRow, 0);
-    EXPECT_EQ(DataLine(2)->colorBuf, nullptr);
+    EXPECT_EQ(LineColorBuf(DataLine(2)), nullptr);
     EXPECT_TRUE(ts.Messages().empty());
     SessionSetBatch(s(), false);
 }
@@ -557,7 +557,7 @@ TEST_F(FindCmd, EbcdicFileIsSearchedAndChangedInItsCharacterSet) {
     Lines({ebcdic("xABCx"), ebcdic("abc")});
     task->prof.charsetFile = kCharsetEbcdic;
     Cmd("FIND abc");
-    EXPECT_EQ(Cursor(), std::make_pair(1, 2));
+    EXPECT_EQ(Cursor(), std::make_pair(1, 2)) << Last();
     Cmd("CHANGE abc xyz ALL");
     EXPECT_EQ(Data(), (std::vector<std::string>{ebcdic("xxyzx"), ebcdic("xyz")}));
     Cmd("FIND nothing");

@@ -227,13 +227,13 @@ void LineMarkFound(Task* task, LineRecord* line, int col, int len) {
     Session* s = task->session;
     if (SessionGetBatch(s)) return;
     if (line->capacity <= 0 || col < 1 || len < 1 || col > line->capacity) return;
-    if (!line->colorBuf) {
+    if (!line->colorMem) {
         if (LineColorBufAlloc(task, line) < 0) return;
         const uint8_t text = ColorOf(s, task->mode == 'B' ? CLR_BROWSE_TEXT : CLR_EDIT_TEXT);
-        std::memset(line->colorBuf, text, static_cast<size_t>(line->capacity));
+        std::memset(LineColorBuf(line), text, static_cast<size_t>(line->capacity));
     }
     const int end = std::min(col + len - 1, line->capacity);
-    std::memset(line->colorBuf + col - 1, ColorOf(s, CLR_FOUND_TEXT), static_cast<size_t>(end - col + 1));
+    std::memset(LineColorBuf(line) + col - 1, ColorOf(s, CLR_FOUND_TEXT), static_cast<size_t>(end - col + 1));
 }
 
 void FindHighlightsClear(Task* task) {
