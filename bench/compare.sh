@@ -7,7 +7,7 @@
 #
 # VEK_BUILD names another build folder. The word "data" stands once in every line, so each tool
 # makes 1,000,000 changes. When the editor cannot yet open or save a file, the script says so
-# and gives the in-memory CHANGE ALL of the same lines from vekbench instead.
+# and gives vekbench's in-process figures for the same lines instead.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEK_BUILD:-$top/build}
@@ -68,11 +68,12 @@ fi
 
 if [ "$ours_ok" = 0 ]; then
     echo "TolmarEdition did not produce the changed file (opening or saving files may not be"
-    echo "built yet; its messages follow). The in-memory part, CHANGE ALL on the same lines:"
-    [ -x "$build/bin/TolmarEdition" ] && cp /dev/null "$work/out.log" && \
+    echo "built yet; its messages follow). In-process instead: CHANGE ALL with the undo journal"
+    echo "on the same lines in memory, and the whole open, CHANGE ALL, SAVE, END without a screen:"
+    [ -x "$build/bin/TolmarEdition" ] && \
         env VEK_UI=headless VEKRQ70RW="$work/rw" "$build/bin/TolmarEdition" \
-            "-SCHANGE data info ALL;SAVE;END" "$work/t.txt" 2>&1 | tail -5 || true
+            "-SCHANGE data info ALL;SAVE;END" "$work/t.txt" 2>&1 | grep -v "^ *$" | tail -5 || true
     if [ -x "$build/bin/vekbench" ]; then
-        "$build/bin/vekbench" --benchmark_filter='BM_TaskChangeAll/0' 2>/dev/null | grep BM_ || true
+        "$build/bin/vekbench" --benchmark_filter='BM_TaskChangeAll/0/1|BM_FileOpenChangeAll' 2>/dev/null | grep BM_ || true
     fi
 fi

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/edit/undo.h"
+#include "core/files/filesave.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
@@ -121,8 +123,9 @@ BENCHMARK(BM_TaskChangeAll)
     ->Args({0, 0})->Args({0, 1})->Args({1, 0})
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The file of the same lines opened (a full load under a RECFM V profile of 80-byte records)
-// and changed with the undo journal on, as the editor does for "open, CHANGE ALL".
+// The file of the same lines opened (a full load under a RECFM V profile of 80-byte records),
+// changed with the undo journal on, saved and ended: the editor's "open, CHANGE ALL, SAVE, END"
+// without a screen.
 void BM_FileOpenChangeAll(benchmark::State& state) {
     UiBackendRegister(HeadlessBackend());
     UiBackendSet(HeadlessBackend());
@@ -131,12 +134,11 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    {
-        std::ofstream file(folder + "/big.txt", std::ios::binary);
-        for (const std::string& l : BigLines()) file << l << '\n';
-        std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\n"
-                                               "TabsIn=0\nTrailingBlanksOption=Keep\nCapsMode=OFF\n";
-    }
+    const std::string path = folder + "/big.txt";
+    std::string text;
+    for (const std::string& l : BigLines()) text.append(l).append(1, '\n');
+    std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTabsIn=0\n"
+                                           "TrailingBlanksOption=Keep\nCapsMode=OFF\nBackup=NONE\n";
     Session* s = SessionCreate();
     s->edition = "Tolmar";
     s->rwRoot = folder;
@@ -147,18 +149,28 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
     VarSet(s, "ZEDIT.VIRTUALLOAD", "FALSE");
     SessionSetUndoOn(s, true);
     int changes = 0;
+    bool saved = true;
     for (auto _ : state) {
-        Task* task = TaskNew(s, folder + "/big.txt", 'E');
+        state.PauseTiming();
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+        state.ResumeTiming();
+        Task* task = TaskNew(s, path, 'E');
         if (!task || TaskGetDataLineCount(task) != kLines) {
             state.SkipWithError("the file did not load");
             break;
         }
         ChangeCommand(s, task, "data info ALL");
         changes = TaskGetFindStringCount(task);
-        state.PauseTiming();
+        saved = saved && FileSave(task, 1) == 0;
         TaskDestroy(task);
-        state.ResumeTiming();
     }
+    std::string back;
+    {
+        std::ifstream in(path, std::ios::binary);
+        back.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!saved || back.size() != text.size() || back.find("data") != std::string::npos)
+        state.SkipWithError("the file was not saved changed");
     state.counters["changes"] = changes;
     SessionDestroy(s);
     std::error_code ec;

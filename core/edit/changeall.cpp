@@ -86,7 +86,6 @@ void ChangeRun::Commit(LineRecord* line) {
         }
         line->changed = true;
         task_->modified = true;
-        LineColorBufFree(task_, line);
         EditCallLineColorize(task_, line);
         for (const ChangeMark& mk : r_.marks) LineMarkFound(task_, line, mk.col, mk.len);
         changes_ += r_.changes;

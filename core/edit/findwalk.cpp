@@ -241,8 +241,7 @@ void FindHighlightsClear(Task* task) {
     for (LineRecord* l = task->first; l; l = l->next) {
         if (!l->found || l->kind != LineKind::DATA) continue;
         l->found = false;
-        // Without a colorization the buffer held only the marks: the line's colours start afresh.
-        LineColorBufFree(task, l);
+        // Recoloured by the colorization, or without one the colours (only the marks) go.
         EditCallLineColorize(task, l);
     }
     FrameRebuild(task);
