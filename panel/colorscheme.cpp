@@ -9,6 +9,8 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
 #include "panel/tprofile.h"
 
 namespace {
@@ -23,20 +25,20 @@ struct FileElement {
     int element;
 };
 constexpr FileElement kFileOrder[kSchemeElements] = {
-    {"EditText", SE_EDITTEXT},         {"BrowseText", SE_BROWSETEXT},
-    {"SelectedText", SE_SELECTEDTEXT}, {"FoundText", SE_FOUNDTEXT},
-    {"LineNumbers", SE_LINENUMBERS},   {"LineCommands", SE_LINECOMMANDS},
-    {"LineLabels", SE_LINELABELS},     {"BoundsLine", SE_BOUNDSLINE},
-    {"ColsLine", SE_COLSLINE},         {"ExcludeLine", SE_EXCLUDELINE},
-    {"FieldbarLine", SE_FIELDBARLINE}, {"HexLine", SE_HEXLINE},
-    {"InsertLine", SE_INSERTLINE},     {"MaskLine", SE_MASKLINE},
-    {"NoteLine", SE_NOTELINE},         {"RulerLine", SE_RULERLINE},
-    {"TabsLine", SE_TABSLINE},         {"TOFBOFLine", SE_TOFBOFLINE},
-    {"CursorLine", SE_CURSORLINE},     {"DialogLabel", SE_DIALOGLABEL},
-    {"DialogInput", SE_DIALOGINPUT},   {"DialogButton", SE_DIALOGBUTTON},
-    {"FileListDir", SE_FILELISTDIR},   {"FileListFile", SE_FILELISTFILE},
-    {"FileListSelect", SE_FILELISTSELECT}, {"StatusLine", SE_STATUSLINE},
-    {"MessageLine", SE_MESSAGELINE},
+    {"EditText", PE_EDITTEXT},         {"BrowseText", PE_BROWSETEXT},
+    {"SelectedText", PE_SELECTEDTEXT}, {"FoundText", PE_FOUNDTEXT},
+    {"LineNumbers", PE_LINENUMBERS},   {"LineCommands", PE_LINECOMMANDS},
+    {"LineLabels", PE_LINELABELS},     {"BoundsLine", PE_BOUNDSLINE},
+    {"ColsLine", PE_COLSLINE},         {"ExcludeLine", PE_EXCLUDELINE},
+    {"FieldbarLine", PE_FIELDBARLINE}, {"HexLine", PE_HEXLINE},
+    {"InsertLine", PE_INSERTLINE},     {"MaskLine", PE_MASKLINE},
+    {"NoteLine", PE_NOTELINE},         {"RulerLine", PE_RULERLINE},
+    {"TabsLine", PE_TABSLINE},         {"TOFBOFLine", PE_TOFBOFLINE},
+    {"CursorLine", PE_CURSORLINE},     {"DialogLabel", PE_DIALOGLABEL},
+    {"DialogInput", PE_DIALOGINPUT},   {"DialogButton", PE_DIALOGBUTTON},
+    {"FileListDir", PE_FILELISTDIR},   {"FileListFile", PE_FILELISTFILE},
+    {"FileListSelect", PE_FILELISTSELECT}, {"StatusLine", PE_STATUSLINE},
+    {"MessageLine", PE_MESSAGELINE},
 };
 
 // The names the colour selectors give the elements, by element number.
@@ -51,20 +53,20 @@ constexpr const char* kSelectorNames[kSchemeElements] = {
 
 // The element check's names, in the order it tests them.
 constexpr FileElement kCheckOrder[kSchemeElements] = {
-    {"Edit Text", SE_EDITTEXT},       {"Browse Text", SE_BROWSETEXT},
-    {"Select Text", SE_SELECTEDTEXT}, {"Found Text", SE_FOUNDTEXT},
-    {"Line Number", SE_LINENUMBERS},  {"Line Command", SE_LINECOMMANDS},
-    {"Line Label", SE_LINELABELS},    {"BNDS Line", SE_BOUNDSLINE},
-    {"COLS Line", SE_COLSLINE},       {"CURSOR Line", SE_CURSORLINE},
-    {"EXCLUDE Line", SE_EXCLUDELINE}, {"FIELD Line", SE_FIELDBARLINE},
-    {"HEX Line", SE_HEXLINE},         {"INSERT Line", SE_INSERTLINE},
-    {"MASK Line", SE_MASKLINE},       {"NOTE Line", SE_NOTELINE},
-    {"RULER Line", SE_RULERLINE},     {"TABS Line", SE_TABSLINE},
-    {"TOF/BOF Line", SE_TOFBOFLINE},  {"Dir Entry", SE_FILELISTDIR},
-    {"File Entry", SE_FILELISTFILE},  {"Select Entry", SE_FILELISTSELECT},
-    {"Label", SE_DIALOGLABEL},        {"Input Field", SE_DIALOGINPUT},
-    {"Button", SE_DIALOGBUTTON},      {"Status Line", SE_STATUSLINE},
-    {"Message Line", SE_MESSAGELINE},
+    {"Edit Text", PE_EDITTEXT},       {"Browse Text", PE_BROWSETEXT},
+    {"Select Text", PE_SELECTEDTEXT}, {"Found Text", PE_FOUNDTEXT},
+    {"Line Number", PE_LINENUMBERS},  {"Line Command", PE_LINECOMMANDS},
+    {"Line Label", PE_LINELABELS},    {"BNDS Line", PE_BOUNDSLINE},
+    {"COLS Line", PE_COLSLINE},       {"CURSOR Line", PE_CURSORLINE},
+    {"EXCLUDE Line", PE_EXCLUDELINE}, {"FIELD Line", PE_FIELDBARLINE},
+    {"HEX Line", PE_HEXLINE},         {"INSERT Line", PE_INSERTLINE},
+    {"MASK Line", PE_MASKLINE},       {"NOTE Line", PE_NOTELINE},
+    {"RULER Line", PE_RULERLINE},     {"TABS Line", PE_TABSLINE},
+    {"TOF/BOF Line", PE_TOFBOFLINE},  {"Dir Entry", PE_FILELISTDIR},
+    {"File Entry", PE_FILELISTFILE},  {"Select Entry", PE_FILELISTSELECT},
+    {"Label", PE_DIALOGLABEL},        {"Input Field", PE_DIALOGINPUT},
+    {"Button", PE_DIALOGBUTTON},      {"Status Line", PE_STATUSLINE},
+    {"Message Line", PE_MESSAGELINE},
 };
 
 // Built-in foreground and background of each element, by element number.
@@ -115,7 +117,16 @@ std::string FileName(std::string_view name) { return Lower(name) + ".cs"; }
 
 uint32_t Rgb(int r, int g, int b) {
     auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return clamp(r) | clamp(g) << 8 | clamp(b) << 16;
+    return clamp(r) << 16 | clamp(g) << 8 | clamp(b);
+}
+
+// The session palette and the panel follow the scheme's palette.
+void PaletteCopied(Session* s) {
+    const ColorScheme& scheme = ColorSchemeCurrent(s);
+    for (int i = 0; i < 16; ++i) SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
+    PanelState* st = PanelStateGet(s);
+    st->paletteSent = false;
+    PanelInvalidateAll(SessionGetPanel(s));
 }
 
 // "Color<n>=<r>,<g>,<b>": an index outside the palette is passed over.
@@ -179,7 +190,7 @@ void SchemeLine(Session* s, std::string_view line, ColorScheme* scheme) {
 
 ColorScheme ColorSchemeBuiltIn() {
     ColorScheme scheme;
-    scheme.palette = kPaletteDefaults;
+    for (size_t i = 0; i < 16; ++i) scheme.palette[i] = PaletteRgbFromColorRef(kPaletteDefaults[i]);
     for (int e = 0; e < kSchemeElements; ++e)
         scheme.elements[static_cast<size_t>(e)] = {kBuiltInElements[e][0], kBuiltInElements[e][1]};
     return scheme;
@@ -189,9 +200,24 @@ const ColorScheme& ColorSchemeCurrent(Session* s) { return PanelProfileState(s)-
 
 void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
     PanelProfileState(s)->scheme = scheme;
-    // The session's palette is the one every colour index means.
-    for (int i = 0; i < 16; ++i) SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
+    PaletteCopied(s);
     if (g_apply) g_apply(s, scheme);
+}
+
+int ColorSchemeSetPalette(Session* s, int index, uint32_t rgb) {
+    if (index < 0 || index > 15) return -1;
+    PanelProfileState(s)->scheme.palette[static_cast<size_t>(index)] = rgb & 0xFFFFFFu;
+    PaletteCopied(s);
+    return 0;
+}
+
+int ColorSchemeSetElement(Session* s, int element, int fg, int bg) {
+    if (element < 0 || element >= kSchemeElements || fg < 0 || fg > 15 || bg < 0 || bg > 15 ||
+        fg == bg)
+        return -1;
+    PanelProfileState(s)->scheme.elements[static_cast<size_t>(element)] = {
+        static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+    return 0;
 }
 
 void ColorSchemeSetApply(ColorSchemeApplyFn fn) { g_apply = fn; }
@@ -247,8 +273,8 @@ std::string ColorSchemeText(std::string_view name, const ColorScheme& scheme) {
     char buf[64];
     for (int i = 0; i < 16; ++i) {
         uint32_t v = scheme.palette[static_cast<size_t>(i)];
-        std::snprintf(buf, sizeof buf, "Color%d=%u,%u,%u\n", i, v & 0xFF, (v >> 8) & 0xFF,
-                      (v >> 16) & 0xFF);
+        std::snprintf(buf, sizeof buf, "Color%d=%u,%u,%u\n", i, (v >> 16) & 0xFF, (v >> 8) & 0xFF,
+                      v & 0xFF);
         text += buf;
     }
     for (const FileElement& e : kFileOrder) {

@@ -10,20 +10,23 @@
 
 struct Session;
 
-inline constexpr int kSchemeElements = 27;
 inline constexpr const char* kDefaultScheme = "3270BLUE";
 
-// Display elements as the panel numbers them (0 DialogLabel .. 26 CursorLine).
-enum SchemeElement {
-    SE_DIALOGLABEL, SE_DIALOGINPUT, SE_DIALOGBUTTON, SE_FILELISTDIR, SE_FILELISTFILE,
-    SE_FILELISTSELECT, SE_STATUSLINE, SE_MESSAGELINE, SE_EDITTEXT, SE_BROWSETEXT,
-    SE_SELECTEDTEXT, SE_FOUNDTEXT, SE_LINENUMBERS, SE_LINECOMMANDS, SE_LINELABELS,
-    SE_BOUNDSLINE, SE_COLSLINE, SE_EXCLUDELINE, SE_FIELDBARLINE, SE_HEXLINE, SE_INSERTLINE,
-    SE_MASKLINE, SE_NOTELINE, SE_RULERLINE, SE_TABSLINE, SE_TOFBOFLINE, SE_CURSORLINE,
+// Display elements, numbered as the scheme files and the element colour selectors count them.
+enum PanelElement {
+    PE_DIALOGLABEL, PE_DIALOGINPUT, PE_DIALOGBUTTON, PE_FILELISTDIR, PE_FILELISTFILE,
+    PE_FILELISTSELECT, PE_STATUSLINE, PE_MESSAGELINE, PE_EDITTEXT, PE_BROWSETEXT,
+    PE_SELECTEDTEXT, PE_FOUNDTEXT, PE_LINENUMBERS, PE_LINECOMMANDS, PE_LINELABELS,
+    PE_BOUNDSLINE, PE_COLSLINE, PE_EXCLUDELINE, PE_FIELDBARLINE, PE_HEXLINE, PE_INSERTLINE,
+    PE_MASKLINE, PE_NOTELINE, PE_RULERLINE, PE_TABSLINE, PE_TOFBOFLINE, PE_CURSORLINE,
+    PE_COUNT
 };
+inline constexpr int kSchemeElements = PE_COUNT;
 
+// The one home of the edition's colours: the session palette (core/edit/colortable.h) is a copy
+// of this palette, and the painter reads both palette and elements from here.
 struct ColorScheme {
-    std::array<uint32_t, 16> palette{};                       // 0x00BBGGRR per index
+    std::array<uint32_t, 16> palette{};  // 0xRRGGBB per index: red bits 16-23, blue bits 0-7
     std::array<std::array<uint8_t, 2>, kSchemeElements> elements{};  // foreground, background
 };
 
@@ -31,9 +34,16 @@ struct ColorScheme {
 ColorScheme ColorSchemeBuiltIn();
 // The scheme the session uses (the built-in one until a scheme is read).
 const ColorScheme& ColorSchemeCurrent(Session* s);
-// Replaces the session's scheme and hands it to the front end (see ColorSchemeSetApply).
+// Replaces the session's scheme, copies its palette into the session palette, has the panel send
+// the palette again and hands the scheme to the front end (see ColorSchemeSetApply).
 void ColorSchemeSet(Session* s, const ColorScheme& scheme);
-// The front end's hook that puts a scheme on screen (palette and element colours); null: none.
+// Changes one palette entry (index 0..15, 0xRRGGBB) or one element's pair in the session's
+// scheme, keeping the session palette's copy; -1 (nothing changed, nothing shown) for an index
+// or element out of range, a colour index outside 0..15 or a foreground equal to the background.
+int ColorSchemeSetPalette(Session* s, int index, uint32_t rgb);
+int ColorSchemeSetElement(Session* s, int element, int fg, int bg);
+// The front end's hook that puts a whole new scheme on screen (objects carry the colours they
+// were built with, so it builds the panel again); null: none.
 using ColorSchemeApplyFn = void (*)(Session* s, const ColorScheme& scheme);
 void ColorSchemeSetApply(ColorSchemeApplyFn fn);
 

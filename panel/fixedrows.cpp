@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/edit/callpoints.h"
+#include "core/session/frame.h"
+#include "core/session/frontend.h"
+#include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/toptions.h"
+#include "platform/os/osfile.h"
 
 namespace {
 
@@ -59,7 +65,24 @@ void ShowInStatus(Panel* p, std::string_view text, int element) {
 
 }  // namespace
 
-void PanelAddMenuBarButtons(Panel*) {}
+void PanelAddMenuBarButtons(Panel* p) {
+    if (!p) return;
+    const MenuBarMenu* bar = PanelMenuBar(p->session);
+    int col = 2;
+    if (bar) {
+        for (const MenuBarItem& item : bar->items) {
+            std::string label = " " + item.name + " ";
+            int w = static_cast<int>(label.size());
+            char command[32];
+            std::snprintf(command, sizeof command, "MENUBARBTN%d", item.id);
+            if (AddObj(p, "MENUBTN", label, command, POBJ_BUTTON, 1, col, w, w, PE_DIALOGBUTTON) != 0)
+                return;
+            col += w;
+        }
+    }
+    int rest = p->columns - col;
+    AddObj(p, "MENUBTN", "", "", POBJ_BUTTON, 1, col, rest, rest, PE_DIALOGBUTTON);
+}
 
 void PanelAddCommandRow(Panel* p) {
     if (!p) return;
@@ -205,19 +228,46 @@ void PanelShowShortMsg(Panel* p, std::string_view text) {
     ShowInStatus(p, text, PE_MESSAGELINE);
 }
 
-void PanelDisplayOptionsDefaults(Session* s) {
-    static const struct {
-        const char* name;
-        const char* value;
-    } kDefaults[] = {
-        {"ZFIELDEFFECT", "3Dimensional"}, {"ZOUTLINECOLOR", "Gray"},
-        {"ZCURSOR.INSERT", "VerticalBar"}, {"ZCURSOR.OVERTYPE", "HorizBar"},
-        {"ZPCMDLBL", "COMMAND"},           {"ZPCMDLBLSUFFIX", "TRUE"},
-        {"ZHISTORYBTN", "FALSE"},          {"ZENTERBTN", "FALSE"},
-        {"ZCLOSEBTN", "FALSE"},            {"ZSCROLLBAR.V", "TRUE"},
-    };
-    for (const auto& d : kDefaults)
-        if (VarGet(s, d.name).empty()) VarSet(s, d.name, d.value);
-    PanelSessionFieldEffectSet(s, VarGet(s, "ZFIELDEFFECT"));
-    PanelSessionSetCaretShapes(s, VarGet(s, "ZCURSOR.INSERT"), VarGet(s, "ZCURSOR.OVERTYPE"));
+std::string PanelRowText(Panel* p, int row) {
+    if (!p || row < 1 || row > p->rows) return "";
+    std::string text(static_cast<size_t>(p->columns), ' ');
+    for (const auto& obj : p->rowObjects[static_cast<size_t>(row)]) {
+        if (!obj->hasValue) continue;
+        // A drop-down arrow's two blank cells are no text.
+        if (obj->type == POBJ_BUTTON && obj->displayWidth == 2 && obj->contentWidth == 2 &&
+            obj->value.front() == ' ')
+            continue;
+        for (int i = 0; i < obj->displayWidth; ++i) {
+            int col = obj->column + i;
+            size_t at = static_cast<size_t>(obj->hOffset + i);
+            if (col > p->columns) break;
+            text[static_cast<size_t>(col - 1)] = at < obj->value.size() ? obj->value[at] : ' ';
+        }
+    }
+    size_t end = text.find_last_not_of(' ');
+    text.resize(end == std::string::npos ? 0 : end + 1);
+    return text + "\n";
+}
+
+int PanelPrintScreen(Panel* p) {
+    if (!p) return -1;
+    Session* s = p->session;
+    std::string folder = VarGet(s, "ZPATH.TEMP");
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::string path = folder + "VEKprintscreen.txt";
+    std::string text(1, ' ');
+    text += MainWindowGetTitle(s);
+    text += '\n';
+    for (int r = 1; r <= p->rows; ++r) text += PanelRowText(p, r);
+    if (folder.empty() || OsFileReplace(path, text) != 0) {
+        ShowMsg(s, "DLM145", "Unable to open '%s' temporary work file for screen print.",
+                path.c_str());
+        return -1;
+    }
+    const DisplayFrame* top = DisplayFrameTop(s);
+    std::string title = "CurrentDisplayFrame";
+    if (top && top->kind == "menu") title = "Menu '" + top->name + "'";
+    if (top && top->kind == "dialog") title = "Dialog '" + top->name + "'";
+    EditCallFlatFilePrint(s, path, title);
+    return 0;
 }

@@ -9,8 +9,9 @@
 struct Panel;
 struct Session;
 
-// The menu-bar buttons of row 1. The menu bar's entries come from OptionsMenuBar.txt; until that
-// reader is in place there are none and nothing is added.
+// The menu-bar buttons of row 1: one MENUBTN per entry of the bar read from OptionsMenuBar.txt
+// (" <name> ", command "MENUBARBTN<id>") from column 2 on, then a filler button to column C - 1;
+// a bar too long for the row leaves no room for the filler (DLM30), and the painter shows what fits.
 void PanelAddMenuBarButtons(Panel* p);
 // PCMDLABEL, PCMDINFIELD and the buttons ZHISTORYBTN, ZENTERBTN and ZCLOSEBTN ask for, ending
 // at column C - 1.
@@ -34,6 +35,12 @@ void PanelSetStatus(Panel* p, std::string_view text);
 // Shows a short message in the MessageLine colours (it stays until cleared); an empty text clears
 // the short message and shows the status again.
 void PanelShowShortMsg(Panel* p, std::string_view text);
-// Gives the display options their defaults where they are empty (what reading a missing
-// OptionsDisplay.txt leaves) and copies the field effect and caret shapes into the session.
-void PanelDisplayOptionsDefaults(Session* s);
+
+// PRINT of a menu or dialog: writes VEKprintscreen.txt in ZPATH.TEMP (a blank and the window
+// title, then each row 1..R without trailing blanks, LF line ends) and prints it under "Menu
+// '<name>'", "Dialog '<name>'" or "CurrentDisplayFrame". 0, or -1 after DLM145.
+int PanelPrintScreen(Panel* p);
+// Row row as printed: each object's shown characters at its columns (a two-cell BUTTON whose
+// value begins with a blank, a drop-down arrow, left out), blanks after the last non-blank
+// removed, ended by '\n'; "" for a row outside the Panel.
+std::string PanelRowText(Panel* p, int row);

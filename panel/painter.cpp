@@ -42,12 +42,12 @@ int OutlineIndex(std::string_view name) {
 }
 
 // Switches an outline colour that would vanish against the dialog or input background.
-void OutlineColorCheck(Session* s, PanelState* st) {
+void OutlineColorCheck(Session* s, const ColorScheme& cs) {
     std::string name = VarGet(s, "ZOUTLINECOLOR");
     int start = OutlineIndex(name);
     if (start < 0) return;  // no defined colour: nothing to compare
-    uint32_t labelBg = st->palette[st->elements[PE_DIALOGLABEL][1]];
-    uint32_t inputBg = st->palette[st->elements[PE_DIALOGINPUT][1]];
+    uint32_t labelBg = cs.palette[cs.elements[PE_DIALOGLABEL][1]];
+    uint32_t inputBg = cs.palette[cs.elements[PE_DIALOGINPUT][1]];
     int cur = start;
     for (int n = 0; n < 6 && (kOutline[cur].rgb == labelBg || kOutline[cur].rgb == inputBg); ++n)
         cur = (cur + 1) % 6;
@@ -60,13 +60,13 @@ void OutlineColorCheck(Session* s, PanelState* st) {
 }
 
 // The palette index nearest to a colour (the scroll bar's track shows the outline colour).
-int NearestPaletteIndex(const PanelState* st, uint32_t rgb) {
+int NearestPaletteIndex(const ColorScheme& cs, uint32_t rgb) {
     int best = 0;
     long bestDist = -1;
     for (int i = 0; i < 16; ++i) {
-        long dr = static_cast<long>((st->palette[i] >> 16) & 0xFF) - static_cast<long>((rgb >> 16) & 0xFF);
-        long dg = static_cast<long>((st->palette[i] >> 8) & 0xFF) - static_cast<long>((rgb >> 8) & 0xFF);
-        long db = static_cast<long>(st->palette[i] & 0xFF) - static_cast<long>(rgb & 0xFF);
+        long dr = static_cast<long>((cs.palette[i] >> 16) & 0xFF) - static_cast<long>((rgb >> 16) & 0xFF);
+        long dg = static_cast<long>((cs.palette[i] >> 8) & 0xFF) - static_cast<long>((rgb >> 8) & 0xFF);
+        long db = static_cast<long>(cs.palette[i] & 0xFF) - static_cast<long>(rgb & 0xFF);
         long dist = dr * dr + dg * dg + db * db;
         if (bestDist < 0 || dist < bestDist) {
             best = i;
@@ -82,7 +82,7 @@ UiCell& CellAt(Panel* p, int row, int col) {
     return p->grid.cells[static_cast<size_t>(row - 1) * p->columns + (col - 1)];
 }
 
-void PaintRow(Panel* p, PanelState* st, int row, bool task) {
+void PaintRow(Panel* p, const ColorScheme& cs, int row, bool task) {
     Session* s = p->session;
     int width = p->columns;
     bool editRow = !p->rowObjects[row].empty() && p->rowObjects[row][0]->type == POBJ_EDITLINE;
@@ -104,7 +104,7 @@ void PaintRow(Panel* p, PanelState* st, int row, bool task) {
         c = end;
     }
     if (editRow && VarGet(s, "ZHIDELINE") == "TRUE") VarSet(s, "ZHIDELINE", "FALSE");
-    const auto& label = st->elements[PE_DIALOGLABEL];
+    const auto& label = cs.elements[PE_DIALOGLABEL];
     for (int c = 1; c <= p->columns; ++c) {
         UiCell& cell = CellAt(p, row, c);
         if (c <= len) {
@@ -117,14 +117,15 @@ void PaintRow(Panel* p, PanelState* st, int row, bool task) {
     }
 }
 
-void PaintScrollBar(Panel* p, PanelState* st, bool withThumb) {
+void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb) {
+    const PanelState* st = PanelStateGet(p->session);
     const PanelObject* bar = p->scrollBar.get();
     int col = bar->column;
     int n = bar->contentWidth;
     if (col < 1 || col > p->columns || n < 1) return;
-    const auto& button = st->elements[PE_DIALOGBUTTON];
+    const auto& button = cs.elements[PE_DIALOGBUTTON];
     uint8_t track = static_cast<uint8_t>(
-        NearestPaletteIndex(st, kOutline[std::max(0, OutlineIndex(VarGet(p->session, "ZOUTLINECOLOR")))].rgb));
+        NearestPaletteIndex(cs, kOutline[std::max(0, OutlineIndex(VarGet(p->session, "ZOUTLINECOLOR")))].rgb));
     int thumb = -1;
     if (withThumb && g_thumb && n > 2) thumb = g_thumb(p->session, n - 2);
     for (int i = 0; i < n; ++i) {
@@ -137,7 +138,7 @@ void PaintScrollBar(Panel* p, PanelState* st, bool withThumb) {
         } else {
             cell.ch = ' ';
             bool isThumb = thumb >= 0 && i - 1 == std::min(thumb, n - 3);
-            cell.color = Color(button[0], isThumb ? st->elements[PE_DIALOGINPUT][1] : track);
+            cell.color = Color(button[0], isThumb ? cs.elements[PE_DIALOGINPUT][1] : track);
         }
     }
     PanelSetScrollBarLeft(p, PanelXFromColumn(p, col));
@@ -164,13 +165,13 @@ void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsign
             *length = std::clamp(g_editRow(p->session, row - p->firstBodyRow + 1, text, fg, bg, width), 0, width);
         return;
     }
-    PanelState* st = PanelStateGet(p->session);
-    const auto& label = st->elements[PE_DIALOGLABEL];
-    const auto& button = st->elements[PE_DIALOGBUTTON];
+    const ColorScheme& cs = ColorSchemeCurrent(p->session);
+    const auto& label = cs.elements[PE_DIALOGLABEL];
+    const auto& button = cs.elements[PE_DIALOGBUTTON];
     std::fill(text, text + width, static_cast<unsigned char>(' '));
     std::fill(fg, fg + width, label[0]);
     std::fill(bg, bg + width, label[1]);
-    bool flat = st->fieldEffectMargin == 0;
+    bool flat = PanelSessionFieldEffectMargin(p->session) == 0;
     int len = 0;
     for (const auto& obj : objects) {
         if (!obj->hasValue) continue;
@@ -224,8 +225,9 @@ void PanelPaint(Session* s) {
     if (!p) return;
     p->paintPosted = false;
     PanelState* st = PanelStateGet(s);
+    const ColorScheme& cs = ColorSchemeCurrent(s);
     if (!st->paletteSent) {
-        UiSetPalette(st->palette.data());
+        UiSetPalette(cs.palette.data());
         st->paletteSent = true;
     }
     // With no display frame yet the fixed rows and an empty body are drawn all the same: a
@@ -238,16 +240,16 @@ void PanelPaint(Session* s) {
     if (any) {
         std::string effect = VarGet(s, "ZFIELDEFFECT");
         char letter = effect.empty() ? '3' : static_cast<char>(std::toupper(static_cast<unsigned char>(effect[0])));
-        if (letter != '3' || p->scrollBar) OutlineColorCheck(s, st);
+        if (letter != '3' || p->scrollBar) OutlineColorCheck(s, cs);
         if (p->invalid[p->commandRow]) p->invalid[1] = true;
         bool bodyPainted = false;
         for (int r = 1; r <= p->rows; ++r) {
             if (!p->invalid[r]) continue;
-            PaintRow(p, st, r, task);
+            PaintRow(p, cs, r, task);
             p->invalid[r] = false;
             if (r >= p->firstBodyRow && r <= p->lastBodyRow) bodyPainted = true;
         }
-        if (p->scrollBar) PaintScrollBar(p, st, bodyPainted && (task || flist));
+        if (p->scrollBar) PaintScrollBar(p, cs, bodyPainted && (task || flist));
     }
     p->grid.caretRow = p->cursorRow - 1;
     p->grid.caretCol = p->cursorCol - 1;

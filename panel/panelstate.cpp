@@ -5,28 +5,7 @@
 #include "core/session/session.h"
 #include "panel/panel.h"
 
-namespace {
-
-// The built-in palette (red, green, blue).
-constexpr uint32_t kPaletteDefault[16] = {
-    0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x008000, 0x808000, 0x00FF00, 0xFFFF00,
-    0x000080, 0x408080, 0x0000FF, 0x00FFFF, 0x800000, 0x800080, 0xFF0000, 0xFF00FF,
-};
-
-// Built-in colours of the display elements (foreground, background), in element order.
-constexpr uint8_t kElementDefault[PE_COUNT][2] = {
-    {11, 0}, {0, 3}, {0, 2}, {3, 0}, {11, 0}, {0, 3}, {7, 10}, {11, 0}, {0, 3}, {0, 3},
-    {3, 0}, {0, 14}, {3, 2}, {0, 2}, {7, 10}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
-    {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 3}, {0, 11},
-};
-
-}  // namespace
-
-PanelState::PanelState() {
-    for (int i = 0; i < 16; ++i) palette[i] = kPaletteDefault[i];
-    for (int e = 0; e < PE_COUNT; ++e) elements[e] = {kElementDefault[e][0], kElementDefault[e][1]};
-}
-
+PanelState::PanelState() = default;
 PanelState::~PanelState() = default;
 
 PanelState* PanelStateGet(Session* s) {
@@ -39,46 +18,40 @@ Panel* SessionGetPanel(Session* s) {
 }
 
 void PanelSessionGetPaletteColor(Session* s, int index, int* red, int* green, int* blue) {
-    uint32_t rgb = index >= 0 && index < 16 ? PanelStateGet(s)->palette[index] : 0;
+    uint32_t rgb = index >= 0 && index < 16 ? ColorSchemeCurrent(s).palette[static_cast<size_t>(index)] : 0;
     *red = static_cast<int>((rgb >> 16) & 0xFF);
     *green = static_cast<int>((rgb >> 8) & 0xFF);
     *blue = static_cast<int>(rgb & 0xFF);
 }
 
 void PanelSessionSetPaletteColor(Session* s, int index, int red, int green, int blue) {
-    if (index < 0 || index > 15) return;
     auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    PanelState* st = PanelStateGet(s);
-    st->palette[index] = clamp(red) << 16 | clamp(green) << 8 | clamp(blue);
-    st->paletteSent = false;
-    PanelInvalidateAll(SessionGetPanel(s));
+    ColorSchemeSetPalette(s, index, clamp(red) << 16 | clamp(green) << 8 | clamp(blue));
 }
 
 void PanelPaletteDefaults(Session* s) {
-    PanelState* st = PanelStateGet(s);
-    for (int i = 0; i < 16; ++i) st->palette[i] = kPaletteDefault[i];
-    st->paletteSent = false;
-    PanelInvalidateAll(SessionGetPanel(s));
+    const ColorScheme builtIn = ColorSchemeBuiltIn();
+    for (int i = 0; i < 16; ++i) ColorSchemeSetPalette(s, i, builtIn.palette[static_cast<size_t>(i)]);
 }
 
 void PanelElementDefaults(Session* s) {
-    PanelState* st = PanelStateGet(s);
-    for (int e = 0; e < PE_COUNT; ++e) st->elements[e] = {kElementDefault[e][0], kElementDefault[e][1]};
+    const ColorScheme builtIn = ColorSchemeBuiltIn();
+    for (int e = 0; e < PE_COUNT; ++e) {
+        const auto& pair = builtIn.elements[static_cast<size_t>(e)];
+        ColorSchemeSetElement(s, e, pair[0], pair[1]);
+    }
 }
 
 int PanelColorSelectorGet(Session* s, int element, int* fg, int* bg) {
     if (element < 0 || element >= PE_COUNT) return -1;
-    const auto& pair = PanelStateGet(s)->elements[element];
+    const auto& pair = ColorSchemeCurrent(s).elements[static_cast<size_t>(element)];
     *fg = pair[0];
     *bg = pair[1];
     return 0;
 }
 
 int PanelColorSelectorSet(Session* s, int element, int fg, int bg) {
-    if (element < 0 || element >= PE_COUNT || fg < 0 || fg > 15 || bg < 0 || bg > 15 || fg == bg)
-        return -1;
-    PanelStateGet(s)->elements[element] = {static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
-    return 0;
+    return ColorSchemeSetElement(s, element, fg, bg);
 }
 
 void PanelSessionFieldEffectSet(Session* s, std::string_view effect) {

@@ -1,30 +1,21 @@
-// The Tolmar edition's panel state of a session: the current Panel, the 16-colour palette, the
-// 27 display elements' palette pairs, the cell metrics, the field effect and the caret shapes.
+// The Tolmar edition's panel state of a session: the current Panel, the cell metrics, the field
+// effect, the caret shapes and the menu-bar flag; and the panel's view of the colours, which live
+// in the session's colour scheme (panel/colorscheme.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "panel/colorscheme.h"
+
 struct Session;
 struct Panel;
-
-// Display elements, numbered as the colour-scheme files and the element colour selectors count.
-enum PanelElement {
-    PE_DIALOGLABEL, PE_DIALOGINPUT, PE_DIALOGBUTTON, PE_FILELISTDIR, PE_FILELISTFILE,
-    PE_FILELISTSELECT, PE_STATUSLINE, PE_MESSAGELINE, PE_EDITTEXT, PE_BROWSETEXT,
-    PE_SELECTEDTEXT, PE_FOUNDTEXT, PE_LINENUMBERS, PE_LINECOMMANDS, PE_LINELABELS,
-    PE_BOUNDSLINE, PE_COLSLINE, PE_EXCLUDELINE, PE_FIELDBARLINE, PE_HEXLINE, PE_INSERTLINE,
-    PE_MASKLINE, PE_NOTELINE, PE_RULERLINE, PE_TABSLINE, PE_TOFBOFLINE, PE_CURSORLINE,
-    PE_COUNT
-};
+struct MenuBarMenu;
 
 struct PanelState {
     std::unique_ptr<Panel> panel;                      // the session's one current Panel
-    std::array<uint32_t, 16> palette{};                // 0xRRGGBB per palette index
-    bool paletteSent = false;                          // the backend has the palette
-    std::array<std::array<uint8_t, 2>, PE_COUNT> elements{};  // foreground, background
+    bool paletteSent = false;                          // the backend has the scheme's palette
     // A terminal measures in cells: one cell is one unit wide and high, and the field-effect
     // margin only decides how fields show ('_' fill, the STATUS object), never a size.
     int cellWidth = 1;
@@ -33,20 +24,22 @@ struct PanelState {
     char insertCaret = 'V';                            // first letters of ZCURSOR.INSERT
     char overtypeCaret = 'H';                          //   and ZCURSOR.OVERTYPE
     bool menuBarShown = false;                         // ZMENUSTYLE "ModernH"
+    std::shared_ptr<MenuBarMenu> menuBar;              // from OptionsMenuBar.txt; null: none
 
     PanelState();
     ~PanelState();
 };
 
-// The session's panel state, made with the built-in palette and element colours on first use.
+// The session's panel state, made on first use.
 PanelState* PanelStateGet(Session* s);
 // The session's current Panel, or null.
 Panel* SessionGetPanel(Session* s);
 
-// Palette entry 0..15 as red, green, blue 0..255; an index out of range reads black / does nothing.
+// Palette entry 0..15 of the scheme as red, green, blue 0..255 (each clamped when set); an index
+// out of range reads black / does nothing.
 void PanelSessionGetPaletteColor(Session* s, int index, int* red, int* green, int* blue);
 void PanelSessionSetPaletteColor(Session* s, int index, int red, int green, int blue);
-// The built-in palette, and the built-in colours of the 27 display elements.
+// The built-in palette, and the built-in colours of the 27 display elements, into the scheme.
 void PanelPaletteDefaults(Session* s);
 void PanelElementDefaults(Session* s);
 // The palette indexes of a display element; 0, or -1 for an element out of range.

@@ -45,7 +45,7 @@ void ReshowNone(Session* s) {
     }
     s->startedWithArgs = false;
     s->keepOpen = false;
-    if (g_primaryMenu) g_primaryMenu(s);
+    PanelPrimaryMenuShow(s);
 }
 
 void ReshowFlist(Session* s) {
@@ -127,3 +127,7 @@ void PanelFrameHooksFill(FrontendHooks* hooks) {
 }
 
 void PanelFrameSetPrimaryMenu(PrimaryMenuShowFn fn) { g_primaryMenu = fn; }
+
+void PanelPrimaryMenuShow(Session* s) {
+    if (g_primaryMenu) g_primaryMenu(s);
+}

@@ -28,3 +28,5 @@ void PanelFrameHooksFill(FrontendHooks* hooks);
 // The primary option menu, shown when the last frame of a kept-open program ends; null: none.
 using PrimaryMenuShowFn = void (*)(Session* s);
 void PanelFrameSetPrimaryMenu(PrimaryMenuShowFn fn);
+// Shows the primary option menu through that call point (nothing while none is set).
+void PanelPrimaryMenuShow(Session* s);

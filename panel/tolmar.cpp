@@ -1,31 +1,79 @@
 #include "panel/tolmar.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
 
+#include "core/files/path.h"
+#include "core/session/alias.h"
+#include "core/session/cmdline.h"
 #include "core/session/command.h"
+#include "core/session/dialogs.h"
+#include "core/session/frame.h"
+#include "core/session/frontend.h"
+#include "core/session/history.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
+#include "core/session/userprofile.h"
+#include "core/session/var.h"
+#include "core/session/winpos.h"
+#include "panel/colorscheme.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
+#include "panel/panelstate.h"
+#include "panel/tcommands.h"
+#include "panel/tframe.h"
+#include "panel/tkeys.h"
+#include "panel/toptions.h"
+#include "panel/tprofile.h"
+#include "panel/tstartup.h"
 #include "platform/os/os.h"
-#include "platform/ui/headless/headless.h"
-#include "platform/ui/term/term.h"
 #include "platform/ui/ui.h"
 
 namespace {
 
-// The window's limits in cells.
+// The window's limits in cells: a Panel never grows past 200 rows or 255 columns.
 constexpr int kMinRows = 16, kMaxRows = 200, kMinCols = 42, kMaxCols = 255;
 
-// A new Panel for the window's size, the cursor in the command field.
-void PanelForSize(Session* s, int rows, int cols) {
-    Panel* p = PanelNew(s, std::clamp(rows, kMinRows, kMaxRows), std::clamp(cols, kMinCols, kMaxCols));
-    PanelObject* field = PanelFindObject(p, "PCMDINFIELD");
-    PanelSetCursor(p, p->commandRow, field ? field->column : 1);
-    PanelCaretCreate(p);
+// The short message of the status row comes through ShowMsg's short action. The core doubles
+// '&' for windowed status controls; a panel shows text as it is.
+void StatusText(Session* s, std::string_view text) {
+    std::string shown(text);
+    for (size_t at = shown.find("&&"); at != std::string::npos; at = shown.find("&&", at + 1))
+        shown.erase(at, 1);
+    PanelShowShortMsg(SessionGetPanel(s), shown);
 }
 
-int MainProc(UiWindow window, const UiMsg& msg, void* data) {
+void StatusRefreshed(Session* s) { PanelShowShortMsg(SessionGetPanel(s), ""); }
+
+FrontendHooks MakeHooks() {
+    FrontendHooks h;
+    PanelFrameHooksFill(&h);
+    h.statusText = StatusText;
+    h.statusRefresh = StatusRefreshed;
+    return h;
+}
+
+const FrontendHooks kHooks = MakeHooks();
+
+// A new Panel for the window's size, the cursor in the command field; the frame on top is laid
+// out on it again.
+void PanelForSize(Session* s, int rows, int cols) {
+    Panel* p = PanelNew(s, std::clamp(rows, kMinRows, kMaxRows), std::clamp(cols, kMinCols, kMaxCols));
+    PanelCursorToCommandField(p);
+    PanelCaretCreate(p);
+    if (DisplayFrameTop(s)) PanelFrameRedraw(s);
+}
+
+// A new scheme shows through a new Panel: objects keep the colours they were built with.
+void SchemeApply(Session* s, const ColorScheme&) {
+    Panel* p = SessionGetPanel(s);
+    if (p) PanelForSize(s, p->rows, p->columns);
+}
+
+int MainProc(UiWindow, const UiMsg& msg, void* data) {
     Session* s = static_cast<Session*>(data);
     switch (msg.code) {
         case UI_PAINT: PanelPaint(s); break;
@@ -33,42 +81,169 @@ int MainProc(UiWindow window, const UiMsg& msg, void* data) {
         case UI_COMMAND:
             if (msg.id == 0) PrimaryCommandRun(s, msg.text);
             break;
-        case UI_CLOSE:
-            UiWindowDestroy(window);
-            UiQuit(0);
-            break;
+        case UI_KEY:
+        case UI_CHAR: PanelKeyInput(s, msg); break;
+        case UI_CLOSE: TolmarCloseRequest(s); break;
     }
     return 0;
 }
 
-const UiBackend* ChooseBackend() {
-    std::string name = OsGetEnv("VEK_UI");
-    const UiBackend* backend =
-        name.empty() ? (TermAvailable() ? TermBackend() : HeadlessBackend()) : UiBackendFind(name);
-    if (!backend) backend = HeadlessBackend();
-    if (backend == TermBackend() && TermStart() != 0) backend = HeadlessBackend();
-    return backend;
+std::string CurrentFolder() {
+    std::error_code ec;
+    std::string cwd = std::filesystem::current_path(ec).string();
+    return ec ? std::string("/") : cwd;
+}
+
+// Opens the files of the command line in order until one fails: a folder or a name with '*' or
+// '?' as a file list, any other name as an edit task; the -R, -L and -S options act after the
+// first file that opened.
+void CommandLineOpen(Session* s, const CommandLine& cl) {
+    const TolmarCalls& calls = TolmarCallsGet();
+    std::string cwd = CurrentFolder();
+    bool first = true;
+    for (const std::string& name : cl.files) {
+        std::string path = PathMakeFull(s, cwd, name);
+        if (name.find_first_of("*?") != std::string::npos || OsIsDir(path)) {
+            VarSet(s, "ZFLOPTION.OPENWITH",
+                   cl.openMode == 'B' ? "Browse" : cl.openMode == 'V' ? "View" : "Edit");
+            PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
+            continue;
+        }
+        if (calls.fileOpen(s, path, cl.openMode) != 0) return;
+        VarSet(s, "ZEDITVIACMDLINE", "TRUE");
+        if (!first) continue;
+        first = false;
+        if (!cl.mergeFile.empty()) PrimaryCommandRun(s, "MERGEMSG " + CommandQuote(cl.mergeFile));
+        if (cl.line > 0) PrimaryCommandRun(s, "LOCATE " + std::to_string(cl.line));
+    }
+    if (!cl.commands.empty()) PrimaryCommandRun(s, cl.commands);
+}
+
+// What opens first: the command line, else the file recorded by the last-edit checkpoint.
+void OpenFirst(Session* s, const std::vector<std::string>& args) {
+    std::vector<std::string> words = args;
+    if (words.empty()) {
+        std::string path;
+        long line = 0;
+        char mode = 'E';
+        if (!TolmarCallsGet().checkpointRead(s, &path, &line, &mode) || path.empty()) return;
+        words = CommandLineForCheckpoint(path, line, mode);
+    }
+    s->startedWithArgs = true;
+    CommandLine cl;
+    if (CommandLineParse(s, words, &cl) != 0) return;
+    CommandLineApply(s, cl, "ZFLOPTION.OPENWITH");
+    CommandLineOpen(s, cl);
+}
+
+// The start-up macro through the macro call point: a path is no command verb.
+void StartupMacroRun(Session* s) {
+    std::string path = PanelStartupMacroPath(s);
+    if (path.empty()) return;
+    s->hooks.macroRun(s, path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
+}
+
+// Dialogs that the edit commands open go where DIALOG <name> goes; until the dialog runtime is
+// in place nothing shows and the dialog counts as cancelled.
+int DialogRunPanel(Session* s, std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    TolmarCallsGet().dialogStart(s, upper);
+    return DLG_CANCEL;
+}
+
+const DialogCalls kDialogCalls{DialogRunPanel, nullptr, nullptr, nullptr};
+
+// What a command alias stands for, so that RETRIEVE never keeps a secret behind an alias.
+std::string AliasActual(Session* s, std::string_view verb) {
+    const AliasEntry* alias = AliasFind(s, &s->aliasCmds, verb);
+    return alias ? alias->actual : std::string();
+}
+
+WindowPlace PlaceNow(Session* s) {
+    WindowPlace place;
+    if (Panel* p = SessionGetPanel(s)) {
+        place.width = p->columns;
+        place.height = p->rows;
+    }
+    return place;
 }
 
 }  // namespace
 
-int TolmarMain(int, char**) {
-    UiBackendRegister(HeadlessBackend());
-    UiBackendRegister(TermBackend());
-    UiBackendSet(ChooseBackend());
-    Session* s = SessionCreate();
-    s->edition = "Tolmar";
-    s->programPath = OsProgramPath();
-    s->userName = OsUserName();
-    s->mainWindow = UiWindowCreate("VEKMain", MainProc, s);
-    UiSetTitle("VEK");
-    PanelDisplayOptionsDefaults(s);
+int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
+    PanelStartupVarsSet(s, env);
+    bool newUser = false;
+    if (PanelFoldersSetup(s, env, &newUser) != 0) return -1;
+
+    // The edition's own frames, status row, commands, colours and Options files.
+    FrontendSet(s, &kHooks);
+    s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+    DialogCallsSet(s, &kDialogCalls);
+    ColorSchemeSetApply(SchemeApply);
+    PanelProfileSetOptionsReader(PanelOptionsRead);
+
+    RetrieveSetAliasResolver(AliasActual);
+
+    // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;
     UiGridSize(&rows, &cols);
+    s->mainWindow = UiWindowCreate("VEK", MainProc, s);
+    if (!s->mainWindow) return -1;
+    UiSetTitle("VEK");
+
+    PanelProfileLoad(s);
+    PanelStateGet(s)->menuBarShown = VarGet(s, "ZMENUSTYLE") == "ModernH";
+    VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
+    // Fonts belong to the terminal: ZFONT.DISPLAY is kept as a stored value only.
     PanelForSize(s, rows, cols);
-    int rc = UiRunLoop();
-    if (UiBackendGet() == HeadlessBackend()) HeadlessPrintReport();
-    UiShutdown();
-    SessionDestroy(s);
-    return rc;
+    PanelPaint(s);
+
+    OpenFirst(s, args);
+    if (!DisplayFrameTop(s)) PanelPrimaryMenuShow(s);
+    PanelCaretCreate(SessionGetPanel(s));
+    StartupMacroRun(s);
+    PcmdHistoryLoad(s);
+    FileHistoryLoad(s);
+    if (newUser) PrimaryCommandRun(s, "DIALOG RECOVEROPTIONS");
+    return 0;
+}
+
+void TolmarShutdown(Session* s) {
+    PcmdHistorySave(s);
+    FileHistorySave(s);
+    ProfileWrite(s);
+    SavedWindowWrite(s, "current", PlaceNow(s));
+}
+
+void TolmarCloseRequest(Session* s) {
+    // A close asked for while one runs (a frame's END posting another, a box pumping the queue)
+    // has nothing left to do.
+    if (s->closing) return;
+    s->closing = true;
+    // Every frame is ended, however many there are: stopping early would lose unsaved edits.
+    while (const DisplayFrame* top = DisplayFrameTop(s)) {
+        if (top->kind == "task") {
+            int tasks = TaskCount(s);
+            if (tasks == 0 || !s->currentTask) {
+                DisplayFrameDrop(s);  // a task frame whose task is gone shows nothing
+                continue;
+            }
+            TolmarCallsGet().checkpointWrite(s, s->currentTask);
+            PrimaryCommandRun(s, "END");
+            if (TaskCount(s) == tasks) {
+                // The task stays (the user answered Cancel): the program goes on, showing it.
+                s->closing = false;
+                PanelFrameRedraw(s);
+                MainWindowFocus(s);
+                return;
+            }
+            continue;
+        }
+        size_t height = s->frames.size();
+        PrimaryCommandRun(s, "END");
+        // A frame that END does not take away holds nothing to save: it goes all the same.
+        if (s->frames.size() == height) DisplayFrameDrop(s);
+    }
+    UiQuit(0);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/edit/colortable.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
@@ -95,7 +96,12 @@ void SchemeLoad(Session* s) {
 }  // namespace
 
 TolmarProfile* PanelProfileState(Session* s) {
-    if (!s->tolmarProfile) s->tolmarProfile = std::make_shared<TolmarProfile>();
+    if (!s->tolmarProfile) {
+        s->tolmarProfile = std::make_shared<TolmarProfile>();
+        // The session palette is the scheme's copy from the start.
+        for (int i = 0; i < 16; ++i)
+            SessionSetPaletteColor(s, i, s->tolmarProfile->scheme.palette[static_cast<size_t>(i)]);
+    }
     return s->tolmarProfile.get();
 }
 

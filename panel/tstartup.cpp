@@ -16,7 +16,8 @@ constexpr unsigned kSharedMode = 0755;  // folders other users' folders sit in
 int MakeIfMissing(const std::string& path, unsigned mode, bool* made) {
     *made = false;
     if (OsIsDir(path)) return 0;
-    if (OsMakeDir(path, mode) != 0) return -1;
+    // A read/write root named by the environment may not exist yet: its parents are made too.
+    if (OsMakeDirs(path, mode) != 0) return -1;
     *made = true;
     return 0;
 }
@@ -135,9 +136,7 @@ std::string PanelUserFolderPath(Session* s, std::string_view sub) {
     std::string text = "Created user directory for VEK ";
     text += sub == "Temp" ? "temporary" : "options";
     text += " files:\n\n" + out;
-    MsgSound(s);
-    UiMessageBox(text, "VEK Message", UI_BOX_OK, UI_ANSWER_OK);
-    MainWindowFocus(s);
+    ShowMsgText(s, "", text);
     return out;
 }
 

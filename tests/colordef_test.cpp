@@ -439,10 +439,11 @@ TEST_F(ClrDefTest, PaletteEntriesTakeTheirDefaults) {
     VarSet(s, "ZCOLOR.PALETTE.03", "255");
     PaletteDefaults(s);
     EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.05"), "32896");
-    EXPECT_EQ(SessionGetPaletteColor(s, 5), 32896u);
-    EXPECT_EQ(SessionGetPaletteColor(s, 9), 8421440u);
+    // The variables keep Windows values (0x00BBGGRR); the session palette is 0xRRGGBB.
+    EXPECT_EQ(SessionGetPaletteColor(s, 5), 0x808000u);  // 128,128,0
+    EXPECT_EQ(SessionGetPaletteColor(s, 9), 0x408080u);  // 64,128,128
     EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.03"), "255");  // a set value is kept
-    EXPECT_EQ(SessionGetPaletteColor(s, 3), 255u);
+    EXPECT_EQ(SessionGetPaletteColor(s, 3), 0xFF0000u);  // red
     EXPECT_EQ(PaletteEntryGet(s, 0, 16), -1);
     EXPECT_EQ(PaletteEntryGet(s, 0, -1), -1);
 }

@@ -45,7 +45,7 @@ std::string RunShell(const std::string& line) {
 
 TEST(DsnVars, SplitTheFileSpecification) {
     struct Case {
-        const char* spec;
+        const char* path;
         Dsn want;
     } cases[] = {
         {"/work/src/PAY.CBL", {"/work/src", "PAY.CBL", "PAY", "CBL", "*.CBL"}},
@@ -56,14 +56,14 @@ TEST(DsnVars, SplitTheFileSpecification) {
     };
     for (const Case& c : cases) {
         TestSession t;
-        SetDsnVars(t.session(), c.spec);
+        SetDsnVars(t.session(), c.path);
         Dsn got = Read(t.session());
-        EXPECT_EQ(VarGet(t.session(), "ZDSN"), c.spec);
-        EXPECT_EQ(got.path, c.want.path) << c.spec;
-        EXPECT_EQ(got.name, c.want.name) << c.spec;
-        EXPECT_EQ(got.base, c.want.base) << c.spec;
-        EXPECT_EQ(got.ext, c.want.ext) << c.spec;
-        EXPECT_EQ(got.type, c.want.type) << c.spec;
+        EXPECT_EQ(VarGet(t.session(), "ZDSN"), c.path);
+        EXPECT_EQ(got.path, c.want.path) << c.path;
+        EXPECT_EQ(got.name, c.want.name) << c.path;
+        EXPECT_EQ(got.base, c.want.base) << c.path;
+        EXPECT_EQ(got.ext, c.want.ext) << c.path;
+        EXPECT_EQ(got.type, c.want.type) << c.path;
     }
 }
 

@@ -330,11 +330,13 @@ using ColorTableTest = EditTest;
 TEST_F(ColorTableTest, LoadsPaletteAndElements) {
     Make({"x"});
     VarSet(s(), "ZCOLOR.PALETTE.03", "16777215");
+    VarSet(s(), "ZCOLOR.PALETTE.12", "128");  // a Windows value: dark red
     VarSet(s(), "ZCOLOR.EDIT.FIND", " 1, 14");
     VarSet(s(), "ZCOLOR.EDIT.LINE.TABS", "9,2");
     VarSet(s(), "ZCOLOR.EDIT.EDIT", "5,5");
     ColorTableLoad(task);
-    EXPECT_EQ(SessionGetPaletteColor(s(), 3), 16777215u);
+    EXPECT_EQ(SessionGetPaletteColor(s(), 3), 0xFFFFFFu);
+    EXPECT_EQ(SessionGetPaletteColor(s(), 12), 0x800000u);
     int fg, bg;
     ColorSelectorGet(s(), CLR_FOUND_TEXT, &fg, &bg);
     EXPECT_EQ(fg, 1);

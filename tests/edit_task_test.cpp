@@ -29,7 +29,7 @@ TEST_F(TaskTest, BuiltFromLines) {
 
 TEST_F(TaskTest, FileNameParts) {
     struct Case {
-        const char* spec;
+        const char* path;
         const char* name;
         const char* ext;
     } cases[] = {
@@ -38,10 +38,10 @@ TEST_F(TaskTest, FileNameParts) {
     };
     Make({});
     for (const Case& c : cases) {
-        TaskSetFileSpec(task, c.spec);
-        EXPECT_EQ(task->fileName, c.name) << c.spec;
-        EXPECT_EQ(task->extension, c.ext) << c.spec;
-        EXPECT_EQ(task->fileSpec, c.spec);
+        TaskSetFileSpec(task, c.path);
+        EXPECT_EQ(task->fileName, c.name) << c.path;
+        EXPECT_EQ(task->extension, c.ext) << c.path;
+        EXPECT_EQ(task->fileSpec, c.path);
     }
 }
 

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/colortable.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/colorscheme.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/toptions.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/harness.h"
 
@@ -82,7 +85,6 @@ TEST(Painter, PaintingTheCommandRowRepaintsRowOne) {
     PaintFixture f;
     PanelStateGet(f.s)->menuBarShown = true;
     PanelReset(f.p);
-    DLMAddObj(f.p, "MENUBTN", " File ", "MENUBARBTN1", POBJ_BUTTON, 1, 2, 6, 6, 0, 2);
     f.Lines();
     PanelObjectSetValue(f.p, PanelFindObject(f.p, "MENUBTN"), " Edit ");
     PanelInvalidateRow(f.p, 2);
@@ -231,4 +233,65 @@ TEST(Painter, CaretFollowsTheCursor) {
     PanelPaint(f.s);
     EXPECT_EQ(HeadlessLastScreen().caretRow, 0);
     EXPECT_EQ(HeadlessLastScreen().caretCol, 14);
+}
+
+namespace {
+
+// A backend that keeps the palette it is given.
+uint32_t g_sentPalette[16];
+int g_paletteSends = 0;
+void KeepPalette(const uint32_t rgb[16]) {
+    for (int i = 0; i < 16; ++i) g_sentPalette[i] = rgb[i];
+    ++g_paletteSends;
+}
+bool NoInput() { return false; }
+const UiBackend kPaletteBackend = {"palette", NoInput, nullptr, nullptr, nullptr, nullptr,
+                                   nullptr,   nullptr, KeepPalette, nullptr};
+
+}  // namespace
+
+TEST(Painter, OnePaletteTheSchemesWithTheSessionsCopyAndTheBackendsFollowing) {
+    PaintFixture f;
+    UiBackendSet(&kPaletteBackend);
+    g_paletteSends = 0;
+    PanelPaint(f.s);
+    ASSERT_EQ(g_paletteSends, 1);
+    EXPECT_EQ(g_sentPalette[14], 0xFF0000u);  // red, 0xRRGGBB
+    EXPECT_EQ(g_sentPalette[8], 0x000080u);   // navy
+
+    // A colour set through the panel's setter is the scheme's, the session palette's and,
+    // at the next paint, the backend's.
+    PanelSessionSetPaletteColor(f.s, 8, 1, 2, 300);
+    EXPECT_EQ(ColorSchemeCurrent(f.s).palette[8], 0x0102FFu);
+    EXPECT_EQ(SessionGetPaletteColor(f.s, 8), 0x0102FFu);
+    int r, g, b;
+    PanelSessionGetPaletteColor(f.s, 8, &r, &g, &b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{1, 2, 255}));
+    PanelPaint(f.s);
+    EXPECT_EQ(g_paletteSends, 2);
+    EXPECT_EQ(g_sentPalette[8], 0x0102FFu);
+
+    // A whole scheme does the same, and the defaults come back from the scheme's built-in one.
+    ColorScheme scheme = ColorSchemeBuiltIn();
+    scheme.palette[0] = 0x112233;
+    ColorSchemeSet(f.s, scheme);
+    EXPECT_EQ(SessionGetPaletteColor(f.s, 0), 0x112233u);
+    PanelPaletteDefaults(f.s);
+    EXPECT_EQ(SessionGetPaletteColor(f.s, 0), 0u);
+    EXPECT_EQ(SessionGetPaletteColor(f.s, 8), 0x000080u);
+    PanelPaint(f.s);
+    EXPECT_EQ(g_sentPalette[8], 0x000080u);
+    UiBackendSet(HeadlessBackend());
+}
+
+TEST(Painter, ElementColoursAreTheSchemes) {
+    PaintFixture f;
+    EXPECT_EQ(PanelColorSelectorSet(f.s, PE_STATUSLINE, 4, 4), -1);
+    EXPECT_EQ(PanelColorSelectorSet(f.s, PE_COUNT, 1, 2), -1);
+    EXPECT_EQ(PanelColorSelectorSet(f.s, PE_STATUSLINE, 16, 2), -1);
+    ASSERT_EQ(PanelColorSelectorSet(f.s, PE_STATUSLINE, 1, 2), 0);
+    EXPECT_EQ(ColorSchemeCurrent(f.s).elements[PE_STATUSLINE], (std::array<uint8_t, 2>{1, 2}));
+    PanelElementDefaults(f.s);
+    EXPECT_EQ(ColorSchemeCurrent(f.s).elements[PE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
+    EXPECT_TRUE(f.t.Messages().empty());
 }

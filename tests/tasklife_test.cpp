@@ -330,9 +330,9 @@ TEST_F(TaskLife, NewTaskIsCurrentAndShowsTheTop) {
 }
 
 TEST_F(TaskLife, TooLongPathIsRefused) {
-    std::string spec = "/" + std::string(300, 'p');
-    EXPECT_EQ(TaskNew(s, spec, 'E'), nullptr);
-    EXPECT_EQ(ts.LastMessage(), "TASK10:  Path+Filename too long '" + spec + "'");
+    std::string path = "/" + std::string(300, 'p');
+    EXPECT_EQ(TaskNew(s, path, 'E'), nullptr);
+    EXPECT_EQ(ts.LastMessage(), "TASK10:  Path+Filename too long '" + path + "'");
     EXPECT_EQ(TaskCount(s), 0);
 }
 

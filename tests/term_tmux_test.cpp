@@ -1,6 +1,7 @@
 // The Tolmar edition in a real terminal: tmux runs it in an 80 x 24 pane; the tests read the
 // screen back and check that the terminal is handed back as it was, whatever ends the program.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -103,6 +104,12 @@ protected:
         socket_ = "vektest-" + std::to_string(getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ofstream(dir_ + "/tmux.conf") << "set -g default-terminal tmux-256color\n";
+        // The user's folders exist already, as after a first start: no box asks to be read.
+        struct passwd* pw = getpwuid(getuid());
+        ASSERT_NE(pw, nullptr);
+        userSystem_ = dir_ + "/rw/System/" + pw->pw_name;
+        std::filesystem::create_directories(userSystem_);
+        std::filesystem::create_directories(dir_ + "/rw/Temp/" + pw->pw_name);
         std::string env = " -e LANG=C.UTF-8 -e VEK_UI=term -e VEKRQ70RW=" + Quote(dir_ + "/rw") +
                           " -e ASAN_OPTIONS=detect_leaks=0";
         ASSERT_EQ(Tmux("-f " + Quote(dir_ + "/tmux.conf") + " new-session -d -x 80 -y 24" + env + " sh"), 0);
@@ -179,8 +186,8 @@ protected:
     std::string Bin() const { return std::string(VEK_BIN_DIR) + "/TolmarEdition"; }
 
     // The program started from the pane's shell, its process id written to a file.
-    std::string StartLine() const {
-        return "sh -c " + Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()));
+    std::string StartLine(const std::string& args = "") const {
+        return "sh -c " + Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()) + args);
     }
 
     pid_t ProgramPid() {
@@ -189,10 +196,10 @@ protected:
     }
 
     // Starts the program from the pane's shell, noting the terminal's modes first.
-    pid_t StartProgram() {
+    pid_t StartProgram(const std::string& args = "") {
         for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
         Type("clear; stty -g > " + Quote(dir_ + "/before"));
-        Type(StartLine());
+        Type(StartLine(args));
         if (!PanelShown()) return -1;
         return ProgramPid();
     }
@@ -213,7 +220,20 @@ protected:
         EXPECT_EQ(ReadAll(dir_ + "/before"), ReadAll(dir_ + "/after"));
     }
 
+    bool ScreenHas(const std::string& text) {
+        for (const std::string& line : Screen())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    // Types a command into the command field and presses Enter.
+    void Command(const std::string& text) {
+        Tmux("send-keys -t 0 -l " + Quote(text));
+        Tmux("send-keys -t 0 Enter");
+    }
+
     std::string dir_;
+    std::string userSystem_;
     std::string socket_;
     bool started_ = false;
 };
@@ -285,4 +305,51 @@ TEST_F(TolmarInTmux, FatalSignalsGiveTheTerminalBack) {
         EXPECT_NE(ReadAll(dir_ + "/rc"), "0\n");
         ExpectTerminalGivenBack();
     }
+}
+
+TEST_F(TolmarInTmux, CommandRowLegendAndStatusWithAFileAndEndGivesTheTerminalBack) {
+    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZPFSHOW=TRUE\nZENTER.STYLE=Standard\n";
+    std::ofstream(dir_ + "/a.txt") << "hello\n";
+    pid_t pid = StartProgram(" " + Quote(dir_ + "/a.txt"));
+    ASSERT_GT(pid, 0);
+    // The file opens as a task: no box has anything to say.
+    EXPECT_FALSE(ScreenHas("VEK Message"));
+    std::vector<std::string> lines = Screen(true);
+    ASSERT_EQ(lines.size(), 24u);
+    std::vector<Cell> command = Cells(lines[0]);
+    ASSERT_GE(command.size(), 79u);
+    std::string label;
+    for (size_t i = 1; i <= 12; ++i) label += command[i].ch;
+    EXPECT_EQ(label, "COMMAND ===>");  // from column 2
+    EXPECT_EQ(command[0].ch, " ");
+    // The PF legend above the status row: twelve keys of five cells after a margin of four.
+    std::vector<std::string> plain = Screen();
+    ASSERT_EQ(plain.size(), 24u);
+    EXPECT_EQ(plain[22].substr(0, 16), "     F1    F2   ");
+    EXPECT_NE(plain[22].find("F12"), std::string::npos);
+    std::vector<Cell> legend = Cells(lines[22]);
+    ASSERT_GE(legend.size(), 10u);
+    EXPECT_NE(legend[5].bg, legend[0].bg);  // the key buttons have colours of their own
+    std::vector<Cell> status = Cells(lines[23]);
+    ASSERT_GE(status.size(), 79u);
+    EXPECT_EQ(RunOfBackground(status, 1), 78);
+    EXPECT_NE(status[1].bg, command[1].bg);
+
+    Command("end");
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+    ExpectTerminalGivenBack();
+}
+
+TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
+    // The 3270 Enter style with Enter as its Enter key.
+    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZENTER.KEY.3270=Enter\nZENTER.KEY.CR=Ctrl+Enter\n";
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    Command("exit");
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+    ExpectTerminalGivenBack();
+    EXPECT_EQ(ReadAll(userSystem_ + "/VEKPcmdHistory.txt"), "exit\n");
+    EXPECT_NE(ReadAll(userSystem_ + "/VEKRQ.prf").find("ZENTER.KEY.3270=Enter\n"), std::string::npos);
 }

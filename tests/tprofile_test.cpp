@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/colordef.h"
+#include "core/edit/colortable.h"
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
@@ -318,8 +318,10 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
     PanelProfileLoad(s);
     EXPECT_EQ(VarGet(s, "ZCOLORSCHEME"), "3270BLUE");
     EXPECT_TRUE(ColorSchemeCurrent(s) == ColorSchemeBuiltIn());
-    EXPECT_EQ(s->edit.palette, kPaletteDefaults);
-    EXPECT_EQ(ColorSchemeCurrent(s).elements[SE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
+    // The session palette is the scheme's copy, 0xRRGGBB: entry 14 is red.
+    EXPECT_EQ(s->edit.palette, ColorSchemeBuiltIn().palette);
+    EXPECT_EQ(SessionGetPaletteColor(s, 14), 0xFF0000u);
+    EXPECT_EQ(ColorSchemeCurrent(s).elements[PE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(t.Messages(),
               std::vector<std::string>{"DLGCLRLIST45:  Unable to open color scheme '3270BLUE'"});
@@ -346,7 +348,7 @@ TEST_F(TolmarProfileTest, ShippedSchemeIsTheBuiltInOne) {
 TEST_F(TolmarProfileTest, MissingSchemeFallsBackTo3270BlueKeepingItsName) {
     ColorScheme blue = ColorSchemeBuiltIn();
     blue.palette[3] = 0x00102030;
-    blue.elements[SE_EDITTEXT] = {1, 2};
+    blue.elements[PE_EDITTEXT] = {1, 2};
     t.WriteFile("rw/System/tester/3270BLUE.CS", ColorSchemeText("3270BLUE", blue));
     WriteProfile("ZCOLORSCHEME=MINE\n");
     PanelProfileLoad(s);
@@ -387,11 +389,11 @@ TEST_F(TolmarProfileTest, SchemeLinesCheckedAsTheyAreRead) {
                 "Unknown=1,2\r\n");
     ASSERT_EQ(ColorSchemeRead(s, "odd"), 0);
     const ColorScheme& c = ColorSchemeCurrent(s);
-    EXPECT_EQ(c.palette[2], 0x000700FFu);
-    EXPECT_EQ(c.elements[SE_EDITTEXT], (std::array<uint8_t, 2>{0, 3}));
-    EXPECT_EQ(c.elements[SE_BROWSETEXT], (std::array<uint8_t, 2>{0, 3}));
-    EXPECT_EQ(c.elements[SE_STATUSLINE], (std::array<uint8_t, 2>{1, 9}));
-    EXPECT_EQ(c.palette[15], kPaletteDefaults[15]);
+    EXPECT_EQ(c.palette[2], 0xFF0007u);
+    EXPECT_EQ(c.elements[PE_EDITTEXT], (std::array<uint8_t, 2>{0, 3}));
+    EXPECT_EQ(c.elements[PE_BROWSETEXT], (std::array<uint8_t, 2>{0, 3}));
+    EXPECT_EQ(c.elements[PE_STATUSLINE], (std::array<uint8_t, 2>{1, 9}));
+    EXPECT_EQ(c.palette[15], ColorSchemeBuiltIn().palette[15]);
     EXPECT_EQ(t.Messages(),
               (std::vector<std::string>{
                   "For color selector 8, FG = 5, BG = 5\n\n"
@@ -402,11 +404,11 @@ TEST_F(TolmarProfileTest, SchemeLinesCheckedAsTheyAreRead) {
 
 TEST_F(TolmarProfileTest, ElementCheckNamesTheLastEqualPair) {
     ColorScheme c = ColorSchemeBuiltIn();
-    c.elements[SE_FOUNDTEXT] = {4, 4};
-    c.elements[SE_MESSAGELINE] = {9, 9};
+    c.elements[PE_FOUNDTEXT] = {4, 4};
+    c.elements[PE_MESSAGELINE] = {9, 9};
     EXPECT_EQ(ColorSchemeElements(s, "MINE", &c), 2);
-    EXPECT_EQ(c.elements[SE_FOUNDTEXT], (std::array<uint8_t, 2>{0, 3}));
-    EXPECT_EQ(c.elements[SE_MESSAGELINE], (std::array<uint8_t, 2>{0, 3}));
+    EXPECT_EQ(c.elements[PE_FOUNDTEXT], (std::array<uint8_t, 2>{0, 3}));
+    EXPECT_EQ(c.elements[PE_MESSAGELINE], (std::array<uint8_t, 2>{0, 3}));
     EXPECT_EQ(t.Messages(),
               std::vector<std::string>{
                   "Color scheme  'MINE'    Field  'Message Line'\n\n"

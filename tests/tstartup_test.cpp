@@ -97,12 +97,24 @@ TEST_F(StartupTest, FirstProfileLoadOnASharedRootMakesTheUserFolders) {
 }
 
 TEST_F(StartupTest, UserFolderThatCannotBeMadeIsReportedAndPathReturned) {
-    env.rwVar = t.root() + "/missing/root";
+    // A file stands where a folder of the root would have to be made.
+    env.rwVar = t.WriteFile("blocker", "x") + "/root";
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
     EXPECT_EQ(PanelUserFolderPath(s, "System"), env.rwVar + "/System");
     EXPECT_EQ(t.Messages(), std::vector<std::string>{
                                 "SESSION52:  Unable to create path for user control files:\n\n" +
                                 env.rwVar + "/System"});
+}
+
+TEST_F(StartupTest, RootNamedByTheEnvironmentIsMadeWhenFirstNeeded) {
+    env.rwVar = t.root() + "/new/root";
+    ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
+    EXPECT_FALSE(OsIsDir(env.rwVar));
+    EXPECT_EQ(PanelUserFolderPath(s, "System"), env.rwVar + "/System/" + s->userName);
+    EXPECT_TRUE(OsIsDir(env.rwVar + "/System/" + s->userName));
+    EXPECT_EQ(t.Messages(), std::vector<std::string>{
+                                "Created user directory for VEK options files:\n\n" + env.rwVar +
+                                "/System/" + s->userName});
 }
 
 TEST_F(StartupTest, DefaultTreeMadeOnceForANewUser) {

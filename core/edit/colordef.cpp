@@ -583,7 +583,8 @@ int PaletteEntryGet(Session* s, uint32_t value, int n) {
         VarSet(s, name, text);
         VarDeclare(s, name, true);
     }
-    SessionSetPaletteColor(s, n, static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10)) & 0xFFFFFFu);
+    SessionSetPaletteColor(s, n, PaletteRgbFromColorRef(static_cast<uint32_t>(
+                                     std::strtoul(text.c_str(), nullptr, 10))));
     return 0;
 }
 

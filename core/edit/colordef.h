@@ -116,10 +116,11 @@ std::vector<std::string> ClrWordSetList(const ColorizationDef& def, int setIndex
 // -1 after reporting the first one-character word equal to a delimiter, else 0.
 int ClrWordDelimiterCheck(Session* s, const ColorizationDef* def);
 
-// The built-in palette: decimal Windows colour values 0x00BBGGRR.
+// The built-in palette as the ZCOLOR.PALETTE variables keep it: Windows colour values 0x00BBGGRR.
 extern const std::array<uint32_t, 16> kPaletteDefaults;
-// Loads palette entry n (0..15) from ZCOLOR.PALETTE.nn into the session, first storing value as
-// the persistent variable when it is unset. 0, or -1 for n out of range. Silent.
+// Loads palette entry n (0..15) from ZCOLOR.PALETTE.nn into the session palette (as 0xRRGGBB),
+// first storing value as the persistent variable when it is unset. 0, or -1 for n out of range.
+// Silent.
 int PaletteEntryGet(Session* s, uint32_t value, int n);
 // Loads all 16 entries with the built-in defaults.
 void PaletteDefaults(Session* s);

@@ -101,6 +101,10 @@ void SessionSetPaletteColor(Session* session, int index, uint32_t color) {
     if (index >= 0 && index < 16) session->edit.palette[static_cast<size_t>(index)] = color;
 }
 
+uint32_t PaletteRgbFromColorRef(uint32_t colorRef) {
+    return (colorRef & 0xFFu) << 16 | (colorRef & 0xFF00u) | (colorRef >> 16 & 0xFFu);
+}
+
 void ColorTableLoad(Task* task) {
     Session* s = task->session;
     for (int i = 0; i < 16; ++i) {
@@ -108,7 +112,8 @@ void ColorTableLoad(Task* task) {
         std::snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", i);
         std::string value = VarGet(s, name);
         if (!value.empty())
-            SessionSetPaletteColor(s, i, static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 0)));
+            SessionSetPaletteColor(s, i, PaletteRgbFromColorRef(static_cast<uint32_t>(
+                                             std::strtoul(value.c_str(), nullptr, 0))));
     }
     for (const ElementVar& ev : kElementVars) {
         std::string value = VarGet(s, ev.var);

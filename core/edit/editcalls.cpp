@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/charcalls.h"
+#include "core/edit/cursor.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/task.h"
 #include "core/files/filesave.h"
@@ -25,7 +27,7 @@ int EditCmdCallSelectionDelete(Task* task) { return EditCmdUnavailable(task->ses
 int EditCmdCallColsCopy(Session* s, Task*, std::string_view) {
     return EditCmdUnavailable(s, "COLSCOPY");
 }
-void EditCmdCallSelectionClear(Task*) {}
+void EditCmdCallSelectionClear(Task* task) { CharCalls().selectionClear(task); }
 void EditCmdCallClipboardPut(Task*, std::string_view) {}
 
 int EditCmdCallDataLine(Session* s, Task*, std::string_view) {
@@ -63,7 +65,7 @@ void EditCmdCallCryptKeyGenerate(Session*, std::array<char, 17>* key) {
     (*key)[16] = 0;
 }
 
-void EditCmdCallCaretUpdate(Task*) {}
+void EditCmdCallCaretUpdate(Task* task) { CaretUpdate(task->session); }
 
 void EditCmdSetChunkReader(EditChunkReader reader) { g_chunkReader = reader; }
 int EditCmdReadChunk(Task* task) {

@@ -96,15 +96,15 @@ void TaskRecordFree(Task* task) {
     delete task;
 }
 
-void TaskSetFileSpec(Task* task, std::string_view spec) {
-    task->fileSpec.assign(spec);
+void TaskSetFileSpec(Task* task, std::string_view path) {
+    task->fileSpec.assign(path);
     task->folder.clear();
     task->fileName.clear();
     task->extension.clear();
-    size_t slash = spec.rfind('/');
+    size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return;
-    task->folder.assign(spec.substr(0, slash + 1));
-    task->fileName.assign(spec.substr(slash + 1));
+    task->folder.assign(path.substr(0, slash + 1));
+    task->fileName.assign(path.substr(slash + 1));
     if (!task->fileName.empty() && task->fileName[0] != '.') {
         size_t dot = task->fileName.find('.');
         if (dot != std::string::npos) task->extension = task->fileName.substr(dot + 1);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/edit/cursorstate.h"
 #include "core/edit/findparms.h"
 #include "core/edit/line.h"
 
@@ -81,6 +82,10 @@ struct TaskProfileFields {
     int boundsLeft = 1;
     int boundsRight = 255;
     bool hasColorization = false;
+    // Read by the character edits and cursor moves (copied with the others when the profile is set).
+    std::vector<int> tabStops;     // the Tab key's stops, data columns ascending
+    std::vector<int> fieldStarts;  // first columns of the colorization's column fields, ascending
+    int promptKeystrokeLimit = 0;  // typed characters before the SAVE reminder; 0 never
 };
 
 constexpr int kCharsetEbcdic = 2;
@@ -153,6 +158,7 @@ struct Task {
     int hexRowsPerLine = 0;  // 3 while HEX view is on
     int textEntryBound = 0;
     int mouseX = 0, mouseY = 0, caretX = 0, caretY = 0;
+    CursorState cursorState;  // scroll-bar positions and the top line's place (cursor moves)
 
     // Counters.
     int createKind = 0;      // 1 CREATE, 2 REPLACE waiting for a CC or MM block
@@ -229,7 +235,7 @@ Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, 
 // with LineFree before. Null is ignored.
 void TaskRecordFree(Task* task);
 // Splits a path into fileSpec, folder, fileName and extension (a name starting with '.' has none).
-void TaskSetFileSpec(Task* task, std::string_view spec);
+void TaskSetFileSpec(Task* task, std::string_view path);
 
 // The Tolmar edition (its message IDs and texts differ in a few places).
 bool EditIsTolmar(const Session* session);

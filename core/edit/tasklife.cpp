@@ -84,10 +84,10 @@ std::string Upper(std::string_view text) {
 }
 
 // The install folder's help documents are not files the user edits.
-bool IsHelpFile(Session* s, const std::string& spec) {
+bool IsHelpFile(Session* s, const std::string& path) {
     std::string folder = SessionGetInstallFolder(s);
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    return Upper(spec).starts_with(Upper(folder + "help"));
+    return Upper(path).starts_with(Upper(folder + "help"));
 }
 
 // The initial macro is a command name from an option or a profile: it may carry operands, but

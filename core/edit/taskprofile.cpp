@@ -1,5 +1,8 @@
 #include "core/edit/taskprofile.h"
 
+#include <algorithm>
+
+#include "core/edit/colordef.h"
 #include "core/edit/task.h"
 #include "core/files/profile.h"
 
@@ -75,6 +78,18 @@ void TaskProfileApply(Task* task) {
     f.capsOn = p->CapsOn != 0;
     for (const FieldPair& fp : kFields) f.*fp.task = p->*fp.profile;
     f.hasColorization = p->ClrDef != nullptr;
+    // Read only by the Tab keys and the SAVE reminder: the record stays their source.
+    f.tabStops.clear();
+    for (int32_t stop : p->Tabs) {
+        if (stop <= 0) break;
+        f.tabStops.push_back(stop);
+    }
+    std::sort(f.tabStops.begin(), f.tabStops.end());
+    f.fieldStarts.clear();
+    if (const ColorizationDef* def = FileProfileGetClrDef(st.profile))
+        for (const ClrField& field : def->fields) f.fieldStarts.push_back(field.from);
+    std::sort(f.fieldStarts.begin(), f.fieldStarts.end());
+    f.promptKeystrokeLimit = p->PromptKeystrokeLimit;
 }
 
 ColorizationDef* TaskClrDef(Task* task) {

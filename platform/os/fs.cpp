@@ -9,23 +9,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/os/fd.h"
+
+
 namespace {
 
-// Closes a descriptor on every path out of a function.
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd() {
-        if (fd >= 0) close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int release() {
-        int f = fd;
-        fd = -1;
-        return f;
-    }
-};
 
 int TypeOf(mode_t m) {
     if (S_ISREG(m)) return OS_TYPE_FILE;
@@ -128,7 +116,7 @@ int OsTempBeside(const std::string& target, std::string* tempPath) {
 }
 
 int OsTempCommit(int fd, const std::string& tempPath, const std::string& target) {
-    Fd f(fd);
+    OsFd f(fd);
     struct stat st;
     mode_t mode = stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~OsUmask());
     if (fsync(f.fd) != 0 || fchmod(f.fd, mode) != 0 || close(f.release()) != 0 ||
@@ -138,7 +126,7 @@ int OsTempCommit(int fd, const std::string& tempPath, const std::string& target)
 }
 
 int OsFileCopy(const std::string& src, const std::string& dst, bool replace) {
-    Fd in(open(src.c_str(), O_RDONLY | O_CLOEXEC));
+    OsFd in(open(src.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.fd < 0) return -1;
     struct stat st;
     if (fstat(in.fd, &st) != 0) return -1;
@@ -154,7 +142,7 @@ int OsFileCopy(const std::string& src, const std::string& dst, bool replace) {
         }
     }
     std::string tempPath;
-    Fd out(OsTempBeside(dst, &tempPath));
+    OsFd out(OsTempBeside(dst, &tempPath));
     if (out.fd < 0) return -1;
     struct timespec times[2] = {st.st_atim, st.st_mtim};
     // Only a replaced target has old bytes to lose on a crash; a new one needs no flush.
@@ -211,7 +199,7 @@ int OsChmod(const std::string& path, unsigned mode) {
 }
 
 int OsTouch(const std::string& path) {
-    Fd f(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    OsFd f(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (f.fd < 0) return -1;
     return futimens(f.fd, nullptr);
 }

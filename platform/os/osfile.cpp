@@ -6,38 +6,16 @@
 
 #include <cerrno>
 
+#include "platform/os/fd.h"
 #include "platform/os/fs.h"
+#include "platform/os/filewrite.h"
 #include "platform/os/os.h"
 
-namespace {
 
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd() {
-        if (fd >= 0) close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 int OsFileReadAll(const std::string& path, std::string* out) {
     out->clear();
-    Fd f(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    OsFd f(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (f.fd < 0) return -1;
     struct stat st;
     if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -60,7 +38,7 @@ int OsWriteFileWhole(const std::string& path, std::string_view bytes) {
     std::string tmp;
     int fd = OsTempBeside(path, &tmp);
     if (fd < 0) return errno ? errno : EIO;
-    if (!WriteAll(fd, bytes)) {
+    if (OsWriteFull(fd, bytes.data(), bytes.size()) != 0) {
         int err = errno ? errno : EIO;
         close(fd);
         unlink(tmp.c_str());

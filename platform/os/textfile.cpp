@@ -8,36 +8,12 @@
 #include <cstdio>
 
 #include "platform/os/os.h"
+#include "platform/os/osfile.h"
 
-namespace {
-
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) close(fd);
-    }
-};
-
-
-}  // namespace
 
 int OsReadTextLines(const std::string& path, std::vector<std::string>* lines) {
-    Fd f;
-    f.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (f.fd < 0) return -1;
-    struct stat st;
-    if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     std::string data;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (n == 0) break;
-        data.append(buf, static_cast<size_t>(n));
-    }
+    if (OsFileReadAll(path, &data) != 0) return -1;
     lines->clear();
     size_t start = 0;
     while (start < data.size()) {

@@ -94,6 +94,12 @@ int UiSend(const UiMsg& msg) {
 
 int UiDispatch(const UiMsg& msg) { return UiSend(msg); }
 
+bool UiMessageWaiting(UiWindow window, int code) {
+    for (const UiMsg& m : State().queue)
+        if (m.window == window && m.code == code) return true;
+    return false;
+}
+
 bool UiGetMessage(UiMsg* out) {
     UiState& s = State();
     for (;;) {

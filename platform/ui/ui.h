@@ -103,6 +103,7 @@ void UiPostCommand(UiWindow window, std::string text);  // a command message wit
 int UiSend(const UiMsg& msg);                    // runs the procedure now
 bool UiGetMessage(UiMsg* out);                   // false once UiQuit was called and the queue is empty
 int UiDispatch(const UiMsg& msg);
+bool UiMessageWaiting(UiWindow window, int code);  // a message of this code is queued for the window
 int UiRunLoop();                                 // get and dispatch until UiQuit; the exit code
 void UiQuit(int code);
 bool UiQuitting();

@@ -1,6 +1,6 @@
 // Enter in an edit task: the =BNDS>, =MASK> and =TABS> lines typed over change the file profile,
 // inserted lines are settled, insert mode goes on from line to line, the undo interaction closes.
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 
 #include "core/edit/lcmd.h"
 #include "core/session/frame.h"

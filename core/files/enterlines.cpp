@@ -1,4 +1,4 @@
-#include "core/files/special.h"
+#include "core/files/enterlines.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,33 @@
+// Call points of the character edits, cursor moves and scrolling into areas built elsewhere: the
+// Enter processing, the pending line-command list, the selection, the TOP and BOTTOM operations
+// and the status line. The defaults are the owning areas' functions where they exist; an area
+// that lands later puts its own in (CharCalls().x = ..., or here), until then the default does
+// what a task held in memory needs, or nothing.
+#pragma once
+
+struct Session;
+struct Task;
+struct LineRecord;
+
+struct CharEditCalls {
+    // Enter on the task (typed-over special lines, pending line commands, text entry's new line).
+    // Nonzero when it opened a line for continued input or a command reported something. Default:
+    // nothing, 0.
+    int (*enterCommand)(Task* task);
+    // A command field was typed into: registers the line's pending line command.
+    void (*lineCmdAdd)(Task* task, LineRecord* line);
+    // Deletes the selected text. Default: the selection is only cleared.
+    void (*selectionDelete)(Task* task);
+    // Clears the selection: its lines' marks, the record and the ZZ block pair. Default: that.
+    void (*selectionClear)(Task* task);
+    // TOP and BOTTOM done directly on the task (the Tolmar edition's UP MAX and DOWN MAX).
+    void (*scrollTop)(Task* task);
+    void (*scrollBottom)(Task* task);
+    // Brings the status line up to date after a move. Default: nothing.
+    void (*statusUpdate)(Session* session);
+};
+
+// The process's call points (one session per process); tests may swap entries and put them back.
+CharEditCalls& CharCalls();
+// The defaults, for putting an entry back.
+CharEditCalls CharCallDefaults();
