@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcmd.h"
 #include "core/edit/findwalk.h"
@@ -585,6 +586,20 @@ TEST_F(FindCmd, OneUndoTakesBackAWholeChange) {
     EXPECT_EQ(Data(), (std::vector<std::string>{"xyz x xyz", "none", "xyz", "xyzxyz"}));
     Cmd("UNDO");
     EXPECT_EQ(Data(), before);
+}
+
+TEST_F(FindCmd, ACursorMoveAfterAMissStopsTheWrap) {
+    Lines({"abc", "x", "y"});
+    Cmd("FIND abc");
+    Cmd("RFIND");
+    EXPECT_EQ(Last(), "FIND40:  RFIND at bottom, 'abc' not found.");
+    CursorDown(task, SEL_NONE);
+    EXPECT_EQ(Cursor().first, 2);
+    ts.ClearMessages();
+    Cmd("RFIND");
+    EXPECT_EQ(Last(), "FIND40:  RFIND at bottom, 'abc' not found.");
+    Cmd("RFIND");
+    EXPECT_EQ(Cursor(), std::make_pair(1, 1));
 }
 
 TEST(FuzzyDateScan, TableOfDates) {

@@ -55,7 +55,7 @@ struct NotedView {
 
 // A repeat after a miss starts again at the top (going forward) or at the bottom.
 void RepeatWrap(Task* task) {
-    if (!task->findCont && !task->changeCont) return;
+    if (!task->rfindCont && !task->rchangeCont) return;
     FindRepeatWrapClear(task);
     if (task->find.direction == FIND_NEXT) FindCallScrollTop(task);
     else TaskSetTopLine(task, task->last);
@@ -218,7 +218,7 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
     SearchCommandScope kind(SEARCH_RFIND);
     const NotedView view(task);
     EditCallLoadRest(task);
-    task->rfindCont = true;
+    task->findCont = true;
     RepeatWrap(task);
     ops = Trim(ops);
     int rc = 0;
@@ -240,7 +240,7 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
         const int form = RepeatForm(ops, &rest);
         if (form == 0) {
             ShowMsg(s, "FIND25", "RFIND, invalid parameters.");
-            task->rfindCont = false;
+            task->findCont = false;
             return -1;
         }
         RetrieveAdd(s, ops);
@@ -251,7 +251,7 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
         FindSearch(task);
     }
     if (TaskGetFindStringCount(task) == 0) view.Restore(task);
-    task->rfindCont = false;
+    task->findCont = false;
     return task->find.error ? -1 : rc;
 }
 
@@ -259,7 +259,7 @@ int RChangeCommand(Session* s, Task* task, std::string_view) {
     SearchCommandScope kind(SEARCH_RCHANGE);
     const NotedView view(task);
     EditCallLoadRest(task);
-    task->rchangeCont = true;
+    task->changeCont = true;
     RepeatWrap(task);
     int rc;
     if (task->lastChangeParms.empty()) {
@@ -271,7 +271,7 @@ int RChangeCommand(Session* s, Task* task, std::string_view) {
         rc = TextChangeByParms(task, FindRepeatParmsRewrite(task->lastChangeParms));
     }
     if (TaskGetFindStringCount(task) == 0) view.Restore(task);
-    task->rchangeCont = false;
+    task->changeCont = false;
     return rc;
 }
 

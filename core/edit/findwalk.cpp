@@ -86,10 +86,10 @@ SearchCommandScope::SearchCommandScope(int kind) : before_(g_searchKind) { g_sea
 SearchCommandScope::~SearchCommandScope() { g_searchKind = before_; }
 
 void FindRepeatFlagsClear(Task* task) {
-    task->findCont = task->rfindCont = task->changeCont = task->rchangeCont = false;
+    task->rfindCont = task->findCont = task->rchangeCont = task->changeCont = false;
 }
 
-void FindRepeatWrapClear(Task* task) { task->findCont = task->changeCont = false; }
+void FindRepeatWrapClear(Task* task) { task->rfindCont = task->rchangeCont = false; }
 
 int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int kind,
                      bool string1Required) {
@@ -289,13 +289,13 @@ void FindCursorPlace(Task* task, LineRecord* line, int col, int len) {
 void FindNotFoundReport(Task* task) {
     const bool verbose = VarGet(task->session, "ZEDIT.FIND.VERBOSE") == "TRUE";
     int repeat = FIND_REPEAT_NONE;
-    if (task->rfindCont) {
-        task->rfindCont = false;
-        task->findCont = true;
+    if (task->findCont) {
+        task->findCont = false;
+        task->rfindCont = true;
         repeat = FIND_REPEAT_RFIND;
-    } else if (task->rchangeCont) {
-        task->rchangeCont = false;
-        task->changeCont = true;
+    } else if (task->changeCont) {
+        task->changeCont = false;
+        task->rchangeCont = true;
         repeat = FIND_REPEAT_RCHANGE;
     }
     FindNotFoundShow(task->session, task->find, task->lastStr1, verbose, repeat);

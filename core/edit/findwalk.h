@@ -3,8 +3,9 @@
 // with its start position, single and ALL forms, found marks, shown hits and cursor placement,
 // DUPLINES, the not-found report, and the program-wide number of the search command running.
 //
-// The four repeat flags of a task are its FIND continuation flags: rfindCont is RFIND running,
-// findCont RFIND wrapped, rchangeCont RCHANGE running and changeCont RCHANGE wrapped.
+// The four repeat flags of a task are its FIND continuation flags: findCont is RFIND running,
+// rfindCont RFIND wrapped, changeCont RCHANGE running and rchangeCont RCHANGE wrapped (the
+// cursor moves clear the two wrapped flags).
 #pragma once
 
 #include <functional>
