@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kLines = 1000000;
 
-// Lines of 63 bytes (64 with the terminator): filler words with "data" once in each line at a
-// place that moves from line to line, "needle" only in the last line. The same shape as the file
+// Lines of 63 bytes (64 with the terminator) ending in ".": filler words with "data" once in
+// each line at a place that moves from line to line, "needle" only in the last line. The same shape as the file
 // bench/compare.sh writes.
 const std::vector<std::string>& BigLines() {
     static const std::vector<std::string> lines = [] {
@@ -48,7 +48,8 @@ const std::vector<std::string>& BigLines() {
                 line += w == at ? "data" : kWords[(i + w * 5) % 12];
                 line += ' ';
             }
-            line.resize(63);
+            line.resize(62);
+            line += '.';
             out.push_back(std::move(line));
         }
         out.back().replace(0, 6, "needle");
