@@ -68,7 +68,7 @@ void From(Session*, const char* src, char* dst, long n) {
 
 }  // namespace
 
-TestCodepage::TestCodepage() {
+TestCodepage::TestCodepage() : before_(FindGetCodepageCalls()) {
     BuildTables();
     FindCodepageCalls calls;
     calls.isoToEbcdic = To;
@@ -78,7 +78,7 @@ TestCodepage::TestCodepage() {
     FindSetCodepageCalls(calls);
 }
 
-TestCodepage::~TestCodepage() { FindSetCodepageCalls(FindCodepageCalls{}); }
+TestCodepage::~TestCodepage() { FindSetCodepageCalls(before_); }
 
 unsigned char TestCodepage::ToEbcdic(unsigned char c) { return g_to[c]; }
 unsigned char TestCodepage::FromEbcdic(unsigned char e) { return g_from[e]; }

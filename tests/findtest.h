@@ -59,4 +59,7 @@ public:
     static unsigned char ToEbcdic(unsigned char c);
     static unsigned char FromEbcdic(unsigned char e);
     static std::string Ebcdic(std::string_view text);  // a display text in EBCDIC
+
+private:
+    FindCodepageCalls before_;  // put back at the end
 };

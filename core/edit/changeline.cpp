@@ -7,6 +7,7 @@
 #include "core/edit/changeline.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "core/edit/search.h"
@@ -313,7 +314,21 @@ void ChangeLineApply(Session* s, const FindParms& parms, const ChangeLineCtx& ct
     if (t.size() < reach) t.resize(reach, static_cast<char>(blank));
     const int changesBefore = r->changes;
 
-    if (ctx.dataShift) {
+    if (!ctx.dataShift && parms.len1 == parms.len2 && !s2.picture) {
+        // Equal lengths: nothing moves, each change overwrites its columns in place.
+        const size_t n = static_cast<size_t>(parms.len2);
+        for (int col : cols) {
+            char* at = t.data() + col - 1;
+            if (std::memcmp(at, s2.bytes.data(), n) == 0) continue;  // nothing would change
+            if (NumberFieldRefused(s, ctx, col, col + parms.len2 - 1)) {
+                r->stop = true;
+                break;
+            }
+            std::memcpy(at, s2.bytes.data(), n);
+            ++r->changes;
+            r->marks.push_back({col, parms.len2});
+        }
+    } else if (ctx.dataShift) {
         long shift = 0;
         for (int col : cols) {
             const long c = col + shift;

@@ -8,6 +8,7 @@
 #include "core/edit/colortable.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/edithandlers.h"
+#include "core/edit/findcmd.h"
 #include "core/edit/labels.h"
 #include "core/edit/lcmd.h"
 #include "core/edit/linelist.h"
@@ -44,7 +45,7 @@ struct EditCmdRow {
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
     {54, "BOTTOM", BottomCommand}, {55, "BOUNDS", nullptr},    {56, "CAPS", CapsCommand},
-    {57, "CHANGE", nullptr},      {58, "CHANGEFP", ChangeFpCommand},
+    {57, "CHANGE", ChangeCommand}, {58, "CHANGEFP", ChangeFpCommand},
     {59, "CHARSET", CharsetCommand},
     {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
     {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
@@ -56,18 +57,18 @@ const EditCmdRow kRows[kCount] = {
     {76, "DELETE", DeleteEntry}, {77, "DELWORD", EditCmdDelword},
     {78, "DOWN", EditCmdDown}, {79, "ENCRYPT", EncryptCommand},
     {80, "ENTER", EnterPrimaryCommand},
-    {81, "EXCLUDE", nullptr},     {82, "EXPORT", nullptr},     {83, "FIND", nullptr},
-    {84, "FINDHK", FindHkCommand},                             {85, "FLIP", nullptr},
-    {86, "FUZZYDATE", nullptr},   {87, "HELP", HelpEditCommand},
+    {81, "EXCLUDE", ExcludeCommand}, {82, "EXPORT", nullptr},  {83, "FIND", FindCommand},
+    {84, "FINDHK", FindHkCommand},                             {85, "FLIP", FlipCommand},
+    {86, "FUZZYDATE", FuzzyDateCommand},                       {87, "HELP", HelpEditCommand},
     {88, "HEX", HexCommand},      {89, "HEXIN", EditCmdHexin},      {90, "HIDE", HideCommand},
     {91, "IMPORT", nullptr},      {92, "INSERTLINE", InsertLineCommand},
     {93, "LABELS", LabelsCommand},                             {94, "LEFT", EditCmdLeft},
     {95, "LOCATE", LocateEntry},  {96, "MATCH", nullptr},      {97, "MERGEMSG", nullptr},
     {98, "NOTELINE", nullptr},    {99, "NUMBER", NumberCommand},
     {100, "PASTE", nullptr},      {101, "PRINT", nullptr},     {102, "PROFILE", ProfileCommand},
-    {103, "RCHANGE", nullptr},    {104, "RECOLOR", RecolorCommand},
+    {103, "RCHANGE", RChangeCommand}, {104, "RECOLOR", RecolorCommand},
     {105, "RENUMBER", RenumberCommand}, {106, "REPLACE", nullptr},
-    {107, "RESET", nullptr}, {108, "RFIND", nullptr},
+    {107, "RESET", nullptr}, {108, "RFIND", RFindCommand},
     {109, "RIGHT", EditCmdRight}, {110, "RULER", RulerCommand},
     {111, "SAVE", SaveCommand},   {112, "SAVEAS", SaveAsEntry},
     {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},

@@ -353,10 +353,12 @@ int Parser::Run(std::string_view text, int expected, int kind, bool required) {
 
     if (Tokens() != 0) return -1;
 
-    // Numbers fill the strings still missing, then the columns.
+    // Numbers fill the strings still missing, then the columns. DUPLINES compares columns and
+    // needs no string: its numbers are columns.
+    const bool duplines = p_->matchKind == FIND_MATCH_DUPLINES;
     int columns = 0;
     for (std::string& number : numbers_) {
-        if (!have1_) {
+        if (!have1_ && !duplines) {
             TakeString(std::move(number), NOTE_NUMBER, "");
         } else if (kind == FIND_PARSE_CHANGE && !have2_) {
             TakeString(std::move(number), NOTE_NUMBER, "");
@@ -371,7 +373,7 @@ int Parser::Run(std::string_view text, int expected, int kind, bool required) {
     numbers_.clear();
 
     const int given = (have1_ ? 1 : 0) + (have2_ ? 1 : 0);
-    if (given < expected) {
+    if (given < expected && !duplines) {
         return Fail("FIND170",
                     "Expected %d string parameters, got %d string parameters.\n\nIf you "
                     "specified a string starting with a period, put it in quotes.",
@@ -398,6 +400,8 @@ int Parser::Run(std::string_view text, int expected, int kind, bool required) {
     if (columns == 0) {
         p_->colStart = env_.boundsLeft;
         p_->colEnd = env_.boundsRight;
+    } else if (columns == 1 && duplines) {
+        p_->colEnd = std::max(p_->colStart, env_.boundsRight);
     } else if (columns == 1) {
         long end = static_cast<long>(p_->colStart) + p_->len1 - 1;
         p_->colEnd = static_cast<int>(std::min<long>(end, INT_MAX));
@@ -412,7 +416,7 @@ int Parser::Run(std::string_view text, int expected, int kind, bool required) {
 
     for (char* label : {p_->label1, p_->label2})
         for (char* c = label; *c; ++c) *c = AsciiUpper(*c);
-    if (required && p_->len1 == 0)
+    if (required && p_->len1 == 0 && !duplines)
         return Fail("FIND180", "string length 0, may need to be enclosed in quotes");
 
     if (env_.ebcdic) {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# "Open, CHANGE ALL of a frequent word, SAVE, END" on one generated 1,000,000-line, 64 MB file:
+# the Tolmar edition (headless) against the common tools installed here (sed -i, vim -es, ed),
+# each on a fresh copy of the same file in the same run, each result checked against sed's.
+#
+#   bench/compare.sh            (build the release programs first: cmake --build build)
+#
+# VEK_BUILD names another build folder. The word "data" stands once in every line, so each tool
+# makes 1,000,000 changes. The editor runs twice: with the shipped TXT profile (a backup copy
+# is saved first) and with a user profile without the backup. When the editor does not produce
+# the changed file, the script says so and gives vekbench's in-process figures instead.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${VEK_BUILD:-$top/build}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Lines of 63 bytes ending in "." (no trailing blanks for a save to strip): filler words with
+# "data" once in each line, "needle" on the last line (the shape bench/find_bench.cpp holds).
+awk 'BEGIN {
+    split("alpha bravo gamma delta echo foxtrot golf hotel india kilo lima mike", w, " ");
+    for (i = 0; i < 1000000; i++) {
+        line = ""; at = i % 7;
+        for (k = 0; length(line) < 63; k++)
+            line = line (k == at ? "data" : w[(i + k * 5) % 12 + 1]) " ";
+        line = substr(line, 1, 62) ".";
+        if (i == 999999) line = "needle" substr(line, 7);
+        print line;
+    }
+}' > "$work/base.txt"
+printf 'file: %s lines, %s bytes\n' "$(wc -l < "$work/base.txt")" "$(wc -c < "$work/base.txt")"
+sed 's/data/info/g' "$work/base.txt" > "$work/expected.txt"
+
+now() { date +%s.%N; }
+# measure NAME COMMAND...: runs the command on a fresh copy $work/t.txt, prints the seconds and
+# whether the file came out as sed's.
+measure() {
+    local name=$1
+    shift
+    cp "$work/base.txt" "$work/t.txt"
+    rm -f "$work/t.txt.bak"
+    local t0 t1 ok
+    t0=$(now)
+    "$@" > "$work/out.log" 2>&1 || true
+    t1=$(now)
+    if cmp -s "$work/t.txt" "$work/expected.txt"; then ok=ok; else ok="WRONG RESULT"; fi
+    awk -v n="$name" -v a="$t0" -v b="$t1" -v ok="$ok" 'BEGIN { printf "%-44s %6.2f s  %s\n", n, b - a, ok }'
+    [ "$ok" = ok ]
+}
+
+echo "open, CHANGE ALL data -> info (1,000,000 changes), save, end:"
+ours_ok=1
+if [ -x "$build/bin/TolmarEdition" ]; then
+    # The shipped TXT profile saves a backup copy first; a user profile without it matches what
+    # the other tools do.
+    user=$(id -un)
+    mkdir -p "$work/rw" "$work/rwnb/System/$user"
+    sed 's/^BOOLbackup=TRUE/BOOLbackup=FALSE/' "$top/data/Profiles/TXT.fp" > "$work/rwnb/System/$user/TXT.fp"
+    measure "TolmarEdition (VEK_UI=headless)" \
+        env VEK_UI=headless VEKRQ70RW="$work/rw" "$build/bin/TolmarEdition" \
+        "-SCHANGE data info ALL;SAVE;END" "$work/t.txt" || ours_ok=0
+    cp "$work/out.log" "$work/ours.log"
+    measure "TolmarEdition, TXT profile without backup" \
+        env VEK_UI=headless VEKRQ70RW="$work/rwnb" "$build/bin/TolmarEdition" \
+        "-SCHANGE data info ALL;SAVE;END" "$work/t.txt" || ours_ok=0
+else
+    echo "TolmarEdition: not built ($build/bin)"
+    ours_ok=0
+fi
+measure "sed -i 's/data/info/g'" sed -i 's/data/info/g' "$work/t.txt" || true
+if command -v vim > /dev/null; then
+    measure "vim -es ':%s/data/info/g' ':wq'" \
+        vim -N -u NONE -i NONE -es -c '%s/data/info/g' -c 'wq' "$work/t.txt" || true
+fi
+if command -v ed > /dev/null; then
+    measure "ed ',s/data/info/g' w q" sh -c 'printf ",s/data/info/g\nw\nq\n" | ed -s "$1"' ed "$work/t.txt" || true
+fi
+
+if [ "$ours_ok" = 0 ]; then
+    echo "TolmarEdition did not produce the changed file (its messages follow). In-process"
+    echo "instead: CHANGE ALL with the undo journal on the same lines in memory, and the whole"
+    echo "open, CHANGE ALL, SAVE, END without a screen:"
+    [ -f "$work/ours.log" ] && grep -v "^ *$" "$work/ours.log" | tail -5
+    if [ -x "$build/bin/vekbench" ]; then
+        "$build/bin/vekbench" --benchmark_filter='BM_TaskChangeAll/0/1|BM_FileOpenChangeAll' 2>/dev/null | grep BM_ || true
+    fi
+fi
