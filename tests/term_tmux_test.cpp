@@ -363,7 +363,7 @@ TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
     EXPECT_NE(ReadAll(userSystem_ + "/VEKRQ.prf").find("ZENTER.KEY.3270=Enter\n"), std::string::npos);
 }
 
-TEST_F(TolmarInTmux, LineCommandSaveAndEndEditTheFileOnDisk) {
+TEST_F(TolmarInTmux, LineCommandChangeSaveAndEndEditTheFileOnDisk) {
     // The shipped Enter style: 3270, the Enter function on Ctrl+Enter, which a terminal sends as
     // Ctrl+J when it cannot tell Ctrl+Enter from Enter.
     std::string path = dir_ + "/fixture.txt";
@@ -378,16 +378,27 @@ TEST_F(TolmarInTmux, LineCommandSaveAndEndEditTheFileOnDisk) {
     ASSERT_TRUE(WaitFor([&] { return !ScreenHas("charlie"); }));
     EXPECT_TRUE(ScreenHas("delta a"));
     Keys("Home");
+    Enter("CHANGE a b ALL");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Changed 7 occurrences in 3 lines."); }));
+    Keys("Enter");  // the box goes
+    ASSERT_TRUE(WaitFor([&] { return !ScreenHas("Changed 7"); }));
+    std::vector<std::string> lines = Screen();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[2].substr(0, 14), "==CHG> blphb b");
+    EXPECT_EQ(lines[3].substr(0, 14), "==CHG> brbvo b");
+    EXPECT_EQ(lines[4].substr(0, 14), "==CHG> deltb b");
+    EXPECT_EQ(lines[5].substr(0, 11), "000004 echo");
+    Keys("Home");  // CHANGE put the cursor on the first change
     Enter("SAVE");
     ASSERT_TRUE(WaitFor([&] { return ScreenHas("File saved"); }));
-    EXPECT_EQ(ReadAll(path), "alpha a\nbravo a\ndelta a\necho\n");
+    EXPECT_EQ(ReadAll(path), "blphb b\nbrbvo b\ndeltb b\necho\n");
     Keys("Enter");  // the box goes
     ASSERT_TRUE(WaitFor([&] { return !ScreenHas("File saved"); }));
     Enter("END");
     ASSERT_TRUE(AfterProgram(pid));
     EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
     ExpectTerminalGivenBack();
-    EXPECT_EQ(ReadAll(path), "alpha a\nbravo a\ndelta a\necho\n");
+    EXPECT_EQ(ReadAll(path), "blphb b\nbrbvo b\ndeltb b\necho\n");
 }
 
 TEST_F(TolmarInTmux, FunctionKeysWithModifiersAreTheirPfKeys) {

@@ -312,15 +312,29 @@ TEST_F(PanelWindow, OneWheelNotchScrollsByTheConfiguredStep) {
     EXPECT_EQ(ts.Dispatched().back().operands, "1");
 }
 
+TEST_F(PanelWindow, OneWheelNotchDownShowsTheLinesThatFarOn) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 60; ++i) lines.push_back("line " + std::to_string(i));
+    Open(lines);
+    VarSet(s, "ZMOUSEWHEEL.VSCROLL", "3");
+    EXPECT_EQ(Cells(3, 8, 6), "line 1");
+    Key(UIK_WHEELDOWN);
+    EXPECT_EQ(Cells(2, 8, 6), "line 3");
+    Key(UIK_WHEELDOWN);
+    EXPECT_EQ(Cells(2, 8, 6), "line 6");
+    Key(UIK_WHEELUP);
+    EXPECT_EQ(Cells(2, 8, 6), "line 3");
+}
+
 TEST_F(PanelWindow, PfKeysOnATaskRunThroughItsEnter) {
     Open({"a", "b", "c"});
     ts.RecordDispatch();
-    VarSet(s, "ZPF08.MAP", "DOWN");
+    VarSet(s, "ZPF07.MAP", "UP");
     VarSet(s, "ZPF03.MAP", "END");
     Field("5");
-    Key(UIK_F8);
+    Key(UIK_F7);
     ASSERT_EQ(ts.Dispatched().size(), 1u);
-    EXPECT_EQ(ts.Dispatched()[0].verb, "DOWN");
+    EXPECT_EQ(ts.Dispatched()[0].verb, "UP");
     EXPECT_EQ(ts.Dispatched()[0].operands, "5");
     EXPECT_EQ(PanelGetCommandField(P()), "");
     Field("5");
