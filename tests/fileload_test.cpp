@@ -482,25 +482,38 @@ TEST_F(LoadFixture, FolderIsRefused) {
     EXPECT_EQ(ts.LastMessage(), "FILE5:  Access denied:\n\n" + p);
 }
 
+// Root reads and writes every file: these run as an ordinary user in a child then.
 TEST_F(LoadFixture, UnreadableFileIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Profile({});
     std::string p = ts.WriteFile("data/secret.txt", "x\n");
     chmod(p.c_str(), 0200);
-    EXPECT_EQ(TaskNew(s, p, 'B'), nullptr);
-    EXPECT_EQ(ts.LastMessage(), "FILE5:  Access denied:\n\n" + p);
+    chmod(ts.root().c_str(), 0755);
+    chmod((ts.root() + "/data").c_str(), 0755);
+    std::string got = InChild([&] {
+        if (!DropRootForTest()) return std::string("no setuid");
+        Task* t = TaskNew(s, p, 'B');
+        std::string all;
+        for (const std::string& m : ts.Messages()) all += m + "|";
+        return std::string(t ? "opened" : "refused") + "\n" + all;
+    });
+    EXPECT_EQ(got, "refused\nFILE5:  Access denied:\n\n" + p + "|");
 }
 
 TEST_F(LoadFixture, ReadOnlyFileOpensInView) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes every file";
     Profile({});
     std::string p = ts.WriteFile("data/ro.txt", "x\n");
     chmod(p.c_str(), 0444);
-    Task* t = TaskNew(s, p, 'E');
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(TaskGetMode(t), 'V');
-    EXPECT_EQ(Lines(t), std::vector<std::string>{"x"});
-    EXPECT_EQ(ts.LastMessage().substr(0, 45), "FILE15:  WRITE access denied for file:\n\nro.tx");
+    chmod(ts.root().c_str(), 0755);
+    chmod((ts.root() + "/data").c_str(), 0755);
+    std::string got = InChild([&] {
+        if (!DropRootForTest()) return std::string("no setuid");
+        Task* t = TaskNew(s, p, 'E');
+        if (!t) return std::string("not opened");
+        std::string lines;
+        for (const std::string& l : Lines(t)) lines += l + "|";
+        return std::string(1, TaskGetMode(t)) + " " + lines + " " + ts.LastMessage().substr(0, 45);
+    });
+    EXPECT_EQ(got, "V x| FILE15:  WRITE access denied for file:\n\nro.tx");
 }
 
 TEST_F(LoadFixture, FileHeldByAnotherTaskOpensInView) {

@@ -381,29 +381,6 @@ TEST_F(BackupTest, OldBakThatCannotGo) {
 
 // Saves that cannot complete ----------------------------------------------------------------------
 
-// Runs body in a child process and hands back what it wrote to the pipe; the child's own checks
-// travel as text, the parent's on the files it left.
-std::string InChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::string out = body();
-        if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return out;
-}
-
 std::string Joined(const std::vector<std::string>& v) {
     std::string out;
     for (const std::string& m : v) out += m + "\n";
@@ -421,7 +398,7 @@ TEST_F(SaveTest, ReadOnlyFolderLeavesTheOldFile) {
     chmod(path.c_str(), 0666);
     // The folder's write bit means nothing to root: the save runs as another user then.
     std::string messages = InChild([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return std::string("no setuid");
+        if (!DropRootForTest()) return std::string("no setuid");
         int rc = FileSave(task, 0);
         return std::to_string(rc) + "\n" + Joined(ts.Messages());
     });

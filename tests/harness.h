@@ -26,6 +26,14 @@ void PrintTo(const DispatchRecord& r, std::ostream* os);
 DispatchRecord Dispatch(std::string to, std::string verb, int number, std::string operands = "");
 DispatchRecord MacroCall(std::string text);
 
+// Runs body in a child process and hands back the text it returned: the child's own checks travel
+// as text, the parent's on the files it left. Tests that need permission bits to count while the
+// suite runs as root switch to an ordinary user inside body (DropRootForTest).
+std::string InChild(const std::function<std::string()>& body);
+// In a child: as root, become the unprivileged user 65534 (the tested folders must let it in);
+// false when the switch failed.
+bool DropRootForTest();
+
 class TestSession {
 public:
     TestSession();
