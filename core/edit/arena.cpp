@@ -1,6 +1,10 @@
 #include "core/edit/arena.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include "platform/os/memory.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -17,10 +21,12 @@ size_t RoundUp(size_t n, size_t g) { return (n + g - 1) / g * g; }
 
 }  // namespace
 
+void TaskArena::SlabFree::operator()(unsigned char* p) const { std::free(p); }
+
 TaskArena::~TaskArena() {
     for (unsigned char* p : large_) delete[] p;
     // Unpoison the slabs so the allocator may reuse the memory.
-    for (auto& slab : slabs_) ARENA_UNPOISON(slab.get(), kSlabBytes);
+    for (auto& slab : slabs_) ARENA_UNPOISON(slab.mem.get(), slab.size);
 }
 
 void* TaskArena::Carve(size_t rounded, Bump& bump, void** freeList, size_t granule) {
@@ -44,11 +50,15 @@ void* TaskArena::Carve(size_t rounded, Bump& bump, void** freeList, size_t granu
             ARENA_POISON(tail, tsize);
             freeList[tcls] = tail;
         }
-        slabs_.emplace_back(new unsigned char[kSlabBytes]);
-        bump.cur = slabs_.back().get();
-        bump.left = kSlabBytes;
-        slabBytes_ += kSlabBytes;
-        ARENA_POISON(bump.cur, kSlabBytes);
+        size_t size = slabs_.size() < 2 ? kSlabBytes : kBigSlabBytes;
+        auto* mem = static_cast<unsigned char*>(std::aligned_alloc(size, size));
+        if (!mem) throw std::bad_alloc();
+        if (size == kBigSlabBytes) OsMemHugePages(mem, size);
+        slabs_.push_back(Slab{std::unique_ptr<unsigned char, SlabFree>(mem), size});
+        bump.cur = mem;
+        bump.left = size;
+        slabBytes_ += size;
+        ARENA_POISON(bump.cur, size);
     }
     void* p = bump.cur;
     bump.cur += rounded;

@@ -26,8 +26,18 @@ public:
     size_t BytesReserved() const { return slabBytes_ + largeBytes_; }
 
 private:
-    // A little under 256 KiB, so a slab and the allocator's header fill whole pages.
-    static constexpr size_t kSlabBytes = 256 * 1024 - 64;
+    // The first slab of each kind is small, for the many small files; later ones are 2 MiB and
+    // aligned so the system can back each with one huge page: a million-line file then costs a
+    // few hundred page faults instead of tens of thousands.
+    static constexpr size_t kSlabBytes = 256 * 1024;
+    static constexpr size_t kBigSlabBytes = 2 * 1024 * 1024;
+    struct SlabFree {
+        void operator()(unsigned char* p) const;
+    };
+    struct Slab {
+        std::unique_ptr<unsigned char, SlabFree> mem;
+        size_t size = 0;
+    };
     static constexpr size_t kGranule = 8;
     static constexpr size_t kSmallMax = 1024;  // larger buffers come from the heap
     static constexpr size_t kRecordClasses = kSmallMax / kGranule + 1;  // 8-byte classes
@@ -41,7 +51,7 @@ private:
     void* Carve(size_t rounded, Bump& bump, void** freeList, size_t granule);
     void Release(void* p, size_t rounded, void** freeList, size_t granule);
 
-    std::vector<std::unique_ptr<unsigned char[]>> slabs_;
+    std::vector<Slab> slabs_;
     Bump records_;
     Bump buffers_;
     std::array<void*, kRecordClasses> recordFree_{};  // records stay 8-byte aligned
