@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/session/colorsel.h"
+#include "core/edit/colortable.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
