@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/csource.h"
-#include "core/edit/colordef.h"
-#include "core/edit/colorline.h"
+#include "core/edit/color_def.h"
+#include "core/edit/color_line.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"

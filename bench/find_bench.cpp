@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/findcmd.h"
+#include "core/edit/find_cmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"

@@ -8,10 +8,10 @@
 
 #include "bench/csource.h"
 #include "core/edit/line.h"
-#include "core/edit/linecolor.h"
+#include "core/edit/color_task.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"

@@ -17,7 +17,7 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/toptions.h"
+#include "panel/options.h"
 #include "panel/winproc.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/edit/colordef.h"
-#include "core/edit/colortable.h"
-#include "core/files/pathsearch.h"
+#include "core/edit/color_def.h"
+#include "core/edit/color_table.h"
+#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tprofile.h"
+#include "panel/profile.h"
 
 namespace {
 

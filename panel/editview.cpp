@@ -7,7 +7,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/charcalls.h"
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
@@ -26,7 +26,7 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/session/var.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/toptions.h"
+#include "panel/options.h"
 #include "platform/os/osfile.h"
 
 namespace {

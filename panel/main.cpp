@@ -7,7 +7,7 @@
 
 #include "core/session/session.h"
 #include "panel/tolmar.h"
-#include "panel/tstartup.h"
+#include "panel/startup.h"
 #include "platform/os/os.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/term/term.h"

@@ -11,7 +11,7 @@
 #include "core/session/session.h"
 #include "panel/fixedrows.h"
 #include "panel/panelstate.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/tcommands.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/files/path.h"
+#include "core/profiles/path.h"
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
 #include "core/session/command.h"
@@ -24,14 +24,14 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/tcommands.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/tgeneral.h"
 #include "panel/winproc.h"
-#include "panel/toptions.h"
-#include "panel/tprofile.h"
-#include "panel/tstartup.h"
+#include "panel/options.h"
+#include "panel/profile.h"
+#include "panel/startup.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

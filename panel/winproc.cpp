@@ -8,7 +8,7 @@
 
 #include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -26,9 +26,9 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/tcommands.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 #include "panel/tolmar.h"
-#include "panel/tprofile.h"
+#include "panel/profile.h"
 #include "panel/viewcalls.h"
 
 namespace {

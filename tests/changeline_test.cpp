@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/changeline.h"
-#include "core/edit/findparms.h"
-#include "core/edit/search.h"
+#include "core/edit/change_line.h"
+#include "core/edit/find_parms.h"
+#include "core/edit/find_match.h"
 #include "core/session/session.h"
 #include "tests/findtest.h"
 #include "tests/harness.h"

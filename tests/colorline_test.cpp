@@ -1,5 +1,5 @@
 // Line colouring: what each column of a line shows under a colorization read from a .clr file.
-#include "core/edit/colorline.h"
+#include "core/edit/color_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 #include "core/session/var.h"
 #include "tests/harness.h"
 

@@ -1,10 +1,10 @@
 // Cursor moves and keyboard selection driven by keys and CURSORMOVE, checked by where the cursor
 // ends, what is marked and the messages.
 #include "core/edit/charcalls.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/frontend.h"
 #include "core/session/var.h"
 #include "platform/ui/caret.h"

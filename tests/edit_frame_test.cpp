@@ -2,7 +2,7 @@
 // table and the task-bar layout.
 #include <filesystem>
 
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/edit/exclude.h"
 #include "core/edit/prefix.h"
 #include "core/edit/printscreen.h"

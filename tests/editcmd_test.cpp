@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/edit/editcalls.h"
-#include "core/edit/editcmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/cmdtables.h"
 #include "core/session/cryptkey.h"
 #include "core/session/frame.h"

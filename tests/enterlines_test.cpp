@@ -2,7 +2,7 @@
 // inserted lines are settled, insert mode goes on from line to line, the undo interaction closes.
 #include "core/files/enterlines.h"
 
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/session/frame.h"
 #include "tests/files_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/editcmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -19,7 +19,7 @@
 #include "core/edit/tasklife.h"
 #include "core/files/fileload.h"
 #include "core/files/fileopen.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"

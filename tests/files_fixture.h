@@ -15,7 +15,7 @@
 #include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"

@@ -9,8 +9,8 @@
 
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcmd.h"
-#include "core/edit/findwalk.h"
+#include "core/edit/find_cmd.h"
+#include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/findtest.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 
 struct Session;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/edit/exclude.h"
-#include "core/edit/lcmd.h"
-#include "core/edit/lcmddisp.h"
+#include "core/edit/linecmd.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/edit/undo.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"

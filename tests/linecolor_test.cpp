@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/colortable.h"
-#include "core/edit/editstate.h"
+#include "core/edit/color_table.h"
+#include "core/session/editstate.h"
 #include "core/edit/line.h"
-#include "core/edit/linecolor.h"
+#include "core/edit/color_task.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/harness.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
@@ -13,7 +13,7 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/toptions.h"
+#include "panel/options.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/harness.h"
 

@@ -9,7 +9,7 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/toptions.h"
+#include "panel/options.h"
 #include "platform/ui/ui.h"
 #include "tests/harness.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files/path.h"
-#include "core/files/pathsearch.h"
+#include "core/profiles/path.h"
+#include "core/profiles/pathsearch.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/fs.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"

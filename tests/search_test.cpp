@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/findparms.h"
-#include "core/edit/search.h"
+#include "core/edit/find_parms.h"
+#include "core/edit/find_match.h"
 #include "core/session/session.h"
 #include "tests/findtest.h"
 #include "tests/harness.h"

@@ -12,7 +12,7 @@
 #include "core/session/tasklist.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 #include "platform/ui/ui.h"
 #include "tests/harness.h"
 

@@ -14,7 +14,7 @@
 #include "core/session/var.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
-#include "panel/tframe.h"
+#include "panel/frames.h"
 #include "tests/tolmar_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -15,7 +15,7 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
-#include "core/edit/editcmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/tasklife.h"
 #include "core/session/frame.h"
 #include "tests/tolmar_fixture.h"

@@ -10,7 +10,7 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/toptions.h"
+#include "panel/options.h"
 #include "tests/harness.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
-#include "panel/tprofile.h"
+#include "panel/profile.h"
 #include "platform/os/os.h"
 #include "tests/harness.h"
 

@@ -11,8 +11,8 @@
 #include "core/session/var.h"
 #include "platform/os/fs.h"
 #include "platform/os/os.h"
-#include "panel/tprofile.h"
-#include "panel/tstartup.h"
+#include "panel/profile.h"
+#include "panel/startup.h"
 #include "tests/harness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/edit/editcmd.h"
-#include "core/edit/lcmd.h"
+#include "core/commands/edit_commands.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/undo.h"
 #include "core/session/frame.h"

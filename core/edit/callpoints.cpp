@@ -1,7 +1,7 @@
 #include "core/edit/callpoints.h"
 
-#include "core/edit/lcmd.h"
-#include "core/edit/linecolor.h"
+#include "core/edit/linecmd.h"
+#include "core/edit/color_task.h"
 #include "core/files/fileload.h"
 #include "core/edit/undo.h"
 #include "core/files/numbering.h"

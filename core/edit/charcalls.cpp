@@ -1,6 +1,6 @@
 #include "core/edit/charcalls.h"
 
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"

@@ -5,7 +5,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/charcalls.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"

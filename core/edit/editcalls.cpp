@@ -6,7 +6,7 @@
 #include "core/edit/callpoints.h"
 #include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/task.h"
 #include "core/files/filesave.h"
 #include "core/session/msg.h"

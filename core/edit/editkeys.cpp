@@ -4,7 +4,7 @@
 
 #include "core/edit/charedit.h"
 #include "core/edit/cursor.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"

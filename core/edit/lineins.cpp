@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/blocks.h"
+#include "core/edit/linecmd_blocks.h"
 #include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/lcmdcalls.h"
-#include "core/edit/lcmddisp.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/edit/undo.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"

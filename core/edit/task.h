@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/edit/cursorstate.h"
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 #include "core/edit/line.h"
 
 struct Session;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/editstate.h"
+#include "core/session/editstate.h"
 #include "core/edit/task.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

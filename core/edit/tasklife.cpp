@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -16,7 +16,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/cryptkey.h"
@@ -29,7 +29,7 @@
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "core/session/views.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/undo.h"
 #include "core/session/history.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 #include "core/edit/task.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 
 TaskProfileState::~TaskProfileState() { FileProfileFree(profile); }
 

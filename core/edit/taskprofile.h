@@ -3,7 +3,7 @@
 // the task's profile shortcuts.
 #pragma once
 
-#include "core/edit/colorline.h"
+#include "core/edit/color_line.h"
 
 struct Task;
 struct FileProfile;

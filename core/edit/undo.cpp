@@ -13,7 +13,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

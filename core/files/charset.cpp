@@ -8,7 +8,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/fileopen.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"

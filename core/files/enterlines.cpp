@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
@@ -17,7 +17,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/command.h"
 
 namespace {

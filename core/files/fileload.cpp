@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/cryptkey.h"
 #include "core/session/msg.h"

@@ -6,7 +6,7 @@
 
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
-#include "core/files/path.h"
+#include "core/profiles/path.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"

@@ -11,7 +11,7 @@
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"

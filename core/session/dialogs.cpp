@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "platform/ui/ui.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/files/pathsearch.h"
+#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"

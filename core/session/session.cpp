@@ -1,6 +1,6 @@
 #include "core/session/session.h"
 
-#include "core/edit/editcmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/session/alias.h"
 #include "core/session/command.h"
 #include "core/session/var.h"

@@ -12,7 +12,7 @@
 #include "core/session/callpoints.h"
 #include "core/session/dialogs.h"
 #include "core/session/dlist.h"
-#include "core/edit/editstate.h"
+#include "core/session/editstate.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/views.h"
@@ -67,7 +67,7 @@ struct Session {
     int mainWindow = 0;          // UiWindow of the main window
 
     // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
-    // (panel/tprofile.h; made on first use).
+    // (panel/profile.h; made on first use).
     std::shared_ptr<TolmarProfile> tolmarProfile;
 
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
@@ -77,7 +77,7 @@ struct Session {
     // Dialog call points (core/session/dialogs.h).
     DialogState dialogs;
 
-    // Colorization (core/edit/colordef.h).
+    // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
     // that this header needs no complete type to destroy it.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 
 struct Session;
 struct FindMatcher;

@@ -1,21 +1,21 @@
 // The search commands around the search engine.
-#include "core/edit/findcmd.h"
+#include "core/edit/find_cmd.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/changeall.h"
+#include "core/edit/change_all.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
-#include "core/edit/findparms.h"
-#include "core/edit/findwalk.h"
+#include "core/edit/find_parms.h"
+#include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
-#include "core/edit/search.h"
+#include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/history.h"

@@ -1,16 +1,16 @@
-#include "panel/tprofile.h"
+#include "panel/profile.h"
 
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
-#include "panel/tstartup.h"
+#include "panel/startup.h"
 
 namespace {
 

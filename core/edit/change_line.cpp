@@ -4,13 +4,13 @@
 // segment of numbered and fixed records, when that comes first): text right of the region keeps
 // its columns. A shorter string 2 leaves blanks at the end of the region; a longer one needs as
 // many blanks there, else FIND210. A line that ends inside its region simply grows or shrinks.
-#include "core/edit/changeline.h"
+#include "core/edit/change_line.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "core/edit/search.h"
+#include "core/edit/find_match.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 

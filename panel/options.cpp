@@ -1,4 +1,4 @@
-#include "panel/toptions.h"
+#include "panel/options.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 
 #include <climits>
 #include <cstdarg>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/files/pathsearch.h"
+#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

@@ -1,4 +1,4 @@
-#include "core/edit/blocks.h"
+#include "core/edit/linecmd_blocks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/lcmdcalls.h"
-#include "core/edit/lcmddisp.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"

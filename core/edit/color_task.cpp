@@ -1,10 +1,10 @@
-#include "core/edit/linecolor.h"
+#include "core/edit/color_task.h"
 
 #include <span>
 #include <string_view>
 
-#include "core/edit/colortable.h"
-#include "core/edit/editstate.h"
+#include "core/edit/color_table.h"
+#include "core/session/editstate.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"

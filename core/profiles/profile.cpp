@@ -1,4 +1,4 @@
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/files/pathsearch.h"
+#include "core/profiles/pathsearch.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"

@@ -1,11 +1,11 @@
-#include "core/files/pathsearch.h"
+#include "core/profiles/pathsearch.h"
 
 #include <strings.h>
 #include <unistd.h>
 
 #include <vector>
 
-#include "core/files/path.h"
+#include "core/profiles/path.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

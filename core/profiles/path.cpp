@@ -1,4 +1,4 @@
-#include "core/files/path.h"
+#include "core/profiles/path.h"
 
 #include <cctype>
 #include <vector>

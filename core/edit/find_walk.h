@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 
 struct Session;
 struct Task;

@@ -1,5 +1,5 @@
 // The FIND/CHANGE/EXCLUDE operand parser and the remembered texts and strings.
-#include "core/edit/findparms.h"
+#include "core/edit/find_parms.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,20 +2,20 @@
 //
 // Each line is changed in a reused buffer and written back once: one journal entry, one colour
 // refresh and one write per changed line, whatever the number of changes on it.
-#include "core/edit/changeall.h"
+#include "core/edit/change_all.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/changeline.h"
+#include "core/edit/change_line.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
-#include "core/edit/findparms.h"
-#include "core/edit/findwalk.h"
+#include "core/edit/find_parms.h"
+#include "core/edit/find_walk.h"
 #include "core/edit/line.h"
-#include "core/edit/search.h"
+#include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/msg.h"

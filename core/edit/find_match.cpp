@@ -1,5 +1,5 @@
 // Matching of FIND strings in the bytes of a line, and the not-found texts.
-#include "core/edit/search.h"
+#include "core/edit/find_match.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The search engine over a task's lines.
-#include "core/edit/findwalk.h"
+#include "core/edit/find_walk.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/colortable.h"
+#include "core/edit/color_table.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
@@ -18,7 +18,7 @@
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
-#include "core/edit/search.h"
+#include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"

@@ -1,10 +1,10 @@
-#include "core/edit/colorline.h"
+#include "core/edit/color_line.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "core/edit/colordef.h"
+#include "core/edit/color_def.h"
 #include "core/session/msg.h"
 
 namespace {

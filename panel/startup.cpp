@@ -1,4 +1,4 @@
-#include "panel/tstartup.h"
+#include "panel/startup.h"
 
 #include "core/session/frontend.h"
 #include "core/session/msg.h"

@@ -1,4 +1,4 @@
-#include "panel/tframe.h"
+#include "panel/frames.h"
 
 #include <string>
 #include <vector>

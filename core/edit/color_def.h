@@ -46,7 +46,7 @@ struct ClrWordSet {
     bool used = false;  // a word was added to it
 };
 
-// Lookup tables the line colouring derives from a definition (core/edit/colorline.cpp).
+// Lookup tables the line colouring derives from a definition (core/edit/color_line.cpp).
 struct ClrTables {
     std::array<uint8_t, 256> cls{};      // character classes
     std::array<uint8_t, 256> oneChar{};  // colour of a one-character word token

@@ -1,4 +1,4 @@
-#include "core/edit/lcmddisp.h"
+#include "core/edit/linecmd_dispatch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/blocks.h"
+#include "core/edit/linecmd_blocks.h"
 #include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmd.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
 #include "core/edit/lineins.h"
@@ -17,7 +17,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/profile.h"
+#include "core/profiles/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
