@@ -31,6 +31,10 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
     f ? f(s, out, startFolder, proposed) : FileBrowseBox(s, out, startFolder, proposed);
 }
 
+void LocateDialogShow(Session* s) {
+    if (auto f = s->dialogs.calls.locateShow) f(s);
+}
+
 int DialogRunBox(Session*, std::string_view name) {
     std::string text = "DIALOG ";
     for (char c : name) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

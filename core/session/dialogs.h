@@ -24,6 +24,8 @@ struct DialogCalls {
     // empty when cancelled.
     void (*fileBrowse)(Session* s, std::string* out, std::string_view startFolder,
                        std::string_view proposed) = nullptr;
+    // LOCATE without operands: the LOCATE dialog (it locates through LocateApply).
+    void (*locateShow)(Session* s) = nullptr;
 };
 
 // The session's dialog call points (one member of Session).
@@ -40,6 +42,8 @@ void HelpEditShow(Session* s);
 void FileProfileEditBegin(Session* s, std::string_view profileName);
 void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
                 std::string_view proposed);
+// Until a front end installs it, nothing is shown.
+void LocateDialogShow(Session* s);
 
 // The stand-ins. DialogRunBox asks "DIALOG <NAME>" in an OK/Cancel box titled "VEK Dialog"
 // (default Cancel): OK is DLG_OK, anything else DLG_CANCEL. The openers run their dialog with

@@ -55,3 +55,24 @@ void EditFrameHide(Session* s) {
 void EditFrameResize(Session* s) {
     if (auto f = Frontend(s).editFrameResize) f(s);
 }
+
+void FrontendTaskInvalidate(Session* s, Task* task, int left, int top, int right, int bottom,
+                            bool erase) {
+    if (auto f = Frontend(s).taskInvalidate) f(task, left, top, right, bottom, erase);
+}
+
+void FrontendEditFrameLayout(Session* s) {
+    if (auto f = Frontend(s).editFrameLayout) f(s);
+}
+
+void FrontendFieldbarRepaint(Session* s, Task* task) {
+    if (auto f = Frontend(s).fieldbarRepaint) f(task);
+}
+
+void FrontendTaskFocus(Session* s, Task* task, int area) {
+    if (auto f = Frontend(s).taskFocus) f(task, area);
+}
+
+void FrontendStatusUpdate(Session* s) {
+    if (auto f = Frontend(s).statusUpdate) f(s);
+}

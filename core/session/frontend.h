@@ -44,6 +44,15 @@ struct FrontendHooks {
     // Draws the progress window (shown or hidden, caption, text line).
     void (*progressPaint)(Session* s, bool shown, std::string_view caption,
                           std::string_view text) = nullptr;
+    // Edit views: invalidate a pixel rectangle of a task's data window; lay out the edit frame;
+    // repaint the field bar; move the keyboard focus to area 2 (command field) or 3 (data window);
+    // bring the status line up to date after a cursor move. Null: nothing, as without a screen.
+    void (*taskInvalidate)(Task* task, int left, int top, int right, int bottom,
+                           bool erase) = nullptr;
+    void (*editFrameLayout)(Session* s) = nullptr;
+    void (*fieldbarRepaint)(Task* task) = nullptr;
+    void (*taskFocus)(Task* task, int area) = nullptr;
+    void (*statusUpdate)(Session* s) = nullptr;
     // The edition's own push and pop of display frames (the Tolmar edition upper-cases names and
     // re-shows the frame below by running its command); null keeps the shared ones.
     void (*framePush)(Session* s, std::string_view kind, std::string_view name) = nullptr;
@@ -70,3 +79,10 @@ void MainWindowFocus(Session* s);
 int MainWindowOf(Session* s);
 void EditFrameHide(Session* s);
 void EditFrameResize(Session* s);
+// The edit views' hooks above, through the session's front end.
+void FrontendTaskInvalidate(Session* s, Task* task, int left, int top, int right, int bottom,
+                            bool erase);
+void FrontendEditFrameLayout(Session* s);
+void FrontendFieldbarRepaint(Session* s, Task* task);
+void FrontendTaskFocus(Session* s, Task* task, int area);
+void FrontendStatusUpdate(Session* s);
