@@ -12,7 +12,8 @@
 #include "core/edit/color_line.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/env.h"
+#include "platform/os/files.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/env.h"
+#include "platform/os/files.h"
 
 namespace {
 

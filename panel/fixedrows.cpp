@@ -14,7 +14,7 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/options.h"
-#include "platform/os/osfile.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 
@@ -259,7 +259,7 @@ int PanelPrintScreen(Panel* p) {
     text += MainWindowGetTitle(s);
     text += '\n';
     for (int r = 1; r <= p->rows; ++r) text += PanelRowText(p, r);
-    if (folder.empty() || OsFileReplace(path, text) != 0) {
+    if (folder.empty() || OsWriteFileWhole(path, text) != 0) {
         ShowMsg(s, "DLM145", "Unable to open '%s' temporary work file for screen print.",
                 path.c_str());
         return -1;

@@ -8,7 +8,7 @@
 #include "core/session/session.h"
 #include "panel/tolmar.h"
 #include "panel/startup.h"
-#include "platform/os/os.h"
+#include "platform/os/env.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/term/term.h"
 #include "platform/ui/ui.h"

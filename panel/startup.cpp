@@ -4,7 +4,8 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/env.h"
+#include "platform/os/files.h"
 #include "platform/ui/ui.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "panel/options.h"
 #include "panel/profile.h"
 #include "panel/startup.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "platform/ui/ui.h"
 
 namespace {

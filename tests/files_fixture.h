@@ -18,7 +18,7 @@
 #include "core/profiles/profile.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "tests/edit_fixture.h"
 #include "tests/harness.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/session/command.h"
 #include "core/session/session.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 

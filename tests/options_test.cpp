@@ -16,7 +16,7 @@
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "tests/harness.h"
 
 namespace {

@@ -12,8 +12,7 @@
 
 #include "core/session/ossvc.h"
 #include "core/session/var.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "tests/harness.h"
 
 namespace {

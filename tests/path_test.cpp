@@ -8,8 +8,7 @@
 #include "core/profiles/pathsearch.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "tests/harness.h"
 
 TEST(PathMakeFull, ResolvesTypedNamesAgainstAFolder) {

@@ -20,7 +20,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
-#include "platform/os/osfile.h"
+#include "platform/os/tempfile.h"
 #include "tests/harness.h"
 
 namespace {
@@ -47,7 +47,7 @@ int FakeSave(Task* task, int closing) {
     for (LineRecord* l = task->first; l; l = l->next)
         if (l->kind == LineKind::DATA) bytes += std::string(LineView(l)) + "\n";
     FileReaderClose(task);
-    if (OsFileReplace(task->fileSpec, bytes) != 0) return -1;
+    if (OsWriteFileWhole(task->fileSpec, bytes) != 0) return -1;
     task->modified = false;
     if (task->newFile) task->newFileSaved = true;
     return 0;

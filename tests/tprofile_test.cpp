@@ -12,7 +12,7 @@
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
 #include "panel/profile.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "tests/harness.h"
 
 namespace {

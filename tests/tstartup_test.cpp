@@ -9,8 +9,7 @@
 
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "panel/profile.h"
 #include "panel/startup.h"
 #include "tests/harness.h"

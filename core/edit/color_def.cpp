@@ -12,8 +12,8 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/osfile.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 const std::array<uint32_t, 16> kPaletteDefaults = {
     0,       8421504, 12632256, 16777215, 32768, 32896,   65280, 65535,

@@ -20,9 +20,8 @@
 #include "core/session/optstate.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/filewrite.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/session/msg.h"
 #include "core/session/session.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 
 const CryptKey* CryptKeyFind(Session* s, std::string_view path) {
     for (const CryptKey& k : s->views.keys)

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/session/session.h"
-#include "platform/os/textfile.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void SaveLines(Session* s, const char* name, const std::array<std::string, N>& t
         out += text;
         out += '\n';
     }
-    OsFileReplace(HistoryPath(s, name), out);
+    OsWriteFileWhole(HistoryPath(s, name), out);
 }
 
 }  // namespace

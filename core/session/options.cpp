@@ -8,8 +8,8 @@
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
-#include "platform/os/osfile.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 OptionsState& OptionsStateGet(Session* s) {
     if (!s->options) s->options = std::make_shared<OptionsState>();
@@ -138,7 +138,7 @@ bool OptionsFieldTooLong(Session* s, const std::string& path, int number, std::s
 
 int OptionsFileWritePath(Session* s, const std::string& path, std::string_view name,
                          std::string_view text, std::string_view msgId) {
-    if (!path.empty() && OsFileReplace(path, text) == 0) return 0;
+    if (!path.empty() && OsWriteFileWhole(path, text) == 0) return 0;
     ShowMsg(s, msgId, "Unable to write option file '%.*s'", static_cast<int>(name.size()),
             name.data());
     return -1;
@@ -161,7 +161,7 @@ void OptionsRestoreDefaults(Session* s, std::string_view fileName, std::string_v
             ShowMsg(s, "OPTIONS95", "'%.*s' options are already at default settings.", n, l);
         return;
     }
-    if (OsFileDelete(path) != 0) {
+    if (OsRemoveFile(path) != 0) {
         if (tolmar)
             ShowMsg(s, "OPTIONS65", "Unable to restore options '%.*s'", n, l);
         else

@@ -11,7 +11,7 @@
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 
 namespace {
 

@@ -8,8 +8,7 @@
 #include "core/session/dsnvars.h"
 #include "core/session/msg.h"
 #include "core/session/var.h"
-#include "platform/os/fs.h"
-#include "platform/os/os.h"
+#include "platform/os/files.h"
 #include "platform/os/process.h"
 
 namespace {
@@ -86,7 +85,7 @@ int CopyTree(Session* s, const std::string& src, const std::string& dst, std::st
             case OS_TYPE_DIR: {
                 OsFileInfo there;
                 bool isDir = OsFileInfoGet(to, false, &there) == 0 && there.type == OS_TYPE_DIR;
-                if (!isDir && OsMakeOneDir(to) != 0) {
+                if (!isDir && OsMakeDir(to, 0777) != 0) {
                     FileServiceFailMsg(s, to, "MAKEDIR");
                     return -1;
                 }
@@ -126,7 +125,7 @@ int DeleteTree(Session* s, const std::string& path, bool top) {
 
 }  // namespace
 
-int OS_dir_create(Session*, const std::string& path) { return OsMakeOneDir(path) == 0 ? 0 : -1; }
+int OS_dir_create(Session*, const std::string& path) { return OsMakeDir(path, 0777) == 0 ? 0 : -1; }
 
 int OS_file_exists(Session*, const std::string& path) {
     OsFileInfo info;

@@ -6,7 +6,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/osfile.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 

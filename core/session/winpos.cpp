@@ -6,7 +6,8 @@
 
 #include "core/session/msg.h"
 #include "core/session/session.h"
-#include "platform/os/osfile.h"
+#include "platform/os/files.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ int SavedWindowWrite(Session* s, std::string_view name, const WindowPlace& place
                        "\nX_EXTENT=" + std::to_string(place.width) + "\nY_EXTENT=" +
                        std::to_string(place.height) + "\nMAXIMIZED=" +
                        (place.maximized ? "TRUE" : "FALSE");
-    return OsFileReplace(SavedWindowPath(s, name), text) == 0 ? 0 : -1;
+    return OsWriteFileWhole(SavedWindowPath(s, name), text) == 0 ? 0 : -1;
 }
 
 WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, int workHeight) {

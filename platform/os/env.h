@@ -1,0 +1,11 @@
+// The program's surroundings: environment variables, the running program's path, the user and
+// the home and current folders. Silent: "" when a value is not known.
+#pragma once
+
+#include <string>
+
+std::string OsGetEnv(const char* name);            // empty when unset
+std::string OsProgramPath();                       // full path of the running program
+std::string OsUserName();                          // account name from the system, "" when unknown
+std::string OsHomeDir();                           // $HOME, else the account's home folder
+std::string OsCurrentFolder();                     // the working folder, "" when unknown
