@@ -1,8 +1,5 @@
 #include "core/edit/tasklife.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -32,6 +29,7 @@
 #include "core/edit/linecmd.h"
 #include "core/edit/undo.h"
 #include "core/session/history.h"
+#include "platform/os/files.h"
 
 namespace {
 
@@ -286,9 +284,9 @@ int TaskEnd(Task* task) {
     FileReaderClose(task);
     // A new file that was never saved and is still empty goes again; one the user saved stays.
     if (task->newFile && !task->newFileSaved) {
-        struct stat st {};
-        if (::stat(task->fileSpec.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-            ::unlink(task->fileSpec.c_str()) != 0 && EditIsTolmar(s))
+        OsFileInfo info;
+        if (OsFileInfoGet(task->fileSpec, true, &info) == 0 && info.type == OS_TYPE_FILE &&
+            info.size == 0 && OsRemoveFile(task->fileSpec) != 0 && EditIsTolmar(s))
             ShowMsg(s, "TASK5", "Unable to delete '%s'", task->fileSpec.c_str());
     }
     VarSet(s, "ZEDITVIACMDLINE", "FALSE");

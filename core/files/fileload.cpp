@@ -1,11 +1,7 @@
 #include "core/files/fileload.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "core/edit/callpoints.h"
@@ -22,6 +18,7 @@
 #include "core/session/session.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
+#include "platform/os/files.h"
 
 namespace {
 
@@ -61,40 +58,16 @@ FileReader* Reader(const Task* t) { return t->reader.get(); }
 
 bool FirstIs(const std::string& text, char c) { return !text.empty() && text[0] == c; }
 
-int64_t MtimeOf(const struct stat& st) {
-    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+// The modification time of the open file, kept to tell a later change by another program.
+void NoteSavedTime(FileReader* r) {
+    OsFileInfo info;
+    if (r->fd >= 0 && OsFileInfoOf(r->fd, &info) == 0) r->savedTime = info.modifiedNs;
 }
 
 void CloseFd(FileReader* r) {
-    if (r->fd >= 0) ::close(r->fd);  // closing the description also drops its lock
+    if (r->fd >= 0) OsFileClose(r->fd);  // closing the description also drops its lock
     r->fd = -1;
     r->locked = false;
-}
-
-// The write lock of an open file description: other descriptions (another task, another
-// program instance) cannot take it while this one lives. 1 taken, 0 held elsewhere, -1 when the
-// file system has no such locks.
-int LockTake(int fd) {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 1;
-    return (errno == EAGAIN || errno == EACCES) ? 0 : -1;
-}
-
-// Reads until the buffer is full or the file ends. The bytes read, or -1 on an error.
-ssize_t ReadFull(int fd, unsigned char* buf, size_t want) {
-    size_t got = 0;
-    while (got < want) {
-        ssize_t n = ::read(fd, buf + got, want - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
 }
 
 // The task's shortcut is what the profile record takes over; both change at once.
@@ -167,7 +140,7 @@ bool Refill(Task* t, FileReader* r, int32_t* keep = nullptr) {
         lead = 1;
         r->hasOddByte = false;
     }
-    ssize_t n = ReadFull(r->fd, b + kept + lead, static_cast<size_t>(r->blockSize - kept - lead));
+    long long n = OsReadFull(r->fd, b + kept + lead, static_cast<size_t>(r->blockSize - kept - lead));
     if (n < 0) {
         ReadError(t, r);
         return false;
@@ -679,23 +652,21 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
         ShowMsg(s, ids.lengthZero, "File does not exist or has length 0:\n\n%s", path.c_str());
         return -1;
     }
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    bool locked = false;
+    int fd = OsFileOpenLocked(path, true, &locked);
+    if (fd < 0 && errno != EWOULDBLOCK) {
         ShowMsg(s, ids.newFile, "Unable to open new file:\n\n%s", path.c_str());
         return -1;
     }
-    r->fd = fd;
     if (!exists) t->newFile = true;
-    int lock = LockTake(fd);
-    if (lock == 0) {
+    if (fd < 0) {
         // Another task or program holds the (empty) file.
-        CloseFd(r);
         ToViewWriteDenied(t);
     } else {
-        r->locked = lock == 1;
+        r->fd = fd;
+        r->locked = locked;
     }
-    struct stat st {};
-    if (r->fd >= 0 && ::fstat(r->fd, &st) == 0) r->savedTime = MtimeOf(st);
+    NoteSavedTime(r);
     r->atEnd = true;
     if (p->BOOLnewfileUTF16 && p->Recfm == 'V') {
         r->utf16 = true;
@@ -719,8 +690,8 @@ void FileReaderFree::operator()(FileReader* r) const {
 }
 
 int64_t FileModTime(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? MtimeOf(st) : 0;
+    OsFileInfo info;
+    return OsFileInfoGet(path, true, &info) == 0 ? info.modifiedNs : 0;
 }
 
 std::string FileTerminatorName(Task* task) {
@@ -748,8 +719,8 @@ int TaskFileOpen(Task* t) {
     const char mode = TaskGetMode(t);
     const bool browse = mode == 'B' || mode == 'V';
 
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    OsFileInfo info;
+    if (OsFileInfoGet(path, true, &info) != 0) {
         if (errno != ENOENT) {
             ShowMsg(s, "FILE5", "Access denied:\n\n%s", path.c_str());
             return -1;
@@ -759,51 +730,51 @@ int TaskFileOpen(Task* t) {
         return 0;
     }
     // Folders, devices and pipes are not edit files; reading one could block or mean nothing.
-    if (!S_ISREG(st.st_mode) || ::access(path.c_str(), R_OK) != 0) {
+    if (info.type != OS_TYPE_FILE || !OsAccess(path, false)) {
         ShowMsg(s, "FILE5", "Access denied:\n\n%s", path.c_str());
         return -1;
     }
-    if (st.st_size == 0) {
+    if (info.size == 0) {
         if (OpenEmpty(t, r, p, path, true) < 0) return Fail(r);
         CapsFromProfile(t, p);
         return 0;
     }
     if (browse) {
-        r->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        r->fd = OsFileOpenRead(path);
         if (r->fd < 0) {
             ShowMsg(s, "FILE10", "File exists but unable to open for BROWSE:\n\n%s", path.c_str());
             return -1;
         }
-        if (::fstat(r->fd, &st) == 0) r->savedTime = MtimeOf(st);
+        NoteSavedTime(r);
         LoadAll(t);
         CloseFd(r);
         CapsFromProfile(t, p);
         return 0;
     }
-    r->fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    int lock = r->fd >= 0 ? LockTake(r->fd) : 0;
-    if (lock == 0) {
-        CloseFd(r);
+    bool locked = false;
+    r->fd = OsFileOpenLocked(path, false, &locked);
+    if (r->fd < 0) {
+        // Held by another task or program, or not writable: the file is read for viewing.
         if (!EditIsTolmar(s) && CryptKeyFind(s, path)) {
             ShowMsg(s, "FILE15",
                     "Encrypted file is already open in this session, can not continue:\n\n%s",
                     path.c_str());
             return -1;
         }
-        r->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        r->fd = OsFileOpenRead(path);
         if (r->fd < 0) {
             ShowMsg(s, ids.unableToOpen, "File exists but unable to open:\n\n%s", path.c_str());
             return -1;
         }
         ToViewWriteDenied(t);
-        if (::fstat(r->fd, &st) == 0) r->savedTime = MtimeOf(st);
+        NoteSavedTime(r);
         LoadAll(t);
         CloseFd(r);
         CapsFromProfile(t, p);
         return 0;
     }
-    r->locked = lock == 1;
-    if (::fstat(r->fd, &st) == 0) r->savedTime = MtimeOf(st);
+    r->locked = locked;
+    NoteSavedTime(r);
     // The Tolmar edition keeps the file open and locked only with ZEDIT.WRITELOCK.
     const bool keepOpen = !EditIsTolmar(s) || VarTrue(s, "ZEDIT.WRITELOCK");
     if (keepOpen && VarTrue(s, "ZEDIT.VIRTUALLOAD")) {
@@ -867,16 +838,12 @@ int FileReaderReopen(Task* task) {
     FileReader* r = Reader(task);
     if (!r) return -1;
     CloseFd(r);
-    int fd = ::open(task->fileSpec.c_str(), O_RDWR | O_CLOEXEC);
+    bool locked = false;
+    int fd = OsFileOpenLocked(task->fileSpec, false, &locked);
     if (fd < 0) return -1;
-    if (LockTake(fd) == 0) {
-        ::close(fd);
-        return -1;
-    }
     r->fd = fd;
     r->locked = true;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0) r->savedTime = MtimeOf(st);
+    NoteSavedTime(r);
     return 0;
 }
 

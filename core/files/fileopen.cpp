@@ -1,7 +1,5 @@
 #include "core/files/fileopen.h"
 
-#include <unistd.h>
-
 #include <string>
 
 #include "core/edit/task.h"
@@ -11,16 +9,15 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/env.h"
 
 namespace {
 
 FileOpenNewInstanceFn g_newInstance = nullptr;
 
 std::string CurrentFolder() {
-    std::string buf(4096, '\0');
-    if (!::getcwd(buf.data(), buf.size())) return "/";
-    buf.resize(std::char_traits<char>::length(buf.c_str()));
-    return buf;
+    std::string folder = OsCurrentFolder();
+    return folder.empty() ? "/" : folder;
 }
 
 bool NewInstanceWanted(Session* s) {

@@ -1,8 +1,6 @@
 #include "core/profiles/pathsearch.h"
 
-#include <strings.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <vector>
 
 #include "core/profiles/path.h"
@@ -40,6 +38,17 @@ bool NameIsSafe(std::string_view name) {
     return true;
 }
 
+// Names equal but for case, letter by letter as the C library's case-blind compare takes them.
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x != y && std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+
 // The entry of folder whose name equals name: the exact name first, else, component by
 // component, the first (in byte order) that differs only in case.
 std::string FindInFolder(const std::string& folder, std::string_view name) {
@@ -56,7 +65,7 @@ std::string FindInFolder(const std::string& folder, std::string_view name) {
         if (OsDirNames(at, true, &names) != 0) return "";
         std::string best;
         for (const std::string& n : names) {
-            if (strcasecmp(n.c_str(), wanted.c_str()) == 0 && (best.empty() || n < best)) best = n;
+            if (SameNoCase(n, wanted) && (best.empty() || n < best)) best = n;
         }
         if (best.empty()) return "";
         at = PathAddSlash(at) + best;
@@ -92,7 +101,7 @@ std::string FilePathSearch(Session* s, std::string_view listVar, std::string_vie
 
 PathFile::~PathFile() {
     if (stream) std::fclose(stream);
-    if (!tempPath.empty()) unlink(tempPath.c_str());
+    if (!tempPath.empty()) OsRemoveFile(tempPath);
 }
 
 std::unique_ptr<PathFile> FileOpenByPath(Session* s, std::string_view listVar,
@@ -119,14 +128,8 @@ std::unique_ptr<PathFile> FileOpenByPath(Session* s, std::string_view listVar,
     if (first.empty()) return nullptr;
     file->path = PathAddSlash(first) + std::string(fileName);
     if (file->path.size() > kMaxCandidate) return nullptr;
-    int fd = OsTempBeside(file->path, &file->tempPath);
-    if (fd < 0) return nullptr;
-    file->stream = fdopen(fd, ("w" + rest).c_str());
-    if (!file->stream) {
-        close(fd);
-        return nullptr;
-    }
-    return file;
+    file->stream = OsTempBesideStream(file->path, ("w" + rest).c_str(), &file->tempPath);
+    return file->stream ? std::move(file) : nullptr;
 }
 
 int FileCommit(PathFile* f) {
@@ -134,11 +137,7 @@ int FileCommit(PathFile* f) {
     std::FILE* stream = f->stream;
     f->stream = nullptr;
     if (f->tempPath.empty()) return std::fclose(stream) == 0 ? 0 : -1;
-    bool flushed = std::fflush(stream) == 0 && !std::ferror(stream);
-    int fd = flushed ? dup(fileno(stream)) : -1;
-    std::fclose(stream);
-    if (fd < 0) return -1;  // the destructor removes the temporary file
-    int rc = OsTempCommit(fd, f->tempPath, f->path);
+    int rc = OsTempCommitStream(stream, f->tempPath, f->path);
     f->tempPath.clear();
     return rc;
 }

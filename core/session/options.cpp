@@ -1,7 +1,5 @@
 #include "core/session/options.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "core/session/msg.h"
@@ -56,7 +54,7 @@ std::string OptionsUserFilePath(Session* s, std::string_view name) {
 std::string OptionsFilePath(Session* s, std::string_view name) {
     for (const std::string& folder : OptionsFolders(s)) {
         std::string path = OsPathJoin(folder, name);
-        if (OsIsFile(path) && access(path.c_str(), R_OK) == 0) return path;
+        if (OsIsFile(path) && OsAccess(path, false)) return path;
     }
     return "";
 }
