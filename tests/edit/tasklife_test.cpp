@@ -122,6 +122,7 @@ struct EndCase {
     int saves;
     const char* question; // the start of the question shown, "" for none
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class EndTable : public TaskLife, public ::testing::WithParamInterface<EndCase> {};
 

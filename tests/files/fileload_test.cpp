@@ -94,6 +94,7 @@ struct LoadCase {
     std::vector<std::string> lines;
     std::string terminator;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadTable : public LoadFixture, public ::testing::WithParamInterface<LoadCase> {};
 

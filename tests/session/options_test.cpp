@@ -220,7 +220,10 @@ TEST_P(KeywordFiles, WriteThenReadGivesTheSameVariables) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, KeywordFiles, ::testing::Values("Lumira", "Tolmar"));
+INSTANTIATE_TEST_SUITE_P(Editions, KeywordFiles, ::testing::Values("Lumira", "Tolmar"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param);
+                         });
 
 TEST_F(Options, TheWriterWritesEveryKeywordInTableOrder) {
     OptionsGeneralRead(s);
