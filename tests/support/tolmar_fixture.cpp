@@ -5,6 +5,7 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/painter.h"
+#include "tests/support/screen_check.h"
 
 std::string TolmarScreen::Open(const std::vector<std::string>& lines, const std::string& name) {
     std::string text;
@@ -39,6 +40,15 @@ std::string TolmarScreen::Row(int r) {
     for (int c = 0; c < g.cols; ++c) line += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
+}
+
+std::string TolmarScreen::Screen() {
+    PanelPaint(s);
+    return ScreenText(P()->grid);
+}
+
+void TolmarScreen::ExpectScreen(std::string_view expected, std::source_location where) {
+    ExpectScreenText(Screen(), expected, where);
 }
 
 std::string TolmarScreen::Cells(int r, int c, int n) {

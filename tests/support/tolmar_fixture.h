@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,14 @@ protected:
 
     // The screen as painted now: row r (1-based) without trailing blanks.
     std::string Row(int r);
+    // The whole screen as painted now: every row without its trailing blanks, each ended by '\n'.
+    std::string Screen();
+    // Expects the whole screen, written as Screen() gives it; a newline right after the opening
+    // quote is skipped, so a raw string can start on the line below. Trailing blanks of a row are
+    // not compared, in the text or on the screen; every row is, blank ones too. On a mismatch it
+    // lists the rows that differ and prints the screen as a raw string to paste into the test.
+    void ExpectScreen(std::string_view expected,
+                      std::source_location where = std::source_location::current());
     // The cells of row r from column c (1-based), n of them.
     std::string Cells(int r, int c, int n);
     // Palette pair of cell (r, c): foreground * 16 + background.
