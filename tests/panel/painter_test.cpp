@@ -16,6 +16,7 @@
 #include "panel/options.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"
+#include "tests/support/screen_check.h"
 
 namespace {
 
@@ -35,13 +36,10 @@ struct PaintFixture {
         for (std::string line; std::getline(in, line);) out.push_back(line);
         return out;
     }
-    // Row r (1-based) as 80 characters, blanks kept.
-    std::string Row(int r) {
+    // The whole screen as painted now (see ExpectScreenText).
+    void ExpectScreen(std::string_view expected, std::source_location where = std::source_location::current()) {
         PanelPaint(s);
-        const UiGrid& g = HeadlessLastScreen();
-        std::string out;
-        for (int c = 0; c < g.cols; ++c) out += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
-        return out;
+        ExpectScreenText(ScreenText(HeadlessLastScreen()), expected, where);
     }
     unsigned char ColorAt(int r, int c) {
         const UiGrid& g = HeadlessLastScreen();
@@ -58,9 +56,32 @@ struct PaintFixture {
 
 TEST(Painter, FixedRowsAt80x24) {
     PaintFixture f;
-    std::vector<std::string> lines = f.Lines();
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[0], " COMMAND ===>");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     EXPECT_EQ(f.ColorAt(1, 2), f.Element(PE_DIALOGLABEL));
     EXPECT_EQ(f.ColorAt(1, 15), f.Element(PE_DIALOGINPUT));
     EXPECT_EQ(f.ColorAt(1, 79), f.Element(PE_DIALOGINPUT));
@@ -68,7 +89,32 @@ TEST(Painter, FixedRowsAt80x24) {
     EXPECT_EQ(f.ColorAt(24, 2), f.Element(PE_STATUSLINE));
     EXPECT_EQ(f.ColorAt(24, 79), f.Element(PE_STATUSLINE));
     PanelSetStatus(f.p, "Ready");
-    EXPECT_EQ(f.Lines()[23], " Ready");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Ready
+)");
 }
 
 TEST(Painter, OnlyInvalidRowsAreComposedAgain) {
@@ -76,9 +122,59 @@ TEST(Painter, OnlyInvalidRowsAreComposedAgain) {
     f.Lines();
     PanelObject* status = PanelFindObject(f.p, "STATUS");
     PanelObjectSetValue(f.p, status, "not yet");
-    EXPECT_EQ(f.Lines()[23], "");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     PanelInvalidateRow(f.p, 24);
-    EXPECT_EQ(f.Lines()[23], " not yet");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ not yet
+)");
 }
 
 TEST(Painter, PaintingTheCommandRowRepaintsRowOne) {
@@ -88,7 +184,32 @@ TEST(Painter, PaintingTheCommandRowRepaintsRowOne) {
     f.Lines();
     PanelObjectSetValue(f.p, PanelFindObject(f.p, "MENUBTN"), " Edit ");
     PanelInvalidateRow(f.p, 2);
-    EXPECT_EQ(f.Lines()[0], "  Edit");
+    f.ExpectScreen(R"(
+  Edit
+ COMMAND ===>
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Painter, NoFieldEffectShowsBlanksOfFieldsAsUnderscores) {
@@ -98,17 +219,65 @@ TEST(Painter, NoFieldEffectShowsBlanksOfFieldsAsUnderscores) {
     DLMAddObj(f.p, "FLAG", " ", "", POBJ_BOOL, 5, 16, 1, 1, 0, 3);
     DLMAddObj(f.p, "LBL", "x  ", "", POBJ_STATIC, 5, 20, 3, 3, 0, 3);
     PanelInvalidateAll(f.p);
-    std::vector<std::string> lines = f.Lines();
-    EXPECT_EQ(lines[4], " ab____  ____  _   x");
-    EXPECT_EQ(lines[0], " COMMAND ===> _________________________________________________________________");
-    EXPECT_EQ(lines[23], "");  // STATUS is STATIC at column 1: no underscores
+    // STATUS on the last row is STATIC at column 1: no underscores.
+    f.ExpectScreen(R"(
+ COMMAND ===> _________________________________________________________________
+
+
+
+ ab____  ____  _   x
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Painter, ThreeDimensionalFieldsShowTheirBlanks) {
     PaintFixture f;
     DLMAddObj(f.p, "IN", "ab", "", POBJ_INPUT, 5, 2, 6, 10, 0, 3);
     PanelInvalidateAll(f.p);
-    EXPECT_EQ(f.Lines()[4], " ab");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+ ab
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Painter, ChoiceShowsItsValueAndADropDownArrow) {
@@ -116,8 +285,32 @@ TEST(Painter, ChoiceShowsItsValueAndADropDownArrow) {
     DLMAddObj(f.p, "CHO", "Numbers", "", POBJ_CHOICE, 5, 11, 10, 20, 0, 3);
     DLMAddObj(f.p, "CHO2", "Labels1234", "", POBJ_CHOICE, 6, 11, 10, 20, 0, 3);
     PanelInvalidateAll(f.p);
-    EXPECT_EQ(f.Row(5).substr(10, 10), "Numbers v ");
-    EXPECT_EQ(f.Row(6).substr(10, 10), "Labels12v ");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+          Numbers v
+          Labels12v
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     EXPECT_EQ(f.ColorAt(5, 18), f.Element(PE_DIALOGINPUT));
     EXPECT_EQ(f.ColorAt(5, 19), f.Element(PE_DIALOGBUTTON));
     EXPECT_EQ(f.ColorAt(5, 20), f.Element(PE_DIALOGBUTTON));
@@ -132,11 +325,33 @@ TEST(Painter, ObjectReachingTheLastColumnEndsTheRow) {
     DLMAddObj(f.p, "AFTER2", "after", "", POBJ_STATIC, 6, 2, 5, 5, 0, 3);
     DLMAddObj(f.p, "FITS", "fits", "", POBJ_STATIC, 7, 76, 4, 4, 0, 3);
     PanelInvalidateAll(f.p);
-    std::vector<std::string> lines = f.Lines();
-    EXPECT_EQ(lines[4], " front");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+ front
+                                                                      statictex
+                                                                           fits
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     EXPECT_EQ(f.ColorAt(5, 72), f.Element(PE_DIALOGLABEL));
-    EXPECT_EQ(lines[5], std::string(70, ' ') + "statictex");
-    EXPECT_EQ(lines[6], std::string(75, ' ') + "fits");
 }
 
 TEST(Painter, HorizontalOffsetScrollsTheShownPart) {
@@ -144,7 +359,32 @@ TEST(Painter, HorizontalOffsetScrollsTheShownPart) {
     DLMAddObj(f.p, "IN", "0123456789", "", POBJ_INPUT, 5, 2, 4, 10, 0, 3);
     PanelFindObject(f.p, "IN")->hOffset = 7;
     PanelInvalidateAll(f.p);
-    EXPECT_EQ(f.Row(5).substr(1, 4), "789 ");
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+
+
+ 789
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
 }
 
 TEST(Painter, EveryByteValueReachesTheGrid) {
@@ -192,10 +432,33 @@ TEST(Painter, ScrollBarWithArrowsTrackAndThumb) {
     DLMAddObj(f.p, "LISTSCROLLV", "", "", POBJ_SCROLLV, 3, 78, 1, 6, 0, 0);
     PanelSetScrollThumb([](Session*, int track) { return track - 1; });
     PanelInvalidateAll(f.p);
-    std::vector<std::string> lines = f.Lines();
+    f.ExpectScreen(R"(
+ COMMAND ===>
+
+                                                                             ^
+
+
+
+
+                                                                             v
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     PanelSetScrollThumb(nullptr);
-    EXPECT_EQ(f.Row(3)[77], '^');
-    EXPECT_EQ(f.Row(8)[77], 'v');
     unsigned char track = f.ColorAt(4, 78) & 0x0F;
     EXPECT_EQ(track, 1);  // the gray outline colour's palette entry
     int fg, bg;
@@ -222,9 +485,34 @@ TEST(Painter, EditTaskRowsComeFromTheEditViewWithinTheirWidth) {
         return width;
     });
     PanelInvalidateAll(f.p);
-    std::string row = f.Row(2);
+    // Scroll bar on: 3 columns left for it.
+    f.ExpectScreen(R"(
+ COMMAND ===>
+11111111111111111111111111111111111111111111111111111111111111111111111111111
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)");
     PanelSetEditRowComposer(nullptr);
-    EXPECT_EQ(row, std::string(77, '1') + "   ");  // scroll bar on: 3 columns left for it
 }
 
 TEST(Painter, CaretFollowsTheCursor) {

@@ -60,11 +60,86 @@ TEST_F(PanelGeneral, SwapShowsTheOtherTask) {
     Open({"first file"}, "a.txt");
     Open({"second file"}, "b.txt");
     ASSERT_EQ(TaskCount(s), 2);
-    EXPECT_EQ(Cells(3, 8, 11), "second file");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 second file
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     Command("swap");
-    EXPECT_EQ(Cells(3, 8, 10), "first file");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 first file
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     Command("swapback");
-    EXPECT_EQ(Cells(3, 8, 11), "second file");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 second file
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
 }
 
 TEST_F(PanelGeneral, ReturnEndsEveryTaskAndShowsThePrimaryMenu) {
@@ -125,7 +200,32 @@ TEST_F(PanelGeneral, ClosingTheWindowOverAnEditedFileAsksFirst) {
     Send(close);
     EXPECT_EQ(TaskCount(s), 1);
     EXPECT_FALSE(UiQuitting());
-    EXPECT_EQ(Cells(4, 8, 3), "Xwo");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 one
+000002 Xwo
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     ts.SetAnswers("NO");
     Send(close);
     EXPECT_EQ(TaskCount(s), 0);

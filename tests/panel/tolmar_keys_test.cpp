@@ -291,10 +291,50 @@ TEST_F(PanelWindow, AResizeLaysTheTaskOutAgain) {
     m.x = 100;
     m.y = 40;
     Send(m);
-    EXPECT_EQ(Cells(3, 8, 1), "a");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** ************************************** Top of Data ************************************** ^
+000001 a
+000002 b
+000003 c
+****** ************************************ Bottom of Data *************************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                                                 v
+
+)");
     EXPECT_EQ(s->edit.rows, 38);
     EXPECT_EQ(s->edit.columns, 96);
-    EXPECT_EQ(Cells(2, 98, 1), "^");
     EXPECT_EQ(T()->cursorRow, 0);
 }
 
@@ -317,13 +357,89 @@ TEST_F(PanelWindow, OneWheelNotchDownShowsTheLinesThatFarOn) {
     for (int i = 1; i <= 60; ++i) lines.push_back("line " + std::to_string(i));
     Open(lines);
     VarSet(s, "ZMOUSEWHEEL.VSCROLL", "3");
-    EXPECT_EQ(Cells(3, 8, 6), "line 1");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 line 1
+000002 line 2
+000003 line 3
+000004 line 4
+000005 line 5
+000006 line 6
+000007 line 7
+000008 line 8
+000009 line 9
+000010 line 10
+000011 line 11
+000012 line 12
+000013 line 13
+000014 line 14
+000015 line 15
+000016 line 16
+000017 line 17
+000018 line 18
+000019 line 19
+000020 line 20
+000021 line 21                                                               v
+
+)");
     Key(UIK_WHEELDOWN);
-    EXPECT_EQ(Cells(2, 8, 6), "line 3");
+    const char* fromLine3 = R"(
+ COMMAND ===>
+000003 line 3                                                                ^
+000004 line 4
+000005 line 5
+000006 line 6
+000007 line 7
+000008 line 8
+000009 line 9
+000010 line 10
+000011 line 11
+000012 line 12
+000013 line 13
+000014 line 14
+000015 line 15
+000016 line 16
+000017 line 17
+000018 line 18
+000019 line 19
+000020 line 20
+000021 line 21
+000022 line 22
+000023 line 23
+000024 line 24                                                               v
+
+)";
+    ExpectScreen(fromLine3);
     Key(UIK_WHEELDOWN);
-    EXPECT_EQ(Cells(2, 8, 6), "line 6");
+    ExpectScreen(R"(
+ COMMAND ===>
+000006 line 6                                                                ^
+000007 line 7
+000008 line 8
+000009 line 9
+000010 line 10
+000011 line 11
+000012 line 12
+000013 line 13
+000014 line 14
+000015 line 15
+000016 line 16
+000017 line 17
+000018 line 18
+000019 line 19
+000020 line 20
+000021 line 21
+000022 line 22
+000023 line 23
+000024 line 24
+000025 line 25
+000026 line 26
+000027 line 27                                                               v
+
+)");
     Key(UIK_WHEELUP);
-    EXPECT_EQ(Cells(2, 8, 6), "line 3");
+    ExpectScreen(fromLine3);
 }
 
 TEST_F(PanelWindow, PfKeysOnATaskRunThroughItsEnter) {

@@ -47,28 +47,70 @@ TEST_F(EditView, PrefixOfSixShowsMarkersNumbersAndStars) {
     TaskLineLinkBefore(t, TaskGetDataLine(t, 1), bnds);
     FrameRebuild(t);
     EditViewRefresh(t);
-    EXPECT_EQ(Cells(kFirstBody, 1, 6), "***** ");
-    EXPECT_EQ(Cells(kFirstBody + 1, 1, 6), "<BNDS>");
-    EXPECT_EQ(Cells(kFirstBody + 2, 1, 12), "00001 alpha ");
-    EXPECT_EQ(Cells(kFirstBody + 3, 1, 10), "==CHG>beta");
-    EXPECT_EQ(Cells(kFirstBody + 5, 1, 6), "***** ");
+    ExpectScreen(R"(
+ COMMAND ===>
+***** **************************** Top of Data ***************************** ^
+<BNDS><                                  >
+00001 alpha
+==CHG>beta
+00003 gamma
+***** *************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     EXPECT_EQ(ColorAt(kFirstBody + 3, 1), ElementColor(PE_LINELABELS));
     EXPECT_EQ(ColorAt(kFirstBody + 2, 1), ElementColor(PE_LINENUMBERS));
     EXPECT_EQ(ColorAt(kFirstBody + 1, 1), ElementColor(PE_LINELABELS));
     // The rows below Bottom of Data show blanks in the text colours.
-    EXPECT_EQ(Row(kFirstBody + 6), "");
     EXPECT_EQ(ColorAt(kFirstBody + 6, 10), ElementColor(PE_EDITTEXT));
 }
 
 TEST_F(EditView, TopAndBottomBannersCenterInTheShownWidth) {
     Open({"x"});
     Task* t = T();
-    // 80 columns, scroll bar on: a row of 77 cells, 7 of prefix, 69 data columns.
-    std::string top = Cells(kFirstBody, 8, 69);
-    EXPECT_EQ(top.find(" Top of Data "), static_cast<size_t>((69 - 13) / 2));
-    EXPECT_EQ(top.find_first_not_of("* "), top.find("Top"));
-    EXPECT_EQ(Cells(kFirstBody + 2, 8, 69).find(" Bottom of Data "), static_cast<size_t>((69 - 16) / 2));
-    EXPECT_EQ(Cells(kFirstBody, 77, 2), " ^");  // the row's last cell, then the scroll bar
+    // 80 columns, scroll bar on: a row of 77 cells, 7 of prefix, 69 data columns with the banners
+    // centred in them; the row's last cell, then the scroll bar.
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 x
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     struct Case {
         int shown;
         std::string banner;
@@ -88,10 +130,33 @@ TEST_F(EditView, ColumnsPastTheRecordLengthAreTailInTheTextColours) {
     t->prof.maxRecLen = 40;
     EditViewInvalidate(t);
     int data = 8;  // first data column
-    EXPECT_EQ(Cells(kFirstBody + 1, data, 3), "abc");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** ************* Top of Data **************                              ^
+000001 abc
+****** ************ Bottom of Data ************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     EXPECT_EQ(ColorAt(kFirstBody + 1, data + 45), ElementColor(PE_EDITTEXT));
-    EXPECT_EQ(Cells(kFirstBody, 1, 48), "******" + std::string(1, ' ') + std::string(13, '*') + " Top of Data " +
-                                            std::string(14, '*') + " ");
     t->mode = 'B';
     EditViewInvalidate(t);
     EXPECT_EQ(ColorAt(kFirstBody + 1, data + 45), ElementColor(PE_BROWSETEXT));
@@ -103,9 +168,32 @@ TEST_F(EditView, RulerTakesTheFirstRowAndTheLinesMoveDown) {
     t->rulerOn = true;
     EditViewLayout(s);
     EditViewRefresh(t);
-    EXPECT_EQ(Cells(kFirstBody, 8, 12), "----+----1--");
-    EXPECT_EQ(Cells(kFirstBody + 1, 1, 6), "******");
-    EXPECT_EQ(Cells(kFirstBody + 2, 8, 3), "abc");
+    ExpectScreen(R"(
+ COMMAND ===>
+       ----+----1----+----2----+----3----+----4----+----5----+----6----+---- ^
+****** **************************** Top of Data ****************************
+000001 abc
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     EXPECT_EQ(s->edit.rows, 21);
     EXPECT_TRUE(PanelRowIsTaskData(t, kFirstBody + 1));
     EXPECT_FALSE(PanelRowIsTaskData(t, kFirstBody));
@@ -246,10 +334,60 @@ TEST_F(EditView, ALineCommandRunsAtEnterAndTheViewShowsTheResult) {
     LineRecord* third = TaskGetDataLine(t, 3);
     LineCmdFieldSet(t, third, "D");
     TaskLineCmdAdd(t, third);
-    EXPECT_EQ(Cells(kFirstBody + 3, 1, 1), "D");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 one
+000002 two
+D      three
+000004 four
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     EXPECT_EQ(ColorAt(kFirstBody + 3, 1), ElementColor(PE_LINECOMMANDS));
     Key(UIK_ENTER, UIM_CTRL);
-    EXPECT_EQ(Cells(kFirstBody + 3, 8, 4), "four");
+    ExpectScreen(R"(
+ COMMAND ===>
+****** **************************** Top of Data **************************** ^
+000001 one
+000002 two
+000003 four
+****** ************************** Bottom of Data ***************************
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                                                             v
+
+)");
     EXPECT_EQ(TaskGetDataLineCount(t), 3);
 }
 
