@@ -1,0 +1,259 @@
+// The undo journal and the UNDO command: changes made by typing, by line commands and by blocks
+// are taken back one interaction at a time; checked by the lines and the messages.
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/commands/edit_commands.h"
+#include "core/edit/linecmd.h"
+#include "core/edit/lcmdcalls.h"
+#include "core/edit/undo.h"
+#include "core/session/frame.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+#include "platform/ui/headless/headless.h"
+#include "tests/support/edit_fixture.h"
+
+namespace {
+
+class UndoTest : public EditTest {
+protected:
+    void SetUp() override { s()->edition = "Lumira"; }
+
+    Task* MakeUndo(const std::vector<std::string>& lines) {
+        Make(lines);
+        EXPECT_EQ(UndoCommand(s(), task, "ON"), 0);
+        return task;
+    }
+    void Type(int n, const char* text) {
+        LineCmdFieldSet(task, DataLine(n), text);
+        TaskLineCmdAdd(task, DataLine(n));
+    }
+    // Enter as the key does it: the interaction ends, then the typed line commands run.
+    void Enter(const std::vector<std::pair<int, const char*>>& typed = {}) {
+        for (const auto& [n, text] : typed) Type(n, text);
+        UndoInteractionEnd(task);
+        LineCmdProcess(task);
+    }
+    // Types characters over a data line from column 1.
+    void Overtype(int n, const std::string& text) {
+        LcmdCallCharOvertype(task, DataLine(n), reinterpret_cast<const unsigned char*>(text.data()), 1,
+                             static_cast<int>(text.size()));
+    }
+    int Undo(const char* operand = "") { return UndoCommand(s(), task, operand); }
+    bool JournalHoldsDeleted(const LineRecord* line) const {
+        for (UndoEntry* e = task->undo ? task->undo->first : nullptr; e; e = e->next)
+            if (e->kind == UNDO_DELETED && e->line == line) return true;
+        return false;
+    }
+    static std::string Msg(const char* id, const std::string& text) { return std::string(id) + ":  " + text; }
+};
+
+TEST_F(UndoTest, TypingInThreeLinesComesBackInOneStep) {
+    MakeUndo(Numbered(5));
+    Overtype(1, "AAAA");
+    Overtype(2, "BB");
+    Overtype(2, "CCCCCCC");  // the second change of a line is not journaled again
+    Overtype(4, "D");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"AAAA 1", "CCCCCCC", "line 3", "Dine 4", "line 5"}));
+    Enter();
+    EXPECT_EQ(Undo(), 0);
+    EXPECT_EQ(Data(), Numbered(5));
+    EXPECT_TRUE(ts.Messages().empty());
+    EXPECT_EQ(Undo(), -1);
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
+}
+
+TEST_F(UndoTest, EmptyOrDisabledJournal) {
+    Make(Numbered(3));
+    EXPECT_EQ(Undo(), -1);  // undo never switched on
+    EXPECT_EQ(ts.LastMessage(), Msg("UNDO10", "Journal empty or UNDO is disabled."));
+    s()->edition = "Tolmar";
+    EXPECT_EQ(Undo(), -1);
+    EXPECT_EQ(ts.LastMessage(), Msg("UNDO10", "journal empty or UNDO is disabled."));
+    EXPECT_EQ(Undo("XYZ"), -1);
+    EXPECT_EQ(ts.LastMessage(), Msg("UNDO5", "invalid parameter"));
+    s()->edition = "Lumira";
+    EXPECT_EQ(Undo("xyz"), -1);
+    EXPECT_EQ(ts.LastMessage(), Msg("UNDO5", "Invalid parameter"));
+    EXPECT_EQ(UndoExecute(nullptr), -1);
+    EXPECT_EQ(ts.LastMessage(), Msg("UNDO15", "Not in Edit, command ignored."));
+}
+
+TEST_F(UndoTest, OnOffToggleClear) {
+    Make(Numbered(3));
+    EXPECT_EQ(Undo("on"), 0);
+    EXPECT_TRUE(SessionGetUndoOn(s()));
+    EXPECT_EQ(VarGet(s(), "ZEDIT.UNDO"), "TRUE");
+    Enter({{1, "D"}});
+    EXPECT_TRUE(UndoHasEntries(task));
+    EXPECT_EQ(Undo("OFF"), 0);
+    EXPECT_EQ(VarGet(s(), "ZEDIT.UNDO"), "FALSE");
+    EXPECT_EQ(task->undo, nullptr);
+    EXPECT_EQ(Undo("TOGGLE"), 0);  // on again, with an empty journal
+    EXPECT_TRUE(SessionGetUndoOn(s()));
+    EXPECT_FALSE(UndoHasEntries(task));
+    Enter({{1, "D"}});
+    EXPECT_EQ(Undo("CLEAR"), 0);
+    EXPECT_NE(task->undo, nullptr);
+    EXPECT_FALSE(UndoHasEntries(task));
+    EXPECT_EQ(Undo("TOGGLE"), 0);
+    EXPECT_FALSE(SessionGetUndoOn(s()));
+}
+
+TEST_F(UndoTest, CountAndAllTakeBackSeveralInteractions) {
+    MakeUndo(Numbered(6));
+    Enter({{1, "D"}});
+    Enter({{1, "D"}});
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 3", "line 4", "line 5", "line 6"}));
+    EXPECT_EQ(Undo("5"), 0);
+    EXPECT_EQ(Data(), Numbered(6));
+    EXPECT_TRUE(ts.Messages().empty());
+    Enter({{6, "D"}});
+    Enter({{2, "D"}});
+    EXPECT_EQ(Undo("1"), 0);
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4", "line 5"}));
+    EXPECT_EQ(Undo("ALL"), 0);
+    EXPECT_EQ(Data(), Numbered(6));
+}
+
+TEST_F(UndoTest, LineCommandsComeBackOneByOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;
+    };
+    const Case cases[] = {
+        {"delete block", {{2, "DD"}, {5, "DD"}}},
+        {"repeat", {{3, "R4"}}},
+        {"copy", {{1, "CC"}, {3, "CC"}, {6, "A2"}}},
+        {"move", {{1, "MM"}, {2, "MM"}, {5, "A"}}},
+        {"move with count", {{2, "M"}, {6, "B3"}}},
+        {"upper case", {{1, "UC6"}}},
+        {"shift", {{2, "))4"}, {4, "))"}}},
+        {"overlay", {{1, "C"}, {3, "O"}}},
+        {"lower case", {{4, "LCC"}, {1, "LCC"}}},
+        {"join", {{1, "TJ"}}},
+        {"insert", {{3, "I3"}}},
+    };
+    for (const Case& c : cases) {
+        MakeUndo({"one", "two", "        three", "FOUR", "five", "six"});
+        const std::vector<std::string> before = Data();
+        Enter(c.typed);
+        EXPECT_NE(Data(), before) << c.name;
+        Undo();
+        EXPECT_EQ(Data(), before) << c.name;
+        for (LineRecord* l = task->first; l; l = l->next) EXPECT_TRUE(l->visible) << c.name;
+    }
+}
+
+TEST_F(UndoTest, SplitIsOneStep) {
+    MakeUndo({"  hello world", "x"});
+    task->prof.boundsRight = task->prof.maxRecLen;
+    TaskCursorToLine(task, DataLine(1));
+    Enter({{1, "TS9"}});
+    EXPECT_EQ(Data(), (std::vector<std::string>{"  hello", "  world", "x"}));
+    Undo();
+    EXPECT_EQ(Data(), (std::vector<std::string>{"  hello world", "x"}));
+}
+
+TEST_F(UndoTest, DeletedLineBeforeAHiddenLineShowsEverything) {
+    MakeUndo(Numbered(6));
+    Enter({{3, "D"}});
+    Enter({{3, "X2"}});  // lines 4 and 5 hidden; line 4 is where line 3 goes back
+    Enter();
+    // Take back only the deletion: the exclusion made no journal entry.
+    EXPECT_EQ(Undo(), 0);
+    EXPECT_EQ(Data(), Numbered(6));
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO07", "Excluded lines reset by UNDO")});
+    for (LineRecord* l = task->first; l; l = l->next) EXPECT_NE(l->kind, LineKind::EXCLUDED);
+}
+
+TEST_F(UndoTest, MakeDataOfANoteLineTurnsBack) {
+    MakeUndo(Numbered(2));
+    LineRecord* note = LineNew(task, LineKind::NOTE, "a note");
+    TaskLineLinkBefore(task, DataLine(2), note);
+    LineCmdFieldSet(task, note, "MD");
+    TaskLineCmdAdd(task, note);
+    Enter();
+    EXPECT_EQ(note->kind, LineKind::DATA);
+    EXPECT_EQ(Data().size(), 3u);
+    Undo();
+    EXPECT_EQ(note->kind, LineKind::NOTE);
+    EXPECT_EQ(Data(), Numbered(2));
+}
+
+// A block move with undo on leaves the moved lines in the journal and puts copies in the list, on
+// every pass: no record is both journaled and listed.
+TEST_F(UndoTest, MoveNeverListsAJournaledLine) {
+    MakeUndo(Numbered(8));
+    LineLabelSet(DataLine(2), ".LBL");
+    Enter({{2, "MM"}, {3, "MM"}, {7, "A3"}});
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 4", "line 5", "line 6", "line 7", "line 2",
+                                                "line 3", "line 2", "line 3", "line 2", "line 3", "line 8"}));
+    for (LineRecord* l = task->first; l; l = l->next) EXPECT_FALSE(JournalHoldsDeleted(l));
+    EXPECT_TRUE(LineLabelMatches(DataLine(6), ".LBL"));
+    EXPECT_FALSE(LineHasLabel(DataLine(8)));
+    Undo();
+    EXPECT_EQ(Data(), Numbered(8));
+    // A second move of the same lines: still nothing listed twice.
+    Enter({{1, "M"}, {8, "A"}});
+    for (LineRecord* l = task->first; l; l = l->next) EXPECT_FALSE(JournalHoldsDeleted(l));
+    Undo();
+    EXPECT_EQ(Data(), Numbered(8));
+}
+
+TEST_F(UndoTest, CopyOfAHundredThousandLinesUndoneExactly) {
+    std::vector<std::string> lines;
+    lines.reserve(200000);
+    for (int i = 1; i <= 200000; ++i) lines.push_back("record " + std::to_string(i));
+    MakeUndo(lines);
+    Enter({{1, "CC"}, {100000, "CC"}, {150000, "A"}});
+    ASSERT_EQ(TaskGetDataLineCount(task), 300000);
+    EXPECT_EQ(LineView(DataLine(150001)), "record 1");
+    Undo();
+    EXPECT_EQ(Data(), lines);
+}
+
+TEST_F(UndoTest, EveryHeldLineIsFreedWithTheJournal) {
+    // Deleted, changed and moved lines held by the journal go with UNDO OFF and with the task
+    // (the sanitizer run reports anything left over).
+    MakeUndo(Numbered(10));
+    Enter({{1, "DD"}, {3, "DD"}});
+    Overtype(2, "changed");
+    Enter({{2, "M"}, {5, "A"}});
+    Undo("OFF");
+    MakeUndo(Numbered(4));
+    Enter({{1, "D2"}});
+    Overtype(1, "x");
+}
+
+}  // namespace
+
+namespace {
+
+// UNDO and HELP typed on the command line reach the journal and the pending report through the
+// edit dispatcher.
+TEST_F(UndoTest, UndoAndHelpThroughTheCommandLine) {
+    MakeUndo(Numbered(12));
+    DisplayFramePush(s(), "task", "PROG1.cbl");
+    TaskCursorToLine(task, DataLine(4));
+    ts.Run(":D");
+    EXPECT_EQ(Data().size(), 11u);
+    ts.Run("UNDO");
+    EXPECT_EQ(Data(), Numbered(12));
+    ts.ClearMessages();
+    ts.Run("undo");
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
+
+    Type(10, "CC");
+    Enter();
+    ts.ClearMessages();
+    ts.Run("HELP");
+    ASSERT_FALSE(HeadlessShownList().empty());
+    EXPECT_EQ(HeadlessShownList().back().title, "Line Command Pending");
+    EXPECT_EQ(HeadlessShownList().back().text, "'CC' on line 10 needs sister 'CC' to complete block\n");
+    DisplayFramePopAll(s());
+}
+
+}  // namespace

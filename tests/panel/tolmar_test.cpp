@@ -1,0 +1,451 @@
+// The Tolmar edition as a program, without a screen: start-up in its order, the files of the
+// command line, the start-up macro and the histories, closing by ending every display frame,
+// shutdown writing the histories, the profile and the window's place; the general commands it
+// answers now, PRINT of the screen, short messages on the status row, typed commands kept for
+// RETRIEVE.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "core/edit/task.h"
+#include "core/session/alias.h"
+#include "core/session/frame.h"
+#include "core/session/history.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/tasklist.h"
+#include "core/session/var.h"
+#include "panel/colorscheme.h"
+#include "panel/fixedrows.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
+#include "panel/tcommands.h"
+#include "panel/frames.h"
+#include "panel/fieldedit.h"
+#include "panel/tolmar.h"
+#include "panel/profile.h"
+#include "panel/startup.h"
+#include "platform/os/env.h"
+#include "platform/os/files.h"
+#include "platform/ui/headless/headless.h"
+#include "platform/ui/ui.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+// What the call points saw, in order.
+std::vector<std::string> g_events;
+
+Session* S() { return SessionGet(); }
+
+std::string Count() { return " retrieve=" + std::to_string(RetrieveCount(S())); }
+
+int RecordOpen(Session* s, std::string_view path, char mode) {
+    g_events.push_back("open " + std::string(path) + " " + mode +
+                       (s->profileLoaded ? " after-profile" : ""));
+    return 0;
+}
+
+int RecordMacro(Session*, std::string_view text) {
+    g_events.push_back("macro " + std::string(text) + Count());
+    return 0;
+}
+
+void RecordDialog(Session*, std::string_view name) {
+    g_events.push_back("dialog " + std::string(name) + Count());
+}
+
+void RecordMenu(Session*, std::string_view name) { g_events.push_back("menu " + std::string(name)); }
+
+class TolmarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_events.clear();
+        s = t.session();
+        env.programPath = t.root() + "/inst/bin/TolmarEdition";
+        env.userName = "tester";
+        env.installVar = std::string(VEK_SOURCE_DIR) + "/data";
+        env.rwVar = t.root() + "/rw";
+        env.home = t.root() + "/home";
+        TolmarCalls calls{};
+        calls.fileOpen = RecordOpen;
+        calls.dialogStart = RecordDialog;
+        calls.menuRead = RecordMenu;
+        TolmarCallsSet(calls);
+    }
+    void TearDown() override {
+        TolmarCallsSet(TolmarCalls{});
+        ColorSchemeSetApply(nullptr);
+        PanelProfileSetOptionsReader(nullptr);
+        RetrieveSetAliasResolver(nullptr);
+    }
+
+    std::string UserSystem() const { return t.root() + "/rw/System/tester"; }
+    void WriteProfile(const std::string& text) { t.WriteFile("rw/System/tester/VEKRQ.prf", text); }
+
+    int Start(const std::vector<std::string>& args = {}) {
+        int rc = TolmarStartup(s, env, args);
+        if (rc == 0) s->hooks.macroRun = RecordMacro;
+        return rc;
+    }
+
+    // Types a command into the command field and presses Enter.
+    void Type(std::string_view text) {
+        Panel* p = SessionGetPanel(s);
+        PanelCursorToCommandField(p);
+        for (char c : text) PanelTypeChar(p, static_cast<unsigned char>(c));
+        PanelEnter(p);
+    }
+
+    // The terminal took a new size.
+    void Resize(int columns, int rows) {
+        UiMsg resize;
+        resize.window = s->mainWindow;
+        resize.code = UI_RESIZE;
+        resize.x = columns;
+        resize.y = rows;
+        UiSend(resize);
+    }
+
+    // The message loop until the program ends (the headless backend closes the window when
+    // nothing is left to do), then shutdown.
+    void RunToEnd() {
+        UiRunLoop();
+        TolmarShutdown(s);
+    }
+
+    TestSession t;
+    Session* s = nullptr;
+    StartupEnv env;
+};
+
+}  // namespace
+
+TEST_F(TolmarTest, StartUpRunsInTheEditionsOrder) {
+    t.WriteFile("rw/System/tester/VEKPcmdHistory.txt", "find a\nfind b\n");
+    t.WriteFile("rw/System/AllUsers/VEKINIT.C", "main() {}\n");
+    t.WriteFile("rw/System/tester/VEKINIT.C", "main() {}\n");
+    WriteProfile("ZMENUSTYLE=MenuBar\n");
+    // The macro call point is in place before start-up, so the one of the test records it.
+    s->hooks.macroRun = RecordMacro;
+    ASSERT_EQ(TolmarStartup(s, env, {"-B", t.root() + "/a.txt", "-SDIALOG AFTERFILES"}), 0);
+
+    EXPECT_EQ(g_events, (std::vector<std::string>{
+                            "open " + t.root() + "/a.txt B after-profile",
+                            "dialog AFTERFILES retrieve=0",
+                            "macro " + t.root() + "/rw/System/AllUsers/VEKINIT.C retrieve=0",
+                        }));
+    EXPECT_EQ(RetrieveCount(s), 2);  // the histories come after the macro
+    EXPECT_EQ(SessionGetRetrieve(s, 1), "find a");
+    EXPECT_TRUE(s->startedWithArgs);
+    EXPECT_EQ(VarGet(s, "ZEDITVIACMDLINE"), "TRUE");
+    EXPECT_EQ(VarGet(s, "ZVEKEDITION"), "Tolmar");
+    EXPECT_EQ(VarGet(s, "ZATTRCHOICE"), "'Ignore','MustBeOn','MustBeOff'");
+    // The profile's old menu style becomes ModernH, and the menu bar takes row 1.
+    EXPECT_EQ(VarGet(s, "ZMENUSTYLE"), "ModernH");
+    EXPECT_TRUE(PanelStateGet(s)->menuBarShown);
+    Panel* p = SessionGetPanel(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->commandRow, 2);
+    PanelObject* first = PanelFindObject(p, "MENUBTN");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->value, " File ");
+    EXPECT_EQ(first->command, "MENUBARBTN1");
+    EXPECT_EQ(UiGetTitle(), "VEK");
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+}
+
+TEST_F(TolmarTest, NewUserOnTheDefaultRootIsToldAndRecoversOptionsLast) {
+    env.rwVar.clear();
+    s->hooks.macroRun = RecordMacro;
+    ASSERT_EQ(TolmarStartup(s, env, {}), 0);
+    std::string root = t.root() + "/home/.local/share/vek/Tolmar";
+    EXPECT_TRUE(OsIsDir(root + "/System/tester"));
+    ASSERT_FALSE(t.Messages().empty());
+    EXPECT_EQ(t.Messages()[0], "Created READ/WRITE directory for saving of modified options:\n\n" +
+                                   root + "/System/tester\n\n");
+    EXPECT_EQ(g_events, std::vector<std::string>{"dialog RECOVEROPTIONS retrieve=0"});
+    EXPECT_FALSE(s->startedWithArgs);
+}
+
+TEST_F(TolmarTest, SharedReadWriteRootMakesOnlyTheUsersFoldersWithTheirMessages) {
+    std::string rw = t.root() + "/shared";
+    OsMakeDirs(rw, 0755);
+    env.rwVar = rw;
+    ASSERT_EQ(Start(), 0);
+    EXPECT_EQ(t.Messages(), (std::vector<std::string>{
+                                "Created user directory for VEK options files:\n\n" + rw +
+                                    "/System/tester",
+                                "Created user directory for VEK temporary files:\n\n" + rw +
+                                    "/Temp/tester",
+                            }));
+    EXPECT_TRUE(g_events.empty());  // no RECOVEROPTIONS: start-up made no folder of its own
+}
+
+TEST_F(TolmarTest, UnusableAccountNameStopsStartUp) {
+    env.userName = "../x";
+    EXPECT_EQ(TolmarStartup(s, env, {}), -1);
+    EXPECT_EQ(s->mainWindow, 0);
+}
+
+TEST_F(TolmarTest, UserNameComesFromTheAccountNotTheEnvironment) {
+    setenv("USERNAME", "somebody-else", 1);
+    EXPECT_EQ(StartupEnvFromSystem().userName, OsUserName());
+    unsetenv("USERNAME");
+}
+
+TEST_F(TolmarTest, FilesOfTheCommandLineOpenUntilOneFails) {
+    TolmarCalls calls = TolmarCallsGet();
+    calls.fileOpen = [](Session* s2, std::string_view path, char mode) {
+        RecordOpen(s2, path, mode);
+        return path.ends_with("bad") ? -1 : 0;
+    };
+    TolmarCallsSet(calls);
+    OsMakeDirs(t.root() + "/dir", 0700);
+    ASSERT_EQ(Start({"-V", t.root() + "/one", t.root() + "/dir", t.root() + "/bad",
+                     t.root() + "/never", "-SDIALOG NOTRUN"}),
+              0);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"open " + t.root() + "/one V after-profile",
+                                                  "open " + t.root() + "/bad V after-profile"}));
+    // The folder became a file list opened in view mode (the file list is built later).
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.OPENWITH"), "View");
+    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The OPEN command is not available yet.");
+}
+
+TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {
+    TolmarCallsSet(TolmarCalls{});
+    std::string path = t.WriteFile("a.txt", "one\ntwo\n");
+    ASSERT_EQ(Start({path}), 0);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, path);
+    Type("end");
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    RunToEnd();
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+}
+
+TEST_F(TolmarTest, ModifiedTaskAnsweredCancelKeepsTheProgramRunning) {
+    TolmarCallsSet(TolmarCalls{});
+    std::string path = t.WriteFile("a.txt", "one\n");
+    ASSERT_EQ(Start({path}), 0);
+    for (int i = 0; i < 3; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
+    ASSERT_NE(s->currentTask, nullptr);
+    s->currentTask->modified = true;
+    VarSet(s, "ZEDIT.PROMPTONEXIT", "TRUE");
+    t.SetAnswers("CANCEL");
+    TolmarCloseRequest(s);
+    EXPECT_EQ(t.LastMessage(), "File modified, save changes?\n\n" + path);
+    EXPECT_EQ(TaskCount(s), 1);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_FALSE(s->closing);
+    EXPECT_FALSE(UiQuitting());
+
+    t.SetAnswers("NO");
+    TolmarCloseRequest(s);
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_EQ(t.ReadFile(path), "one\n");
+}
+
+TEST_F(TolmarTest, ShutdownWritesHistoriesProfileAndWindowPlace) {
+    WriteProfile("ZFOO=bar\nZHISTORY.FILEPATH.1=/old\nZHISTORY.FILEPATH.2=/new\n"
+                 "ZHISTORY.FILETYPE.1=*.cbl\nZHISTORY.PCMD.1=ignored\n");
+    t.WriteFile("rw/System/tester/VEKFileHistory.txt", "/x/recent.txt\n");
+    ASSERT_EQ(Start(), 0);
+    EXPECT_EQ(PathHistoryGet(s, 0), "/new");
+    Type("find abc");
+    RunToEnd();
+    std::string profile = t.ReadFile(UserSystem() + "/VEKRQ.prf");
+    EXPECT_NE(profile.find("ZFOO=bar\n"), std::string::npos);
+    EXPECT_NE(profile.find("ZCOLORSCHEME=3270BLUE\n"), std::string::npos);
+    EXPECT_NE(profile.find("ZHISTORY.FILEPATH.1=/old\nZHISTORY.FILEPATH.2=/new\n"
+                           "ZHISTORY.FILETYPE.1=*.cbl\n"),
+              std::string::npos);
+    EXPECT_EQ(profile.find("ZHISTORY.PCMD"), std::string::npos);
+    EXPECT_EQ(t.ReadFile(UserSystem() + "/VEKPcmdHistory.txt"), "find abc\n");
+    EXPECT_EQ(t.ReadFile(UserSystem() + "/VEKFileHistory.txt").substr(0, 14), "/x/recent.txt\n");
+    EXPECT_EQ(t.ReadFile(UserSystem() + "/VEKcurrent.pos"),
+              "X_POS=0\nY_POS=0\nX_EXTENT=80\nY_EXTENT=24\nMAXIMIZED=FALSE");
+}
+
+TEST_F(TolmarTest, UnknownHistoryLineOfTheProfileIsNamed) {
+    WriteProfile("ZHISTORY.OTHER.1=x\n");
+    ASSERT_EQ(Start(), 0);
+    EXPECT_EQ(t.Messages(), std::vector<std::string>{
+                                "PROFILE5:  Unknown history var found in VEK global profile "
+                                "'ZHISTORY.OTHER.1'"});
+}
+
+TEST_F(TolmarTest, TypedCommandsAreKeptExceptSecrets) {
+    ASSERT_EQ(Start(), 0);
+    AliasAdd(s, &s->aliasCmds, "HIDEIT ENCRYPT");
+    for (const char* typed : {"find abc", "up", "find x;encrypt mykey", "hideit mykey",
+                              "DECRYPT k", "locate 5"})
+        Type(typed);
+    RunToEnd();
+    EXPECT_EQ(t.ReadFile(UserSystem() + "/VEKPcmdHistory.txt"), "locate 5\nfind abc\n");
+}
+
+TEST_F(TolmarTest, ClosingEndsEveryFrameHoweverMany) {
+    ASSERT_EQ(Start(), 0);
+    for (int i = 0; i < 100; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
+    PanelDisplayFramePush(s, "menu", "M");
+    TolmarCloseRequest(s);
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    EXPECT_TRUE(UiQuitting());
+    // Menus and dialogs are not shown again on the way down.
+    EXPECT_TRUE(g_events.empty());
+}
+
+TEST_F(TolmarTest, TaskAnsweredCancelKeepsTheProgramRunning) {
+    ASSERT_EQ(Start(), 0);
+    Task* task = TaskNewFromLines(s, {"x"}, 'E', t.root() + "/a.txt");
+    ASSERT_NE(task, nullptr);
+    PanelDisplayFramePush(s, "task", task->fileSpec);
+    for (int i = 0; i < 70; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
+    TolmarCalls calls = TolmarCallsGet();
+    calls.taskEnd = [](Task*) {
+        g_events.push_back("task end");
+        return 0;  // the user answered Cancel
+    };
+    TolmarCallsSet(calls);
+    TolmarCloseRequest(s);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_EQ(s->frames.size(), 1u);
+    EXPECT_FALSE(s->closing);
+    EXPECT_FALSE(UiQuitting());
+    EXPECT_EQ(g_events, std::vector<std::string>{"task end"});
+
+    // A task that ends lets the close go on to the end.
+    calls.taskEnd = [](Task* tk) {
+        Session* s2 = TaskGetSession(tk);
+        TaskUnlink(s2, tk);
+        TaskRecordFree(tk);
+        PanelDisplayFramePop(s2);
+        return 1;
+    };
+    TolmarCallsSet(calls);
+    TolmarCloseRequest(s);
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    EXPECT_TRUE(UiQuitting());
+}
+
+TEST_F(TolmarTest, EndWithNoFrameAndExitCloseTheProgram) {
+    ASSERT_EQ(Start(), 0);
+    Type("end");
+    RunToEnd();
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+}
+
+TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
+    ASSERT_EQ(Start(), 0);
+    Type("dialog colors");
+    Type("menu keys");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"dialog COLORS retrieve=1", "menu keys"}));
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    // A frame of such a screen shown again reaches the call point once, and nothing loops.
+    g_events.clear();
+    PanelDisplayFramePush(s, "dialog", "colors");
+    PanelFrameRedraw(s);
+    EXPECT_EQ(g_events, std::vector<std::string>{"dialog COLORS retrieve=2"});
+    EXPECT_EQ(s->frames.size(), 1u);
+    // MENU END leaves a menu on top, and only a menu.
+    Type("menu end");
+    EXPECT_EQ(s->frames.size(), 1u);
+    PanelDisplayFramePush(s, "menu", "keys");
+    Type("menu end");
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "dialog");
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+    Type("fontlist");
+    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTLIST command is not available yet.");
+}
+
+TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
+    ASSERT_EQ(Start(), 0);
+    PanelDisplayFramePush(s, "dialog", "abc");
+    UiSetTitle("VEK - a dialog");
+    Panel* p = SessionGetPanel(s);
+    DLMAddObj(p, "T", "Some text   ", "", POBJ_STATIC, 4, 3, 12, 12, 0, 3);
+    DLMAddObj(p, "ARROW", "  ", "", POBJ_BUTTON, 4, 20, 2, 2, 0, 2);
+    DLMAddObj(p, "OK", " OK ", "", POBJ_BUTTON, 5, 2, 4, 4, 0, 2);
+    Type("print");
+    std::string text = t.ReadFile(t.root() + "/rw/Temp/tester/VEKprintscreen.txt");
+    std::string expected = " VEK - a dialog\n COMMAND ===>\n\n\n  Some text\n  OK\n";
+    for (int r = 6; r <= 24; ++r) expected += "\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+
+    VarSet(s, "ZPATH.TEMP", t.root() + "/missing");
+    Type("print");
+    EXPECT_EQ(t.LastMessage(), "DLM145:  Unable to open '" + t.root() +
+                                   "/missing/VEKprintscreen.txt' temporary work file for screen print.");
+}
+
+TEST_F(TolmarTest, ShortMessagesShowOnTheStatusRowUntilEnter) {
+    ASSERT_EQ(Start(), 0);
+    MsgActionAdd(s, "TEST5", "ShowShortMsg");
+    ShowMsg(s, "TEST5", "Saved & done");
+    Panel* p = SessionGetPanel(s);
+    PanelObject* status = PanelFindObject(p, "STATUS");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(PanelObjectGetValue(p, status), "TEST5: Saved & done");
+    int fg, bg;
+    PanelColorSelectorGet(s, PE_MESSAGELINE, &fg, &bg);
+    EXPECT_EQ(status->bg, bg);
+    EXPECT_TRUE(s->shortMsgShown);
+    PanelSetStatus(p, "clock");  // held back while the message is up
+    EXPECT_EQ(PanelObjectGetValue(p, status), "TEST5: Saved & done");
+    PanelEnter(p);
+    EXPECT_FALSE(s->shortMsgShown);
+    EXPECT_EQ(PanelObjectGetValue(p, status), "");
+    PanelColorSelectorGet(s, PE_STATUSLINE, &fg, &bg);
+    EXPECT_EQ(status->bg, bg);
+}
+
+TEST_F(TolmarTest, PanelNeverGrowsPastItsLimitsOnAResize) {
+    ASSERT_EQ(Start(), 0);
+    Resize(400, 300);
+    Panel* p = SessionGetPanel(s);
+    EXPECT_EQ(p->rows, 200);
+    EXPECT_EQ(p->columns, 255);
+    Resize(10, 5);
+    p = SessionGetPanel(s);
+    EXPECT_EQ(p->rows, 16);
+    EXPECT_EQ(p->columns, 42);
+}
+
+TEST_F(TolmarTest, ResizeShowsTheTopFrameAgain) {
+    ASSERT_EQ(Start(), 0);
+    PanelDisplayFramePush(s, "dialog", "colors");
+    Resize(100, 30);
+    EXPECT_EQ(g_events, std::vector<std::string>{"dialog COLORS retrieve=0"});
+    EXPECT_EQ(PanelGetColumns(SessionGetPanel(s)), 100);
+}
+
+TEST_F(TolmarTest, PostedCommandsRunThroughTheRunner) {
+    ASSERT_EQ(Start(), 0);
+    UiPostCommand(s->mainWindow, "DIALOG POSTED");
+    UiPumpPosted();
+    EXPECT_EQ(g_events, std::vector<std::string>{"dialog POSTED retrieve=0"});
+}
+
+TEST_F(TolmarTest, NewSchemeRebuildsThePanelInItsColours) {
+    ASSERT_EQ(Start(), 0);
+    ColorScheme scheme = ColorSchemeCurrent(s);
+    scheme.elements[PE_STATUSLINE] = {1, 5};
+    ColorSchemeSet(s, scheme);
+    PanelObject* status = PanelFindObject(SessionGetPanel(s), "STATUS");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->fg, 1);
+    EXPECT_EQ(status->bg, 5);
+}

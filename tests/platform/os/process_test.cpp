@@ -1,0 +1,41 @@
+// Programs started with an argument vector: exit status, no inherited descriptors, no shell.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/os/process.h"
+#include "tests/support/harness.h"
+
+TEST(OsProcess, ExitStatusComesBack) {
+    int pid = OsProcessStart({"/bin/sh", "-c", "exit 3"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(OsProcessWait(pid), 3);
+}
+
+TEST(OsProcess, ArgumentsReachTheProgramWhole) {
+    TestSession t;
+    std::string out = t.root() + "/out";
+    // One argument holding blanks, quotes and a ';' arrives as one argument, not shell text.
+    int pid = OsProcessStart({"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out, "a b; c",
+                              "'q'"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(OsProcessWait(pid), 0);
+    EXPECT_EQ(t.ReadFile(out), "a b; c|'q'|");
+}
+
+TEST(OsProcess, DescriptorsOfThisProgramAreNotInherited) {
+    int fd = open("/dev/null", O_RDONLY);  // deliberately without close-on-exec
+    ASSERT_GE(fd, 3);
+    std::string test = "[ -e /proc/$$/fd/" + std::to_string(fd) + " ]";
+    int pid = OsProcessStart({"/bin/sh", "-c", test});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(OsProcessWait(pid), 1);
+    close(fd);
+}
+
+TEST(OsProcess, MissingProgramIsNotStarted) {
+    EXPECT_EQ(OsProcessStart({"/nonexistent/program"}), -1);
+    EXPECT_EQ(OsProcessStart({}), -1);
+}
