@@ -13,7 +13,7 @@
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
-#include "tests/harness.h"
+#include "tests/support/harness.h"
 
 namespace {
 
