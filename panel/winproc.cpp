@@ -25,7 +25,7 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
+#include "panel/general_commands.h"
 #include "panel/frames.h"
 #include "panel/tolmar.h"
 #include "panel/profile.h"

@@ -14,8 +14,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
-#include "panel/tcommands.h"
-#include "panel/tgeneral.h"
+#include "panel/general_commands.h"
 #include "platform/ui/clipboard.h"
 #include "tests/tolmar_fixture.h"
 

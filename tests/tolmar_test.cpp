@@ -22,7 +22,7 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
+#include "panel/general_commands.h"
 #include "panel/frames.h"
 #include "panel/fieldedit.h"
 #include "panel/tolmar.h"

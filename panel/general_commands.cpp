@@ -1,8 +1,11 @@
-#include "panel/tgeneral.h"
+#include "panel/general_commands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
+#include "core/files/fileopen.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -16,18 +19,34 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
-#include "panel/frames.h"
 
 namespace {
 
-// Numbers of the Tolmar general table.
+// Numbers of the Tolmar general table (cmdtables.h).
 enum : int {
-    kBottom = 117, kCancel = 119, kDown = 149, kKey = 168, kLeft = 169, kRetrieve = 187,
-    kReturn = 188, kRight = 189, kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
+    kBottom = 117, kCancel = 119, kDialog = 147, kDown = 149, kEnd = 154, kExit = 156, kKey = 168,
+    kLeft = 169, kMenu = 172, kPrint = 182, kRetrieve = 187, kReturn = 188, kRight = 189,
+    kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
 };
+
+void NotAvailable(Session* s, std::string_view what) {
+    ShowMsg(s, "GPCMD5", "The %.*s command is not available yet.", static_cast<int>(what.size()),
+            what.data());
+}
+
+void FlistEndNone(Session* s) { NotAvailable(s, "END of a file list"); }
+void DialogStartNone(Session*, std::string_view) {}
+void MenuReadNone(Session*, std::string_view) {}
+bool CheckpointReadNone(Session*, std::string*, long*, char*) { return false; }
+void CheckpointWriteNone(Session*, Task*) {}
+void GeneralOtherNone(Session* s, std::string_view verb, std::string_view, int) {
+    NotAvailable(s, verb);
+}
+
+TolmarCalls g_calls = TolmarCallDefaults();
 
 std::string FirstWordUpper(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
@@ -36,9 +55,41 @@ std::string FirstWordUpper(std::string_view text) {
     return AsciiUpper(text.substr(0, std::min<size_t>(text.find(' '), 1024)));
 }
 
+std::string_view Trimmed(std::string_view text) {
+    size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    size_t b = text.find_last_not_of(' ');
+    return text.substr(a, b - a + 1);
+}
+
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
     return top ? top->kind : std::string();
+}
+
+void EndCommand(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top) {
+        MainWindowClose(s);
+        return;
+    }
+    if (top->kind == "filelist") {
+        g_calls.flistEnd(s);
+    } else if (top->kind == "task" && s->currentTask) {
+        g_calls.taskEnd(s->currentTask);
+    } else {
+        // A menu or dialog, or a frame that shows nothing (a task frame whose task is gone).
+        PanelDisplayFramePop(s);
+    }
+}
+
+void MenuCommand(Session* s, std::string_view operands) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (FirstWordUpper(operands) == "END") {
+        if (top && top->kind == "menu") PanelDisplayFramePop(s);
+    } else {
+        g_calls.menuRead(s, Trimmed(operands));
+    }
 }
 
 void Cancel(Session* s) {
@@ -127,6 +178,39 @@ void NoMeaning(Session* s, const char* id, const char* verb) {
 }
 
 }  // namespace
+
+TolmarCalls TolmarCallDefaults() {
+    return TolmarCalls{FileOpenInEditor,   TaskEnd,             FlistEndNone,
+                       DialogStartNone,    MenuReadNone,        CheckpointReadNone,
+                       CheckpointWriteNone, GeneralOtherNone};
+}
+
+const TolmarCalls& TolmarCallsGet() { return g_calls; }
+
+void TolmarCallsSet(const TolmarCalls& calls) {
+    TolmarCalls d = TolmarCallDefaults();
+    g_calls.fileOpen = calls.fileOpen ? calls.fileOpen : d.fileOpen;
+    g_calls.taskEnd = calls.taskEnd ? calls.taskEnd : d.taskEnd;
+    g_calls.flistEnd = calls.flistEnd ? calls.flistEnd : d.flistEnd;
+    g_calls.dialogStart = calls.dialogStart ? calls.dialogStart : d.dialogStart;
+    g_calls.menuRead = calls.menuRead ? calls.menuRead : d.menuRead;
+    g_calls.checkpointRead = calls.checkpointRead ? calls.checkpointRead : d.checkpointRead;
+    g_calls.checkpointWrite = calls.checkpointWrite ? calls.checkpointWrite : d.checkpointWrite;
+    g_calls.generalOther = calls.generalOther ? calls.generalOther : d.generalOther;
+}
+
+void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
+                                 int number) {
+    if (!s) return;
+    switch (number) {
+        case kEnd: EndCommand(s); break;
+        case kExit: MainWindowClose(s); break;
+        case kPrint: PanelPrintScreen(SessionGetPanel(s)); break;
+        case kDialog: g_calls.dialogStart(s, FirstWordUpper(operands)); break;
+        case kMenu: MenuCommand(s, operands); break;
+        default: g_calls.generalOther(s, verb, operands, number); break;
+    }
+}
 
 void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number) {
     if (!s) return;

@@ -1,8 +1,10 @@
-// The Tolmar edition's general commands that start-up, closing and the fixed rows need (END,
-// EXIT, PRINT, DIALOG, MENU), and the call points through which they reach other areas: opening
-// a file as a task and ending one (the task's life), and what later work builds (the end of a
-// file list, the dialog runtime, the menu reader, the last-edit checkpoint). Every other general
-// command says it is not available yet.
+// The Tolmar edition's general commands: those that start-up, closing and the fixed rows need
+// (END, EXIT, PRINT, DIALOG, MENU), those that leave or switch what is shown (CANCEL, RETURN,
+// SWAP and SWAPBACK, RETRIEVE, KEY INSERT) and the scrolling verbs on a menu (which have no
+// meaning there); and the call points through which they reach other areas: opening a file as a
+// task and ending one (the task's life), and what later work builds (the end of a file list, the
+// dialog runtime, the menu reader, the last-edit checkpoint). Every other general command says it
+// is not available yet.
 #pragma once
 
 #include <string>
@@ -44,3 +46,12 @@ TolmarCalls TolmarCallDefaults();
 // dialogStart; MENU END pops a menu on top, MENU <name> goes to menuRead.
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
                                  int number);
+
+// A general command by its number (114..205): CANCEL, RETURN, SWAP, SWAPBACK, RETRIEVE, KEY
+// INSERT and the scrolling verbs. Verbs not listed go on as the dispatcher's default says (not
+// available yet).
+void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number);
+
+// Puts the commands above into the general dispatcher's remaining call point (TolmarCalls), the
+// verbs they do not carry out going on to the one that was there by default.
+void PanelGeneralInstall();
