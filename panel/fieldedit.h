@@ -84,6 +84,3 @@ inline void PanelAltShiftKey(Panel* p, std::string_view key) { PanelModifierKey(
 inline void PanelCtrlKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRL", key); }
 inline void PanelCtrlShiftKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRLSHIFT", key); }
 
-// Call point: the menu bar's pull-down of entry id under its button (the menus land later).
-using MenuBarPulldownFn = void (*)(Session* s, int id);
-void PanelSetMenuBarPulldown(MenuBarPulldownFn fn);

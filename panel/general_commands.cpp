@@ -1,11 +1,11 @@
 #include "panel/general_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
-#include "core/files/fileopen.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -22,6 +22,7 @@
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/stand_ins.h"
 
 namespace {
 
@@ -32,27 +33,20 @@ enum : int {
     kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
 };
 
-void NotAvailable(Session* s, std::string_view what) {
-    ShowMsg(s, "GPCMD5", "The %.*s command is not available yet.", static_cast<int>(what.size()),
-            what.data());
-}
+constexpr size_t kWordMax = 1024;
 
-void FlistEndNone(Session* s) { NotAvailable(s, "END of a file list"); }
-void DialogStartNone(Session*, std::string_view) {}
-void MenuReadNone(Session*, std::string_view) {}
-bool CheckpointReadNone(Session*, std::string*, long*, char*) { return false; }
-void CheckpointWriteNone(Session*, Task*) {}
-void GeneralOtherNone(Session* s, std::string_view verb, std::string_view, int) {
-    NotAvailable(s, verb);
-}
-
-TolmarCalls g_calls = TolmarCallDefaults();
-
-std::string FirstWordUpper(std::string_view text) {
+std::string_view FirstWord(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "";
+    if (start == std::string_view::npos) return {};
     text.remove_prefix(start);
-    return AsciiUpper(text.substr(0, std::min<size_t>(text.find(' '), 1024)));
+    return text.substr(0, std::min(text.find(' '), kWordMax));
+}
+
+// A dialog or menu name as the runtime looks it up.
+std::string NameUpper(std::string_view text) {
+    std::string word(text);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -74,9 +68,9 @@ void EndCommand(Session* s) {
         return;
     }
     if (top->kind == "filelist") {
-        g_calls.flistEnd(s);
+        PanelStateGet(s)->calls.flistEnd(s);
     } else if (top->kind == "task" && s->currentTask) {
-        g_calls.taskEnd(s->currentTask);
+        TaskEnd(s->currentTask);
     } else {
         // A menu or dialog, or a frame that shows nothing (a task frame whose task is gone).
         PanelDisplayFramePop(s);
@@ -85,10 +79,10 @@ void EndCommand(Session* s) {
 
 void MenuCommand(Session* s, std::string_view operands) {
     const DisplayFrame* top = DisplayFrameTop(s);
-    if (FirstWordUpper(operands) == "END") {
+    if (NameUpper(FirstWord(operands)) == "END") {
         if (top && top->kind == "menu") PanelDisplayFramePop(s);
     } else {
-        g_calls.menuRead(s, Trimmed(operands));
+        PanelStateGet(s)->calls.menuRead(s, Trimmed(operands));
     }
 }
 
@@ -124,7 +118,7 @@ void Return(Session* s) {
         Task* t = s->currentTask ? s->currentTask : TaskFirst(s);
         s->currentTask = t;
         int before = TaskCount(s);
-        if (TolmarCallsGet().taskEnd(t) == 0 || TaskCount(s) >= before) {
+        if (TaskEnd(t) == 0 || TaskCount(s) >= before) {
             s->quietLoad = quiet;
             if (DisplayFrameTop(s)) PanelFrameRedraw(s);
             return;
@@ -161,7 +155,8 @@ void Retrieve(Session* s, std::string_view operands) {
     }
     Panel* p = SessionGetPanel(s);
     if (!p) return;
-    const std::string& text = FirstWordUpper(operands) == "BACK" ? RetrievePrev(s) : RetrieveNext(s);
+    bool back = AsciiUpper(FirstWord(operands)) == "BACK";
+    const std::string& text = back ? RetrievePrev(s) : RetrieveNext(s);
     PanelSetCommandField(p, text);
     PanelCursorToCommandField(p);
     PanelKeyEnd(p);
@@ -179,49 +174,24 @@ void NoMeaning(Session* s, const char* id, const char* verb) {
 
 }  // namespace
 
-TolmarCalls TolmarCallDefaults() {
-    return TolmarCalls{FileOpenInEditor,   TaskEnd,             FlistEndNone,
-                       DialogStartNone,    MenuReadNone,        CheckpointReadNone,
-                       CheckpointWriteNone, GeneralOtherNone};
-}
-
-const TolmarCalls& TolmarCallsGet() { return g_calls; }
-
-void TolmarCallsSet(const TolmarCalls& calls) {
-    TolmarCalls d = TolmarCallDefaults();
-    g_calls.fileOpen = calls.fileOpen ? calls.fileOpen : d.fileOpen;
-    g_calls.taskEnd = calls.taskEnd ? calls.taskEnd : d.taskEnd;
-    g_calls.flistEnd = calls.flistEnd ? calls.flistEnd : d.flistEnd;
-    g_calls.dialogStart = calls.dialogStart ? calls.dialogStart : d.dialogStart;
-    g_calls.menuRead = calls.menuRead ? calls.menuRead : d.menuRead;
-    g_calls.checkpointRead = calls.checkpointRead ? calls.checkpointRead : d.checkpointRead;
-    g_calls.checkpointWrite = calls.checkpointWrite ? calls.checkpointWrite : d.checkpointWrite;
-    g_calls.generalOther = calls.generalOther ? calls.generalOther : d.generalOther;
-}
-
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
                                  int number) {
     if (!s) return;
     switch (number) {
-        case kEnd: EndCommand(s); break;
-        case kExit: MainWindowClose(s); break;
-        case kPrint: PanelPrintScreen(SessionGetPanel(s)); break;
-        case kDialog: g_calls.dialogStart(s, FirstWordUpper(operands)); break;
-        case kMenu: MenuCommand(s, operands); break;
-        default: g_calls.generalOther(s, verb, operands, number); break;
-    }
-}
-
-void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number) {
-    if (!s) return;
-    switch (number) {
+        case kEnd: EndCommand(s); return;
+        case kExit: MainWindowClose(s); return;
+        case kPrint: PanelPrintScreen(SessionGetPanel(s)); return;
+        case kDialog:
+            PanelStateGet(s)->calls.dialogStart(s, NameUpper(FirstWord(operands)));
+            return;
+        case kMenu: MenuCommand(s, operands); return;
         case kCancel: Cancel(s); return;
         case kReturn: Return(s); return;
         case kSwap: Swap(s, false); return;
         case kSwapBack: Swap(s, true); return;
         case kRetrieve: Retrieve(s, operands); return;
         case kKey:
-            if (FirstWordUpper(operands) == "INSERT") InsertToggle(s);
+            if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
             return;
         case kUp: NoMeaning(s, "GPCMD10", "UP"); return;
         case kDown: NoMeaning(s, "GPCMD15", "DOWN"); return;
@@ -229,12 +199,6 @@ void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view op
         case kRight: NoMeaning(s, "GPCMD25", "RIGHT"); return;
         case kTop: NoMeaning(s, "GPCMD30", "TOP"); return;
         case kBottom: NoMeaning(s, "GPCMD35", "BOTTOM"); return;
-        default: TolmarCallDefaults().generalOther(s, verb, operands, number); return;
+        default: StandInGeneralCommand(s, verb); return;
     }
-}
-
-void PanelGeneralInstall() {
-    TolmarCalls calls = TolmarCallsGet();
-    calls.generalOther = PanelGeneralCommands;
-    TolmarCallsSet(calls);
 }

@@ -12,6 +12,7 @@
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/files/fileopen.h"
 #include "core/session/altctrl.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -25,11 +26,9 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/general_commands.h"
 #include "panel/frames.h"
 #include "panel/tolmar.h"
 #include "panel/profile.h"
-#include "panel/viewcalls.h"
 
 namespace {
 
@@ -264,7 +263,7 @@ void DoubleClick(Session* s, Panel* p, int x, int y) {
     if (VarGet(s, "ZEDIT.DBLCLICKMACRO") == "TRUE")
         PrimaryCommandRun(s, "DBLCLICK");
     else if (!t->hexView)
-        PanelViewCallsGet().selectWord(t);
+        PanelStateGet(s)->calls.selectWord(t);
 }
 
 void RightDown(Session* s, Panel* p, int x, int y) {
@@ -397,7 +396,7 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
             } else if (msg.id == kRepeatTick || msg.id == kDragTick) {
                 if (p) Tick(s, p, msg.id);
             } else if (msg.id >= 100 && msg.id <= 199) {
-                // Popup-menu items: the popup menus land later.
+                PanelStateGet(s)->calls.popupPick(s, msg.id);
             }
             break;
         case UI_KEY:
@@ -465,7 +464,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
     if (tp->enterStyle != "3270") {
         bool enter = false;
         if (kind == "filelist") {
-            enter = PanelCommandFieldFilled(s) || PanelViewCallsGet().flistLineCmdTyped(s);
+            enter = PanelCommandFieldFilled(s) || PanelStateGet(s)->calls.flistLineCmdTyped(s);
         } else if (kind == "task" && s->currentTask) {
             Task* t = s->currentTask;
             enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) || t->insertFirst != nullptr;
@@ -499,7 +498,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
 
 int PanelDropFiles(Session* s, const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
-        if (TolmarCallsGet().fileOpen(s, path, 'E') != 0) return -1;
+        if (FileOpenInEditor(s, path, 'E') != 0) return -1;
     return 0;
 }
 

@@ -41,7 +41,6 @@ protected:
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);
         s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-        PanelGeneralInstall();
         ts.ClearMessages();
     }
 

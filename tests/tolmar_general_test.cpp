@@ -70,7 +70,7 @@ TEST_F(PanelGeneral, SwapShowsTheOtherTask) {
 TEST_F(PanelGeneral, ReturnEndsEveryTaskAndShowsThePrimaryMenu) {
     EnterStyle("3270");
     g_menus = 0;
-    PanelFrameSetPrimaryMenu(MenuShown);
+    PanelStateGet(s)->calls.primaryMenuShow = MenuShown;
     Open({"a"}, "a.txt");
     Open({"b"}, "b.txt");
     PanelDisplayFramePush(s, "dialog", "X");
@@ -89,7 +89,6 @@ TEST_F(PanelGeneral, ReturnEndsEveryTaskAndShowsThePrimaryMenu) {
     ASSERT_NE(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
     EXPECT_EQ(g_menus, 1);
-    PanelFrameSetPrimaryMenu(nullptr);
 }
 
 TEST_F(PanelGeneral, ScrollingVerbsOnAMenuHaveNoMeaning) {
