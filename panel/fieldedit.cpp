@@ -28,10 +28,7 @@ namespace {
 
 constexpr size_t kClipboardMax = 255;  // a field's clipboard block holds 256 bytes
 
-std::string& RepeatCommand() {
-    static std::string command;
-    return command;
-}
+std::string& RepeatCommand(Session* s) { return PanelStateGet(s)->scrollRepeat; }
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -419,13 +416,13 @@ int PanelScrollBarClick(Panel* p, int x, int y) {
     else
         command = "down";
     bool arrowCommand = at < arrow || at >= p->scrollBarHeight - arrow;
-    RepeatCommand() = arrowCommand ? command : "";
+    RepeatCommand(p->session) = arrowCommand ? command : "";
     PrimaryCommandRun(p->session, command);
     return 1;
 }
 
-const std::string& PanelScrollRepeatCommand() { return RepeatCommand(); }
-void PanelScrollRepeatClear() { RepeatCommand().clear(); }
+const std::string& PanelScrollRepeatCommand(Session* s) { return RepeatCommand(s); }
+void PanelScrollRepeatClear(Session* s) { RepeatCommand(s).clear(); }
 
 void PanelTypeChar(Panel* p, unsigned char ch) {
     if (!p) return;

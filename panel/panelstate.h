@@ -1,7 +1,7 @@
 // The Tolmar edition's panel state of a session: the current Panel, the cell metrics, the field
-// effect, the caret shapes and the menu-bar flag, the calls into screens not built yet and the
-// frames being shown again; and the panel's view of the colours, which live in the session's
-// colour scheme (panel/colorscheme.h).
+// effect, the caret shapes and the menu-bar flag, the calls into screens not built yet, the
+// frames being shown again and what the window procedure keeps between messages; and the panel's
+// view of the colours, which live in the session's colour scheme (panel/colorscheme.h).
 #pragma once
 
 #include <cstddef>
@@ -62,6 +62,15 @@ struct FrameReshow {
     std::string name;
 };
 
+// What the window procedure keeps of the mouse between messages.
+struct PanelMouse {
+    bool buttonDown = false;        // the left button went down over the window
+    bool dragPending = false;       // a drag tick is posted
+    int dragX = 0, dragY = 0, dragMods = 0;
+    bool pendingMsgShown = false;   // the two drag-selection refusals, once per run
+    bool hexMsgShown = false;
+};
+
 struct PanelState {
     std::unique_ptr<Panel> panel;                      // the session's one current Panel
     bool paletteSent = false;                          // the backend has the scheme's palette
@@ -76,6 +85,8 @@ struct PanelState {
     std::shared_ptr<MenuBarMenu> menuBar;              // from OptionsMenuBar.txt; null: none
     PanelCalls calls;
     std::vector<FrameReshow> reshowing;                // innermost last
+    PanelMouse mouse;
+    std::string scrollRepeat;                          // the held scroll-bar arrow's command
 
     PanelState();
     ~PanelState();

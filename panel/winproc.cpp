@@ -38,19 +38,8 @@ constexpr int kMinCols = 42, kMaxCols = 255, kMinRows = 16, kMaxRows = 200;
 constexpr int kRepeatTick = 901;  // a held scroll-bar arrow
 constexpr int kDragTick = 902;    // a drag outside the data area
 
-// Process-wide words of the procedure.
-struct MouseState {
-    bool buttonDown = false;        // the left button went down over the window
-    bool dragPending = false;       // a drag tick is posted
-    int dragX = 0, dragY = 0, dragMods = 0;
-    bool pendingMsgShown = false;   // the two drag-selection refusals, once per run
-    bool hexMsgShown = false;
-};
-
-MouseState& Mouse() {
-    static MouseState m;
-    return m;
-}
+// What the procedure keeps of the mouse between messages.
+PanelMouse& Mouse(Session* s) { return PanelStateGet(s)->mouse; }
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -88,7 +77,7 @@ void PostTick(Session* s, int id) {
 void RepeatsStop(Session* s) {
     UiCancelDelayed(s->mainWindow, UI_COMMAND, kRepeatTick);
     UiCancelDelayed(s->mainWindow, UI_COMMAND, kDragTick);
-    Mouse().dragPending = false;
+    Mouse(s).dragPending = false;
 }
 
 // After anything that may have changed the task shown: its rows compose again and the Panel's
@@ -206,10 +195,10 @@ void TypedChar(Panel* p, unsigned char ch) {
 // ---- Mouse -----------------------------------------------------------------------------------
 
 void LeftDown(Session* s, Panel* p, int x, int y) {
-    Mouse().buttonDown = true;
+    Mouse(s).buttonDown = true;
     if (!DisplayFrameTop(s)) return;
     if (PanelScrollBarClick(p, x, y)) {
-        if (!PanelScrollRepeatCommand().empty()) PostTick(s, kRepeatTick);
+        if (!PanelScrollRepeatCommand(s).empty()) PostTick(s, kRepeatTick);
         return;
     }
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
@@ -232,9 +221,9 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
 }
 
 void LeftUp(Session* s, Panel* p, int x, int y) {
-    bool wasDown = Mouse().buttonDown;
-    Mouse().buttonDown = false;
-    PanelScrollRepeatClear();
+    bool wasDown = Mouse(s).buttonDown;
+    Mouse(s).buttonDown = false;
+    PanelScrollRepeatClear(s);
     RepeatsStop(s);
     if (!wasDown) return;
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
@@ -253,7 +242,7 @@ void LeftUp(Session* s, Panel* p, int x, int y) {
 }
 
 void DoubleClick(Session* s, Panel* p, int x, int y) {
-    Mouse().buttonDown = true;
+    Mouse(s).buttonDown = true;
     if (PanelScrollBarClick(p, x, y)) return;
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
     PanelSetCursor(p, row, col);
@@ -297,7 +286,7 @@ void WalkTo(Task* t, int mode, const int* pos, int target, void (*forward)(Task*
 // A move with the left button held: the selection follows the pointer over the data rows; out
 // of the data area the view moves one step and repeats while the button stays down.
 void Drag(Session* s, Panel* p, int x, int y, int mods) {
-    MouseState& m = Mouse();
+    PanelMouse& m = Mouse(s);
     m.dragPending = false;
     if (!m.buttonDown) return;
     Task* t = PanelShownTask(p);
@@ -369,9 +358,9 @@ void MouseMsg(Session* s, Panel* p, const UiMsg& msg) {
 }
 
 void Tick(Session* s, Panel* p, int id) {
-    MouseState& m = Mouse();
+    PanelMouse& m = Mouse(s);
     if (id == kRepeatTick) {
-        std::string command = PanelScrollRepeatCommand();
+        std::string command = PanelScrollRepeatCommand(s);
         if (!m.buttonDown || command.empty()) return;
         PrimaryCommandRun(s, command);
         PostTick(s, kRepeatTick);

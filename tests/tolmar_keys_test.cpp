@@ -351,7 +351,7 @@ TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "UP");
     EXPECT_EQ(ts.Dispatched()[0].operands, "1");
-    EXPECT_EQ(PanelScrollRepeatCommand(), "up 1");
+    EXPECT_EQ(PanelScrollRepeatCommand(s), "up 1");
     EXPECT_GE(UiDelayedWaitMs(), 0);
     // Headless, the delayed repeat comes as soon as the queue is empty.
     UiMsg msg;
