@@ -218,6 +218,30 @@ TEST_F(TolmarTest, FilesOfTheCommandLineOpenUntilOneFails) {
                             }));
 }
 
+// The last-edit checkpoint is a call that a later screen puts into the session's panel calls.
+TEST_F(TolmarTest, WithoutFilesTheCheckpointsFileOpensAndClosingRecordsTheTask) {
+    static std::string file, recorded;
+    file = t.WriteFile("last.txt", "a\nb\nc\n");
+    recorded.clear();
+    PanelCalls& calls = PanelStateGet(s)->calls;
+    calls.checkpointRead = [](Session*, std::string* path, long* line, char* mode) {
+        *path = file;
+        *line = 2;
+        *mode = 'B';
+        return true;
+    };
+    calls.checkpointWrite = [](Session*, Task* task) { recorded = task->fileSpec; };
+    ASSERT_EQ(Start(), 0);
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, file);
+    EXPECT_EQ(s->currentTask->mode, 'B');
+    EXPECT_TRUE(s->startedWithArgs);
+    TolmarCloseRequest(s);
+    EXPECT_EQ(recorded, file);
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_TRUE(UiQuitting());
+}
+
 TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {
     std::string path = t.WriteFile("a.txt", "one\ntwo\n");
     ASSERT_EQ(Start({path}), 0);
