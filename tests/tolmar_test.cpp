@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/alias.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
@@ -77,7 +78,10 @@ protected:
         calls.dialogStart = RecordDialog;
         calls.menuRead = RecordMenu;
     }
-    void TearDown() override { RetrieveSetAliasResolver(nullptr); }
+    void TearDown() override {
+        while (Task* task = s->currentTask) TaskDestroy(task);
+        RetrieveSetAliasResolver(nullptr);
+    }
 
     std::string UserSystem() const { return t.root() + "/rw/System/tester"; }
     void WriteProfile(const std::string& text) { t.WriteFile("rw/System/tester/VEKRQ.prf", text); }

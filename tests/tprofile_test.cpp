@@ -328,7 +328,8 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
     EXPECT_EQ(ColorSchemeCurrent(s).elements[PE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
     field = PanelFindObject(SessionGetPanel(s), "PCMDINFIELD");
     ASSERT_NE(field, nullptr);
-    const auto& input = ColorSchemeBuiltIn().elements[PE_DIALOGINPUT];
+    const ColorScheme builtIn = ColorSchemeBuiltIn();
+    const auto& input = builtIn.elements[PE_DIALOGINPUT];
     EXPECT_EQ(field->fg * 16 + field->bg, input[0] * 16 + input[1]);
     EXPECT_EQ(t.Messages(),
               std::vector<std::string>{"DLGCLRLIST45:  Unable to open color scheme '3270BLUE'"});
