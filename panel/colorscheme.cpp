@@ -12,12 +12,11 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/profile.h"
+#include "panel/winproc.h"
 
 namespace {
 
 constexpr const char* kPathVar = "ZPATH.COLORIZATION";
-
-ColorSchemeApplyFn g_apply = nullptr;
 
 // The elements as a scheme file lists them.
 struct FileElement {
@@ -201,7 +200,8 @@ const ColorScheme& ColorSchemeCurrent(Session* s) { return PanelProfileState(s)-
 void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
     PanelProfileState(s)->scheme = scheme;
     PaletteCopied(s);
-    if (g_apply) g_apply(s, scheme);
+    // Objects keep the colours they were built with: the scheme shows through a new Panel.
+    if (Panel* p = SessionGetPanel(s)) PanelResize(s, p->columns, p->rows);
 }
 
 int ColorSchemeSetPalette(Session* s, int index, uint32_t rgb) {
@@ -219,8 +219,6 @@ int ColorSchemeSetElement(Session* s, int element, int fg, int bg) {
         static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
     return 0;
 }
-
-void ColorSchemeSetApply(ColorSchemeApplyFn fn) { g_apply = fn; }
 
 int ColorSchemeElements(Session* s, std::string_view name, ColorScheme* scheme) {
     int changed = 0;

@@ -35,17 +35,13 @@ ColorScheme ColorSchemeBuiltIn();
 // The scheme the session uses (the built-in one until a scheme is read).
 const ColorScheme& ColorSchemeCurrent(Session* s);
 // Replaces the session's scheme, copies its palette into the session palette, has the panel send
-// the palette again and hands the scheme to the front end (see ColorSchemeSetApply).
+// the palette again and lays the session's Panel out again, its objects in the new colours.
 void ColorSchemeSet(Session* s, const ColorScheme& scheme);
 // Changes one palette entry (index 0..15, 0xRRGGBB) or one element's pair in the session's
 // scheme, keeping the session palette's copy; -1 (nothing changed, nothing shown) for an index
 // or element out of range, a colour index outside 0..15 or a foreground equal to the background.
 int ColorSchemeSetPalette(Session* s, int index, uint32_t rgb);
 int ColorSchemeSetElement(Session* s, int element, int fg, int bg);
-// The front end's hook that puts a whole new scheme on screen (objects carry the colours they
-// were built with, so it builds the panel again); null: none.
-using ColorSchemeApplyFn = void (*)(Session* s, const ColorScheme& scheme);
-void ColorSchemeSetApply(ColorSchemeApplyFn fn);
 
 // Reads "<name in lower case>.cs" found along ZPATH.COLORIZATION over the session's scheme and
 // sets ZCOLORSCHEME to name. 0, or -1 after DLGCLRLIST45 (nothing changed). A name holding '/'

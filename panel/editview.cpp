@@ -259,16 +259,6 @@ void Focus(Task* t, int area) {
     }
 }
 
-int Compose(Session* s, int n, unsigned char* text, unsigned char* fg, unsigned char* bg, int width) {
-    return EditViewRowCompose(s, n, text, fg, bg, width);
-}
-
-int Thumb(Session* s, int track) {
-    Task* t = s->currentTask;
-    if (!OnTop(t)) return -1;
-    return EditViewThumbOffset(t, track) - 1;
-}
-
 }  // namespace
 
 void EditViewLayout(Session* s) {
@@ -402,6 +392,12 @@ int EditViewThumbOffset(Task* t, int track) {
     return static_cast<int>(std::clamp<long long>(offset, 1, track));
 }
 
+int EditViewScrollThumb(Session* s, int track) {
+    Task* t = s->currentTask;
+    if (!OnTop(t)) return -1;
+    return EditViewThumbOffset(t, track) - 1;
+}
+
 int EditViewFirstDataRow(Task* t) {
     Panel* p = PanelOf(t);
     if (!p) return 0;
@@ -486,7 +482,5 @@ void StatusUpdate(Session* s) {
 
 void EditViewInstall() {
     CharCalls().statusUpdate = StatusUpdate;
-    PanelSetEditRowComposer(Compose);
-    PanelSetScrollThumb(Thumb);
     EditFrontCallsSet(EditFrontCalls{Invalidate, FrameLayout, FieldbarRowRepaint, Focus});
 }

@@ -39,6 +39,8 @@ int EditViewRowCompose(Session* s, int n, unsigned char* text, unsigned char* fg
 // The thumb offset in a track of trackLength cells: 1 at Top of Data, trackLength at Bottom of
 // Data, else proportional to the first data line at or below the top row (at least 1).
 int EditViewThumbOffset(Task* task, int trackLength);
+// The painter's thumb: that offset less one for the current task when it is on top, else -1.
+int EditViewScrollThumb(Session* s, int trackLength);
 // The prefix-area text of a line (9 characters; null: no line) and the display element that
 // colours it.
 std::string EditViewPrefixText(Task* task, struct LineRecord* line, int* element);
@@ -60,5 +62,5 @@ void EditViewCursorToLastRow(Task* task, int column);
 // CANCEL and PASTE); without a command the Enter work and the host-style move.
 void TaskEnter(Session* s);
 
-// Puts the view into the painter and the edit engine's front-end calls. Once per process.
+// Puts the view into the edit engine's front-end calls. Once per process.
 void EditViewInstall();

@@ -21,7 +21,6 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/viewcalls.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/ui.h"
 
@@ -29,12 +28,7 @@ namespace {
 
 constexpr size_t kClipboardMax = 255;  // a field's clipboard block holds 256 bytes
 
-MenuBarPulldownFn g_menuBarPulldown = nullptr;
-
-std::string& RepeatCommand() {
-    static std::string command;
-    return command;
-}
+std::string& RepeatCommand(Session* s) { return PanelStateGet(s)->scrollRepeat; }
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -151,7 +145,8 @@ void PrevFieldFrom(Panel* p, int row, int col) {
     }
 }
 
-void FlistStatus(Panel*) {}  // the file list's status row is refreshed by the file list (later)
+// The file list's status row follows the field the cursor moved to.
+void FlistStatus(Panel* p) { PanelStateGet(p->session)->calls.flistStatus(p->session); }
 
 // Puts a command into the command field and runs the frame's Enter handler.
 void FieldCommandRun(Panel* p, const std::string& command) {
@@ -421,13 +416,13 @@ int PanelScrollBarClick(Panel* p, int x, int y) {
     else
         command = "down";
     bool arrowCommand = at < arrow || at >= p->scrollBarHeight - arrow;
-    RepeatCommand() = arrowCommand ? command : "";
+    RepeatCommand(p->session) = arrowCommand ? command : "";
     PrimaryCommandRun(p->session, command);
     return 1;
 }
 
-const std::string& PanelScrollRepeatCommand() { return RepeatCommand(); }
-void PanelScrollRepeatClear() { RepeatCommand().clear(); }
+const std::string& PanelScrollRepeatCommand(Session* s) { return RepeatCommand(s); }
+void PanelScrollRepeatClear(Session* s) { RepeatCommand(s).clear(); }
 
 void PanelTypeChar(Panel* p, unsigned char ch) {
     if (!p) return;
@@ -609,7 +604,7 @@ void PanelEnter(Panel* p) {
 void PanelFrameEnter(Panel* p) {
     if (!p) return;
     Session* s = p->session;
-    const PanelViewCalls& calls = PanelViewCallsGet();
+    const PanelCalls& calls = PanelStateGet(s)->calls;
     std::string kind = TopKind(s);
     if (kind == "dialog")
         calls.dialogEnter(s);
@@ -629,7 +624,7 @@ void PanelMouseClick(Panel* p, int row, int column) {
     std::string command = AsciiUpper(b->command);
     if (command.rfind("MENUBARBTN", 0) == 0) {
         PanelSetCursor(p, b->row, b->column);
-        if (g_menuBarPulldown) g_menuBarPulldown(s, std::atoi(command.c_str() + 10));
+        PanelStateGet(s)->calls.menuBarPulldown(s, std::atoi(command.c_str() + 10));
         return;
     }
     if (command == "ENTER") {
@@ -680,5 +675,3 @@ void PanelModifierKey(Panel* p, std::string_view map, std::string_view key) {
     }
     KeyMappingRun(p, command, false);
 }
-
-void PanelSetMenuBarPulldown(MenuBarPulldownFn fn) { g_menuBarPulldown = fn; }

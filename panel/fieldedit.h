@@ -42,8 +42,8 @@ void PanelScrollCommand(Panel* p, std::string_view verb);
 // and remembers the arrows' command for repeating; 1 when the point was on the bar, else 0.
 int PanelScrollBarClick(Panel* p, int x, int y);
 // The command the held scroll-bar arrow repeats; "" for none.
-const std::string& PanelScrollRepeatCommand();
-void PanelScrollRepeatClear();
+const std::string& PanelScrollRepeatCommand(Session* s);
+void PanelScrollRepeatClear(Session* s);
 
 // Field editing (on a task's rows the task's own edits).
 void PanelTypeChar(Panel* p, unsigned char ch);
@@ -84,6 +84,3 @@ inline void PanelAltShiftKey(Panel* p, std::string_view key) { PanelModifierKey(
 inline void PanelCtrlKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRL", key); }
 inline void PanelCtrlShiftKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRLSHIFT", key); }
 
-// Call point: the menu bar's pull-down of entry id under its button (the menus land later).
-using MenuBarPulldownFn = void (*)(Session* s, int id);
-void PanelSetMenuBarPulldown(MenuBarPulldownFn fn);

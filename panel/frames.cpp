@@ -9,25 +9,13 @@
 #include "core/session/session.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
+#include "panel/panelstate.h"
 
 namespace {
 
-PrimaryMenuShowFn g_primaryMenu = nullptr;
-
-// A menu or dialog frame whose command is running to re-show it.
-struct Reshow {
-    Session* session;
-    size_t depth;  // the stack's height with the frame on top
-    std::string kind;
-    std::string name;
-};
-std::vector<Reshow> g_reshowing;
-
 bool BeingReshown(Session* s, const DisplayFrame& top) {
-    for (const Reshow& r : g_reshowing)
-        if (r.session == s && r.depth == s->frames.size() && r.kind == top.kind &&
-            r.name == top.name)
-            return true;
+    for (const FrameReshow& r : PanelStateGet(s)->reshowing)
+        if (r.depth == s->frames.size() && r.kind == top.kind && r.name == top.name) return true;
     return false;
 }
 
@@ -99,9 +87,10 @@ void PanelDisplayFramePop(Session* s) {
                 continue;
             }
             std::string command = (top->kind == "menu" ? "MENU " : "DIALOG ") + top->name;
-            g_reshowing.push_back(Reshow{s, s->frames.size(), top->kind, top->name});
+            std::vector<FrameReshow>& reshowing = PanelStateGet(s)->reshowing;
+            reshowing.push_back(FrameReshow{s->frames.size(), top->kind, top->name});
             PrimaryCommandRun(s, command);
-            g_reshowing.pop_back();
+            reshowing.pop_back();
             return;
         }
         if (top->kind == "filelist") {
@@ -126,8 +115,4 @@ void PanelFrameHooksFill(FrontendHooks* hooks) {
     hooks->framePop = PanelDisplayFramePop;
 }
 
-void PanelFrameSetPrimaryMenu(PrimaryMenuShowFn fn) { g_primaryMenu = fn; }
-
-void PanelPrimaryMenuShow(Session* s) {
-    if (g_primaryMenu) g_primaryMenu(s);
-}
+void PanelPrimaryMenuShow(Session* s) { PanelStateGet(s)->calls.primaryMenuShow(s); }

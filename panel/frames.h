@@ -25,8 +25,6 @@ void MainTitleRefresh(Session* s);
 // session's frames takes them.
 void PanelFrameHooksFill(FrontendHooks* hooks);
 
-// The primary option menu, shown when the last frame of a kept-open program ends; null: none.
-using PrimaryMenuShowFn = void (*)(Session* s);
-void PanelFrameSetPrimaryMenu(PrimaryMenuShowFn fn);
-// Shows the primary option menu through that call point (nothing while none is set).
+// Shows the primary option menu through the session's panel calls (primaryMenuShow), as when the
+// last frame of a kept-open program ends.
 void PanelPrimaryMenuShow(Session* s);

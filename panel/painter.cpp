@@ -9,13 +9,11 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/editview.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 
 namespace {
-
-PanelEditRowComposer g_editRow = nullptr;
-PanelScrollThumb g_thumb = nullptr;
 
 struct OutlineColor {
     const char* name;
@@ -117,7 +115,13 @@ void PaintRow(Panel* p, const ColorScheme& cs, int row, bool task) {
     }
 }
 
-void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb) {
+// The thumb's offset in a track of the given cells: the edit view's under a task, the file
+// list's under a file list; -1 for none.
+int ScrollThumb(Session* s, bool task, int track) {
+    return task ? EditViewScrollThumb(s, track) : PanelStateGet(s)->calls.flistThumb(s, track);
+}
+
+void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb, bool task) {
     const PanelState* st = PanelStateGet(p->session);
     const PanelObject* bar = p->scrollBar.get();
     int col = bar->column;
@@ -127,7 +131,7 @@ void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb) {
     uint8_t track = static_cast<uint8_t>(
         NearestPaletteIndex(cs, kOutline[std::max(0, OutlineIndex(VarGet(p->session, "ZOUTLINECOLOR")))].rgb));
     int thumb = -1;
-    if (withThumb && g_thumb && n > 2) thumb = g_thumb(p->session, n - 2);
+    if (withThumb && n > 2) thumb = ScrollThumb(p->session, task, n - 2);
     for (int i = 0; i < n; ++i) {
         int row = bar->row + i;
         if (row < 1 || row > p->rows) continue;
@@ -150,9 +154,6 @@ void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb) {
 
 }  // namespace
 
-void PanelSetEditRowComposer(PanelEditRowComposer fn) { g_editRow = fn; }
-void PanelSetScrollThumb(PanelScrollThumb fn) { g_thumb = fn; }
-
 void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsigned char* fg,
                      unsigned char* bg, int* length, int width, int row) {
     *length = 0;
@@ -161,8 +162,8 @@ void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsign
     std::fill(kinds, kinds + width, static_cast<unsigned char>(PCK_PLAIN));
     const auto& objects = p->rowObjects[row];
     if (!objects.empty() && objects[0]->type == POBJ_EDITLINE) {
-        if (g_editRow)
-            *length = std::clamp(g_editRow(p->session, row - p->firstBodyRow + 1, text, fg, bg, width), 0, width);
+        int bodyRow = row - p->firstBodyRow + 1;
+        *length = std::clamp(EditViewRowCompose(p->session, bodyRow, text, fg, bg, width), 0, width);
         return;
     }
     const ColorScheme& cs = ColorSchemeCurrent(p->session);
@@ -249,7 +250,7 @@ void PanelPaint(Session* s) {
             p->invalid[r] = false;
             if (r >= p->firstBodyRow && r <= p->lastBodyRow) bodyPainted = true;
         }
-        if (p->scrollBar) PaintScrollBar(p, cs, bodyPainted && (task || flist));
+        if (p->scrollBar) PaintScrollBar(p, cs, bodyPainted && (task || flist), task);
     }
     p->grid.caretRow = p->cursorRow - 1;
     p->grid.caretCol = p->cursorCol - 1;

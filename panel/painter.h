@@ -1,7 +1,8 @@
 // The panel painter: composes the invalid rows of the session's Panel into its cell grid (object
 // texts in their colours, '_' fill of empty fields without a field effect, the CHOICE drop-down
-// arrow, the scroll bar) and hands the grid to the UI backend. A terminal has cells, not
-// pixels: raised and sunken field effects and outlines show through the fields' colours alone.
+// arrow, rows of the edit view, the scroll bar with the edit view's or the file list's thumb) and
+// hands the grid to the UI backend. A terminal has cells, not pixels: raised and sunken field
+// effects and outlines show through the fields' colours alone.
 #pragma once
 
 struct Panel;
@@ -15,16 +16,7 @@ inline constexpr int kPanelRowCells = 255;
 void PanelPaint(Session* s);
 // Composes one row into arrays of kPanelRowCells cells: characters, cell kinds, foreground and
 // background palette indexes; *length is the number of cells the objects wrote. The last cell of
-// the width is never shown by an object.
+// the width is never shown by an object. A row whose first object is an EDITLINE is the edit
+// view's (EditViewRowCompose).
 void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsigned char* fg,
                      unsigned char* bg, int* length, int width, int row);
-
-// The edit view composes rows whose first object is an EDITLINE: body row bodyRow (1-based) of
-// the current task into width cells; returns the length written.
-using PanelEditRowComposer = int (*)(Session* s, int bodyRow, unsigned char* text, unsigned char* fg,
-                                     unsigned char* bg, int width);
-void PanelSetEditRowComposer(PanelEditRowComposer fn);
-// The file list and the edit view give the scroll-bar thumb's offset in a track of the given
-// number of cells (0..track-1), or -1 for no thumb.
-using PanelScrollThumb = int (*)(Session* s, int track);
-void PanelSetScrollThumb(PanelScrollThumb fn);

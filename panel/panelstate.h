@@ -1,17 +1,75 @@
 // The Tolmar edition's panel state of a session: the current Panel, the cell metrics, the field
-// effect, the caret shapes and the menu-bar flag; and the panel's view of the colours, which live
-// in the session's colour scheme (panel/colorscheme.h).
+// effect, the caret shapes and the menu-bar flag, the calls into screens not built yet, the
+// frames being shown again and what the window procedure keeps between messages; and the panel's
+// view of the colours, which live in the session's colour scheme (panel/colorscheme.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "panel/colorscheme.h"
+#include "panel/stand_ins.h"
 
 struct Session;
 struct Panel;
 struct MenuBarMenu;
+struct Task;
+
+// The panel's calls into work that later screens build: the file list, the dialog runtime, the
+// menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
+// that owns a call puts its own function in (tests put recorders in).
+struct PanelCalls {
+    // END of the current file list.
+    void (*flistEnd)(Session* s) = StandInFlistEnd;
+    // "DIALOG <name>" (the name upper-cased) and "MENU <name>".
+    void (*dialogStart)(Session* s, std::string_view name) = StandInDialogStart;
+    void (*menuRead)(Session* s, std::string_view name) = StandInMenuRead;
+    // The last-edit checkpoint: the file, its line and mode recorded when the program last ended
+    // a task (true), or nothing (false); and the record made before END of a task while the
+    // window closes.
+    bool (*checkpointRead)(Session* s, std::string* path, long* line,
+                           char* mode) = StandInCheckpointRead;
+    void (*checkpointWrite)(Session* s, Task* task) = StandInCheckpointWrite;
+    // The primary option menu, shown when the last frame of a kept-open program ends, by RETURN
+    // and when start-up opened nothing.
+    void (*primaryMenuShow)(Session* s) = StandInPrimaryMenuShow;
+    // The menu bar's pull-down of entry id under its button; a popup menu's item picked.
+    void (*menuBarPulldown)(Session* s, int id) = StandInMenuBarPulldown;
+    void (*popupPick)(Session* s, int id) = StandInPopupPick;
+    // The word under the task's cursor selected (a double click).
+    void (*selectWord)(Task* task) = StandInSelectWord;
+    // Enter on a menu (or with no frame yet), a dialog and a file list.
+    void (*menuEnter)(Session* s) = StandInFieldRun;
+    void (*dialogEnter)(Session* s) = StandInFieldRun;
+    void (*flistEnter)(Session* s) = StandInFieldRun;
+    // True when a file-list line command is typed (Enter in the PC style).
+    bool (*flistLineCmdTyped)(Session* s) = StandInFlistLineCmdTyped;
+    // The file list's status row after the cursor moved to another field.
+    void (*flistStatus)(Session* s) = StandInFlistStatus;
+    // The file list's scroll-bar thumb: its offset in a track of the given number of cells
+    // (0..track-1), or -1 for none.
+    int (*flistThumb)(Session* s, int track) = StandInFlistThumb;
+};
+
+// A menu or dialog frame whose command is running to show it again (panel/frames.h).
+struct FrameReshow {
+    size_t depth = 0;  // the stack's height with the frame on top
+    std::string kind;
+    std::string name;
+};
+
+// What the window procedure keeps of the mouse between messages.
+struct PanelMouse {
+    bool buttonDown = false;        // the left button went down over the window
+    bool dragPending = false;       // a drag tick is posted
+    int dragX = 0, dragY = 0, dragMods = 0;
+    bool pendingMsgShown = false;   // the two drag-selection refusals, once per run
+    bool hexMsgShown = false;
+};
 
 struct PanelState {
     std::unique_ptr<Panel> panel;                      // the session's one current Panel
@@ -25,6 +83,10 @@ struct PanelState {
     char overtypeCaret = 'H';                          //   and ZCURSOR.OVERTYPE
     bool menuBarShown = false;                         // ZMENUSTYLE "ModernH"
     std::shared_ptr<MenuBarMenu> menuBar;              // from OptionsMenuBar.txt; null: none
+    PanelCalls calls;
+    std::vector<FrameReshow> reshowing;                // innermost last
+    PanelMouse mouse;
+    std::string scrollRepeat;                          // the held scroll-bar arrow's command
 
     PanelState();
     ~PanelState();

@@ -10,11 +10,10 @@
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
+#include "panel/options.h"
 #include "panel/startup.h"
 
 namespace {
-
-PanelOptionsReadFn g_optionsReader = nullptr;
 
 const std::string kEmpty;
 
@@ -105,8 +104,6 @@ TolmarProfile* PanelProfileState(Session* s) {
     return s->tolmarProfile.get();
 }
 
-void PanelProfileSetOptionsReader(PanelOptionsReadFn fn) { g_optionsReader = fn; }
-
 void HistoryAdd(std::string* list, int entries, std::string_view text) {
     if (entries <= 0 || text.empty() || text.size() > kHistoryTextMax) return;
     int at = entries - 1;  // not found: the oldest buffer takes the text
@@ -195,7 +192,7 @@ int PanelProfileLoad(Session* s) {
 
     // The Options files the editions share, then the panel's own.
     OptionsReadAtStart(s, &s->aliasCmds, &s->aliasProfs);
-    if (g_optionsReader) g_optionsReader(s);
+    PanelOptionsRead(s);
 
     std::string arrows = VarGet(s, "ZEDIT.ARROWKEYMODE");
     p->arrowKeyMode = arrows.empty() ? '\0' : arrows[0];

@@ -32,14 +32,10 @@ struct TolmarProfile {
 TolmarProfile* PanelProfileState(Session* s);
 
 // Reads the profile (the user's, else the AllUsers one), fills the defaults, sets the search
-// paths, reads the Options files, loads the colour scheme and sets the profile-loaded flag.
+// paths, reads the Options files (the shared ones, then the panel's own: PanelOptionsRead), loads
+// the colour scheme and sets the profile-loaded flag.
 // Always 0: a missing profile leaves every default; bad lines are reported where found.
 int PanelProfileLoad(Session* s);
-
-// The readers of the panel's own Options files (display, menu bar, ALT+Shift and CTRL+Shift
-// keys), run after the shared ones; null: none.
-using PanelOptionsReadFn = void (*)(Session* s);
-void PanelProfileSetOptionsReader(PanelOptionsReadFn fn);
 
 // Puts text at the front of a most-recent-first list: an equal entry (exact) moves to the
 // front, else the oldest entry is dropped. Empty texts and texts over 255 characters are not kept.

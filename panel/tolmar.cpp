@@ -1,10 +1,10 @@
 #include "panel/tolmar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 
+#include "core/files/fileopen.h"
 #include "core/profiles/path.h"
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
@@ -18,19 +18,18 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
-#include "panel/colorscheme.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
+#include "panel/general_commands.h"
 #include "panel/frames.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
-#include "panel/tgeneral.h"
 #include "panel/winproc.h"
 #include "panel/options.h"
 #include "panel/profile.h"
+#include "panel/stand_ins.h"
 #include "panel/startup.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
@@ -59,12 +58,6 @@ FrontendHooks MakeHooks() {
 
 const FrontendHooks kHooks = MakeHooks();
 
-// A new scheme shows through a new Panel: objects keep the colours they were built with.
-void SchemeApply(Session* s, const ColorScheme&) {
-    Panel* p = SessionGetPanel(s);
-    if (p) PanelResize(s, p->columns, p->rows);
-}
-
 std::string CurrentFolder() {
     std::error_code ec;
     std::string cwd = std::filesystem::current_path(ec).string();
@@ -75,7 +68,6 @@ std::string CurrentFolder() {
 // '?' as a file list, any other name as an edit task; the -R, -L and -S options act after the
 // first file that opened.
 void CommandLineOpen(Session* s, const CommandLine& cl) {
-    const TolmarCalls& calls = TolmarCallsGet();
     std::string cwd = CurrentFolder();
     bool first = true;
     for (const std::string& name : cl.files) {
@@ -86,7 +78,7 @@ void CommandLineOpen(Session* s, const CommandLine& cl) {
             PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
             continue;
         }
-        if (calls.fileOpen(s, path, cl.openMode) != 0) return;
+        if (FileOpenInEditor(s, path, cl.openMode) != 0) return;
         VarSet(s, "ZEDITVIACMDLINE", "TRUE");
         if (!first) continue;
         first = false;
@@ -103,7 +95,7 @@ void OpenFirst(Session* s, const std::vector<std::string>& args) {
         std::string path;
         long line = 0;
         char mode = 'E';
-        if (!TolmarCallsGet().checkpointRead(s, &path, &line, &mode) || path.empty()) return;
+        if (!PanelStateGet(s)->calls.checkpointRead(s, &path, &line, &mode) || path.empty()) return;
         words = CommandLineForCheckpoint(path, line, mode);
     }
     s->startedWithArgs = true;
@@ -120,16 +112,7 @@ void StartupMacroRun(Session* s) {
     s->hooks.macroRun(s, path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
-// Dialogs that the edit commands open go where DIALOG <name> goes; until the dialog runtime is
-// in place nothing shows and the dialog counts as cancelled.
-int DialogRunPanel(Session* s, std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    TolmarCallsGet().dialogStart(s, upper);
-    return DLG_CANCEL;
-}
-
-const DialogCalls kDialogCalls{DialogRunPanel, nullptr, nullptr, nullptr};
+const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
 
 // What a command alias stands for, so that RETRIEVE never keeps a secret behind an alias.
 std::string AliasActual(Session* s, std::string_view verb) {
@@ -153,14 +136,11 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     bool newUser = false;
     if (PanelFoldersSetup(s, env, &newUser) != 0) return -1;
 
-    // The edition's own frames, status row, commands, colours and Options files.
+    // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-    PanelGeneralInstall();
     PanelWinprocInstall();
     DialogCallsSet(s, &kDialogCalls);
-    ColorSchemeSetApply(SchemeApply);
-    PanelProfileSetOptionsReader(PanelOptionsRead);
 
     RetrieveSetAliasResolver(AliasActual);
 
@@ -208,7 +188,7 @@ void TolmarCloseRequest(Session* s) {
                 DisplayFrameDrop(s);  // a task frame whose task is gone shows nothing
                 continue;
             }
-            TolmarCallsGet().checkpointWrite(s, s->currentTask);
+            PanelStateGet(s)->calls.checkpointWrite(s, s->currentTask);
             PrimaryCommandRun(s, "END");
             if (TaskCount(s) == tasks) {
                 // The task stays (the user answered Cancel): the program goes on, showing it.

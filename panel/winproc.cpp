@@ -12,6 +12,7 @@
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/files/fileopen.h"
 #include "core/session/altctrl.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -25,11 +26,9 @@
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
 #include "panel/frames.h"
 #include "panel/tolmar.h"
 #include "panel/profile.h"
-#include "panel/viewcalls.h"
 
 namespace {
 
@@ -39,19 +38,8 @@ constexpr int kMinCols = 42, kMaxCols = 255, kMinRows = 16, kMaxRows = 200;
 constexpr int kRepeatTick = 901;  // a held scroll-bar arrow
 constexpr int kDragTick = 902;    // a drag outside the data area
 
-// Process-wide words of the procedure.
-struct MouseState {
-    bool buttonDown = false;        // the left button went down over the window
-    bool dragPending = false;       // a drag tick is posted
-    int dragX = 0, dragY = 0, dragMods = 0;
-    bool pendingMsgShown = false;   // the two drag-selection refusals, once per run
-    bool hexMsgShown = false;
-};
-
-MouseState& Mouse() {
-    static MouseState m;
-    return m;
-}
+// What the procedure keeps of the mouse between messages.
+PanelMouse& Mouse(Session* s) { return PanelStateGet(s)->mouse; }
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -89,7 +77,7 @@ void PostTick(Session* s, int id) {
 void RepeatsStop(Session* s) {
     UiCancelDelayed(s->mainWindow, UI_COMMAND, kRepeatTick);
     UiCancelDelayed(s->mainWindow, UI_COMMAND, kDragTick);
-    Mouse().dragPending = false;
+    Mouse(s).dragPending = false;
 }
 
 // After anything that may have changed the task shown: its rows compose again and the Panel's
@@ -207,10 +195,10 @@ void TypedChar(Panel* p, unsigned char ch) {
 // ---- Mouse -----------------------------------------------------------------------------------
 
 void LeftDown(Session* s, Panel* p, int x, int y) {
-    Mouse().buttonDown = true;
+    Mouse(s).buttonDown = true;
     if (!DisplayFrameTop(s)) return;
     if (PanelScrollBarClick(p, x, y)) {
-        if (!PanelScrollRepeatCommand().empty()) PostTick(s, kRepeatTick);
+        if (!PanelScrollRepeatCommand(s).empty()) PostTick(s, kRepeatTick);
         return;
     }
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
@@ -233,9 +221,9 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
 }
 
 void LeftUp(Session* s, Panel* p, int x, int y) {
-    bool wasDown = Mouse().buttonDown;
-    Mouse().buttonDown = false;
-    PanelScrollRepeatClear();
+    bool wasDown = Mouse(s).buttonDown;
+    Mouse(s).buttonDown = false;
+    PanelScrollRepeatClear(s);
     RepeatsStop(s);
     if (!wasDown) return;
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
@@ -254,7 +242,7 @@ void LeftUp(Session* s, Panel* p, int x, int y) {
 }
 
 void DoubleClick(Session* s, Panel* p, int x, int y) {
-    Mouse().buttonDown = true;
+    Mouse(s).buttonDown = true;
     if (PanelScrollBarClick(p, x, y)) return;
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
     PanelSetCursor(p, row, col);
@@ -264,7 +252,7 @@ void DoubleClick(Session* s, Panel* p, int x, int y) {
     if (VarGet(s, "ZEDIT.DBLCLICKMACRO") == "TRUE")
         PrimaryCommandRun(s, "DBLCLICK");
     else if (!t->hexView)
-        PanelViewCallsGet().selectWord(t);
+        PanelStateGet(s)->calls.selectWord(t);
 }
 
 void RightDown(Session* s, Panel* p, int x, int y) {
@@ -298,7 +286,7 @@ void WalkTo(Task* t, int mode, const int* pos, int target, void (*forward)(Task*
 // A move with the left button held: the selection follows the pointer over the data rows; out
 // of the data area the view moves one step and repeats while the button stays down.
 void Drag(Session* s, Panel* p, int x, int y, int mods) {
-    MouseState& m = Mouse();
+    PanelMouse& m = Mouse(s);
     m.dragPending = false;
     if (!m.buttonDown) return;
     Task* t = PanelShownTask(p);
@@ -370,9 +358,9 @@ void MouseMsg(Session* s, Panel* p, const UiMsg& msg) {
 }
 
 void Tick(Session* s, Panel* p, int id) {
-    MouseState& m = Mouse();
+    PanelMouse& m = Mouse(s);
     if (id == kRepeatTick) {
-        std::string command = PanelScrollRepeatCommand();
+        std::string command = PanelScrollRepeatCommand(s);
         if (!m.buttonDown || command.empty()) return;
         PrimaryCommandRun(s, command);
         PostTick(s, kRepeatTick);
@@ -397,7 +385,7 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
             } else if (msg.id == kRepeatTick || msg.id == kDragTick) {
                 if (p) Tick(s, p, msg.id);
             } else if (msg.id >= 100 && msg.id <= 199) {
-                // Popup-menu items: the popup menus land later.
+                PanelStateGet(s)->calls.popupPick(s, msg.id);
             }
             break;
         case UI_KEY:
@@ -465,7 +453,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
     if (tp->enterStyle != "3270") {
         bool enter = false;
         if (kind == "filelist") {
-            enter = PanelCommandFieldFilled(s) || PanelViewCallsGet().flistLineCmdTyped(s);
+            enter = PanelCommandFieldFilled(s) || PanelStateGet(s)->calls.flistLineCmdTyped(s);
         } else if (kind == "task" && s->currentTask) {
             Task* t = s->currentTask;
             enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) || t->insertFirst != nullptr;
@@ -499,7 +487,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
 
 int PanelDropFiles(Session* s, const std::vector<std::string>& paths) {
     for (const std::string& path : paths)
-        if (TolmarCallsGet().fileOpen(s, path, 'E') != 0) return -1;
+        if (FileOpenInEditor(s, path, 'E') != 0) return -1;
     return 0;
 }
 

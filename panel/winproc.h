@@ -31,8 +31,8 @@ void PanelResize(Session* s, int columns, int rows);
 // function, or the new-line move. A terminal cannot report keypad Enter or the right Ctrl key
 // alone: keypad Enter counts as Enter, and Ctrl+Enter (Ctrl+J) also serves the right Ctrl key.
 void PanelEnterKey(Session* s, const UiKey& key);
-// Files dropped on the window, opened in edit mode in order by the edition's open function
-// (TolmarCalls), never as a command text; -1 after the first that failed (reported), else 0.
+// Files dropped on the window, opened in edit mode in order (FileOpenInEditor), never as a
+// command text; -1 after the first that failed (reported), else 0.
 int PanelDropFiles(Session* s, const std::vector<std::string>& paths);
 
 // True when the command field holds text other than blanks.
@@ -40,5 +40,5 @@ bool PanelCommandFieldFilled(Session* s);
 // True when the current task has typed line commands waiting.
 bool PanelTaskLineCmdsPending(Session* s);
 
-// Installs the edit view (painter, edit engine's front end) once per process.
+// Installs the edit view into the edit engine's front-end calls once per process.
 void PanelWinprocInstall();

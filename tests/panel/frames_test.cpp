@@ -13,6 +13,7 @@
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "panel/frames.h"
+#include "panel/panelstate.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
 
@@ -68,9 +69,10 @@ protected:
         FrontendSet(s, Hooks());
         TaskHooksSet(s, TaskRecorder());
         t.RecordDispatch();
-        PanelFrameSetPrimaryMenu([](Session*) { g_calls.push_back("primaryMenu"); });
+        PanelStateGet(s)->calls.primaryMenuShow = [](Session*) {
+            g_calls.push_back("primaryMenu");
+        };
     }
-    void TearDown() override { PanelFrameSetPrimaryMenu(nullptr); }
 
     // The commands run so far, as "VERB operands".
     std::vector<std::string> Commands() {

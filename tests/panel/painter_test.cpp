@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/edit/color_table.h"
+#include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
+#include "panel/editview.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
@@ -430,7 +433,7 @@ TEST(Painter, ScrollBarWithArrowsTrackAndThumb) {
     PaintFixture f;
     DisplayFramePush(f.s, "filelist", "LIST");
     DLMAddObj(f.p, "LISTSCROLLV", "", "", POBJ_SCROLLV, 3, 78, 1, 6, 0, 0);
-    PanelSetScrollThumb([](Session*, int track) { return track - 1; });
+    PanelStateGet(f.s)->calls.flistThumb = [](Session*, int track) { return track - 1; };
     PanelInvalidateAll(f.p);
     f.ExpectScreen(R"(
  COMMAND ===>
@@ -458,7 +461,6 @@ TEST(Painter, ScrollBarWithArrowsTrackAndThumb) {
 
 
 )");
-    PanelSetScrollThumb(nullptr);
     unsigned char track = f.ColorAt(4, 78) & 0x0F;
     EXPECT_EQ(track, 1);  // the gray outline colour's palette entry
     int fg, bg;
@@ -472,47 +474,20 @@ TEST(Painter, ScrollBarWithArrowsTrackAndThumb) {
 
 TEST(Painter, EditTaskRowsComeFromTheEditViewWithinTheirWidth) {
     PaintFixture f;
+    Task* task = TaskNewFromLines(f.s, {std::string(200, 'x')}, 'E', f.t.root() + "/a.cbl");
+    ASSERT_NE(task, nullptr);
     DisplayFramePush(f.s, "task", "a.cbl");
-    PanelClearBody(f.p);
-    DLMAddObj(f.p, "EDITLINE", "", "", POBJ_EDITLINE, 2, 1, 77, 77, 0, 0);
-    PanelSetEditRowComposer([](Session*, int bodyRow, unsigned char* text, unsigned char* fg,
-                               unsigned char* bg, int width) {
-        for (int i = 0; i < width; ++i) {
-            text[i] = static_cast<unsigned char>('0' + bodyRow);
-            fg[i] = 0;
-            bg[i] = 3;
-        }
-        return width;
-    });
-    PanelInvalidateAll(f.p);
-    // Scroll bar on: 3 columns left for it.
-    f.ExpectScreen(R"(
- COMMAND ===>
-11111111111111111111111111111111111111111111111111111111111111111111111111111
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-)");
-    PanelSetEditRowComposer(nullptr);
+    EditViewRefresh(task);
+    // Body row 2 (Panel row 3) shows the line as the edit view composes it in 77 cells (scroll
+    // bar on: 3 columns left for it), the last of them blank.
+    unsigned char text[kPanelRowCells], fg[kPanelRowCells], bg[kPanelRowCells];
+    int length = EditViewRowCompose(f.s, 2, text, fg, bg, 77);
+    ASSERT_EQ(length, 76);
+    std::string composed(reinterpret_cast<const char*>(text), 76);
+    EXPECT_NE(composed.find(std::string(60, 'x')), std::string::npos);
+    std::string row = f.Row(3);
+    TaskDestroy(task);
+    EXPECT_EQ(row, composed + "    ");
 }
 
 TEST(Painter, CaretFollowsTheCursor) {

@@ -11,6 +11,9 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
+#include "panel/options.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
 #include "panel/profile.h"
 #include "platform/os/files.h"
 #include "tests/support/harness.h"
@@ -20,10 +23,6 @@ namespace {
 class TolmarProfileTest : public ::testing::Test {
 protected:
     void SetUp() override { s = t.session(); }
-    void TearDown() override {
-        PanelProfileSetOptionsReader(nullptr);
-        ColorSchemeSetApply(nullptr);
-    }
     std::string UserFolder() const { return t.root() + "/rw/System/tester"; }
     std::string ProfilePath() const { return UserFolder() + "/VEKRQ.prf"; }
     void WriteProfile(const std::string& text) { t.WriteFile("rw/System/tester/VEKRQ.prf", text); }
@@ -265,16 +264,18 @@ TEST_F(TolmarProfileTest, WriteOnlyAfterLoadAndNeverHalfDone) {
     EXPECT_EQ(t.ReadFile(ProfilePath()), old);
 }
 
-TEST_F(TolmarProfileTest, OptionsFilesReadAfterTheSearchPaths) {
+TEST_F(TolmarProfileTest, SharedAndPanelOptionsFilesAreReadWithTheProfile) {
     t.WriteFile("rw/System/tester/OptionsGeneral.txt", "MsgSound Sound2\n");
-    PanelProfileSetOptionsReader([](Session* s2) {
-        // The readers find their files along the search paths, and their values win.
-        EXPECT_FALSE(VarGet(s2, "ZPATH.FILEPROFILES").empty());
-        VarSet(s2, "ZEDIT.ARROWKEYMODE", "Windows");
-    });
+    t.WriteFile("rw/System/tester/OptionsEditor.txt", "ArrowKeyMode Windows\n");
+    t.WriteFile("rw/System/tester/OptionsDisplay.txt", "FieldEffect None\n");
     PanelProfileLoad(s);
+    EXPECT_FALSE(VarGet(s, "ZPATH.FILEPROFILES").empty());
     EXPECT_EQ(VarGet(s, "ZMSGSOUND"), "Sound2");
+    // The session copies the arrow-key mode after the Options files are read.
     EXPECT_EQ(PanelProfileState(s)->arrowKeyMode, 'W');
+    // The panel's own display options, copied into the session.
+    EXPECT_EQ(VarGet(s, "ZFIELDEFFECT"), "None");
+    EXPECT_EQ(PanelSessionFieldEffectMargin(s), 0);
 }
 
 TEST(HistoryList, MostRecentFirst) {
@@ -311,10 +312,13 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
     std::string empty = t.root() + "/install";
     OsMakeDirs(empty, 0700);
     s->installFolder = empty;
-    int applied = 0;
-    static int* g_applied;
-    g_applied = &applied;
-    ColorSchemeSetApply([](Session*, const ColorScheme&) { ++*g_applied; });
+    // A Panel built in other colours: the scheme read shows through a new one.
+    ASSERT_EQ(ColorSchemeSetElement(s, PE_DIALOGINPUT, 1, 2), 0);
+    PanelDisplayOptionsDefaults(s);
+    PanelNew(s, 24, 80);
+    PanelObject* field = PanelFindObject(SessionGetPanel(s), "PCMDINFIELD");
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->fg * 16 + field->bg, 1 * 16 + 2);
     PanelProfileLoad(s);
     EXPECT_EQ(VarGet(s, "ZCOLORSCHEME"), "3270BLUE");
     EXPECT_TRUE(ColorSchemeCurrent(s) == ColorSchemeBuiltIn());
@@ -322,7 +326,11 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
     EXPECT_EQ(s->edit.palette, ColorSchemeBuiltIn().palette);
     EXPECT_EQ(SessionGetPaletteColor(s, 14), 0xFF0000u);
     EXPECT_EQ(ColorSchemeCurrent(s).elements[PE_STATUSLINE], (std::array<uint8_t, 2>{7, 10}));
-    EXPECT_EQ(applied, 1);
+    field = PanelFindObject(SessionGetPanel(s), "PCMDINFIELD");
+    ASSERT_NE(field, nullptr);
+    const ColorScheme builtIn = ColorSchemeBuiltIn();
+    const auto& input = builtIn.elements[PE_DIALOGINPUT];
+    EXPECT_EQ(field->fg * 16 + field->bg, input[0] * 16 + input[1]);
     EXPECT_EQ(t.Messages(),
               std::vector<std::string>{"DLGCLRLIST45:  Unable to open color scheme '3270BLUE'"});
     // The scheme is written, so the next start finds it.

@@ -145,7 +145,7 @@ TEST_F(PanelGeneral, SwapShowsTheOtherTask) {
 TEST_F(PanelGeneral, ReturnEndsEveryTaskAndShowsThePrimaryMenu) {
     EnterStyle("3270");
     g_menus = 0;
-    PanelFrameSetPrimaryMenu(MenuShown);
+    PanelStateGet(s)->calls.primaryMenuShow = MenuShown;
     Open({"a"}, "a.txt");
     Open({"b"}, "b.txt");
     PanelDisplayFramePush(s, "dialog", "X");
@@ -164,7 +164,6 @@ TEST_F(PanelGeneral, ReturnEndsEveryTaskAndShowsThePrimaryMenu) {
     ASSERT_NE(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
     EXPECT_EQ(g_menus, 1);
-    PanelFrameSetPrimaryMenu(nullptr);
 }
 
 TEST_F(PanelGeneral, ScrollingVerbsOnAMenuHaveNoMeaning) {
@@ -231,4 +230,25 @@ TEST_F(PanelGeneral, ClosingTheWindowOverAnEditedFileAsksFirst) {
     EXPECT_EQ(TaskCount(s), 0);
     EXPECT_TRUE(UiQuitting());
     EXPECT_EQ(ts.ReadFile(path), "one\ntwo\n");
+}
+
+// Calls into screens not built yet: their stand-ins until the session's panel calls hold others.
+TEST_F(PanelGeneral, EndOfAFileListWaitsForTheFileList) {
+    DisplayFrameLink(s, "filelist", "L");
+    PanelGeneralCommandDispatch(s, "END", "", 154);
+    EXPECT_EQ(ts.LastMessage(), "GPCMD5:  The END of a file list command is not available yet.");
+    static int ended;
+    ended = 0;
+    PanelStateGet(s)->calls.flistEnd = [](Session*) { ++ended; };
+    PanelGeneralCommandDispatch(s, "END", "", 154);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PanelGeneral, MenuBarButtonPullsDownItsEntry) {
+    static std::vector<int> pulled;
+    pulled.clear();
+    PanelStateGet(s)->calls.menuBarPulldown = [](Session*, int id) { pulled.push_back(id); };
+    DLMAddObj(P(), "MENUBTN", " File ", "MENUBARBTN3", POBJ_BUTTON, 3, 10, 6, 6, 0, 0);
+    Click(3, 12);
+    EXPECT_EQ(pulled, std::vector<int>{3});
 }

@@ -9,13 +9,13 @@
 #include "core/edit/rows.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/painter.h"
-#include "panel/tcommands.h"
-#include "panel/tgeneral.h"
+#include "panel/general_commands.h"
 #include "platform/ui/clipboard.h"
 #include "tests/support/tolmar_fixture.h"
 
@@ -467,7 +467,7 @@ TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "UP");
     EXPECT_EQ(ts.Dispatched()[0].operands, "1");
-    EXPECT_EQ(PanelScrollRepeatCommand(), "up 1");
+    EXPECT_EQ(PanelScrollRepeatCommand(s), "up 1");
     EXPECT_GE(UiDelayedWaitMs(), 0);
     // Headless, the delayed repeat comes as soon as the queue is empty.
     UiMsg msg;
@@ -490,17 +490,13 @@ TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
 }
 
 TEST_F(PanelWindow, DroppedFilesOpenByTheOpenFunctionNotAsCommands) {
-    static std::vector<std::string> opened;
-    opened.clear();
-    TolmarCalls calls = TolmarCallsGet();
-    calls.fileOpen = [](Session*, std::string_view path, char mode) {
-        opened.push_back(std::string(1, mode) + std::string(path));
-        return 0;
-    };
-    TolmarCallsSet(calls);
+    std::string first = ts.WriteFile("a b;c.txt", "one\n");
+    std::string second = ts.WriteFile("x'y", "two\n");
     ts.RecordDispatch();
-    EXPECT_EQ(PanelDropFiles(s, {"/tmp/a b;c.txt", "/tmp/x'y"}), 0);
-    EXPECT_EQ(opened, (std::vector<std::string>{"E/tmp/a b;c.txt", "E/tmp/x'y"}));
+    EXPECT_EQ(PanelDropFiles(s, {first, second}), 0);
+    std::vector<std::string> opened;  // most recently opened first
+    for (Task* t : TaskList(s)) opened.push_back(t->mode + t->fileSpec);
+    EXPECT_EQ(opened, (std::vector<std::string>{"E" + second, "E" + first}));
     EXPECT_TRUE(ts.Dispatched().empty());
 }
 

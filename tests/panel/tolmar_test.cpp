@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/alias.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
@@ -22,7 +23,7 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
+#include "panel/general_commands.h"
 #include "panel/frames.h"
 #include "panel/fieldedit.h"
 #include "panel/tolmar.h"
@@ -43,12 +44,6 @@ Session* S() { return SessionGet(); }
 
 std::string Count() { return " retrieve=" + std::to_string(RetrieveCount(S())); }
 
-int RecordOpen(Session* s, std::string_view path, char mode) {
-    g_events.push_back("open " + std::string(path) + " " + mode +
-                       (s->profileLoaded ? " after-profile" : ""));
-    return 0;
-}
-
 int RecordMacro(Session*, std::string_view text) {
     g_events.push_back("macro " + std::string(text) + Count());
     return 0;
@@ -60,6 +55,16 @@ void RecordDialog(Session*, std::string_view name) {
 
 void RecordMenu(Session*, std::string_view name) { g_events.push_back("menu " + std::string(name)); }
 
+// A dialog started after the files of the command line: first the task that opened (its file
+// and mode; "after-profile" when it took the editor options, which are read with the profile),
+// then the dialog.
+void RecordOpenAndDialog(Session* s, std::string_view name) {
+    if (Task* task = s->currentTask)
+        g_events.push_back("open " + task->fileSpec + " " + task->mode +
+                           (task->hScrollAtEdge ? " after-profile" : ""));
+    RecordDialog(s, name);
+}
+
 class TolmarTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,16 +75,12 @@ protected:
         env.installVar = std::string(VEK_SOURCE_DIR) + "/data";
         env.rwVar = t.root() + "/rw";
         env.home = t.root() + "/home";
-        TolmarCalls calls{};
-        calls.fileOpen = RecordOpen;
+        PanelCalls& calls = PanelStateGet(s)->calls;
         calls.dialogStart = RecordDialog;
         calls.menuRead = RecordMenu;
-        TolmarCallsSet(calls);
     }
     void TearDown() override {
-        TolmarCallsSet(TolmarCalls{});
-        ColorSchemeSetApply(nullptr);
-        PanelProfileSetOptionsReader(nullptr);
+        while (Task* task = s->currentTask) TaskDestroy(task);
         RetrieveSetAliasResolver(nullptr);
     }
 
@@ -129,6 +130,8 @@ TEST_F(TolmarTest, StartUpRunsInTheEditionsOrder) {
     t.WriteFile("rw/System/AllUsers/VEKINIT.C", "main() {}\n");
     t.WriteFile("rw/System/tester/VEKINIT.C", "main() {}\n");
     WriteProfile("ZMENUSTYLE=MenuBar\n");
+    t.WriteFile("a.txt", "x\n");
+    PanelStateGet(s)->calls.dialogStart = RecordOpenAndDialog;
     // The macro call point is in place before start-up, so the one of the test records it.
     s->hooks.macroRun = RecordMacro;
     ASSERT_EQ(TolmarStartup(s, env, {"-B", t.root() + "/a.txt", "-SDIALOG AFTERFILES"}), 0);
@@ -154,7 +157,8 @@ TEST_F(TolmarTest, StartUpRunsInTheEditionsOrder) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->value, " File ");
     EXPECT_EQ(first->command, "MENUBARBTN1");
-    EXPECT_EQ(UiGetTitle(), "VEK");
+    // The task opened names the window.
+    EXPECT_EQ(UiGetTitle().rfind(" a.txt  Path=" + t.root() + "/", 0), 0u) << UiGetTitle();
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
 }
 
@@ -169,6 +173,7 @@ TEST_F(TolmarTest, NewUserOnTheDefaultRootIsToldAndRecoversOptionsLast) {
                                    root + "/System/tester\n\n");
     EXPECT_EQ(g_events, std::vector<std::string>{"dialog RECOVEROPTIONS retrieve=0"});
     EXPECT_FALSE(s->startedWithArgs);
+    EXPECT_EQ(UiGetTitle(), "VEK");
 }
 
 TEST_F(TolmarTest, SharedReadWriteRootMakesOnlyTheUsersFoldersWithTheirMessages) {
@@ -198,25 +203,51 @@ TEST_F(TolmarTest, UserNameComesFromTheAccountNotTheEnvironment) {
 }
 
 TEST_F(TolmarTest, FilesOfTheCommandLineOpenUntilOneFails) {
-    TolmarCalls calls = TolmarCallsGet();
-    calls.fileOpen = [](Session* s2, std::string_view path, char mode) {
-        RecordOpen(s2, path, mode);
-        return path.ends_with("bad") ? -1 : 0;
-    };
-    TolmarCallsSet(calls);
+    t.WriteFile("one", "1\n");
+    t.WriteFile("never", "2\n");
     OsMakeDirs(t.root() + "/dir", 0700);
-    ASSERT_EQ(Start({"-V", t.root() + "/one", t.root() + "/dir", t.root() + "/bad",
-                     t.root() + "/never", "-SDIALOG NOTRUN"}),
+    std::string bad = t.root() + "/one/bad";  // below a file: it cannot be opened
+    ASSERT_EQ(Start({"-V", t.root() + "/one", t.root() + "/dir", bad, t.root() + "/never",
+                     "-SDIALOG NOTRUN"}),
               0);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"open " + t.root() + "/one V after-profile",
-                                                  "open " + t.root() + "/bad V after-profile"}));
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, t.root() + "/one");
+    EXPECT_EQ(s->currentTask->mode, 'V');
+    EXPECT_TRUE(s->currentTask->hScrollAtEdge);  // opened after the profile and its options
+    EXPECT_TRUE(g_events.empty());               // the -S commands stay unrun
     // The folder became a file list opened in view mode (the file list is built later).
     EXPECT_EQ(VarGet(s, "ZFLOPTION.OPENWITH"), "View");
-    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The OPEN command is not available yet.");
+    EXPECT_EQ(t.Messages(), (std::vector<std::string>{
+                                "GPCMD5:  The OPEN command is not available yet.",
+                                "FILE5:  Access denied:\n\n" + bad,
+                            }));
+}
+
+// The last-edit checkpoint is a call that a later screen puts into the session's panel calls.
+TEST_F(TolmarTest, WithoutFilesTheCheckpointsFileOpensAndClosingRecordsTheTask) {
+    static std::string file, recorded;
+    file = t.WriteFile("last.txt", "a\nb\nc\n");
+    recorded.clear();
+    PanelCalls& calls = PanelStateGet(s)->calls;
+    calls.checkpointRead = [](Session*, std::string* path, long* line, char* mode) {
+        *path = file;
+        *line = 2;
+        *mode = 'B';
+        return true;
+    };
+    calls.checkpointWrite = [](Session*, Task* task) { recorded = task->fileSpec; };
+    ASSERT_EQ(Start(), 0);
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, file);
+    EXPECT_EQ(s->currentTask->mode, 'B');
+    EXPECT_TRUE(s->startedWithArgs);
+    TolmarCloseRequest(s);
+    EXPECT_EQ(recorded, file);
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_TRUE(UiQuitting());
 }
 
 TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {
-    TolmarCallsSet(TolmarCalls{});
     std::string path = t.WriteFile("a.txt", "one\ntwo\n");
     ASSERT_EQ(Start({path}), 0);
     ASSERT_NE(DisplayFrameTop(s), nullptr);
@@ -232,7 +263,6 @@ TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {
 }
 
 TEST_F(TolmarTest, ModifiedTaskAnsweredCancelKeepsTheProgramRunning) {
-    TolmarCallsSet(TolmarCalls{});
     std::string path = t.WriteFile("a.txt", "one\n");
     ASSERT_EQ(Start({path}), 0);
     for (int i = 0; i < 3; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
@@ -311,30 +341,26 @@ TEST_F(TolmarTest, TaskAnsweredCancelKeepsTheProgramRunning) {
     ASSERT_NE(task, nullptr);
     PanelDisplayFramePush(s, "task", task->fileSpec);
     for (int i = 0; i < 70; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
-    TolmarCalls calls = TolmarCallsGet();
-    calls.taskEnd = [](Task*) {
-        g_events.push_back("task end");
-        return 0;  // the user answered Cancel
-    };
-    TolmarCallsSet(calls);
+    // The task is changed, and the user answers Cancel when asked to save it.
+    task->modified = true;
+    VarSet(s, "ZEDIT.PROMPTONEXIT", "TRUE");
+    t.SetAnswers("CANCEL");
+    t.ClearMessages();
     TolmarCloseRequest(s);
     ASSERT_NE(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
     EXPECT_EQ(s->frames.size(), 1u);
+    EXPECT_EQ(TaskCount(s), 1);
     EXPECT_FALSE(s->closing);
     EXPECT_FALSE(UiQuitting());
-    EXPECT_EQ(g_events, std::vector<std::string>{"task end"});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"File modified, save changes?\n\n" + task->fileSpec});
+    EXPECT_TRUE(g_events.empty());  // no dialog was shown again on the way down
 
-    // A task that ends lets the close go on to the end.
-    calls.taskEnd = [](Task* tk) {
-        Session* s2 = TaskGetSession(tk);
-        TaskUnlink(s2, tk);
-        TaskRecordFree(tk);
-        PanelDisplayFramePop(s2);
-        return 1;
-    };
-    TolmarCallsSet(calls);
+    // A task that ends (not saved) lets the close go on to the end.
+    t.SetAnswers("NO");
     TolmarCloseRequest(s);
+    EXPECT_EQ(TaskCount(s), 0);
     EXPECT_EQ(DisplayFrameTop(s), nullptr);
     EXPECT_TRUE(UiQuitting());
 }

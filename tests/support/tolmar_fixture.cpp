@@ -20,7 +20,6 @@ std::string TolmarScreen::Open(const std::vector<std::string>& lines, const std:
 
 void TolmarScreen::TearDown() {
     while (Task* t = T()) TaskDestroy(t);
-    TolmarCallsSet(TolmarCalls{});
 }
 
 void TolmarScreen::Field(std::string_view text) {

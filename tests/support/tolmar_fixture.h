@@ -18,9 +18,8 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
+#include "panel/general_commands.h"
 #include "panel/frames.h"
-#include "panel/tgeneral.h"
 #include "panel/options.h"
 #include "panel/profile.h"
 #include "panel/winproc.h"
@@ -43,7 +42,6 @@ protected:
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);
         s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-        PanelGeneralInstall();
         ts.ClearMessages();
     }
 

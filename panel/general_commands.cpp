@@ -1,8 +1,11 @@
-#include "panel/tgeneral.h"
+#include "panel/general_commands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -16,29 +19,71 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/tcommands.h"
-#include "panel/frames.h"
+#include "panel/stand_ins.h"
 
 namespace {
 
-// Numbers of the Tolmar general table.
+// Numbers of the Tolmar general table (cmdtables.h).
 enum : int {
-    kBottom = 117, kCancel = 119, kDown = 149, kKey = 168, kLeft = 169, kRetrieve = 187,
-    kReturn = 188, kRight = 189, kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
+    kBottom = 117, kCancel = 119, kDialog = 147, kDown = 149, kEnd = 154, kExit = 156, kKey = 168,
+    kLeft = 169, kMenu = 172, kPrint = 182, kRetrieve = 187, kReturn = 188, kRight = 189,
+    kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
 };
 
-std::string FirstWordUpper(std::string_view text) {
+constexpr size_t kWordMax = 1024;
+
+std::string_view FirstWord(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return "";
+    if (start == std::string_view::npos) return {};
     text.remove_prefix(start);
-    return AsciiUpper(text.substr(0, std::min<size_t>(text.find(' '), 1024)));
+    return text.substr(0, std::min(text.find(' '), kWordMax));
+}
+
+// A dialog or menu name as the runtime looks it up.
+std::string NameUpper(std::string_view text) {
+    std::string word(text);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    size_t b = text.find_last_not_of(' ');
+    return text.substr(a, b - a + 1);
 }
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
     return top ? top->kind : std::string();
+}
+
+void EndCommand(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top) {
+        MainWindowClose(s);
+        return;
+    }
+    if (top->kind == "filelist") {
+        PanelStateGet(s)->calls.flistEnd(s);
+    } else if (top->kind == "task" && s->currentTask) {
+        TaskEnd(s->currentTask);
+    } else {
+        // A menu or dialog, or a frame that shows nothing (a task frame whose task is gone).
+        PanelDisplayFramePop(s);
+    }
+}
+
+void MenuCommand(Session* s, std::string_view operands) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (NameUpper(FirstWord(operands)) == "END") {
+        if (top && top->kind == "menu") PanelDisplayFramePop(s);
+    } else {
+        PanelStateGet(s)->calls.menuRead(s, Trimmed(operands));
+    }
 }
 
 void Cancel(Session* s) {
@@ -73,7 +118,7 @@ void Return(Session* s) {
         Task* t = s->currentTask ? s->currentTask : TaskFirst(s);
         s->currentTask = t;
         int before = TaskCount(s);
-        if (TolmarCallsGet().taskEnd(t) == 0 || TaskCount(s) >= before) {
+        if (TaskEnd(t) == 0 || TaskCount(s) >= before) {
             s->quietLoad = quiet;
             if (DisplayFrameTop(s)) PanelFrameRedraw(s);
             return;
@@ -110,7 +155,8 @@ void Retrieve(Session* s, std::string_view operands) {
     }
     Panel* p = SessionGetPanel(s);
     if (!p) return;
-    const std::string& text = FirstWordUpper(operands) == "BACK" ? RetrievePrev(s) : RetrieveNext(s);
+    bool back = AsciiUpper(FirstWord(operands)) == "BACK";
+    const std::string& text = back ? RetrievePrev(s) : RetrieveNext(s);
     PanelSetCommandField(p, text);
     PanelCursorToCommandField(p);
     PanelKeyEnd(p);
@@ -128,16 +174,24 @@ void NoMeaning(Session* s, const char* id, const char* verb) {
 
 }  // namespace
 
-void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view operands, int number) {
+void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
+                                 int number) {
     if (!s) return;
     switch (number) {
+        case kEnd: EndCommand(s); return;
+        case kExit: MainWindowClose(s); return;
+        case kPrint: PanelPrintScreen(SessionGetPanel(s)); return;
+        case kDialog:
+            PanelStateGet(s)->calls.dialogStart(s, NameUpper(FirstWord(operands)));
+            return;
+        case kMenu: MenuCommand(s, operands); return;
         case kCancel: Cancel(s); return;
         case kReturn: Return(s); return;
         case kSwap: Swap(s, false); return;
         case kSwapBack: Swap(s, true); return;
         case kRetrieve: Retrieve(s, operands); return;
         case kKey:
-            if (FirstWordUpper(operands) == "INSERT") InsertToggle(s);
+            if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
             return;
         case kUp: NoMeaning(s, "GPCMD10", "UP"); return;
         case kDown: NoMeaning(s, "GPCMD15", "DOWN"); return;
@@ -145,12 +199,6 @@ void PanelGeneralCommands(Session* s, std::string_view verb, std::string_view op
         case kRight: NoMeaning(s, "GPCMD25", "RIGHT"); return;
         case kTop: NoMeaning(s, "GPCMD30", "TOP"); return;
         case kBottom: NoMeaning(s, "GPCMD35", "BOTTOM"); return;
-        default: TolmarCallDefaults().generalOther(s, verb, operands, number); return;
+        default: StandInGeneralCommand(s, verb); return;
     }
-}
-
-void PanelGeneralInstall() {
-    TolmarCalls calls = TolmarCallsGet();
-    calls.generalOther = PanelGeneralCommands;
-    TolmarCallsSet(calls);
 }

@@ -1,0 +1,56 @@
+#include "panel/stand_ins.h"
+
+#include <cctype>
+
+#include "core/session/command.h"
+#include "core/session/dialogs.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "panel/fixedrows.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
+
+void StandInGeneralCommand(Session* s, std::string_view verb) {
+    ShowMsg(s, "GPCMD5", "The %.*s command is not available yet.", static_cast<int>(verb.size()),
+            verb.data());
+}
+
+void StandInFlistEnd(Session* s) { StandInGeneralCommand(s, "END of a file list"); }
+
+void StandInDialogStart(Session*, std::string_view) {}
+
+void StandInMenuRead(Session*, std::string_view) {}
+
+int StandInDialogRun(Session* s, std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    PanelStateGet(s)->calls.dialogStart(s, upper);
+    return DLG_CANCEL;
+}
+
+bool StandInCheckpointRead(Session*, std::string*, long*, char*) { return false; }
+
+void StandInCheckpointWrite(Session*, Task*) {}
+
+void StandInPrimaryMenuShow(Session*) {}
+
+void StandInMenuBarPulldown(Session*, int) {}
+
+void StandInPopupPick(Session*, int) {}
+
+void StandInSelectWord(Task*) {}
+
+void StandInFieldRun(Session* s) {
+    Panel* p = SessionGetPanel(s);
+    std::string text = PanelGetCommandField(p);
+    PanelSetCommandField(p, "");
+    PanelObject* field = PanelFindObject(p, "PCMDINFIELD");
+    if (field) PanelSetCursor(p, field->row, field->column);
+    if (!text.empty()) PrimaryCommandRun(s, text);
+}
+
+bool StandInFlistLineCmdTyped(Session*) { return false; }
+
+void StandInFlistStatus(Session*) {}
+
+int StandInFlistThumb(Session*, int) { return -1; }

@@ -1,0 +1,40 @@
+// What the Tolmar edition does where the work behind a call is not built yet: the session's
+// panel calls (PanelCalls, panel/panelstate.h) start as these, and the screen that owns each call
+// puts its own function in when it is built. General commands not built yet say so.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+struct Task;
+
+// A general command not built yet: GPCMD5 "The <verb> command is not available yet."
+void StandInGeneralCommand(Session* s, std::string_view verb);
+// END of a file list: GPCMD5 for "END of a file list".
+void StandInFlistEnd(Session* s);
+// DIALOG <name> and MENU <name>: nothing is shown.
+void StandInDialogStart(Session* s, std::string_view name);
+void StandInMenuRead(Session* s, std::string_view name);
+// A dialog that the core opens goes where DIALOG <name> goes (the name upper-cased); nothing
+// shows, and it counts as cancelled (DLG_CANCEL).
+int StandInDialogRun(Session* s, std::string_view name);
+// The last-edit checkpoint: nothing recorded (false), and nothing written.
+bool StandInCheckpointRead(Session* s, std::string* path, long* line, char* mode);
+void StandInCheckpointWrite(Session* s, Task* task);
+// The primary option menu: nothing is shown.
+void StandInPrimaryMenuShow(Session* s);
+// The menu bar's pull-down of an entry, and a popup menu's item picked: nothing.
+void StandInMenuBarPulldown(Session* s, int id);
+void StandInPopupPick(Session* s, int id);
+// The word under the task's cursor selected (double click): nothing is selected.
+void StandInSelectWord(Task* task);
+// Enter on a menu, a dialog or a file list: the command field's text runs as a primary command,
+// the field emptied and the cursor in it.
+void StandInFieldRun(Session* s);
+// A file-list line command typed (Enter in the PC style): never.
+bool StandInFlistLineCmdTyped(Session* s);
+// The file list's status row after a field move: nothing.
+void StandInFlistStatus(Session* s);
+// The file list's scroll-bar thumb: none (-1).
+int StandInFlistThumb(Session* s, int track);
