@@ -39,6 +39,13 @@ struct PaintFixture {
         for (std::string line; std::getline(in, line);) out.push_back(line);
         return out;
     }
+    std::string Row(int r) {
+        PanelPaint(s);
+        const UiGrid& g = HeadlessLastScreen();
+        std::string out;
+        for (int c = 0; c < g.cols; ++c) out += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
+        return out;
+    }
     // The whole screen as painted now (see ExpectScreenText).
     void ExpectScreen(std::string_view expected, std::source_location where = std::source_location::current()) {
         PanelPaint(s);
