@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"

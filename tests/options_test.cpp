@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/optkeys.h"
 #include "core/session/session.h"

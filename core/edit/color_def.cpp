@@ -1,6 +1,6 @@
 #include "core/edit/color_def.h"
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 
 #include <climits>
 #include <cstdarg>
