@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "core/session/zpath.h"
 #include "platform/os/osfile.h"
 #include "platform/os/os.h"
 
