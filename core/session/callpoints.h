@@ -28,13 +28,5 @@ struct CallPoints {
     MenuJumpFn menuJump;
 };
 
-// The defaults a new session starts with.
+// The defaults a new session starts with: the stand-ins of stand_ins.h.
 CallPoints CallPointDefaults();
-
-// Stand-ins until their modules exist. The dispatchers do nothing; the macro runner reports
-// XMAC10 for the macro named by the first word; the line-command entry does nothing; the jump
-// reports JUMP327010 and refuses.
-void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
-int MacroRunNone(Session* s, std::string_view text);
-void LineCommandEnterNone(Session* s, std::string_view text);
-int MenuJumpNone(Session* s, std::string_view name);
