@@ -150,7 +150,7 @@ std::string PanelProfileHistoryLines(Session* s) {
 
 int PanelProfileLoad(Session* s) {
     TolmarProfile* p = PanelProfileState(s);
-    ProfileSetExtraLines(PanelProfileHistoryLines);
+    ProfileSetExtraLines(s, PanelProfileHistoryLines);
 
     // The profile: the user's own, else the one all users share.
     std::string userSystem = PanelUserFolderPath(s, "System");

@@ -131,12 +131,6 @@ int DialogRunPanel(Session* s, std::string_view name) {
 
 const DialogCalls kDialogCalls{DialogRunPanel, nullptr, nullptr, nullptr};
 
-// What a command alias stands for, so that RETRIEVE never keeps a secret behind an alias.
-std::string AliasActual(Session* s, std::string_view verb) {
-    const AliasEntry* alias = AliasFind(s, &s->aliasCmds, verb);
-    return alias ? alias->actual : std::string();
-}
-
 WindowPlace PlaceNow(Session* s) {
     WindowPlace place;
     if (Panel* p = SessionGetPanel(s)) {
@@ -161,8 +155,6 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     DialogCallsSet(s, &kDialogCalls);
     ColorSchemeSetApply(SchemeApply);
     PanelProfileSetOptionsReader(PanelOptionsRead);
-
-    RetrieveSetAliasResolver(AliasActual);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

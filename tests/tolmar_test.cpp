@@ -79,7 +79,6 @@ protected:
         TolmarCallsSet(TolmarCalls{});
         ColorSchemeSetApply(nullptr);
         PanelProfileSetOptionsReader(nullptr);
-        RetrieveSetAliasResolver(nullptr);
     }
 
     std::string UserSystem() const { return t.root() + "/rw/System/tester"; }

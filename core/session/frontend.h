@@ -41,6 +41,8 @@ struct FrontendHooks {
     void (*flistDestroy)(Session* s, FlistWindow* list) = nullptr;
     // Enables or grays the main menu's items; absent when the main window has no menu.
     void (*menuEnable)(Session* s, bool taskListItem, bool taskItems) = nullptr;
+    // Rebuilds the recent-files menu after the file history changed; absent when no menu shows it.
+    void (*fileHistoryMenu)(Session* s) = nullptr;
     // Draws the progress window (shown or hidden, caption, text line).
     void (*progressPaint)(Session* s, bool shown, std::string_view caption,
                           std::string_view text) = nullptr;
