@@ -1,5 +1,6 @@
 #include "core/session/callpoints.h"
 
+#include "core/session/command.h"
 #include "core/session/stand_ins.h"
 
 CallPoints CallPointDefaults() {
@@ -11,5 +12,7 @@ CallPoints CallPointDefaults() {
     c.macroRun = MacroRunNone;
     c.lineCommandEnter = LineCommandEnterNone;
     c.menuJump = MenuJumpNone;
+    c.commandRun = PrimaryCommandRun;
+    c.lineCommandsProcess = LineCommandsProcessNone;
     return c;
 }

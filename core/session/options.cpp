@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
@@ -222,7 +224,6 @@ void OptionsPaletteRestore(Session* s) {
         std::snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", i);
         VarSet(s, name, "");
     }
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.paletteDefaults) hooks.paletteDefaults(s);
+    if (auto f = Frontend(s).paletteDefaults) f(s);
     KeyRun(s, "DIALOG CLRPALETTE");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/session/color_selectors.h"
+#include "core/session/keycmd.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

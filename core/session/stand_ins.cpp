@@ -23,6 +23,8 @@ int MenuJumpNone(Session* s, std::string_view name) {
     return -1;
 }
 
+void LineCommandsProcessNone(Session*) {}
+
 int DialogRunBox(Session*, std::string_view name) {
     std::string text = "DIALOG ";
     for (char c : name) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

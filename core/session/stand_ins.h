@@ -10,11 +10,12 @@ struct Session;
 
 // Command dispatch. The dispatchers do nothing; the macro runner reports XMAC10 for the macro
 // named by the first word; the line-command entry does nothing; the "=" jump reports JUMP327010
-// and refuses.
+// and refuses; the typed line commands before a key's command are left as they are.
 void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
 int MacroRunNone(Session* s, std::string_view text);
 void LineCommandEnterNone(Session* s, std::string_view text);
 int MenuJumpNone(Session* s, std::string_view name);
+void LineCommandsProcessNone(Session* s);
 
 // Dialogs. DialogRunBox asks "DIALOG <NAME>" in an OK/Cancel box titled "VEK Dialog" (default
 // Cancel), so that the headless backend answers it from its scripted answers: OK is DLG_OK,
