@@ -1,7 +1,5 @@
 #include "core/session/options.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "core/session/frontend.h"
@@ -10,6 +8,7 @@
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/fs.h"
 #include "platform/os/os.h"
 #include "platform/os/osfile.h"
 
@@ -58,7 +57,7 @@ std::string OptionsUserFilePath(Session* s, std::string_view name) {
 std::string OptionsFilePath(Session* s, std::string_view name) {
     for (const std::string& folder : OptionsFolders(s)) {
         std::string path = OsPathJoin(folder, name);
-        if (OsIsFile(path) && access(path.c_str(), R_OK) == 0) return path;
+        if (OsIsFile(path) && OsAccess(path, false) == 1) return path;
     }
     return "";
 }
