@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/edit/color_def.h"
-#include "core/edit/color_table.h"
 #include "core/profiles/pathsearch.h"
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

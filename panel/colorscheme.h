@@ -23,8 +23,8 @@ enum PanelElement {
 };
 inline constexpr int kSchemeElements = PE_COUNT;
 
-// The one home of the edition's colours: the session palette (core/edit/color_table.h) is a copy
-// of this palette, and the painter reads both palette and elements from here.
+// The one home of the edition's colours: the session palette (core/session/color_selectors.h) is a
+// copy of this palette, and the painter reads both palette and elements from here.
 struct ColorScheme {
     std::array<uint32_t, 16> palette{};  // 0xRRGGBB per index: red bits 16-23, blue bits 0-7
     std::array<std::array<uint8_t, 2>, kSchemeElements> elements{};  // foreground, background

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
@@ -147,7 +147,7 @@ std::string PanelProfileHistoryLines(Session* s) {
 
 int PanelProfileLoad(Session* s) {
     TolmarProfile* p = PanelProfileState(s);
-    ProfileSetExtraLines(PanelProfileHistoryLines);
+    ProfileSetExtraLines(s, PanelProfileHistoryLines);
 
     // The profile: the user's own, else the one all users share.
     std::string userSystem = PanelUserFolderPath(s, "System");

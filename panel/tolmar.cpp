@@ -114,12 +114,6 @@ void StartupMacroRun(Session* s) {
 
 const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
 
-// What a command alias stands for, so that RETRIEVE never keeps a secret behind an alias.
-std::string AliasActual(Session* s, std::string_view verb) {
-    const AliasEntry* alias = AliasFind(s, &s->aliasCmds, verb);
-    return alias ? alias->actual : std::string();
-}
-
 WindowPlace PlaceNow(Session* s) {
     WindowPlace place;
     if (Panel* p = SessionGetPanel(s)) {
@@ -141,8 +135,6 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
     PanelWinprocInstall();
     DialogCallsSet(s, &kDialogCalls);
-
-    RetrieveSetAliasResolver(AliasActual);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

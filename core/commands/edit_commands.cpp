@@ -20,6 +20,7 @@
 #include "core/edit/undo.h"
 #include "core/files/numbering.h"
 #include "core/profiles/profile.h"
+#include "core/profiles/profile_dialog.h"
 #include "core/files/enterlines.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
@@ -156,4 +157,5 @@ void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
     s->hooks.lineCommandEnter = LineCommandEnter;
     FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
+    FileProfileDialogInstall(s);
 }

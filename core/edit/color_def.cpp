@@ -1,6 +1,6 @@
 #include "core/edit/color_def.h"
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 
 #include <climits>
 #include <cstdarg>
@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "core/session/zpath.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
 

@@ -3,11 +3,11 @@
 #include <span>
 #include <string_view>
 
-#include "core/edit/color_table.h"
 #include "core/session/editstate.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/session/color_selectors.h"
 #include "core/session/session.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/profiles/pathsearch.h"
 #include "core/profiles/profile.h"
 #include "core/session/command.h"
 #include "core/session/cryptkey.h"
@@ -21,6 +20,7 @@
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/zpath.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/color_table.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
@@ -20,6 +19,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
 #include "core/edit/task.h"
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-struct Session;
+#include "core/session/zpath.h"
 
-// The full path of the first folder of the list in variable listVar (then the install folder)
-// that holds fileName, matched without regard to case inside each folder; "" when none does.
-// Reports nothing.
-std::string FilePathSearch(Session* s, std::string_view listVar, std::string_view fileName);
+struct Session;
 
 // A named-object file opened by FileOpenByPath. A file opened for writing is a temporary file
 // beside its target until FileCommit puts it in place; dropped uncommitted, it is removed and

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <memory>
 
-#include "core/profiles/pathsearch.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "core/session/zpath.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
 

@@ -1,7 +1,7 @@
 // Call points of the command runner: the dispatchers of the command tables, the macro runner, the
-// line-command entry and the panel menu jump. Each session holds a set, filled from the defaults
-// below when it is made; a module that is not built yet has a stand-in default, and a front end or
-// test may put its own functions in.
+// line-command entry, the panel menu jump, and what a key hands its command line to. Each session
+// holds a set, filled from the defaults below when it is made; a module that is not built yet has
+// a stand-in default, and a front end or test may put its own functions in.
 #pragma once
 
 #include <string_view>
@@ -17,6 +17,11 @@ using MacroRunFn = int (*)(Session* s, std::string_view text);
 using LineCommandEnterFn = void (*)(Session* s, std::string_view text);
 // The Tolmar edition's "=" jump: 0 when taken, -1 after a message.
 using MenuJumpFn = int (*)(Session* s, std::string_view name);
+// Runs a command line that a key (PF, ALT, CTRL) gives (KeyRun).
+using CommandRunFn = void (*)(Session* s, std::string_view text);
+// Processes the current task's typed line commands that are not processed yet, before a key's
+// command runs for the task (KeyRunForTask).
+using LineCommandsProcessFn = void (*)(Session* s);
 
 struct CallPoints {
     CommandDispatchFn editDispatch;      // edit table
@@ -26,15 +31,10 @@ struct CallPoints {
     MacroRunFn macroRun;
     LineCommandEnterFn lineCommandEnter;
     MenuJumpFn menuJump;
+    CommandRunFn commandRun;
+    LineCommandsProcessFn lineCommandsProcess;
 };
 
-// The defaults a new session starts with.
+// The defaults a new session starts with: the stand-ins of stand_ins.h, and PrimaryCommandRun as
+// the runner of a key's command line.
 CallPoints CallPointDefaults();
-
-// Stand-ins until their modules exist. The dispatchers do nothing; the macro runner reports
-// XMAC10 for the macro named by the first word; the line-command entry does nothing; the jump
-// reports JUMP327010 and refuses.
-void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
-int MacroRunNone(Session* s, std::string_view text);
-void LineCommandEnterNone(Session* s, std::string_view text);
-int MenuJumpNone(Session* s, std::string_view name);

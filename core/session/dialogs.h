@@ -1,8 +1,10 @@
 // Dialog call points: the dialogs that the session core and the edit commands open (run a dialog
-// by name, the edit-help chooser, the file-profile dialogs, the open-file dialog). Each session
-// starts with stand-ins that put the dialog to the user interface as an OK/Cancel box, so the
-// headless backend answers it from its scripted answers; the dialog controllers of a front end
-// install the real openers (DialogCallsSet).
+// by name, the edit-help chooser, the file-profile dialogs, the open-file dialog, LOCATE). Each
+// session starts with stand-ins (stand_ins.h) that put the dialog to the user interface as an
+// OK/Cancel box, so the headless backend answers it from its scripted answers; a layer above the
+// session may put in the stand-in of a dialog that needs its data (the file-profile dialogs'
+// opener reads the profile), and the dialog controllers of a front end install the real openers
+// (DialogCallsSet).
 #pragma once
 
 #include <string>
@@ -28,9 +30,14 @@ struct DialogCalls {
     void (*locateShow)(Session* s) = nullptr;
 };
 
+// The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
+// is shown).
+DialogCalls DialogStandIns();
+
 // The session's dialog call points (one member of Session).
 struct DialogState {
-    DialogCalls calls;
+    DialogCalls calls;                        // the front end's openers
+    DialogCalls standIns = DialogStandIns();  // what an opener the front end leaves null does
 };
 
 // Installs a front end's openers; a null entry (or a null table) keeps the stand-in.
@@ -42,15 +49,4 @@ void HelpEditShow(Session* s);
 void FileProfileEditBegin(Session* s, std::string_view profileName);
 void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
                 std::string_view proposed);
-// Until a front end installs it, nothing is shown.
 void LocateDialogShow(Session* s);
-
-// The stand-ins. DialogRunBox asks "DIALOG <NAME>" in an OK/Cancel box titled "VEK Dialog"
-// (default Cancel): OK is DLG_OK, anything else DLG_CANCEL. The openers run their dialog with
-// DialogRun: HELPEDIT; FPRECFMF, FPRECFMR or FPRECFMV by the profile's record format (a name
-// that is not plain runs nothing); the file dialog gives startFolder/proposed on OK.
-int DialogRunBox(Session* s, std::string_view name);
-void HelpEditShowBox(Session* s);
-void FileProfileEditBeginBox(Session* s, std::string_view profileName);
-void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
-                   std::string_view proposed);

@@ -41,6 +41,12 @@ struct FrontendHooks {
     void (*flistDestroy)(Session* s, FlistWindow* list) = nullptr;
     // Enables or grays the main menu's items; absent when the main window has no menu.
     void (*menuEnable)(Session* s, bool taskListItem, bool taskItems) = nullptr;
+    // Rebuilds the recent-files menu after the file history changed; absent when no menu shows it.
+    void (*fileHistoryMenu)(Session* s) = nullptr;
+    // Applies changed PF-legend settings: writes the profile, lays out the frame, shows the legend.
+    void (*pfShowApply)(Session* s) = nullptr;
+    // Gives every empty ZCOLOR.PALETTE.nn its built-in colour and applies the palette.
+    void (*paletteDefaults)(Session* s) = nullptr;
     // Draws the progress window (shown or hidden, caption, text line).
     void (*progressPaint)(Session* s, bool shown, std::string_view caption,
                           std::string_view text) = nullptr;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "core/session/alias.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
@@ -19,8 +21,6 @@ const char* const kSkipWords[] = {
     "RETRIEVE", "RETURN", "RFIND", "RIGHT", "RPCMD", "SPLIT", "SWAP", "UP",
 };
 
-RetrieveAliasResolver g_aliasResolver = nullptr;
-FileHistoryMenuFn g_fileMenu = nullptr;
 const std::string kEmpty;
 
 std::string Upper(std::string_view text) {
@@ -79,17 +79,14 @@ bool RetrieveIsSecret(Session* s, std::string_view command) {
         std::string_view verb = FirstWord(piece);
         if (!verb.empty()) {
             if (IsSecretVerb(verb)) return true;
-            if (g_aliasResolver) {
-                std::string actual = g_aliasResolver(s, Upper(verb));
-                if (IsSecretVerb(FirstWord(TrimBlanks(actual)))) return true;
-            }
+            // A command alias of ENCRYPT or DECRYPT hides a secret as well.
+            if (const AliasEntry* alias = s ? AliasFind(s, &s->aliasCmds, Upper(verb)) : nullptr)
+                if (IsSecretVerb(FirstWord(TrimBlanks(alias->actual)))) return true;
         }
         if (end == std::string_view::npos) return false;
         start = end + 1;
     }
 }
-
-void RetrieveSetAliasResolver(RetrieveAliasResolver resolver) { g_aliasResolver = resolver; }
 
 void RetrieveAdd(Session* s, std::string_view command) {
     if (command.size() < 2 || command.size() > static_cast<size_t>(kRetrieveMaxLen)) return;
@@ -191,7 +188,7 @@ void FileHistoryAdd(Session* s, std::string_view path) {
     auto last = found == files.end() ? files.end() - 1 : found;
     std::rotate(files.begin(), last, last + 1);
     files.front().assign(path);
-    if (g_fileMenu) g_fileMenu(s);
+    if (auto f = Frontend(s).fileHistoryMenu) f(s);
     FileHistorySave(s);
 }
 
@@ -213,5 +210,3 @@ const std::string& SessionGetFileHistory(Session* s, int slot) {
 bool FileHistoryIsPath(std::string_view slotText) {
     return slotText.find('/') != std::string_view::npos;
 }
-
-void FileHistorySetMenu(FileHistoryMenuFn fn) { g_fileMenu = fn; }

@@ -25,7 +25,7 @@ struct HistoryState {
 
 // Keeps a command the user entered: not when shorter than 2 or longer than 255 characters, not a
 // lone word of the skip list (UP, END, RFIND ...), and never when any ';' piece starts with
-// ENCRYPT or DECRYPT, directly or through an alias (see RetrieveSetAliasResolver).
+// ENCRYPT or DECRYPT, directly or through a command alias.
 void RetrieveAdd(Session* s, std::string_view command);
 // Stores a command already filtered: an equal entry is removed, the command becomes entry 1.
 void RetrievePush(Session* s, std::string_view command);
@@ -40,12 +40,9 @@ void RetrieveMakeRoom(Session* s);
 // Text of entry i (1..32); empty for an unused or out-of-range entry.
 const std::string& SessionGetRetrieve(Session* s, int i);
 int RetrieveCount(Session* s);
-// True when a command text hides a secret (ENCRYPT or DECRYPT in any ';' piece).
+// True when a command text hides a secret: ENCRYPT or DECRYPT, or a command alias (its verb
+// upper-cased) that stands for one, in any ';' piece.
 bool RetrieveIsSecret(Session* s, std::string_view command);
-// The command runner registers how an alias verb (upper-cased) resolves: the actual command, or
-// "" for no alias. An alias of ENCRYPT or DECRYPT is then never kept either.
-using RetrieveAliasResolver = std::string (*)(Session* s, std::string_view verb);
-void RetrieveSetAliasResolver(RetrieveAliasResolver resolver);
 
 // Reads VEKPcmdHistory.txt into the RETRIEVE entries (a missing file changes nothing).
 void PcmdHistoryLoad(Session* s);
@@ -53,7 +50,8 @@ void PcmdHistoryLoad(Session* s);
 void PcmdHistorySave(Session* s);
 
 // Puts a path opened by the user at the top of the recent files, reloading the file first (other
-// instances may have added to it) and saving it afterwards; a path already at the top changes
+// instances may have added to it), has the front end rebuild its recent-files menu
+// (FrontendHooks::fileHistoryMenu) and saves it afterwards; a path already at the top changes
 // nothing. Paths compare exactly: names differing in letter case are different files here.
 void FileHistoryAdd(Session* s, std::string_view path);
 // Reads VEKFileHistory.txt into slots 0..23; slots after the last line keep their text.
@@ -64,7 +62,3 @@ void FileHistorySave(Session* s);
 const std::string& SessionGetFileHistory(Session* s, int slot);
 // True for a slot that holds a path rather than the placeholder.
 bool FileHistoryIsPath(std::string_view slotText);
-// The front end that shows the recent files in a menu registers its rebuild here; FileHistoryAdd
-// calls it after a change.
-using FileHistoryMenuFn = void (*)(Session* s);
-void FileHistorySetMenu(FileHistoryMenuFn fn);

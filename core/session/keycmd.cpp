@@ -1,12 +1,7 @@
 #include "core/session/keycmd.h"
 
-#include "core/session/command.h"
-#include "core/session/optstate.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
-
-KeyCommandHooks& KeyHooks(Session* s) {
-    return OptionsStateGet(s).hooks;
-}
 
 std::string AsciiUpper(std::string_view text) {
     std::string out(text);
@@ -22,17 +17,12 @@ std::string KeyVerb(std::string_view command) {
 void KeyRun(Session* s, std::string_view command) {
     // A copy: the runner may change what the caller's view points into (the field, a variable).
     std::string text(command);
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.run)
-        hooks.run(s, text);
-    else
-        PrimaryCommandRun(s, text);
+    s->hooks.commandRun(s, text);
 }
 
 void KeyRunForTask(Session* s, std::string_view command) {
     std::string text(command);
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.lineCmdsProcess) hooks.lineCmdsProcess(s);
+    s->hooks.lineCommandsProcess(s);
     KeyRun(s, text);
 }
 
@@ -44,10 +34,7 @@ void KeyRunFromField(Session* s, std::string_view command, CommandField* field) 
 }
 
 void KeyClearShortMsg(Session* s) {
-    if (!s->shortMsgShown) return;
-    s->shortMsgShown = false;
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.statusRefresh) hooks.statusRefresh(s);
+    if (s->shortMsgShown) StatusRefresh(s);
 }
 
 void KeyTakeField(std::string* command, CommandField* field) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
@@ -54,7 +56,7 @@ std::string OptionsUserFilePath(Session* s, std::string_view name) {
 std::string OptionsFilePath(Session* s, std::string_view name) {
     for (const std::string& folder : OptionsFolders(s)) {
         std::string path = OsPathJoin(folder, name);
-        if (OsIsFile(path) && OsAccess(path, false)) return path;
+        if (OsIsFile(path) && OsAccess(path, false) == 1) return path;
     }
     return "";
 }
@@ -220,7 +222,6 @@ void OptionsPaletteRestore(Session* s) {
         std::snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", i);
         VarSet(s, name, "");
     }
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.paletteDefaults) hooks.paletteDefaults(s);
+    if (auto f = Frontend(s).paletteDefaults) f(s);
     KeyRun(s, "DIALOG CLRPALETTE");
 }

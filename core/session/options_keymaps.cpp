@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/session/altctrl.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/pfkeys.h"

@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/profiles/pathsearch.h"
 #include "core/session/msg.h"
+#include "core/session/keycmd.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "core/session/zpath.h"
 #include "platform/os/files.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
+#include "core/session/keycmd.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

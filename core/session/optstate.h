@@ -1,13 +1,11 @@
 // The session's share of the Options files and key maps: what the readers fill (display codes,
-// editor flags, backup paths, path associations), the colour selectors and the key call points.
+// editor flags, backup paths, path associations) and the number of colour selectors.
 #pragma once
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/session/keycmd.h"
 
 struct Session;
 
@@ -28,7 +26,6 @@ struct OptionsState {
     bool colorCursorLine = false;                   // ZEDIT.COLORCURSORLINE is "TRUE"
     std::vector<BackupPathEntry> backupPaths;
     bool backupPathsLoaded = false;  // the backup-paths file was read once
-    KeyCommandHooks hooks;
 };
 
 // The state of a session, made on first use.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -153,8 +154,7 @@ void PfShowCommand(Session* s) {
     for (const char* flag : kRowFlags) VarDeclare(s, flag, true);
     VarDeclare(s, "ZPFSHOW.LEGENDS", true);
     // The dummy frame keeps the layout from re-activating the frame below while it runs.
-    KeyCommandHooks& hooks = KeyHooks(s);
-    if (hooks.pfShowApply) hooks.pfShowApply(s);
+    if (auto f = Frontend(s).pfShowApply) f(s);
     DisplayFramePop(s);
     const DisplayFrame* top = DisplayFrameTop(s);
     if (top && top->kind == "filelist") {

@@ -58,6 +58,10 @@ struct Session {
     // Tasks.
     Task* currentTask = nullptr;
 
+    // The user profile VEKRQ.prf (core/session/userprofile.h): the edition's lines after the
+    // variables (ProfileSetExtraLines).
+    std::string (*profileExtraLines)(Session* s) = nullptr;
+
     // File profiles.
     bool profilePrnAliasShown = false;  // PRN was aliased to TXT once in this run, with its message
     // Edit engine: edit-window geometry, colour table, task-bar layout, once-per-run warnings.

@@ -10,8 +10,6 @@
 
 namespace {
 
-ProfileExtraLinesFn g_extraLines = nullptr;
-
 bool IsSep(char c) { return c == ' ' || c == ',' || c == '='; }
 bool IsNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
@@ -73,7 +71,7 @@ int ProfileFileRead(Session* s, const std::string& path, ProfileLineFn special) 
     return 0;
 }
 
-void ProfileSetExtraLines(ProfileExtraLinesFn fn) { g_extraLines = fn; }
+void ProfileSetExtraLines(Session* s, ProfileExtraLinesFn fn) { s->profileExtraLines = fn; }
 
 std::string ProfileText(Session* s) {
     std::string text;
@@ -85,7 +83,7 @@ std::string ProfileText(Session* s) {
         text += value;
         text += '\n';
     }
-    if (g_extraLines) text += g_extraLines(s);
+    if (s->profileExtraLines) text += s->profileExtraLines(s);
     return text;
 }
 

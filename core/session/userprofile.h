@@ -25,9 +25,10 @@ using ProfileLineFn = bool (*)(Session* s, const std::string& name, const std::s
 // skipped. 0, or -1 when the file does not open (no message).
 int ProfileFileRead(Session* s, const std::string& path, ProfileLineFn special);
 
-// Lines an edition writes after the variables (each ending in '\n'); registered at load time.
+// Lines an edition writes after the variables (each ending in '\n'); registered for the session
+// when the edition loads the profile.
 using ProfileExtraLinesFn = std::string (*)(Session* s);
-void ProfileSetExtraLines(ProfileExtraLinesFn fn);
+void ProfileSetExtraLines(Session* s, ProfileExtraLinesFn fn);
 
 // When the profile was loaded in this run, writes <user System folder>/VEKRQ.prf whole: every
 // persistent variable with a value in name order, then the edition's lines. A value is cut at a

@@ -1,7 +1,7 @@
 // Colorization definitions: reading .clr files as users write them, the messages for bad ones,
 // writing them back without loss, and the palette entries.
 #include "core/edit/color_def.h"
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

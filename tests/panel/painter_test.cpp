@@ -8,6 +8,7 @@
 #include "core/edit/color_table.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/session/color_selectors.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"

@@ -81,7 +81,6 @@ protected:
     }
     void TearDown() override {
         while (Task* task = s->currentTask) TaskDestroy(task);
-        RetrieveSetAliasResolver(nullptr);
     }
 
     std::string UserSystem() const { return t.root() + "/rw/System/tester"; }

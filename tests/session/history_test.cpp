@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/session/alias.h"
+#include "core/session/frontend.h"
 #include "core/session/history.h"
 #include "core/session/session.h"
 #include "tests/support/harness.h"
@@ -61,14 +63,12 @@ TEST(Retrieve, FiltersCommandsThatAreNotWorthKeeping) {
 
 TEST(Retrieve, AliasOfEncryptIsNotKept) {
     TestSession t;
-    RetrieveSetAliasResolver([](Session*, std::string_view verb) -> std::string {
-        return verb == "LOCK" ? "ENCRYPT" : "";
-    });
-    RetrieveAdd(t.session(), "LOCK mykey");
-    RetrieveAdd(t.session(), "FIND x;lock mykey");
-    RetrieveAdd(t.session(), "FIND x");
-    RetrieveSetAliasResolver(nullptr);
-    EXPECT_EQ(Entries(t.session()), std::vector<std::string>{"FIND x"});
+    Session* s = t.session();
+    ASSERT_EQ(AliasAdd(s, &s->aliasCmds, "LOCK ENCRYPT"), 0);
+    RetrieveAdd(s, "LOCK mykey");
+    RetrieveAdd(s, "FIND x;lock mykey");
+    RetrieveAdd(s, "FIND x");
+    EXPECT_EQ(Entries(s), std::vector<std::string>{"FIND x"});
 }
 
 TEST(Retrieve, SameCommandTwiceKeepsOneEntryAtTheTop) {
@@ -172,11 +172,29 @@ TEST(FileHistory, PathAlreadyOnTopWritesNothing) {
     t.WriteFile("rw/System/tester/VEKFileHistory.txt", "/d/top\n");
     static int menus = 0;
     menus = 0;
-    FileHistorySetMenu([](Session*) { ++menus; });
+    FrontendHooks hooks;
+    hooks.fileHistoryMenu = [](Session*) { ++menus; };
+    FrontendSet(s, &hooks);
     FileHistoryAdd(s, "/d/top");
-    FileHistorySetMenu(nullptr);
+    FrontendSet(s, nullptr);
     EXPECT_EQ(t.ReadFile(path), "/d/top\n");
     EXPECT_EQ(menus, 0);
+}
+
+TEST(FileHistory, EachChangeHasTheFrontEndRebuildItsMenu) {
+    TestSession t;
+    Session* s = t.session();
+    static int menus = 0;
+    menus = 0;
+    FrontendHooks hooks;
+    hooks.fileHistoryMenu = [](Session*) { ++menus; };
+    FrontendSet(s, &hooks);
+    FileHistoryAdd(s, "/d/a");
+    FileHistoryAdd(s, "/d/b");
+    FileHistoryAdd(s, "/d/b");  // already on top: no change
+    FileHistoryAdd(s, "/d/a");
+    FrontendSet(s, nullptr);
+    EXPECT_EQ(menus, 3);
 }
 
 TEST(FileHistory, AddReadsWhatOtherInstancesWroteFirst) {

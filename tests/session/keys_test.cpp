@@ -8,6 +8,7 @@
 
 #include "core/session/altctrl.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
@@ -28,12 +29,15 @@ UiKey Fkey(int n, int mods = 0) {
     return Key(UIK_F1 + n - 1, mods);
 }
 
+// What the running test's session was handed, for the session's call points.
+std::vector<std::string>* g_ran = nullptr;
+
 class Keys : public ::testing::Test {
    protected:
     void SetUp() override {
-        KeyCommandHooks& hooks = KeyHooks(s);
-        hooks.run = [this](Session*, std::string_view text) { ran.emplace_back(text); };
-        hooks.lineCmdsProcess = [this](Session*) { ran.emplace_back("<line commands>"); };
+        g_ran = &ran;
+        s->hooks.commandRun = [](Session*, std::string_view text) { g_ran->emplace_back(text); };
+        s->hooks.lineCommandsProcess = [](Session*) { g_ran->emplace_back("<line commands>"); };
     }
     void TearDown() override { s->currentTask = nullptr; }
 
@@ -203,11 +207,14 @@ TEST_F(Keys, LegendGeometry) {
 }
 
 TEST_F(Keys, PfShowSwitchesTheLegend) {
-    int applied = 0;
-    KeyHooks(s).pfShowApply = [&](Session* hs) {
+    static int applied;
+    applied = 0;
+    FrontendHooks hooks;
+    hooks.pfShowApply = [](Session* hs) {
         ++applied;
         EXPECT_EQ(DisplayFrameTop(hs)->name, "dummy");
     };
+    FrontendSet(s, &hooks);
     PfShowCommand(s);
     EXPECT_EQ(VarGet(s, "ZPFSHOW.GLOBAL"), "TRUE");
     EXPECT_EQ(VarGet(s, "ZPFSHOW.F01TOF12"), "TRUE");
@@ -288,8 +295,11 @@ TEST_F(Keys, TheVerbKeyRunsAtOnce) {
 }
 
 TEST_F(Keys, LookingAKeyUpClearsAShortMessage) {
-    int refreshed = 0;
-    KeyHooks(s).statusRefresh = [&](Session*) { ++refreshed; };
+    static int refreshed;
+    refreshed = 0;
+    FrontendHooks hooks;
+    hooks.statusRefresh = [](Session*) { ++refreshed; };
+    FrontendSet(s, &hooks);
     s->shortMsgShown = true;
     AltKeyLookup(s, "f");
     EXPECT_FALSE(s->shortMsgShown);

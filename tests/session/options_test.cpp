@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/color_table.h"
+#include "core/session/color_selectors.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
@@ -170,12 +171,14 @@ TEST_F(Options, RestoreSpeaksTheTolmarEditionsWords) {
 
 TEST_F(Options, PaletteRestoreEmptiesThePaletteAndShowsItsDialog) {
     VarSet(s, "ZCOLOR.PALETTE.07", "255");
-    std::vector<std::string> ran;
-    bool defaults = false;
-    KeyHooks(s).run = [&](Session*, std::string_view c) { ran.emplace_back(c); };
-    KeyHooks(s).paletteDefaults = [&](Session* hs) {
-        defaults = VarGet(hs, "ZCOLOR.PALETTE.07").empty();
-    };
+    static std::vector<std::string> ran;
+    static bool defaults;
+    ran.clear();
+    defaults = false;
+    s->hooks.commandRun = [](Session*, std::string_view c) { ran.emplace_back(c); };
+    FrontendHooks hooks;
+    hooks.paletteDefaults = [](Session* hs) { defaults = VarGet(hs, "ZCOLOR.PALETTE.07").empty(); };
+    FrontendSet(s, &hooks);
     OptionsPaletteRestore(s);
     EXPECT_TRUE(defaults);
     EXPECT_EQ(ran, std::vector<std::string>{"DIALOG CLRPALETTE"});

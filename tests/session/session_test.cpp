@@ -8,6 +8,7 @@
 #include "core/session/alias.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
+#include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"
@@ -36,6 +37,17 @@ TEST(Session, UserFolders) {
     EXPECT_EQ(UserFolderPath(s, "System"), "/rw/System/ann");
     EXPECT_EQ(UserFolderPath(s, "Temp"), "/rw/Temp/ann");
     EXPECT_EQ(AllUsersFolderPath(s, "System"), "/rw/System/AllUsers");
+}
+
+// What an edition registers with its session stays with that session: the next one starts clean.
+TEST(Session, TheEditionsProfileLinesBelongToItsSession) {
+    {
+        TestSession t;
+        ProfileSetExtraLines(t.session(), [](Session*) { return std::string("ZHISTORY.X.1=a\n"); });
+        EXPECT_EQ(ProfileText(t.session()), "ZHISTORY.X.1=a\n");
+    }
+    TestSession t2;
+    EXPECT_EQ(ProfileText(t2.session()), "");
 }
 
 TEST(Session, DestroyFreesQueuedCommandsAndAliases) {

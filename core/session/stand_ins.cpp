@@ -1,0 +1,44 @@
+#include "core/session/stand_ins.h"
+
+#include <cctype>
+
+#include "core/session/dialogs.h"
+#include "core/session/msg.h"
+#include "platform/ui/ui.h"
+
+void CommandDispatchNone(Session*, std::string_view, std::string_view, int) {}
+
+int MacroRunNone(Session* s, std::string_view text) {
+    std::string_view name = text.substr(0, text.find(' '));
+    ShowMsg(s, "XMAC10", "Unable to find macro source file:\n\n%.*s", static_cast<int>(name.size()),
+            name.data());
+    return -1;
+}
+
+void LineCommandEnterNone(Session*, std::string_view) {}
+
+int MenuJumpNone(Session* s, std::string_view name) {
+    ShowMsg(s, "JUMP327010", "Jump to '%.*s' is not supported.", static_cast<int>(name.size()),
+            name.data());
+    return -1;
+}
+
+void LineCommandsProcessNone(Session*) {}
+
+int DialogRunBox(Session*, std::string_view name) {
+    std::string text = "DIALOG ";
+    for (char c : name) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    int a = UiMessageBox(text, "VEK Dialog", UI_BOX_OKCANCEL, UI_ANSWER_CANCEL);
+    return a == UI_ANSWER_OK ? DLG_OK : DLG_CANCEL;
+}
+
+void HelpEditShowBox(Session* s) { DialogRun(s, "HELPEDIT"); }
+
+void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
+                   std::string_view proposed) {
+    out->clear();
+    if (DialogRun(s, "COD") != DLG_OK || proposed.empty()) return;
+    out->assign(startFolder);
+    if (!out->empty() && out->back() != '/') *out += '/';
+    *out += proposed;
+}

@@ -1,0 +1,27 @@
+// Stand-ins for work that is not built yet: what the session's call points (callpoints.h) and
+// dialog openers (dialogs.h) do until the module that does the work exists or a front end
+// installs its own. Each says what a user would see in its place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+
+// Command dispatch. The dispatchers do nothing; the macro runner reports XMAC10 for the macro
+// named by the first word; the line-command entry does nothing; the "=" jump reports JUMP327010
+// and refuses; the typed line commands before a key's command are left as they are.
+void CommandDispatchNone(Session* s, std::string_view verb, std::string_view operands, int number);
+int MacroRunNone(Session* s, std::string_view text);
+void LineCommandEnterNone(Session* s, std::string_view text);
+int MenuJumpNone(Session* s, std::string_view name);
+void LineCommandsProcessNone(Session* s);
+
+// Dialogs. DialogRunBox asks "DIALOG <NAME>" in an OK/Cancel box titled "VEK Dialog" (default
+// Cancel), so that the headless backend answers it from its scripted answers: OK is DLG_OK,
+// anything else DLG_CANCEL. The openers run their dialog with DialogRun: HELPEDIT; the file
+// dialog COD, which gives startFolder/proposed on OK.
+int DialogRunBox(Session* s, std::string_view name);
+void HelpEditShowBox(Session* s);
+void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
+                   std::string_view proposed);
