@@ -155,5 +155,5 @@ void EditCommandTail(Session* s) {
 void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
     s->hooks.lineCommandEnter = LineCommandEnter;
-    FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
+    ClrDefInstall(s);
 }

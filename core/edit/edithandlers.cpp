@@ -115,6 +115,7 @@ int ColormapCommand(Session* s, Task* task, std::string_view ops) {
     }
     ClrDefFree(p->ClrDef);
     p->ClrDef = def;
+    p->ClrDefFree = ClrDefFree;
     p->Color = name;
     TaskProfileApply(task);
     int rc = FileProfileWrite(s, p, true);
