@@ -10,6 +10,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/editview.h"
@@ -40,6 +41,9 @@ Bench& Shared() {
         out.s->edition = "Tolmar";
         PanelDisplayOptionsDefaults(out.s);
         PanelWinprocInstall();
+        static FrontendHooks hooks;
+        EditViewHooksFill(&hooks);
+        FrontendSet(out.s, &hooks);
         out.s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, out.s);
         PanelResize(out.s, 132, 60);
         EditViewLayout(out.s);

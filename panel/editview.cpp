@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/charcalls.h"
 #include "core/edit/color_def.h"
 #include "core/edit/cursor.h"
@@ -17,6 +16,7 @@
 #include "core/files/enterlines.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/optstate.h"
 #include "core/session/session.h"
@@ -485,8 +485,14 @@ void StatusUpdate(Session* s) {
 }  // namespace
 
 void EditViewInstall() {
-    CharCalls().statusUpdate = StatusUpdate;
     PanelSetEditRowComposer(Compose);
     PanelSetScrollThumb(Thumb);
-    EditFrontCallsSet(EditFrontCalls{Invalidate, FrameLayout, FieldbarRowRepaint, Focus});
+}
+
+void EditViewHooksFill(FrontendHooks* hooks) {
+    hooks->taskInvalidate = Invalidate;
+    hooks->editFrameLayout = FrameLayout;
+    hooks->fieldbarRepaint = FieldbarRowRepaint;
+    hooks->taskFocus = Focus;
+    hooks->statusUpdate = StatusUpdate;
 }

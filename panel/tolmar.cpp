@@ -54,6 +54,7 @@ FrontendHooks MakeHooks() {
     h.statusText = StatusText;
     h.statusRefresh = StatusRefreshed;
     h.editFrameResize = EditViewFrameResize;
+    EditViewHooksFill(&h);
     return h;
 }
 

@@ -38,6 +38,7 @@ protected:
         PanelWinprocInstall();
         PanelFrameHooksFill(&hooks);
         hooks.editFrameResize = EditViewFrameResize;
+        EditViewHooksFill(&hooks);
         FrontendSet(s, &hooks);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);

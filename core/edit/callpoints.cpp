@@ -23,27 +23,6 @@ bool EditCallUndoDeleted(Task* task, LineRecord* line, LineRecord* position) {
 }
 void EditCallPendingForget(Task* task, LineRecord* line) { LineCmdPendingForget(task, line); }
 int EditCallFlatFilePrint(Session*, const std::string&, const std::string&) { return 0; }
-namespace {
-EditFrontCalls g_front{};
-}  // namespace
-
-void EditFrontCallsSet(const EditFrontCalls& calls) { g_front = calls; }
-
-void EditCallInvalidate(Task* task, int left, int top, int right, int bottom, bool erase) {
-    if (g_front.invalidate) g_front.invalidate(task, left, top, right, bottom, erase);
-}
-void EditCallFrameLayout(Session* session) {
-    if (g_front.frameLayout) g_front.frameLayout(session);
-}
-void EditCallFieldbarRepaint(Task* task) {
-    if (g_front.fieldbarRepaint) g_front.fieldbarRepaint(task);
-}
-void EditCallFocus(Task* task, int area) {
-    if (g_front.focus) g_front.focus(task, area);
-}
-void EditCallLocateDialog(Session*) {}
-
-
 void EditCallXlateEbcdicToDisplay(Session* session, int charsetDisplay, const unsigned char* src,
                                   unsigned char* dst, int count) {
     if (!src || !dst || count <= 0) return;

@@ -1,6 +1,5 @@
 // Call points of the edit engine into areas that are built elsewhere: file loading, line colouring,
-// the undo journal, pending line commands, renumbering, printing, the front end and dialogs, the
-// task list, and the code-page translations. Each is one function whose body the owning area
+// the undo journal, pending line commands, renumbering, printing, the task list, and the code-page translations. Each is one function whose body the owning area
 // points at its own implementation; until then it does what a task held in memory needs (nothing,
 // or the local translation tables).
 #pragma once
@@ -35,24 +34,6 @@ void EditCallPendingForget(Task* task, LineRecord* line);
 
 // Printing: print a text file with the title on its page headers. 0, or -1 after its message.
 int EditCallFlatFilePrint(Session* session, const std::string& path, const std::string& title);
-
-// Front end: invalidate a pixel rectangle of the task's data window; lay out the edit frame;
-// repaint the field bar; move the keyboard focus to area 2 (command field) or 3 (data window);
-// run the LOCATE dialog (the dialog locates through LocateApply).
-void EditCallInvalidate(Task* task, int left, int top, int right, int bottom, bool erase);
-void EditCallFrameLayout(Session* session);
-void EditCallFieldbarRepaint(Task* task);
-void EditCallFocus(Task* task, int area);
-void EditCallLocateDialog(Session* session);
-// The edition's front end puts its own invalidation, layout, field-bar repaint and focus in here
-// (a null member does nothing, as without a front end).
-struct EditFrontCalls {
-    void (*invalidate)(Task* task, int left, int top, int right, int bottom, bool erase);
-    void (*frameLayout)(Session* session);
-    void (*fieldbarRepaint)(Task* task);
-    void (*focus)(Task* task, int area);
-};
-void EditFrontCallsSet(const EditFrontCalls& calls);
 
 // The session's tasks in task-list order (most recently opened first).
 std::vector<Task*> EditCallTaskList(Session* session);

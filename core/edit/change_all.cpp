@@ -18,6 +18,7 @@
 #include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -194,7 +195,7 @@ void ChangeRun::Finish() {
             if (!stopped_) {
                 FindCursorPlace(task_, cursorLine_, cursorCol_, p_->len2);
                 task_->focusArea = 3;
-                EditCallFocus(task_, 3);
+                FrontendTaskFocus(task_->session, task_, 3);
             }
         }
         if (p_->direction == FIND_ALL && !p_->quiet && !stopped_) {

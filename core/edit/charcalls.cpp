@@ -22,13 +22,11 @@ void SelectionClearPlain(Task* task) {
 
 void SelectionDeletePlain(Task* task) { CharCalls().selectionClear(task); }
 
-void StatusNone(Session*) {}
-
 }  // namespace
 
 CharEditCalls CharCallDefaults() {
     return CharEditCalls{EnterCommand, TaskLineCmdAdd, SelectionDeletePlain, SelectionClearPlain,
-                         ScrollTop, ScrollBottom, StatusNone};
+                         ScrollTop, ScrollBottom};
 }
 
 CharEditCalls& CharCalls() {

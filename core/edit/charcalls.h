@@ -1,6 +1,5 @@
 // Call points of the character edits, cursor moves and scrolling into areas built elsewhere: the
-// Enter processing, the pending line-command list, the selection, the TOP and BOTTOM operations
-// and the status line. The defaults are the owning areas' functions where they exist; an area
+// Enter processing, the pending line-command list, the selection, the TOP and BOTTOM operations. The defaults are the owning areas' functions where they exist; an area
 // that lands later puts its own in (CharCalls().x = ..., or here), until then the default does
 // what a task held in memory needs, or nothing.
 #pragma once
@@ -23,8 +22,6 @@ struct CharEditCalls {
     // TOP and BOTTOM done directly on the task (the Tolmar edition's UP MAX and DOWN MAX).
     void (*scrollTop)(Task* task);
     void (*scrollBottom)(Task* task);
-    // Brings the status line up to date after a move. Default: nothing.
-    void (*statusUpdate)(Session* session);
 };
 
 // The process's call points (one session per process); tests may swap entries and put them back.

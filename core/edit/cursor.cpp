@@ -177,7 +177,7 @@ void CursorToCommandLine(Task* task) {
     TaskSetCursorRow(task, 0);
     task->cursorCol = 0;
     TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     Moved(task);
 }
 
@@ -641,7 +641,7 @@ void CaretUpdate(Session* session) {
     const int maxRec = std::max(TaskGetMaxRecLen(t), 1);
     c.hScrollPos = static_cast<int>(static_cast<long long>(t->horzOffset) * 100 / maxRec);
     UiScrollBarSet(win, UI_SCROLLBAR_HORZ, c.hScrollPos);
-    CharCalls().statusUpdate(session);
+    FrontendStatusUpdate(session);
     if (t->cursorRow != 0 && t->cursorCol != 0) {
         const EditSessionState& e = session->edit;
         t->caretX = (t->cursorCol - 1) * e.charWidth + 2;

@@ -350,7 +350,7 @@ int RulerCommand(Session* s, Task* task, std::string_view ops) {
     }
     TaskSetFieldbarShown(task, on == 1);
     task->rulerOn = on == 1;
-    EditCallFrameLayout(s);
+    FrontendEditFrameLayout(s);
     if (on == 1) {
         FieldbarRepaint(task);
     } else {

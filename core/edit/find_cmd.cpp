@@ -18,6 +18,7 @@
 #include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
+#include "core/session/frontend.h"
 #include "core/session/history.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -42,7 +43,7 @@ struct NotedView {
 
     void Restore(Task* task) const {
         task->focusArea = row != 0 ? 3 : 2;
-        EditCallFocus(task, task->focusArea);
+        FrontendTaskFocus(task->session, task, task->focusArea);
         // Lines shown or hidden since (DUPLINES) may have taken the noted line with them.
         if (task->stamp == stamp && top) TaskSetTopLine(task, top);
         task->horzOffset = offset;

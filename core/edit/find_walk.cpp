@@ -20,6 +20,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
 #include "core/edit/task.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -425,7 +426,7 @@ void FindSearch(Task* task) {
         if (shown > 0) ExcludedMarkersRebuild(task);
         FindCursorPlace(task, firstLine, firstCol, p->len1);
         task->focusArea = 3;
-        EditCallFocus(task, 3);
+        FrontendTaskFocus(task->session, task, 3);
         if (p->direction == FIND_ALL && !p->quiet)
             ShowMsg(s, "FIND35", "Found %d occurrences in %d lines.", matches, lines);
     }
@@ -496,7 +497,7 @@ void FindLineToTop(Task* task, LineRecord* line) {
     TaskSetTopLine(task, line);
     TaskSetCursorRow(task, 0);
     task->focusArea = 2;
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     task->cursorMoved = true;
     task->repaintNeeded = true;
 }

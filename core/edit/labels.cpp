@@ -12,6 +12,8 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/dialogs.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -101,14 +103,14 @@ void LocateShowLine(Task* task, LineRecord* line, long column) {
     if (column < 0) {
         TaskSetCursorRow(task, 0);
         task->focusArea = 2;
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         return;
     }
     task->horzOffset = TaskGetOffset(task);
     TaskSetCursorRow(task, 1);
     task->cursorCol = static_cast<int>(column) + task->lcmdWidth - task->horzOffset;
     task->focusArea = 3;
-    EditCallFocus(task, 3);
+    FrontendTaskFocus(task->session, task, 3);
 }
 
 int LocateLabel(Task* task, const std::string& text, size_t pos) {
@@ -165,7 +167,7 @@ LineRecord* LabelResolve(Task* task, std::string_view label) {
 int LocateEntry(Session* session, Task* task, std::string_view operands) {
     size_t first = operands.find_first_not_of(' ');
     if (first == std::string_view::npos) {
-        EditCallLocateDialog(session);
+        LocateDialogShow(session);
         return 0;
     }
     return LocateCommand(task, operands);

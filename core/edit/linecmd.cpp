@@ -18,6 +18,7 @@
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -465,7 +466,7 @@ int LineCmdPendingReport(Task* task) {
         }
     }
     UiMessageBox(text, "Line Command Pending", UI_BOX_OK, UI_ANSWER_OK);
-    EditCallFocus(task, task->focusArea);
+    FrontendTaskFocus(task->session, task, task->focusArea);
     return 1;
 }
 
@@ -481,7 +482,7 @@ void LineCommandEnter(Session* session, std::string_view text) {
             TaskSetCursorRow(task, 1);
             task->cursorCol = 1;
             TaskSetFocusArea(task, 3);
-            EditCallFocus(task, 3);
+            FrontendTaskFocus(task->session, task, 3);
         }
     }
     std::string field(text);

@@ -6,6 +6,7 @@
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -156,17 +157,17 @@ int TaskGetCursorDataCol(const Task* task) {
 
 void FrameInvalidateRows(Task* task, int firstRow, int lastRow, bool erase) {
     const EditSessionState& e = task->session->edit;
-    EditCallInvalidate(task, 0, (firstRow - 1) * e.lineHeight, e.columns * e.charWidth + 2,
-                       lastRow * e.lineHeight + 2, erase);
+    FrontendTaskInvalidate(task->session, task, 0, (firstRow - 1) * e.lineHeight,
+                           e.columns * e.charWidth + 2, lastRow * e.lineHeight + 2, erase);
 }
 
 void FieldbarRepaint(Task* task) {
-    if (task->fieldbarShown) EditCallFieldbarRepaint(task);
+    if (task->fieldbarShown) FrontendFieldbarRepaint(task->session, task);
 }
 
 void TaskSetFieldbarShown(Task* task, bool shown) {
     task->fieldbarShown = shown;
-    EditCallFrameLayout(task->session);
+    FrontendEditFrameLayout(task->session);
 }
 
 int TaskPixelToColumn(const Task* task, int x) {

@@ -134,7 +134,7 @@ void RebuildHook(Session*, Task* task) {
 }
 
 void FocusHook(Session*, Task* task) {
-    if (task) EditCallFocus(task, task->focusArea);
+    if (task) FrontendTaskFocus(task->session, task, task->focusArea);
 }
 
 void CursorMovedHook(Session*, Task* task) {
@@ -197,7 +197,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     task->findFlag = true;
     if (!batch) {
         TaskSetFocusArea(task, 2);
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         MenuEnable(s);
         FrameInvalidateRows(task, 1, std::max(1, s->edit.rows), true);
         if (!IsHelpFile(s, task->fileSpec)) g_calls.fileHistoryAdd(s, task->fileSpec);
@@ -240,7 +240,7 @@ int TaskLoadFile(Task* task) {
     if (!SessionGetBatch(s)) {
         const ColorizationDef* clr = TaskClrDef(task);
         TaskSetFieldbarShown(task, clr && !clr->fields.empty());
-        EditCallFrameLayout(s);
+        FrontendEditFrameLayout(s);
     }
     return 0;
 }
@@ -280,7 +280,7 @@ int TaskEnd(Task* task) {
     }
     if (!task->endConfirmed || saveResult != 0) {
         TaskSetFocusArea(task, 2);
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         return 0;
     }
     FileReaderClose(task);

@@ -18,6 +18,7 @@
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/cryptkey.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/title.h"
@@ -884,7 +885,7 @@ void ScrollTop(Task* task) {
     TaskSetTopLine(task, task->first);
     TaskHexBuffersTrim(task);
     TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     task->repaintNeeded = true;
 }
 
@@ -907,7 +908,7 @@ void ScrollBottom(Task* task) {
     TaskSetCursorRow(task, 1);
     TaskHexBuffersTrim(task);
     TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     task->repaintNeeded = true;
 }
 
