@@ -221,7 +221,7 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
     if (!t) return;
     if (PanelRowIsTaskData(t, row)) {
         TaskCursorToCell(t, row, col);
-        CharCalls().selectionClear(t);
+        SelectionClear(t);
         PanelTaskCursorMoved(t);
         EditViewInvalidate(t);
     } else {

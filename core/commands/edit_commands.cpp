@@ -148,7 +148,7 @@ void EditCommandTail(Session* s) {
     }
     if (task->cursorMoved) {
         task->cursorMoved = false;
-        EditCmdCallCaretUpdate(task);
+        CaretUpdate(task->session);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/change_line.h"
+#include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
 #include "core/edit/find_parms.h"
@@ -79,7 +80,7 @@ private:
 // Writes the changed buffer back and does what a changed (or refused) line needs.
 void ChangeRun::Commit(LineRecord* line) {
     if (r_.changes > 0) {
-        EditCallUndoChanged(task_, line);
+        UndoJournalChanged(task_, line);
         line->undoSaved = task_->undo != nullptr;
         if (FindLineTextPut(task_, line, buf_) < 0) {
             stopped_ = true;
@@ -87,7 +88,7 @@ void ChangeRun::Commit(LineRecord* line) {
         }
         line->changed = true;
         task_->modified = true;
-        EditCallLineColorize(task_, line);
+        LineColorize(task_, line);
         for (const ChangeMark& mk : r_.marks) LineMarkFound(task_, line, mk.col, mk.len);
         changes_ += r_.changes;
         ++lines_;

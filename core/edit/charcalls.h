@@ -13,12 +13,8 @@ struct CharEditCalls {
     // Nonzero when it opened a line for continued input or a command reported something. Default:
     // nothing, 0.
     int (*enterCommand)(Task* task);
-    // A command field was typed into: registers the line's pending line command.
-    void (*lineCmdAdd)(Task* task, LineRecord* line);
     // Deletes the selected text. Default: the selection is only cleared.
     void (*selectionDelete)(Task* task);
-    // Clears the selection: its lines' marks, the record and the ZZ block pair. Default: that.
-    void (*selectionClear)(Task* task);
     // TOP and BOTTOM done directly on the task (the Tolmar edition's UP MAX and DOWN MAX).
     void (*scrollTop)(Task* task);
     void (*scrollBottom)(Task* task);

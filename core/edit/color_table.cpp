@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -122,6 +123,6 @@ void ColorTableLoad(Task* task) {
     task->clrCarryLine = nullptr;
     task->clrInComment = false;
     task->clrState = 0;
-    EditCallTaskRecolor(task);
+    TaskRecolor(task);
     task->repaintNeeded = true;
 }

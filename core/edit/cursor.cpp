@@ -53,7 +53,7 @@ bool HorizontalExtendAllowed(const Task* t, const LineRecord* line, int mode) {
 }
 
 void SelectionDrop(Task* t) {
-    if (TaskHasSelection(t)) CharCalls().selectionClear(t);
+    if (TaskHasSelection(t)) SelectionClear(t);
 }
 
 // Repeats a one-column move n times; stops early when the cursor leaves its row.

@@ -4,9 +4,6 @@
 #include <string>
 
 #include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
-#include "core/edit/cursor.h"
-#include "core/edit/linecmd.h"
 #include "core/edit/task.h"
 #include "core/files/filesave.h"
 #include "core/session/msg.h"
@@ -27,7 +24,6 @@ int EditCmdCallSelectionDelete(Task* task) { return EditCmdUnavailable(task->ses
 int EditCmdCallColsCopy(Session* s, Task*, std::string_view) {
     return EditCmdUnavailable(s, "COLSCOPY");
 }
-void EditCmdCallSelectionClear(Task* task) { CharCalls().selectionClear(task); }
 void EditCmdCallClipboardPut(Task*, std::string_view) {}
 
 int EditCmdCallDataLine(Session* s, Task*, std::string_view) {
@@ -36,7 +32,6 @@ int EditCmdCallDataLine(Session* s, Task*, std::string_view) {
 int EditCmdCallTaskReset(Session*, Task*, std::string_view) { return 0; }
 
 int EditCmdCallHelp(Session* s, std::string_view) { return EditCmdUnavailable(s, "HELP"); }
-int EditCmdCallPendingReport(Task* task) { return LineCmdPendingReport(task); }
 
 int EditCmdCallLabelsSave(Task* task) { return EditCmdUnavailable(task->session, "LABELS SAVE"); }
 int EditCmdCallLabelsRestore(Task* task) {
@@ -64,8 +59,6 @@ void EditCmdCallCryptKeyGenerate(Session*, std::array<char, 17>* key) {
     }
     (*key)[16] = 0;
 }
-
-void EditCmdCallCaretUpdate(Task* task) { CaretUpdate(task->session); }
 
 void EditCmdSetChunkReader(EditChunkReader reader) { g_chunkReader = reader; }
 int EditCmdReadChunk(Task* task) {

@@ -13,23 +13,20 @@ struct Task;
 // "The %s command is not available yet." (EDITCMD5); -1.
 int EditCmdUnavailable(Session* s, std::string_view verb);
 
-// Selection and clipboard: COPY, CUT and DELETE of the selection; COLSCOPY; the selection
-// cleared after a copy; a text put on the clipboard (ENCRYPT's file and key line).
+// Selection and clipboard: COPY, CUT and DELETE of the selection; COLSCOPY; a text put on the
+// clipboard (ENCRYPT's file and key line).
 int EditCmdCallCopy(Task* task);
 int EditCmdCallCut(Task* task);
 int EditCmdCallSelectionDelete(Task* task);
 int EditCmdCallColsCopy(Session* s, Task* task, std::string_view ops);
-void EditCmdCallSelectionClear(Task* task);
 void EditCmdCallClipboardPut(Task* task, std::string_view text);
 
 // DATALINE (INSERTLINE inserts through it); RESET with operands (HEX ON runs RESET HX).
 int EditCmdCallDataLine(Session* s, Task* task, std::string_view ops);
 int EditCmdCallTaskReset(Session* s, Task* task, std::string_view ops);
 
-// HELP with operands; the report of incomplete pending line commands: 1 when it listed some,
-// 0 when there are none.
+// HELP with operands.
 int EditCmdCallHelp(Session* s, std::string_view ops);
-int EditCmdCallPendingReport(Task* task);
 
 // Label files: save the task's labels (0 or -1); restore them: the number of labels set, or -1
 // after a message.
@@ -44,9 +41,6 @@ void EditCmdCallSaveAs(Session* s, std::string_view ops);
 // key of 16 different characters, none of 0, I, O, l, o (NUL-terminated).
 int EditCmdCallFileDecrypt(Task* task);
 void EditCmdCallCryptKeyGenerate(Session* s, std::array<char, 17>* key);
-
-// The caret and scroll bars after the cursor moved.
-void EditCmdCallCaretUpdate(Task* task);
 
 // The reader of one more chunk of a partly read file that the common tail uses: 1 while records
 // remain. Null puts back EditCallLoadChunk.

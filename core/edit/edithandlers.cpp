@@ -6,9 +6,11 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/color_def.h"
+#include "core/edit/cursor.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/labels.h"
 #include "core/edit/color_task.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -196,7 +198,7 @@ int FindHkCommand(Session*, Task* task, std::string_view) {
 
 int HelpEditCommand(Session* s, Task* task, std::string_view ops) {
     if (!ops.empty()) return EditCmdCallHelp(s, ops);
-    if (EditCmdCallPendingReport(task) == 0) HelpEditShow(s);
+    if (LineCmdPendingReport(task) == 0) HelpEditShow(s);
     return 0;
 }
 
@@ -408,7 +410,7 @@ int TabsCommand(Session* s, Task*, std::string_view) {
 int CopyEntry(Session* s, Task* task, std::string_view) {
     if (NoSelection(s, task, "EPCMD45", "EPCMD35")) return -1;
     int rc = EditCmdCallCopy(task);
-    EditCmdCallSelectionClear(task);
+    SelectionClear(task);
     return rc;
 }
 
@@ -425,6 +427,6 @@ int DeleteEntry(Session* s, Task* task, std::string_view ops) {
 
 int ColsCopyEntry(Session* s, Task* task, std::string_view ops) {
     int rc = EditCmdCallColsCopy(s, task, ops);
-    EditCmdCallSelectionClear(task);
+    SelectionClear(task);
     return rc;
 }

@@ -11,6 +11,8 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/color_table.h"
+#include "core/edit/color_task.h"
+#include "core/edit/cursor.h"
 #include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
 #include "core/edit/findcalls.h"
@@ -120,7 +122,7 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
         if (TaskIsEbcdic(task)) FindFromEbcdic(task->session, *out, TaskGetCharsetDisplay(task));
         return 0;
     };
-    env.selectionClear = [task] { EditCmdCallSelectionClear(task); };
+    env.selectionClear = [task] { SelectionClear(task); };
     env.labelFind = [task](std::string_view label) -> long {
         const LineRecord* target = FindLabelLine(task, label);
         if (!target) return -1;
@@ -243,7 +245,7 @@ void FindHighlightsClear(Task* task) {
         if (!l->found || l->kind != LineKind::DATA) continue;
         l->found = false;
         // Recoloured by the colorization, or without one the colours (only the marks) go.
-        EditCallLineColorize(task, l);
+        LineColorize(task, l);
     }
     FrameRebuild(task);
     task->cursorMoved = true;

@@ -10,6 +10,7 @@
 
 #include "core/edit/arena.h"
 #include "core/edit/callpoints.h"
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
@@ -17,6 +18,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
@@ -391,7 +393,7 @@ int LineCmdProcess(Task* task) {
         if (LineRecord* w = run.watched) {
             while (!FrameHasLine(task, w)) {
                 LineRecord* top = TaskGetTopLine(task);
-                LcmdCallScrollLineDown(task);
+                ScrollLineDown(task, false);
                 if (TaskGetTopLine(task) == top) break;
             }
             if (FrameHasLine(task, w)) TaskCursorToLine(task, w);
@@ -407,7 +409,7 @@ int LineCmdProcess(Task* task) {
 
     g_runs = run.outer;
     for (LineCmdPending* n : run.removed) NodeFree(task, n);
-    if (nextRow) LcmdCallCursorNextRow(task);
+    if (nextRow) CursorNextRow(task);
     return rc;
 }
 

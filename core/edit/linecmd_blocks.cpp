@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
@@ -15,6 +17,7 @@
 #include "core/edit/lineops.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/seqnum.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
@@ -174,7 +177,7 @@ void RepeatRange(Task* task, LineRecord* first, LineRecord* last, int count, boo
     last = BlockRangeLast(last);
     const int row = FrameGetLineRow(task, last);
     if (row > 0 && row == FrameUsableRows(task)) {
-        LcmdCallScrollLineDown(task);
+        ScrollLineDown(task, false);
     } else if (row == 0) {
         TaskSetTopLine(task, last);
         TaskSetCursorRow(task, 1);
@@ -282,7 +285,7 @@ int LineCmdOverlay(Task* task) {
 int LineCmdSelect(Task* task) {
     BlockPair p = task->blocks[BLK_ZZ];
     if (!p.first || !p.second) return 1;
-    LcmdCallSelectionClear(task);
+    SelectionClear(task);
     LineRecord* start = p.first;
     while (start && !IsData(start)) start = start->next;
     if (start) {
@@ -357,7 +360,7 @@ void TaskBlockMakeData(Task* task, LineRecord* first, LineRecord* last) {
             l->kind = LineKind::DATA;
             l->hexHigh = l->hexLow = false;
             l->ebcdic = TaskIsEbcdic(task);
-            EditCallLineColorize(task, l);
+            LineColorize(task, l);
             task->modified = true;
             task->renumberNeeded = true;
             task->dataIndexValid = false;
@@ -516,7 +519,7 @@ int TaskBlockOverlay(Task* task, LineRecord* targetFirst, LineRecord* targetLast
         for (LineRecord* t : targets) {
             if (LineOverlay(task, t, sources[j]) != 0) rc = -1;
             j = (j + 1) % sources.size();
-            EditCallLineColorize(task, t);
+            LineColorize(task, t);
             task->modified = true;
         }
     }
@@ -585,7 +588,7 @@ void BlockSeqNumberRun(Task* task, LineRecord* first, LineRecord* last) {
             if (LinePad(task, l, p.numberColEnd) < 0) return;
             std::memcpy(l->text + offset, num.data(), num.size());
             l->numberChecked = true;
-            if (p.hasColorization) EditCallLineColorize(task, l);
+            if (p.hasColorization) LineColorize(task, l);
             written = l;
         }
         if (l == last) break;

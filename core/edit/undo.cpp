@@ -6,6 +6,7 @@
 
 #include "core/edit/arena.h"
 #include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
 #include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
@@ -193,7 +194,7 @@ int UndoExecute(Task* task) {
                 before->colorMem = false;
                 before->capacity = before->length = 0;
                 LineFree(task, before);
-                if (task->prof.hasColorization) EditCallLineColorize(task, line);
+                if (task->prof.hasColorization) LineColorize(task, line);
                 line->numberChecked = false;
                 line->undoSaved = false;
                 if (!line->visible) {

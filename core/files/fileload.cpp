@@ -10,6 +10,7 @@
 
 #include "core/edit/callpoints.h"
 #include "core/edit/color_table.h"
+#include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -209,7 +210,7 @@ int AppendDataLine(Task* t, FileReader* r, const unsigned char* bytes, int32_t l
     line->ebcdic = TaskIsEbcdic(t);
     line->number = r->recordsRead;
     TaskLineAppend(t, line);
-    if (len > 0 && TaskClrDef(t)) EditCallLineColorize(t, line);
+    if (len > 0 && TaskClrDef(t)) LineColorize(t, line);
     return 0;
 }
 
