@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/edit/find_cmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -60,6 +61,7 @@ const std::vector<std::string>& BigLines() {
 
 struct BigTask {
     Session* s = SessionCreate();
+    EditCommandsInstall(s);
     Task* task = nullptr;
 
     BigTask() {
@@ -141,6 +143,7 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
     std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTabsIn=0\n"
                                            "TrailingBlanksOption=Keep\nCapsMode=OFF\nBackup=NONE\n";
     Session* s = SessionCreate();
+    EditCommandsInstall(s);
     s->edition = "Tolmar";
     s->rwRoot = folder;
     s->edit.rows = 40;

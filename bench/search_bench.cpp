@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/edit/change_line.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_match.h"
 #include "core/session/session.h"
@@ -51,6 +52,7 @@ const std::vector<std::string>& Lines() {
 
 struct Parsed {
     Session* s = SessionCreate();
+    EditCommandsInstall(s);
     FindParms p;
     FindMatcher m;
     explicit Parsed(const char* operands, int expected, int kind) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/edit/linelist.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/frame.h"
@@ -38,6 +39,7 @@ Bench& Shared() {
         UiBackendRegister(HeadlessBackend());
         UiBackendSet(HeadlessBackend());
         out.s = SessionCreate();
+        EditCommandsInstall(out.s);
         out.s->edition = "Tolmar";
         PanelDisplayOptionsDefaults(out.s);
         PanelWinprocInstall();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/commands/edit_commands.h"
 #include "core/profiles/path.h"
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
@@ -150,6 +151,7 @@ WindowPlace PlaceNow(Session* s) {
 }  // namespace
 
 int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
+    EditCommandsInstall(s);
     PanelStartupVarsSet(s, env);
     bool newUser = false;
     if (PanelFoldersSetup(s, env, &newUser) != 0) return -1;

@@ -18,6 +18,7 @@
 #include "core/files/charset.h"
 #include "core/files/fileload.h"
 #include "core/edit/undo.h"
+#include "core/files/install.h"
 #include "core/files/numbering.h"
 #include "core/profiles/profile.h"
 #include "core/files/enterlines.h"
@@ -135,7 +136,7 @@ void EditCommandTail(Session* s) {
     task = SessionGetCurrentTask(s);  // the command may have changed it
     if (!task) return;
     int before = task->lineCount;
-    EditCmdReadChunk(task);
+    s->edit.files.loadChunk(task);
     if (task->renumberNeeded) TaskRenumber(task);
     // Rows left empty below the last line take the lines just read.
     if (task->lineCount != before && !TaskGetFrameLine(task, FrameUsableRows(task))) {
@@ -156,4 +157,5 @@ void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
     s->hooks.lineCommandEnter = LineCommandEnter;
     ClrDefInstall(s);
+    FilesInstall(s);
 }

@@ -1,11 +1,4 @@
 #include "core/edit/callpoints.h"
 
-#include "core/files/fileload.h"
-#include "core/files/numbering.h"
-
-// Until the owning areas fill these: no printer.
-
-void EditCallLoadRest(Task* task) { FileLoadRest(task); }
-int EditCallLoadChunk(Task* task) { return FileLoadChunk(task); }
-void EditCallLineRenumber(Task* task) { LineRenumber(task); }
+// Until the owning area fills it: no printer.
 int EditCallFlatFilePrint(Session*, const std::string&, const std::string&) { return 0; }

@@ -5,8 +5,6 @@
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
-#include "core/files/fileload.h"
-#include "core/files/enterlines.h"
 
 namespace {
 
@@ -15,7 +13,7 @@ void SelectionDeletePlain(Task* task) { SelectionClear(task); }
 }  // namespace
 
 CharEditCalls CharCallDefaults() {
-    return CharEditCalls{EnterCommand, SelectionDeletePlain, ScrollTop, ScrollBottom};
+    return CharEditCalls{SelectionDeletePlain};
 }
 
 CharEditCalls& CharCalls() {

@@ -9,15 +9,8 @@ struct Task;
 struct LineRecord;
 
 struct CharEditCalls {
-    // Enter on the task (typed-over special lines, pending line commands, text entry's new line).
-    // Nonzero when it opened a line for continued input or a command reported something. Default:
-    // nothing, 0.
-    int (*enterCommand)(Task* task);
     // Deletes the selected text. Default: the selection is only cleared.
     void (*selectionDelete)(Task* task);
-    // TOP and BOTTOM done directly on the task (the Tolmar edition's UP MAX and DOWN MAX).
-    void (*scrollTop)(Task* task);
-    void (*scrollBottom)(Task* task);
 };
 
 // The process's call points (one session per process); tests may swap entries and put them back.

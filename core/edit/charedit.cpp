@@ -254,7 +254,7 @@ int WordWrap(Task* t, LineRecord* line, unsigned char ch) {
         if (t->horzOffset != 0) t->repaintNeeded = true;
         t->horzOffset = 0;
     }
-    CharCalls().enterCommand(t);
+    t->session->edit.files.enter(t);
     if (TaskGetCursorLine(t) == line || t->cursorRow < 1) {
         // No new line to type on: the word goes back where it was rather than being lost.
         if (line->capacity >= oldLength && line->length <= oldLength) line->length = oldLength;

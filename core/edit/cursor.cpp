@@ -522,7 +522,7 @@ void CursorNextRow(Task* task) {
 }
 
 int CursorNewLine(Task* task) {
-    const int rc = CharCalls().enterCommand(task);
+    const int rc = task->session->edit.files.enter(task);
     if (rc != 0) return rc;
     if (task->cursorRow < 1) return 0;
     CursorDown(task, 0);

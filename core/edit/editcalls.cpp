@@ -3,14 +3,9 @@
 #include <random>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/task.h"
-#include "core/files/filesave.h"
+#include "core/session/session.h"
 #include "core/session/msg.h"
-
-namespace {
-EditChunkReader g_chunkReader = nullptr;
-}
 
 int EditCmdUnavailable(Session* s, std::string_view verb) {
     ShowMsg(s, "EDITCMD5", "The %.*s command is not available yet.", static_cast<int>(verb.size()),
@@ -38,7 +33,9 @@ int EditCmdCallLabelsRestore(Task* task) {
     return EditCmdUnavailable(task->session, "LABELS RESTORE");
 }
 
-int EditCmdCallFileSave(Task* task, int closing) { return FileSave(task, closing); }
+int EditCmdCallFileSave(Task* task, int closing) {
+    return task->session->edit.files.save(task, closing);
+}
 void EditCmdCallSaveAs(Session* s, std::string_view) { EditCmdUnavailable(s, "SAVEAS"); }
 
 int EditCmdCallFileDecrypt(Task* task) { return EditCmdUnavailable(task->session, "DECRYPT"); }
@@ -58,9 +55,4 @@ void EditCmdCallCryptKeyGenerate(Session*, std::array<char, 17>* key) {
         if (!seen) (*key)[n++] = c;
     }
     (*key)[16] = 0;
-}
-
-void EditCmdSetChunkReader(EditChunkReader reader) { g_chunkReader = reader; }
-int EditCmdReadChunk(Task* task) {
-    return g_chunkReader ? g_chunkReader(task) : EditCallLoadChunk(task);
 }

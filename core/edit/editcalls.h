@@ -41,9 +41,3 @@ void EditCmdCallSaveAs(Session* s, std::string_view ops);
 // key of 16 different characters, none of 0, I, O, l, o (NUL-terminated).
 int EditCmdCallFileDecrypt(Task* task);
 void EditCmdCallCryptKeyGenerate(Session* s, std::array<char, 17>* key);
-
-// The reader of one more chunk of a partly read file that the common tail uses: 1 while records
-// remain. Null puts back EditCallLoadChunk.
-using EditChunkReader = int (*)(Task* task);
-void EditCmdSetChunkReader(EditChunkReader reader);
-int EditCmdReadChunk(Task* task);

@@ -206,7 +206,7 @@ int HexCommand(Session* s, Task* task, std::string_view ops) {
     bool on = ops.empty() ? !task->hexView : Keyword(ops) == "ON";
     int rc = 0;
     if (on) {
-        EditCallLoadRest(task);
+        task->session->edit.files.loadRest(task);
         EditCmdCallTaskReset(s, task, "HX");
         TaskHexRowsRemove(task);
         rc = TaskHexRowsBuild(task);
@@ -329,7 +329,7 @@ int NumberCommand(Session* s, Task* task, std::string_view ops) {
     if (off)
         TaskRenumber(task);
     else
-        EditCallLineRenumber(task);
+        task->session->edit.files.renumber(task);
     int rc = FileProfileWrite(s, p, true);
     task->horzOffset = p->Offset;
     Repaint(task);

@@ -16,6 +16,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/frontend.h"
@@ -58,7 +59,7 @@ struct NotedView {
 void RepeatWrap(Task* task) {
     if (!task->rfindCont && !task->rchangeCont) return;
     FindRepeatWrapClear(task);
-    if (task->find.direction == FIND_NEXT) FindCallScrollTop(task);
+    if (task->find.direction == FIND_NEXT) ScrollTop(task);
     else TaskSetTopLine(task, task->last);
     TaskSetCursorRow(task, 1);
     task->cursorMoved = true;
@@ -111,7 +112,7 @@ void RememberFind(Task* task, int col) {
 // FIND and CHANGE: the dialog without operands, else the old highlights go and the operands run.
 int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
     SearchCommandScope kind(change ? SEARCH_CHANGE : SEARCH_FIND);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     ops = Trim(ops);
     if (ops.empty()) return FindCallDialogShow(s, task, change);
@@ -128,7 +129,7 @@ int ChangeCommand(Session* s, Task* task, std::string_view ops) { return SearchE
 
 int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
     SearchCommandScope kind(SEARCH_EXCLUDE);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     TaskSetFindStringCount(task, 0);
     TaskSetFindLineCount(task, 0);
@@ -150,7 +151,7 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
         LineRecord* from = p->label1[0] ? FindLabelLine(task, p->label1) : nullptr;
         LineRecord* to = p->label2[0] ? FindLabelLine(task, p->label2) : nullptr;
         if (!from) {
-            FindCallScrollTop(task);
+            ScrollTop(task);
             from = task->first;
         }
         for (LineRecord* l = from; l; l = l->next) {
@@ -218,7 +219,7 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
 int RFindCommand(Session* s, Task* task, std::string_view ops) {
     SearchCommandScope kind(SEARCH_RFIND);
     const NotedView view(task);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     task->findCont = true;
     RepeatWrap(task);
     ops = Trim(ops);
@@ -259,7 +260,7 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
 int RChangeCommand(Session* s, Task* task, std::string_view) {
     SearchCommandScope kind(SEARCH_RCHANGE);
     const NotedView view(task);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     task->changeCont = true;
     RepeatWrap(task);
     int rc;
@@ -277,7 +278,7 @@ int RChangeCommand(Session* s, Task* task, std::string_view) {
 }
 
 int FlipCommand(Session*, Task* task, std::string_view) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* top = task->topLine;
     LineRecord* newTop = top;
     const bool topWasData = top && top->kind == LineKind::DATA;
@@ -393,7 +394,7 @@ FuzzyDate FuzzyDateScan(std::string_view t, int from) {
 }
 
 int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* top = TaskGetTopLine(task);
     LineRecord* line = TaskGetCursorLine(task);
     int col = 1;

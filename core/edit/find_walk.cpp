@@ -21,6 +21,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
@@ -485,7 +486,7 @@ void DupLinesShow(Task* task, const FindParms& p) {
     }
     if (count > 0) {
         ExcludedMarkersRebuild(task);
-        FindCallScrollTop(task);
+        ScrollTop(task);
     }
     ShowMsg(task->session, EditIsTolmar(task->session) ? "FIND197" : "FIND200",
             "%d duplicate lines found", count);

@@ -5,7 +5,5 @@
 struct Session;
 struct Task;
 
-// TOP: the Top of File line becomes the top line, the focus goes to the command field.
-void FindCallScrollTop(Task* task);
 // FIND (change false) or CHANGE without operands: their dialog. 0, or -1 after a message.
 int FindCallDialogShow(Session* s, Task* task, bool change);

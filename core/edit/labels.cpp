@@ -117,7 +117,7 @@ int LocateLabel(Task* task, const std::string& text, size_t pos) {
     size_t end = pos;
     while (end < text.size() && end - pos < 9 && text[end] != ' ' && text[end] != ',') ++end;
     std::string label = text.substr(pos, end - pos);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* line;
     if (label == ".ZF" || label == ".ZFIRST") line = task->first;
     else if (label == ".ZL" || label == ".ZLAST") line = task->last;
@@ -132,7 +132,7 @@ int LocateLabel(Task* task, const std::string& text, size_t pos) {
 }
 
 int LocateKind(Task* task, char kind) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* start = CursorOrTop(task);
     if (!start) start = TaskGetTopLine(task);
     for (LineRecord* l = start ? start->next : nullptr; l; l = l->next) {
@@ -206,7 +206,7 @@ int LocateCommand(Task* task, std::string_view operand) {
 
     LineRecord* line;
     if (task->prof.numberAuto != 0 && VarGet(s, "ZEDIT.LOCATELITERAL") == "TRUE") {
-        EditCallLoadRest(task);
+        task->session->edit.files.loadRest(task);
         line = FindLiteralNumber(task, number);
         if (!line) {
             ShowMsg(s, "LINE132", "Literal line number '%s' not found in columns  %d  through  %d",
@@ -216,7 +216,7 @@ int LocateCommand(Task* task, std::string_view operand) {
     } else if (number == 0) {
         line = task->first;
     } else {
-        while (task->lineCount < number + 100 && EditCallLoadChunk(task)) {
+        while (task->lineCount < number + 100 && task->session->edit.files.loadChunk(task)) {
         }
         line = TaskGetDataLine(task, static_cast<int>(number));
         if (!line) line = task->last;
@@ -266,7 +266,7 @@ int DeleteLinesCommand(Session* session, Task* task, std::string_view operands) 
         }
     }
 
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* from = task->first;
     LineRecord* to = task->last;
     if (labels.size() >= 1 && !(from = LabelResolve(task, labels[0]))) {

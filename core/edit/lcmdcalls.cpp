@@ -1,7 +1,6 @@
 #include "core/edit/lcmdcalls.h"
 
 #include "core/edit/task.h"
-#include "core/files/enterlines.h"
 #include "core/session/msg.h"
 
 // Text flow and CREATE/REPLACE do the plain form of their work until theirs land.
@@ -22,5 +21,3 @@ void LcmdCallCreateReplace(Task* task) {
         return;
     }
 }
-
-void LcmdCallInsertedLinesPurge(Task* task) { InsertedLinesPurge(task); }

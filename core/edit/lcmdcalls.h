@@ -10,5 +10,3 @@ struct LineRecord;
 void LcmdCallTextFlow(Task* task, LineRecord* line, int margin);
 // A CREATE or REPLACE waits for a block and a CC or MM block just completed: it takes the block.
 void LcmdCallCreateReplace(Task* task);
-// Drops inserted lines never typed into; ends insert mode.
-void LcmdCallInsertedLinesPurge(Task* task);

@@ -129,7 +129,7 @@ int SourceToDestination(Task* task, int pair, bool move) {
         if (oo.first && oo.second) return LineCmdOverlay(task);
         return 1;
     }
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* mark = a ? a : b;
     const int count = a ? task->destACount : task->destBCount;
     LineRecord* dest = mark;
@@ -217,13 +217,13 @@ int LineCmdDataShiftRight(Task* task) { return ShiftExec(task, BLK_DATA_RIGHT, T
 
 int LineCmdDelete(Task* task) {
     const BlockPair& p = task->blocks[BLK_DD];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     return Simple(task, BLK_DD, false, [&](LineRecord* f, LineRecord* l) { TaskBlockDelete(task, f, l); });
 }
 
 int LineCmdHex(Task* task) {
     const BlockPair& p = task->blocks[BLK_HXX];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     return Simple(task, BLK_HXX, false, [&](LineRecord* f, LineRecord* l) { HexLines(task, f, l); });
 }
 
@@ -246,7 +246,7 @@ int LineCmdExclude(Task* task) {
 
 int LineCmdRepeat(Task* task) {
     const BlockPair& p = task->blocks[BLK_RR];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     const int count = std::max(1, task->repeatCount);
     return Simple(task, BLK_RR, false,
                   [&](LineRecord* f, LineRecord* l) { TaskBlockRepeat(task, f, l, count); });

@@ -581,7 +581,7 @@ int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node
     const int rc = Run(task, code, node);
     if (rc == 0 && g_operations != before && task->prof.numberAuto == kNumAutoFull &&
         TaskGetNumberType(task) != 0)
-        EditCallLineRenumber(task);
+        task->session->edit.files.renumber(task);
     return rc;
 }
 
@@ -636,7 +636,7 @@ int LineCmdRangeCheck(Task* task, LineRecord* first, LineRecord* last, const cha
 }
 
 LineRecord* LineCmdRangeEnd(Task* task, LineCmdPending* node) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     const int count = std::max(1, static_cast<int>(node->count));
     LineRecord* end = node->line;
     int covered = 0;

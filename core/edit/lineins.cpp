@@ -74,7 +74,7 @@ int TaskLinesInsertBelow(Task* task, LineRecord* line, int count) {
     }
     const int row = FrameGetLineRow(task, line);
     if (row > 0 && row == FrameUsableRows(task)) ScrollLineDown(task, false);
-    if (!line->next) EditCallLoadChunk(task);
+    if (!line->next) task->session->edit.files.loadChunk(task);
     // The new lines go after an excluded block that follows the line.
     LineRecord* at = line->next;
     if (at && at->kind == LineKind::EXCLUDED) at = at->next;

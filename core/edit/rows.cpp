@@ -183,7 +183,7 @@ int TaskPixelToRow(const Task* task, int y) {
 }
 
 void TaskScrollToVisibleLine(Task* task, int n) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* line = n <= 0 ? task->first : TaskGetVisibleLine(task, n);
     if (!line) line = task->first;
     TaskSetCursorRow(task, 1);
@@ -193,7 +193,7 @@ void TaskScrollToVisibleLine(Task* task, int n) {
 }
 
 int ScrollBarLinePos(Task* task, int percent) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     if (percent <= 1) return 0;
     if (percent >= 100) return 999999;
     return static_cast<int>(static_cast<long long>(TaskGetVisibleLineCount(task)) * percent / 100);

@@ -80,7 +80,7 @@ std::string NumberBetween(Task* task, long before, long after, int width) {
             ShowMsg(task->session, "LINE30",
                     "Number of records exceeds available line numbers using current number settings, "
                     "full file renumber required.");
-            EditCallLineRenumber(task);
+            task->session->edit.files.renumber(task);
             return std::string();
         }
         num = base + 2;

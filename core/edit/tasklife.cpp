@@ -7,15 +7,12 @@
 #include <cctype>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_def.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/fileload.h"
-#include "core/files/filesave.h"
 #include "core/profiles/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
@@ -34,31 +31,6 @@
 #include "core/session/history.h"
 
 namespace {
-
-int DecryptNotAvailable(Task* task) {
-    ShowMsg(task->session, "TASK25", "Decryption is not available in this build:\n\n%s",
-            task->fileSpec.c_str());
-    return -1;
-}
-
-int EncryptNotAvailable(Task* task) {
-    ShowMsg(task->session, "TASK30", "Encryption is not available in this build:\n\n%s",
-            task->fileSpec.c_str());
-    return -1;
-}
-
-const TaskLifeCalls kDefaults = {
-    .fileSave = FileSave,
-    .undoNew = UndoNew,
-    .undoFree = UndoFree,
-    .fileDecrypt = DecryptNotAvailable,
-    .fileEncrypt = EncryptNotAvailable,
-    .labelsRestore = [](Task*) {},
-    .lineCmdsFree = TaskLineCmdsClear,
-    .fileHistoryAdd = [](Session* s, const std::string& path) { FileHistoryAdd(s, path); },
-};
-
-TaskLifeCalls g_calls = kDefaults;
 
 bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
 
@@ -98,7 +70,7 @@ void RunInitialMacro(Session* s, Task* task, const std::string& name) {
                 name.c_str());
         return;
     }
-    FileLoadRest(task);
+    s->edit.files.loadRest(task);
     const bool tolmar = EditIsTolmar(s);
     if (tolmar) VarSet(s, "ZTASKENDBYIMAC", "");
     PrimaryCommandRun(s, name);
@@ -117,9 +89,7 @@ bool ViewHook(Task* task, TaskView* out) {
     out->profileName = task->prof.name;
     out->recfm = TaskGetRecfm(task);
     out->ebcdic = TaskIsEbcdic(task);
-    const FileReader* r = TaskGetFileReader(task);
-    out->utf16 = r && r->utf16;
-    out->eor = FileTerminatorName(task);
+    task->session->edit.files.describe(task, out);
     return true;
 }
 
@@ -145,21 +115,6 @@ const TaskHooks kHooks = {ViewHook, DsnHook, RebuildHook, FocusHook, CursorMoved
 
 }  // namespace
 
-TaskLifeCalls TaskLifeCallDefaults() { return kDefaults; }
-const TaskLifeCalls& TaskLifeCallsGet() { return g_calls; }
-
-void TaskLifeCallsSet(const TaskLifeCalls& calls) {
-    g_calls = calls;
-    if (!g_calls.fileSave) g_calls.fileSave = kDefaults.fileSave;
-    if (!g_calls.undoNew) g_calls.undoNew = kDefaults.undoNew;
-    if (!g_calls.undoFree) g_calls.undoFree = kDefaults.undoFree;
-    if (!g_calls.fileDecrypt) g_calls.fileDecrypt = kDefaults.fileDecrypt;
-    if (!g_calls.fileEncrypt) g_calls.fileEncrypt = kDefaults.fileEncrypt;
-    if (!g_calls.labelsRestore) g_calls.labelsRestore = kDefaults.labelsRestore;
-    if (!g_calls.lineCmdsFree) g_calls.lineCmdsFree = kDefaults.lineCmdsFree;
-    if (!g_calls.fileHistoryAdd) g_calls.fileHistoryAdd = kDefaults.fileHistoryAdd;
-}
-
 void TaskHooksInstall(Session* s) { TaskHooksSet(s, &kHooks); }
 
 Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
@@ -183,7 +138,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
         task->lastStr2 = cut(VarGet(s, "ZFIND.LAST.STR2"));
     }
     TaskAdd(s, task);
-    if (!batch && SessionGetUndoOn(s)) g_calls.undoNew(task);
+    if (!batch && SessionGetUndoOn(s)) UndoNew(task);
     TaskProfileAttach(task, FileProfileRead(s, FileProfileSelect(s, task->fileSpec)));
     if (!batch) SetDsnVars(s, task->fileSpec);
     if (TaskLoadFile(task) != 0) {
@@ -200,7 +155,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
         FrontendTaskFocus(task->session, task, 2);
         MenuEnable(s);
         FrameInvalidateRows(task, 1, std::max(1, s->edit.rows), true);
-        if (!IsHelpFile(s, task->fileSpec)) g_calls.fileHistoryAdd(s, task->fileSpec);
+        if (!IsHelpFile(s, task->fileSpec)) FileHistoryAdd(s, task->fileSpec);
         MainTitleUpdate(s);
     }
     std::string imacro = VarGet(s, "ZIMACRO");
@@ -211,7 +166,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     }
     if (SessionGetBatch(s)) return task;
     if (VarTrue(s, "ZEDIT.STICKY.LABELS")) {
-        g_calls.labelsRestore(task);
+        s->edit.files.labelsRestore(task);
         if (task->labelsChanged) PrimaryCommandRun(s, "TOP");
     }
     if (SessionGetShortMsgShown(s)) StatusRefresh(s);
@@ -225,14 +180,14 @@ int TaskLoadFile(Task* task) {
     if (!tof) return -1;
     TaskLineAppend(task, tof);
     TaskRenumber(task);  // an empty, valid index: data lines are indexed as they are read
-    if (int rc = TaskFileOpen(task); rc != 0) return rc;
+    if (int rc = s->edit.files.open(task); rc != 0) return rc;
     if (StartsWithTag(FirstDataLine(task))) {
         if (!CryptKeyFind(s, task->fileSpec)) {
             task->encryptedNoKey = true;
             ShowMsg(s, "",
                     "File is encrypted, use DECRYPT command to register key for decryption.");
         } else {
-            g_calls.fileDecrypt(task);
+            s->edit.files.decrypt(task);
             task->encryptedNoKey = StartsWithTag(FirstDataLine(task));
         }
     }
@@ -265,10 +220,10 @@ int TaskEnd(Task* task) {
         if (save) {
             if (!EditIsTolmar(s) && !StartsWithTag(FirstDataLine(task)) &&
                 CryptKeyFind(s, task->fileSpec)) {
-                g_calls.fileEncrypt(task);
+                s->edit.files.encrypt(task);
                 TaskSetMode(task, 'E');
             }
-            saveResult = g_calls.fileSave(task, 1);
+            saveResult = s->edit.files.save(task, 1);
         }
     } else if (task->modified && (mode == 'B' || mode == 'V') && ask) {
         // Background tasks (modes 0 and 1) are saved by their workers, never here.
@@ -283,7 +238,7 @@ int TaskEnd(Task* task) {
         FrontendTaskFocus(task->session, task, 2);
         return 0;
     }
-    FileReaderClose(task);
+    s->edit.files.close(task);
     // A new file that was never saved and is still empty goes again; one the user saved stays.
     if (task->newFile && !task->newFileSaved) {
         struct stat st {};
@@ -307,9 +262,9 @@ void TaskDestroy(Task* task) {
     Session* s = task->session;
     if (s && CryptKeyFind(s, task->fileSpec))
         for (LineRecord* l = task->first; l; l = l->next) LineBuffersWipe(l);
-    if (task->undo) g_calls.undoFree(task);
-    g_calls.lineCmdsFree(task);
-    FileReaderClose(task);
+    if (task->undo) UndoFree(task);
+    TaskLineCmdsClear(task);
+    if (s) s->edit.files.close(task);
     // TaskRecordFree takes the task off the list (the given task, current or not), frees its
     // lines, pool, profile and reader.
     TaskRecordFree(task);

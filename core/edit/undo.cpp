@@ -168,7 +168,7 @@ int UndoExecute(Task* task) {
         if (s) ShowMsg(s, "UNDO15", "Not in Edit, command ignored.");
         return -1;
     }
-    if (task->insertFirst) LcmdCallInsertedLinesPurge(task);
+    if (task->insertFirst) task->session->edit.files.insertedLinesPurge(task);
     if (!UndoHasEntries(task)) {
         ShowEmpty(task->session);
         return -1;
