@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/charcalls.h"
 #include "core/edit/color_def.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"

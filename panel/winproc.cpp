@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"

@@ -1,6 +1,5 @@
 // Character edits: typed keys, HEXIN, DATA, DELEOL, DELWORD, Delete and Backspace on tasks built in
 // memory, checked by the lines, the cursor and the messages a user sees.
-#include "core/edit/charcalls.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/undo.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/editcalls.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

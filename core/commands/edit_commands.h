@@ -1,7 +1,8 @@
 // The edit primary commands: EditCommandDispatch hands each command of the edit table, by its
 // number in either edition, to its handler on the current task, then brings the task's screen
-// state up to date (renumber, one more chunk of a partly read file, repaint, caret). The small
-// commands it carries out itself are in edithandlers.h.
+// state up to date (renumber, one more chunk of a partly read file, repaint, caret). The table
+// wires handlers of the edit engine and of the files layer; the commands not built yet say so
+// (EDITCMD5).
 #pragma once
 
 #include <string_view>

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/change_line.h"
 #include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"

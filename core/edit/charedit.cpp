@@ -4,14 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/codepage.h"
@@ -487,7 +486,7 @@ int CharIn(Task* task, unsigned char ch) {
     }
     if (IsAnyHexRow(line)) return HexRowType(task, line, ch);
     if (TaskHasSelection(task)) {
-        CharCalls().selectionDelete(task);
+        SelectedTextDelete(task);
         line = TaskGetCursorLine(task);
         if (!line) {
             Msg(task, M_NO_LINE);
@@ -577,7 +576,7 @@ void KeyDelete(Task* task) {
         if (Browse(task))
             Msg(task, M_DEL_SEL_BROWSE);
         else
-            CharCalls().selectionDelete(task);
+            SelectedTextDelete(task);
         return;
     }
     LineRecord* line = TaskGetCursorLine(task);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -5,11 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/change_all.h"
-#include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
@@ -17,6 +14,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
 #include "core/edit/scroll.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/frontend.h"
@@ -115,7 +113,7 @@ int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
     task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     ops = Trim(ops);
-    if (ops.empty()) return FindCallDialogShow(s, task, change);
+    if (ops.empty()) return FindDialogShow(s, task, change);
     VarSet(s, "ZFIND.SAVE", "TRUE");
     FindHighlightsClear(task);
     return change ? TextChangeByParms(task, ops) : TextFindByParms(task, ops);
@@ -422,7 +420,7 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
         return 0;
     }
     if (top) FindLineToTop(task, top);
-    EditCmdCallTaskReset(s, task, "");
+    TaskReset(task, "");
     ShowMsg(s, "FIND215", "No date found.");
     return 0;
 }

@@ -9,13 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_table.h"
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
-#include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/codepage.h"

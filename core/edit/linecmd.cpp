@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -19,6 +17,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
 #include "core/edit/seqnum.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/msg.h"
@@ -119,7 +118,7 @@ int SourceToDestination(Task* task, int pair, bool move) {
     BlockPair src = task->blocks[static_cast<size_t>(pair)];
     if (!src.first || !src.second) return 1;
     if (task->createWaiting) {
-        LcmdCallCreateReplace(task);
+        CreateReplaceTake(task);
         return 0;
     }
     LineRecord* a = task->destA;

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/edit/linecmd_blocks.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/linecmd.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
 #include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"
@@ -342,7 +341,7 @@ int TextFlowCmd(Task* task, LineCmdPending* node) {
         task->repaintNeeded = true;
         return 0;
     }
-    LcmdCallTextFlow(task, line, node->count);
+    TextFlow(task, line, node->count);
     return 0;
 }
 

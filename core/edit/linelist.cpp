@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"

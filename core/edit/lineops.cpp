@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"

@@ -6,8 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"

@@ -1,8 +1,6 @@
 // The keyboard selection: started, grown and shrunk by the arrow moves of cursor.cpp, and cleared.
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/session/msg.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
 #include "core/session/editstate.h"
 #include "core/edit/task.h"
 #include "core/session/session.h"

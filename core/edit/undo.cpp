@@ -5,10 +5,8 @@
 #include <string>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"

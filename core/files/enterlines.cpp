@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"

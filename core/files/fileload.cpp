@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_table.h"
 #include "core/edit/color_task.h"
 #include "core/edit/line.h"

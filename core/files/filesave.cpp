@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
+#include "core/files/stand_ins.h"
 #include "core/profiles/path.h"
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
@@ -344,7 +344,6 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
 
 }  // namespace
 
-void FileSaveCallLabelsSave(Task*) {}
 
 int TabsCompress(Task* task, unsigned char* out, const unsigned char* in, int outLength,
                  int inLength, int width) {
@@ -441,7 +440,7 @@ int FileSave(Task* task, int closing) {
         OsTempAbandon(fd, tempPath);
         return SaveFailed(task, closing, reopen);
     }
-    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") FileSaveCallLabelsSave(task);
+    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") StickyLabelsSave(task);
 
     if (BackupWanted(task, p, target) && BackupMake(task, target) != 0) {
         OsTempAbandon(fd, tempPath);

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
