@@ -109,7 +109,7 @@ void RememberFind(Task* task, int col) {
 
 // FIND and CHANGE: the dialog without operands, else the old highlights go and the operands run.
 int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
-    SearchCommandScope kind(change ? SEARCH_CHANGE : SEARCH_FIND);
+    SearchCommandScope kind(s, change ? SEARCH_CHANGE : SEARCH_FIND);
     task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     ops = Trim(ops);
@@ -126,7 +126,7 @@ int FindCommand(Session* s, Task* task, std::string_view ops) { return SearchEnt
 int ChangeCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, true); }
 
 int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_EXCLUDE);
+    SearchCommandScope kind(s, SEARCH_EXCLUDE);
     task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     TaskSetFindStringCount(task, 0);
@@ -215,7 +215,7 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int RFindCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_RFIND);
+    SearchCommandScope kind(s, SEARCH_RFIND);
     const NotedView view(task);
     task->session->edit.files.loadRest(task);
     task->findCont = true;
@@ -256,7 +256,7 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int RChangeCommand(Session* s, Task* task, std::string_view) {
-    SearchCommandScope kind(SEARCH_RCHANGE);
+    SearchCommandScope kind(s, SEARCH_RCHANGE);
     const NotedView view(task);
     task->session->edit.files.loadRest(task);
     task->changeCont = true;
@@ -406,7 +406,7 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
         // on it. The parameter block is built here: the file's text never becomes a command.
         FindLineToTop(task, line);
         {
-            SearchCommandScope kind(SEARCH_FIND);
+            SearchCommandScope kind(s, SEARCH_FIND);
             FindRepeatFlagsClear(task);
             FindHighlightsClear(task);
             const int len = static_cast<int>(d.text.size());

@@ -27,8 +27,6 @@
 
 namespace {
 
-int g_searchKind = SEARCH_NONE;
-
 bool IsLabel(std::string_view label, const char* a, const char* b) { return label == a || label == b; }
 
 bool InScope(int scope, const LineRecord* l) {
@@ -81,10 +79,12 @@ uint8_t ColorOf(const Session* s, int element) {
 
 }  // namespace
 
-int SearchCommandKindGet() { return g_searchKind; }
+int SearchCommandKindGet(const Session* s) { return s->edit.searchKind; }
 
-SearchCommandScope::SearchCommandScope(int kind) : before_(g_searchKind) { g_searchKind = kind; }
-SearchCommandScope::~SearchCommandScope() { g_searchKind = before_; }
+SearchCommandScope::SearchCommandScope(Session* s, int kind) : s_(s), before_(s->edit.searchKind) {
+    s->edit.searchKind = kind;
+}
+SearchCommandScope::~SearchCommandScope() { s_->edit.searchKind = before_; }
 
 void FindRepeatFlagsClear(Task* task) {
     task->rfindCont = task->findCont = task->rchangeCont = task->changeCont = false;
@@ -101,7 +101,7 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
     env.ebcdic = TaskIsEbcdic(task);
     env.charsetDisplay = TaskGetCharsetDisplay(task);
     env.caps = task->prof.capsOn;
-    env.searchKind = g_searchKind;
+    env.searchKind = SearchCommandKindGet(task->session);
     env.lastFindParms = &task->lastFindParms;
     env.lastChangeParms = &task->lastChangeParms;
     env.lastStr1 = &task->lastStr1;

@@ -24,6 +24,16 @@
 #include "core/session/var.h"
 #include "platform/ui/ui.h"
 
+// A run of LineCmdProcess under way on a task: entries removed while it runs are kept until its
+// end, so the loop never touches freed memory, and the line that held the cursor is watched in
+// HEX view. A run inside a run on the same task stands before it until it ends.
+struct LineCmdRun {
+    LineCmdPending* iterNext = nullptr;
+    std::vector<LineCmdPending*> removed;
+    LineRecord* watched = nullptr;
+    LineCmdRun* outer = nullptr;
+};
+
 namespace {
 
 const LineCmdTableRow kTable[] = {
@@ -62,22 +72,6 @@ const LineCmdTableRow kTable[] = {
 constexpr int kTableRows = static_cast<int>(sizeof kTable / sizeof kTable[0]) - 1;
 static_assert(kTableRows == 61, "the line-command table has 61 verbs");
 
-// A run of LineCmdProcess under way: entries removed while it runs are kept until its end, so the
-// loop never touches freed memory, and the line that held the cursor is watched in HEX view.
-struct RunState {
-    Task* task = nullptr;
-    LineCmdPending* iterNext = nullptr;
-    std::vector<LineCmdPending*> removed;
-    LineRecord* watched = nullptr;
-    RunState* outer = nullptr;
-};
-RunState* g_runs = nullptr;
-
-RunState* RunOf(const Task* task) {
-    for (RunState* r = g_runs; r; r = r->outer)
-        if (r->task == task) return r;
-    return nullptr;
-}
 
 void NodeFree(Task* task, LineCmdPending* node) {
     node->~LineCmdPending();
@@ -90,7 +84,7 @@ void NodeUnlink(Task* task, LineCmdPending* node) {
     else task->pendingFirst = node->next;
     if (node->next) node->next->prev = node->prev;
     node->linked = false;
-    if (RunState* run = RunOf(task)) {
+    if (LineCmdRun* run = task->lineCmdRun) {
         if (run->iterNext == node) run->iterNext = node->next;
         node->prev = node->next = nullptr;
         run->removed.push_back(node);
@@ -279,7 +273,7 @@ bool TaskHasLineCmds(const Task* task) { return task && task->pendingFirst; }
 
 void LineCmdPendingForget(Task* task, LineRecord* line) {
     if (!task) return;
-    if (RunState* run = RunOf(task))
+    if (LineCmdRun* run = task->lineCmdRun)
         if (run->watched == line) run->watched = nullptr;
     if (!task->pendingFirst) return;
     if (LineCmdPending* node = TaskLineCmdFind(task, line)) NodeUnlink(task, node);
@@ -305,10 +299,9 @@ bool LineCmdSlotsPending(const Task* task) {
 
 int LineCmdProcess(Task* task) {
     if (!task) return 0;
-    RunState run;
-    run.task = task;
-    run.outer = g_runs;
-    g_runs = &run;
+    LineCmdRun run;
+    run.outer = task->lineCmdRun;
+    task->lineCmdRun = &run;
 
     const bool hex = task->hexView && task->hexRowsPerLine > 0;
     if (hex) {
@@ -405,7 +398,7 @@ int LineCmdProcess(Task* task) {
     if (task->renumberNeeded) TaskRenumber(task);
     task->lcmdPending = LineCmdSlotsPending(task);
 
-    g_runs = run.outer;
+    task->lineCmdRun = run.outer;
     for (LineCmdPending* n : run.removed) NodeFree(task, n);
     if (nextRow) CursorNextRow(task);
     return rc;

@@ -79,7 +79,7 @@ bool MarkersNeedRebuild(const LineRecord* first, const LineRecord* last) {
 
 void Finish(Task* task) {
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
 }
 
 // A simple executor: blanks both fields, runs op on the range and clears the pair.
@@ -193,7 +193,7 @@ void RepeatRange(Task* task, LineRecord* first, LineRecord* last, int count, boo
     FrameRebuild(task);
     CursorOn(task, firstCopy);
     if (advance) Finish(task);
-    else LineCmdOperationDone();
+    else LineCmdOperationDone(task);
 }
 
 }  // namespace

@@ -23,9 +23,6 @@
 
 namespace {
 
-int g_operations = 0;       // block operations carried out (see LineCmdOperationDone)
-bool g_colsLimitShown = false;
-
 const char* const kPairVerb[BLK_COUNT] = {"((", "))", "<<", ">>", "CC", "DD", "HXX", "LCC",
                                           "MDD", "MM", "OO", "RR", "UCC", "XX", "ZZ"};
 
@@ -555,7 +552,7 @@ int LineCmdLineNumber(Task* task, const LineRecord* line) {
     return line->number;
 }
 
-void LineCmdOperationDone() { ++g_operations; }
+void LineCmdOperationDone(Task* task) { ++task->session->edit.lineCmdOperations; }
 
 int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node) {
     LineRecord* line = node->line;
@@ -576,10 +573,10 @@ int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node
                 line->kind == LineKind::TOF ? "TOF Line." : "BOF Line.");
         return -1;
     }
-    const int before = g_operations;
+    const int before = task->session->edit.lineCmdOperations;
     const int rc = Run(task, code, node);
-    if (rc == 0 && g_operations != before && task->prof.numberAuto == kNumAutoFull &&
-        TaskGetNumberType(task) != 0)
+    if (rc == 0 && task->session->edit.lineCmdOperations != before &&
+        task->prof.numberAuto == kNumAutoFull && TaskGetNumberType(task) != 0)
         task->session->edit.files.renumber(task);
     return rc;
 }
@@ -661,8 +658,8 @@ std::string ColsRulerText(Session* session, int width) {
     constexpr int kMax = 32768;
     if (width > kMax) {
         width = kMax;
-        if (!g_colsLimitShown) {
-            g_colsLimitShown = true;
+        if (!session->edit.colsLimitShown) {
+            session->edit.colsLimitShown = true;
             ShowMsg(session, "LCMDDISP115", "COLS line length limited to %d.", kMax);
         }
     }

@@ -158,7 +158,7 @@ int TaskJoin(Task* task, LineRecord* line) {
     if (FrameHasLine(task, line)) TaskCursorToLine(task, line);
     task->repaintNeeded = true;
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
     return 0;
 }
 
@@ -236,7 +236,7 @@ int TaskSplit(Task* task, LineRecord* line, int column) {
     task->cursorMoved = true;
     task->repaintNeeded = true;
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
     return 0;
 }
 

@@ -31,9 +31,6 @@ constexpr size_t kOutChunk = size_t{4} << 20;
 constexpr unsigned char kEofChar = 0x1A;
 constexpr unsigned char kCR = 0x0D;
 
-// The task being saved, so that an exit macro that saves again does not run itself once more.
-const Task* g_savingTask = nullptr;
-
 bool IsTolmar(const Task* t) { return EditIsTolmar(t->session); }
 
 // Bytes gathered in one large buffer and written out whenever it fills.
@@ -383,14 +380,15 @@ int FileSave(Task* task, int closing) {
     if (r) r->bomWritten = false;
     FileLoadRest(task);
 
-    if (g_savingTask != task) {
+    // The exit macro runs once: a SAVE inside it finds its task already being saved.
+    if (s->edit.savingTask != task) {
         std::string xmacro = VarGet(s, "ZXMACRO");
         if (xmacro.empty()) xmacro = p->Xmacro;
         if (!xmacro.empty() && VarGet(s, "ZSUPPRESSIANDX") != "TRUE") {
-            const Task* outer = g_savingTask;
-            g_savingTask = task;
+            const Task* outer = s->edit.savingTask;
+            s->edit.savingTask = task;
             PrimaryCommandRun(s, xmacro);
-            g_savingTask = outer;
+            s->edit.savingTask = outer;
         }
     }
 
