@@ -61,10 +61,10 @@ const std::vector<std::string>& BigLines() {
 
 struct BigTask {
     Session* s = SessionCreate();
-    EditCommandsInstall(s);
     Task* task = nullptr;
 
     BigTask() {
+        EditCommandsInstall(s);
         s->edit.rows = 40;
         s->edit.columns = 80;
         VarSet(s, "ZEDIT.FIND.VERBOSE", "TRUE");

@@ -52,10 +52,10 @@ const std::vector<std::string>& Lines() {
 
 struct Parsed {
     Session* s = SessionCreate();
-    EditCommandsInstall(s);
     FindParms p;
     FindMatcher m;
     explicit Parsed(const char* operands, int expected, int kind) {
+        EditCommandsInstall(s);
         FindParseEnv env;
         env.boundsRight = 80;
         env.maxRecLen = 80;
