@@ -10,6 +10,7 @@
 #include "core/profiles/profile.h"
 #include "core/session/alias.h"
 #include "core/session/dialogs.h"
+#include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/os.h"
@@ -567,6 +568,16 @@ TEST_F(Profiles, ChoiceThroughTheProfileAliases) {
     ASSERT_EQ(AliasAdd(s, SessionGetAliasProfs(s), "PCO COBOL"), 0);
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.pco"), "COBOL");
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "C");
+}
+
+// The aliases the user keeps in OptionsAliasProfs.txt are the ones a file's profile is chosen by.
+TEST_F(Profiles, ChoiceThroughTheAliasesOfTheOptionsFile) {
+    t.WriteFile("rw/System/tester/OptionsAliasProfs.txt", "PCO COBOL\nHPP C\n");
+    OptionsAliasProfsRead(s, SessionGetAliasProfs(s));
+    EXPECT_EQ(FileProfileSelect(s, "/data/prog.pco"), "COBOL");
+    EXPECT_EQ(FileProfileSelect(s, "/data/defs.hpp"), "C");
+    EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "C");
+    EXPECT_TRUE(t.Messages().empty());
 }
 
 TEST_F(Profiles, ChoiceByFolderAssociationForFilesWithoutExtension) {

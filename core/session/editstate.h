@@ -98,7 +98,7 @@ struct EditSessionState {
     // Warnings shown only once in a program run.
     bool overlayBoundsWarned = false;  // LINE40
     bool numberNearMaxWarned = false;  // LINE35
-    bool colsLimitShown = false;       // the COLS line's width limit (line commands)
+    bool colsLimitShown = false;       // LCMDDISP115, the COLS line's width limit
 
     // Commands under way: block line-command operations carried out so far (a dispatch compares
     // the count before and after); the kind of search command running (SearchCommandScope).
