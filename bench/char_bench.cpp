@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/edit/editkeys.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -18,6 +19,7 @@ namespace {
 Session* KeySession() {
     static Session* s = [] {
         Session* session = SessionCreate();
+        EditCommandsInstall(session);
         session->edition = "Tolmar";
         session->edit.rows = 50;
         session->edit.columns = 88;

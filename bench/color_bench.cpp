@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/csource.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/color_def.h"
 #include "core/edit/color_line.h"
 #include "core/session/session.h"
@@ -31,6 +32,7 @@ struct Corpus {
         for (size_t i = 0; i < kLines; ++i)
             CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
         session = SessionCreate();
+        EditCommandsInstall(session);
         session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
         VarSet(session, "ZPATH.COLORIZATION", session->installFolder + "/Profiles");
     }

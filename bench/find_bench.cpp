@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/edit/find_cmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -63,6 +64,7 @@ struct BigTask {
     Task* task = nullptr;
 
     BigTask() {
+        EditCommandsInstall(s);
         s->edit.rows = 40;
         s->edit.columns = 80;
         VarSet(s, "ZEDIT.FIND.VERBOSE", "TRUE");
@@ -141,6 +143,7 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
     std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTabsIn=0\n"
                                            "TrailingBlanksOption=Keep\nCapsMode=OFF\nBackup=NONE\n";
     Session* s = SessionCreate();
+    EditCommandsInstall(s);
     s->edition = "Tolmar";
     s->rwRoot = folder;
     s->edit.rows = 40;

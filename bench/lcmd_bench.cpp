@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/edit/linecmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
@@ -38,6 +39,7 @@ std::vector<std::string> MakeLines(int step) {
 Session* BenchSession() {
     static Session* s = [] {
         Session* session = SessionCreate();
+        EditCommandsInstall(session);
         session->edition = "Lumira";
         session->edit.rows = 50;
         session->edit.columns = 88;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/edit/arena.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/exclude.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -40,6 +41,7 @@ size_t HeapInUse() {
 Session* BenchSession() {
     static Session* s = [] {
         Session* session = SessionCreate();
+        EditCommandsInstall(session);
         session->edition = "Tolmar";
         session->edit.rows = 50;
         session->edit.columns = 88;

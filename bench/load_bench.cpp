@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/edit/linelist.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/fileload.h"
@@ -64,6 +65,7 @@ struct Fixture {
         UiBackendRegister(HeadlessBackend());
         UiBackendSet(HeadlessBackend());
         session = SessionCreate();
+        EditCommandsInstall(session);
         session->edition = "Tolmar";
         session->rwRoot = folder;
         session->edit.rows = 50;

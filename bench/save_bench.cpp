@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/edit/line.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filesave.h"
@@ -35,6 +36,7 @@ void BM_Save1MLines(benchmark::State& state) {
         }
     }
     Session* s = SessionCreate();
+    EditCommandsInstall(s);
     s->rwRoot = tmpl + "/rw";
     s->edit.rows = 40;
     s->edit.columns = 80;

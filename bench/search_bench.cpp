@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/edit/change_line.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_match.h"
 #include "core/session/session.h"
@@ -54,6 +55,7 @@ struct Parsed {
     FindParms p;
     FindMatcher m;
     explicit Parsed(const char* operands, int expected, int kind) {
+        EditCommandsInstall(s);
         FindParseEnv env;
         env.boundsRight = 80;
         env.maxRecLen = 80;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/csource.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/color_task.h"
 #include "core/edit/task.h"
@@ -36,6 +37,7 @@ struct BigTask {
     Task* task = nullptr;
     BigTask() {
         s = SessionCreate();
+        EditCommandsInstall(s);
         s->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
         VarSet(s, "ZPATH.COLORIZATION", s->installFolder + "/Profiles");
         VarSet(s, "ZPATH.FILEPROFILES", s->installFolder + "/Profiles");

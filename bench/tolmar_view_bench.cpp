@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/edit/linelist.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/editview.h"
@@ -37,9 +39,12 @@ Bench& Shared() {
         UiBackendRegister(HeadlessBackend());
         UiBackendSet(HeadlessBackend());
         out.s = SessionCreate();
+        EditCommandsInstall(out.s);
         out.s->edition = "Tolmar";
         PanelDisplayOptionsDefaults(out.s);
-        PanelWinprocInstall();
+        static FrontendHooks hooks;
+        EditViewHooksFill(&hooks);
+        FrontendSet(out.s, &hooks);
         out.s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, out.s);
         PanelResize(out.s, 132, 60);
         EditViewLayout(out.s);

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/color_def.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
@@ -17,6 +15,7 @@
 #include "core/files/enterlines.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/optstate.h"
 #include "core/session/session.h"
@@ -480,7 +479,10 @@ void StatusUpdate(Session* s) {
 
 }  // namespace
 
-void EditViewInstall() {
-    CharCalls().statusUpdate = StatusUpdate;
-    EditFrontCallsSet(EditFrontCalls{Invalidate, FrameLayout, FieldbarRowRepaint, Focus});
+void EditViewHooksFill(FrontendHooks* hooks) {
+    hooks->taskInvalidate = Invalidate;
+    hooks->editFrameLayout = FrameLayout;
+    hooks->fieldbarRepaint = FieldbarRowRepaint;
+    hooks->taskFocus = Focus;
+    hooks->statusUpdate = StatusUpdate;
 }

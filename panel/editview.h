@@ -10,6 +10,7 @@
 struct Session;
 struct Task;
 struct Panel;
+struct FrontendHooks;
 
 // Sets the edit window's rows and columns in the session from the Panel (body rows, less one for
 // the ruler or field bar of the current task; row width less one, less two more for the scroll
@@ -62,5 +63,6 @@ void EditViewCursorToLastRow(Task* task, int column);
 // CANCEL and PASTE); without a command the Enter work and the host-style move.
 void TaskEnter(Session* s);
 
-// Puts the view into the edit engine's front-end calls. Once per process.
-void EditViewInstall();
+// The edit engine's front-end calls of the view: invalidation, layout, field-bar repaint, focus
+// and the caret update, put into the hooks a session installs.
+void EditViewHooksFill(FrontendHooks* hooks);

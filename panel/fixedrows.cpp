@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/stand_ins.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
@@ -268,6 +268,6 @@ int PanelPrintScreen(Panel* p) {
     std::string title = "CurrentDisplayFrame";
     if (top && top->kind == "menu") title = "Menu '" + top->name + "'";
     if (top && top->kind == "dialog") title = "Dialog '" + top->name + "'";
-    EditCallFlatFilePrint(s, path, title);
+    FlatFilePrint(s, path, title);
     return 0;
 }

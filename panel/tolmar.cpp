@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/commands/edit_commands.h"
 #include "core/files/fileopen.h"
 #include "core/profiles/path.h"
 #include "core/session/alias.h"
@@ -53,6 +54,7 @@ FrontendHooks MakeHooks() {
     h.statusText = StatusText;
     h.statusRefresh = StatusRefreshed;
     h.editFrameResize = EditViewFrameResize;
+    EditViewHooksFill(&h);
     return h;
 }
 
@@ -126,6 +128,7 @@ WindowPlace PlaceNow(Session* s) {
 }  // namespace
 
 int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
+    EditCommandsInstall(s);
     PanelStartupVarsSet(s, env);
     bool newUser = false;
     if (PanelFoldersSetup(s, env, &newUser) != 0) return -1;
@@ -133,7 +136,6 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-    PanelWinprocInstall();
     DialogCallsSet(s, &kDialogCalls);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.

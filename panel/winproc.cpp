@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"
@@ -209,7 +208,7 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
     if (!t) return;
     if (PanelRowIsTaskData(t, row)) {
         TaskCursorToCell(t, row, col);
-        CharCalls().selectionClear(t);
+        SelectionClear(t);
         PanelTaskCursorMoved(t);
         EditViewInvalidate(t);
     } else {
@@ -497,4 +496,3 @@ bool PanelTaskLineCmdsPending(Session* s) {
     return s->currentTask && TaskHasLineCmds(s->currentTask);
 }
 
-void PanelWinprocInstall() { EditViewInstall(); }

@@ -40,5 +40,3 @@ bool PanelCommandFieldFilled(Session* s);
 // True when the current task has typed line commands waiting.
 bool PanelTaskLineCmdsPending(Session* s);
 
-// Installs the edit view into the edit engine's front-end calls once per process.
-void PanelWinprocInstall();

@@ -4,24 +4,30 @@
 
 #include "core/edit/charedit.h"
 #include "core/edit/color_def.h"
-#include "core/edit/cursor.h"
 #include "core/edit/color_table.h"
-#include "core/edit/editcalls.h"
-#include "core/edit/edithandlers.h"
+#include "core/edit/cursor.h"
 #include "core/edit/find_cmd.h"
 #include "core/edit/labels.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
+#include "core/edit/profile_commands.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
-#include "core/files/charset.h"
-#include "core/files/fileload.h"
+#include "core/edit/text_commands.h"
 #include "core/edit/undo.h"
+#include "core/edit/view_commands.h"
+#include "core/files/charset.h"
+#include "core/files/crypt_commands.h"
 #include "core/files/numbering.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profile_dialog.h"
 #include "core/files/enterlines.h"
+#include "core/files/fileload.h"
+#include "core/files/install.h"
+#include "core/files/label_commands.h"
+#include "core/files/save_commands.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
 #include "core/session/session.h"
@@ -136,7 +142,7 @@ void EditCommandTail(Session* s) {
     task = SessionGetCurrentTask(s);  // the command may have changed it
     if (!task) return;
     int before = task->lineCount;
-    EditCmdReadChunk(task);
+    s->edit.files.loadChunk(task);
     if (task->renumberNeeded) TaskRenumber(task);
     // Rows left empty below the last line take the lines just read.
     if (task->lineCount != before && !TaskGetFrameLine(task, FrameUsableRows(task))) {
@@ -149,13 +155,14 @@ void EditCommandTail(Session* s) {
     }
     if (task->cursorMoved) {
         task->cursorMoved = false;
-        EditCmdCallCaretUpdate(task);
+        CaretUpdate(task->session);
     }
 }
 
 void EditCommandsInstall(Session* s) {
     s->hooks.editDispatch = EditCommandDispatch;
     s->hooks.lineCommandEnter = LineCommandEnter;
-    FileProfileSetClrDefCalls(ClrDefRead, ClrDefFree);
+    ClrDefInstall(s);
     FileProfileDialogInstall(s);
+    FilesInstall(s);
 }

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/change_line.h"
+#include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -78,7 +78,7 @@ private:
 // Writes the changed buffer back and does what a changed (or refused) line needs.
 void ChangeRun::Commit(LineRecord* line) {
     if (r_.changes > 0) {
-        EditCallUndoChanged(task_, line);
+        UndoJournalChanged(task_, line);
         line->undoSaved = task_->undo != nullptr;
         if (FindLineTextPut(task_, line, buf_) < 0) {
             stopped_ = true;
@@ -86,7 +86,7 @@ void ChangeRun::Commit(LineRecord* line) {
         }
         line->changed = true;
         task_->modified = true;
-        EditCallLineColorize(task_, line);
+        LineColorize(task_, line);
         for (const ChangeMark& mk : r_.marks) LineMarkFound(task_, line, mk.col, mk.len);
         changes_ += r_.changes;
         ++lines_;
@@ -194,7 +194,7 @@ void ChangeRun::Finish() {
             if (!stopped_) {
                 FindCursorPlace(task_, cursorLine_, cursorCol_, p_->len2);
                 task_->focusArea = 3;
-                EditCallFocus(task_, 3);
+                FrontendTaskFocus(task_->session, task_, 3);
             }
         }
         if (p_->direction == FIND_ALL && !p_->quiet && !stopped_) {

@@ -4,13 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
+#include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/session/codepage.h"
 #include "core/session/command.h"
 #include "core/session/frontend.h"
@@ -116,7 +118,7 @@ void SpecialEdited(Task* t, LineRecord* l) {
 void Journal(Task* t, LineRecord* l) {
     if (!IsData(l) || !t->undo || l->undoSaved) return;
     l->undoSaved = true;
-    EditCallUndoChanged(t, l);
+    UndoJournalChanged(t, l);
     ++t->changedLineCount;
 }
 
@@ -126,14 +128,14 @@ void CapsApply(Task* t, LineRecord* l) {
     for (int i = 0; i < l->length; ++i) {
         unsigned char& c = l->text[i];
         if (ebcdic)
-            c = EditCallEbcdicToUpper(c);
+            c = EbcdicToUpper(c);
         else if (c >= 'a' && c <= 'z')
             c = static_cast<unsigned char>(c - 'a' + 'A');
     }
 }
 
 void Recolor(Task* t, LineRecord* l) {
-    if (!l->inserted) EditCallLineColorize(t, l);
+    if (!l->inserted) LineColorize(t, l);
 }
 
 // Room for `need` bytes of text; a buffer grows with some slack so that typing at the end of a
@@ -208,7 +210,7 @@ bool AllBlank(const char* field, int width) {
 
 // The line's pending command and every block end on it go (the command field became blank).
 void LineCmdDrop(Task* t, LineRecord* l) {
-    EditCallPendingForget(t, l);
+    LineCmdPendingForget(t, l);
     TaskBlockEndClear(t, l);
 }
 
@@ -251,7 +253,7 @@ int WordWrap(Task* t, LineRecord* line, unsigned char ch) {
         if (t->horzOffset != 0) t->repaintNeeded = true;
         t->horzOffset = 0;
     }
-    CharCalls().enterCommand(t);
+    t->session->edit.files.enter(t);
     if (TaskGetCursorLine(t) == line || t->cursorRow < 1) {
         // No new line to type on: the word goes back where it was rather than being lost.
         if (line->capacity >= oldLength && line->length <= oldLength) line->length = oldLength;
@@ -306,7 +308,7 @@ int LcmdType(Task* t, LineRecord* line, unsigned char ch) {
     if (t->cursorCol >= 1 && t->cursorCol <= w) field[static_cast<size_t>(t->cursorCol - 1)] = static_cast<char>(ch);
     FieldStore(t, line, field);
     if (ch != ' ')
-        CharCalls().lineCmdAdd(t, line);
+        TaskLineCmdAdd(t, line);
     else if (AllBlank(field.c_str(), w))
         LineCmdDrop(t, line);
     FrameInvalidateRows(t, t->cursorRow, t->cursorRow, false);
@@ -484,7 +486,7 @@ int CharIn(Task* task, unsigned char ch) {
     }
     if (IsAnyHexRow(line)) return HexRowType(task, line, ch);
     if (TaskHasSelection(task)) {
-        CharCalls().selectionDelete(task);
+        SelectedTextDelete(task);
         line = TaskGetCursorLine(task);
         if (!line) {
             Msg(task, M_NO_LINE);
@@ -574,7 +576,7 @@ void KeyDelete(Task* task) {
         if (Browse(task))
             Msg(task, M_DEL_SEL_BROWSE);
         else
-            CharCalls().selectionDelete(task);
+            SelectedTextDelete(task);
         return;
     }
     LineRecord* line = TaskGetCursorLine(task);
@@ -593,7 +595,7 @@ void KeyDelete(Task* task) {
             field.push_back(' ');
         }
         FieldStore(task, line, field);
-        if (!AllBlank(field.c_str(), w)) CharCalls().lineCmdAdd(task, line);
+        if (!AllBlank(field.c_str(), w)) TaskLineCmdAdd(task, line);
     } else if (Browse(task)) {
         Msg(task, M_DEL_BROWSE);
         return;

@@ -490,6 +490,11 @@ void ClrDefChanged(const ColorizationDef* def) {
     if (def) def->tables.ready = false;
 }
 
+void ClrDefInstall(Session* s) {
+    s->edit.clrDefRead = ClrDefRead;
+    s->edit.clrDefFree = ClrDefFree;
+}
+
 char ClrDelimiterChar(std::string_view in, size_t* pos) {
     size_t p = *pos;
     char c = in[p];

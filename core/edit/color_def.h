@@ -101,6 +101,9 @@ int ClrDefWrite(Session* s, const ColorizationDef* def);
 void ClrDefFree(ColorizationDef* def);
 // Marks the derived colouring tables stale after a direct change of a definition.
 void ClrDefChanged(const ColorizationDef* def);
+// Puts ClrDefRead and ClrDefFree into the session, through which file profiles load the
+// definition their Color key names.
+void ClrDefInstall(Session* s);
 
 // One delimiter or word character of in at pos, resolving "\dNNN" (1..255, at most three digits);
 // pos moves past what was read.

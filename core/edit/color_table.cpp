@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/task.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -46,6 +46,6 @@ void ColorTableLoad(Task* task) {
     task->clrCarryLine = nullptr;
     task->clrInComment = false;
     task->clrState = 0;
-    EditCallTaskRecolor(task);
+    TaskRecolor(task);
     task->repaintNeeded = true;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -53,7 +51,7 @@ bool HorizontalExtendAllowed(const Task* t, const LineRecord* line, int mode) {
 }
 
 void SelectionDrop(Task* t) {
-    if (TaskHasSelection(t)) CharCalls().selectionClear(t);
+    if (TaskHasSelection(t)) SelectionClear(t);
 }
 
 // Repeats a one-column move n times; stops early when the cursor leaves its row.
@@ -177,7 +175,7 @@ void CursorToCommandLine(Task* task) {
     TaskSetCursorRow(task, 0);
     task->cursorCol = 0;
     TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     Moved(task);
 }
 
@@ -522,7 +520,7 @@ void CursorNextRow(Task* task) {
 }
 
 int CursorNewLine(Task* task) {
-    const int rc = CharCalls().enterCommand(task);
+    const int rc = task->session->edit.files.enter(task);
     if (rc != 0) return rc;
     if (task->cursorRow < 1) return 0;
     CursorDown(task, 0);
@@ -641,7 +639,7 @@ void CaretUpdate(Session* session) {
     const int maxRec = std::max(TaskGetMaxRecLen(t), 1);
     c.hScrollPos = static_cast<int>(static_cast<long long>(t->horzOffset) * 100 / maxRec);
     UiScrollBarSet(win, UI_SCROLLBAR_HORZ, c.hScrollPos);
-    CharCalls().statusUpdate(session);
+    FrontendStatusUpdate(session);
     if (t->cursorRow != 0 && t->cursorCol != 0) {
         const EditSessionState& e = session->edit;
         t->caretX = (t->cursorCol - 1) * e.charWidth + 2;

@@ -26,6 +26,8 @@ void CursorWordRight(Task* task, int mode);
 // Starts (dx = dy = 0), grows or shrinks the keyboard selection for a move of the cursor by dx
 // columns or dy rows, marks its lines' columns and sets the ZZ block pair.
 void SelectionExtend(Task* task, int dx, int dy, int mode);
+// Clears the selection: the marks of its lines, the record and the ZZ block pair.
+void SelectionClear(Task* task);
 
 // Tab and Back-tab; the Tolmar edition shows CHAR145 for Tab without a line under the cursor.
 void CursorTab(Task* task);

@@ -5,19 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/change_all.h"
-#include "core/edit/editcalls.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
+#include "core/edit/scroll.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
+#include "core/session/frontend.h"
 #include "core/session/history.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -42,7 +42,7 @@ struct NotedView {
 
     void Restore(Task* task) const {
         task->focusArea = row != 0 ? 3 : 2;
-        EditCallFocus(task, task->focusArea);
+        FrontendTaskFocus(task->session, task, task->focusArea);
         // Lines shown or hidden since (DUPLINES) may have taken the noted line with them.
         if (task->stamp == stamp && top) TaskSetTopLine(task, top);
         task->horzOffset = offset;
@@ -57,7 +57,7 @@ struct NotedView {
 void RepeatWrap(Task* task) {
     if (!task->rfindCont && !task->rchangeCont) return;
     FindRepeatWrapClear(task);
-    if (task->find.direction == FIND_NEXT) FindCallScrollTop(task);
+    if (task->find.direction == FIND_NEXT) ScrollTop(task);
     else TaskSetTopLine(task, task->last);
     TaskSetCursorRow(task, 1);
     task->cursorMoved = true;
@@ -109,11 +109,11 @@ void RememberFind(Task* task, int col) {
 
 // FIND and CHANGE: the dialog without operands, else the old highlights go and the operands run.
 int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
-    SearchCommandScope kind(change ? SEARCH_CHANGE : SEARCH_FIND);
-    EditCallLoadRest(task);
+    SearchCommandScope kind(s, change ? SEARCH_CHANGE : SEARCH_FIND);
+    task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     ops = Trim(ops);
-    if (ops.empty()) return FindCallDialogShow(s, task, change);
+    if (ops.empty()) return FindDialogShow(s, task, change);
     VarSet(s, "ZFIND.SAVE", "TRUE");
     FindHighlightsClear(task);
     return change ? TextChangeByParms(task, ops) : TextFindByParms(task, ops);
@@ -126,8 +126,8 @@ int FindCommand(Session* s, Task* task, std::string_view ops) { return SearchEnt
 int ChangeCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, true); }
 
 int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_EXCLUDE);
-    EditCallLoadRest(task);
+    SearchCommandScope kind(s, SEARCH_EXCLUDE);
+    task->session->edit.files.loadRest(task);
     FindRepeatFlagsClear(task);
     TaskSetFindStringCount(task, 0);
     TaskSetFindLineCount(task, 0);
@@ -149,7 +149,7 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
         LineRecord* from = p->label1[0] ? FindLabelLine(task, p->label1) : nullptr;
         LineRecord* to = p->label2[0] ? FindLabelLine(task, p->label2) : nullptr;
         if (!from) {
-            FindCallScrollTop(task);
+            ScrollTop(task);
             from = task->first;
         }
         for (LineRecord* l = from; l; l = l->next) {
@@ -215,9 +215,9 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int RFindCommand(Session* s, Task* task, std::string_view ops) {
-    SearchCommandScope kind(SEARCH_RFIND);
+    SearchCommandScope kind(s, SEARCH_RFIND);
     const NotedView view(task);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     task->findCont = true;
     RepeatWrap(task);
     ops = Trim(ops);
@@ -256,9 +256,9 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int RChangeCommand(Session* s, Task* task, std::string_view) {
-    SearchCommandScope kind(SEARCH_RCHANGE);
+    SearchCommandScope kind(s, SEARCH_RCHANGE);
     const NotedView view(task);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     task->changeCont = true;
     RepeatWrap(task);
     int rc;
@@ -276,7 +276,7 @@ int RChangeCommand(Session* s, Task* task, std::string_view) {
 }
 
 int FlipCommand(Session*, Task* task, std::string_view) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* top = task->topLine;
     LineRecord* newTop = top;
     const bool topWasData = top && top->kind == LineKind::DATA;
@@ -392,7 +392,7 @@ FuzzyDate FuzzyDateScan(std::string_view t, int from) {
 }
 
 int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* top = TaskGetTopLine(task);
     LineRecord* line = TaskGetCursorLine(task);
     int col = 1;
@@ -406,7 +406,7 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
         // on it. The parameter block is built here: the file's text never becomes a command.
         FindLineToTop(task, line);
         {
-            SearchCommandScope kind(SEARCH_FIND);
+            SearchCommandScope kind(s, SEARCH_FIND);
             FindRepeatFlagsClear(task);
             FindHighlightsClear(task);
             const int len = static_cast<int>(d.text.size());
@@ -420,7 +420,7 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
         return 0;
     }
     if (top) FindLineToTop(task, top);
-    EditCmdCallTaskReset(s, task, "");
+    TaskReset(task, "");
     ShowMsg(s, "FIND215", "No date found.");
     return 0;
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-// The code-page tables of the session; tests may put others in their place.
-FindCodepageCalls g_calls = {XlateIso8859ToEbcdic, XlateIbmpcToEbcdic, XlateEbcdicToIso8859,
-                             XlateEbcdicToIbmpc,   EbcdicToUpper,      EbcdicToLower};
-
 enum KeywordCode {
     KW_ALL = 1, KW_DUPLINES, KW_EOL, KW_FIRST, KW_LAST, KW_NEXT, KW_NX, KW_PREFIX, KW_PREV,
     KW_QUIET, KW_SELECTION, KW_SUFFIX, KW_WORD, KW_X, KW_STAR
@@ -116,11 +112,6 @@ void CopyString(char* dst, std::string_view src) {
     size_t n = std::min(src.size(), static_cast<size_t>(kFindStringMax));
     std::memcpy(dst, src.data(), n);
     dst[n] = '\0';
-}
-
-// The EBCDIC small letters a..z (three groups); their capitals lie 0x40 higher.
-bool EbcdicBasicSmall(unsigned char b) {
-    return (b >= 0x81 && b <= 0x89) || (b >= 0x91 && b <= 0x99) || (b >= 0xA2 && b <= 0xA9);
 }
 
 bool AllBlanks(std::string_view t) {
@@ -533,30 +524,28 @@ void FindParmsSetExact(FindParms* parms, std::string_view bytes, int colStart, i
     parms->colEnd = colEnd;
 }
 
-void FindSetCodepageCalls(const FindCodepageCalls& calls) { g_calls = calls; }
-
-const FindCodepageCalls& FindGetCodepageCalls() { return g_calls; }
-
 void FindToEbcdic(Session* s, std::string& bytes, int charsetDisplay) {
-    FindXlateFn fn = charsetDisplay == 1 ? g_calls.pcToEbcdic : g_calls.isoToEbcdic;
-    if (fn && !bytes.empty()) fn(s, bytes.data(), bytes.data(), static_cast<long>(bytes.size()));
+    const long n = static_cast<long>(bytes.size());
+    if (charsetDisplay == 1)
+        XlateIbmpcToEbcdic(s, bytes.data(), bytes.data(), n);
+    else
+        XlateIso8859ToEbcdic(s, bytes.data(), bytes.data(), n);
 }
 
 void FindFromEbcdic(Session* s, std::string& bytes, int charsetDisplay) {
-    FindXlateFn fn = charsetDisplay == 1 ? g_calls.ebcdicToPc : g_calls.ebcdicToIso;
-    if (fn && !bytes.empty()) fn(s, bytes.data(), bytes.data(), static_cast<long>(bytes.size()));
+    const long n = static_cast<long>(bytes.size());
+    if (charsetDisplay == 1)
+        XlateEbcdicToIbmpc(s, bytes.data(), bytes.data(), n);
+    else
+        XlateEbcdicToIso8859(s, bytes.data(), bytes.data(), n);
 }
 
 unsigned char FindByteUpper(unsigned char b, bool ebcdic) {
     if (!ebcdic) return (b >= 'a' && b <= 'z') ? static_cast<unsigned char>(b - 32) : b;
-    if (g_calls.ebcdicUpper) return g_calls.ebcdicUpper(b);
-    return EbcdicBasicSmall(b) ? static_cast<unsigned char>(b + 0x40) : b;
+    return EbcdicToUpper(b);
 }
 
 unsigned char FindByteLower(unsigned char b, bool ebcdic) {
     if (!ebcdic) return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + 32) : b;
-    if (g_calls.ebcdicLower) return g_calls.ebcdicLower(b);
-    return EbcdicBasicSmall(static_cast<unsigned char>(b - 0x40)) && b >= 0x40
-               ? static_cast<unsigned char>(b - 0x40)
-               : b;
+    return EbcdicToLower(b);
 }

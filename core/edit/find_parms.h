@@ -100,22 +100,7 @@ std::string FindRepeatParmsRewrite(std::string_view text);
 // parsing a text: for searches the editor makes from file text. Reports nothing.
 void FindParmsSetExact(FindParms* parms, std::string_view bytes, int colStart, int colEnd);
 
-// Character-set services of EBCDIC files, filled at start-up by the code-page module (its
-// translation functions and EBCDIC case helpers have these shapes). While a call is null the
-// bytes are left as they are and only the ASCII letters change case.
-using FindXlateFn = void (*)(Session* s, const char* src, char* dst, long count);
-using FindByteFn = unsigned char (*)(unsigned char b);
-struct FindCodepageCalls {
-    FindXlateFn isoToEbcdic = nullptr;   // display ISO 8859 -> EBCDIC
-    FindXlateFn pcToEbcdic = nullptr;    // display IBM PC -> EBCDIC
-    FindXlateFn ebcdicToIso = nullptr;   // EBCDIC -> display ISO 8859
-    FindXlateFn ebcdicToPc = nullptr;    // EBCDIC -> display IBM PC
-    FindByteFn ebcdicUpper = nullptr;
-    FindByteFn ebcdicLower = nullptr;
-};
-void FindSetCodepageCalls(const FindCodepageCalls& calls);
-const FindCodepageCalls& FindGetCodepageCalls();
-// Display bytes to the file's EBCDIC and back, in place, through the calls above.
+// Display bytes to the file's EBCDIC and back, in place, through the session's code pages.
 void FindToEbcdic(Session* s, std::string& bytes, int charsetDisplay);
 void FindFromEbcdic(Session* s, std::string& bytes, int charsetDisplay);
 // Case of one byte in the file's character set.

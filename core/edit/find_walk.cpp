@@ -9,24 +9,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/editcalls.h"
+#include "core/edit/color_table.h"
+#include "core/edit/color_task.h"
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/findcalls.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/find_match.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/session/color_selectors.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 
 namespace {
-
-int g_searchKind = SEARCH_NONE;
 
 bool IsLabel(std::string_view label, const char* a, const char* b) { return label == a || label == b; }
 
@@ -80,10 +80,12 @@ uint8_t ColorOf(const Session* s, int element) {
 
 }  // namespace
 
-int SearchCommandKindGet() { return g_searchKind; }
+int SearchCommandKindGet(const Session* s) { return s->edit.searchKind; }
 
-SearchCommandScope::SearchCommandScope(int kind) : before_(g_searchKind) { g_searchKind = kind; }
-SearchCommandScope::~SearchCommandScope() { g_searchKind = before_; }
+SearchCommandScope::SearchCommandScope(Session* s, int kind) : s_(s), before_(s->edit.searchKind) {
+    s->edit.searchKind = kind;
+}
+SearchCommandScope::~SearchCommandScope() { s_->edit.searchKind = before_; }
 
 void FindRepeatFlagsClear(Task* task) {
     task->rfindCont = task->findCont = task->rchangeCont = task->changeCont = false;
@@ -100,7 +102,7 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
     env.ebcdic = TaskIsEbcdic(task);
     env.charsetDisplay = TaskGetCharsetDisplay(task);
     env.caps = task->prof.capsOn;
-    env.searchKind = g_searchKind;
+    env.searchKind = SearchCommandKindGet(task->session);
     env.lastFindParms = &task->lastFindParms;
     env.lastChangeParms = &task->lastChangeParms;
     env.lastStr1 = &task->lastStr1;
@@ -119,7 +121,7 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
         if (TaskIsEbcdic(task)) FindFromEbcdic(task->session, *out, TaskGetCharsetDisplay(task));
         return 0;
     };
-    env.selectionClear = [task] { EditCmdCallSelectionClear(task); };
+    env.selectionClear = [task] { SelectionClear(task); };
     env.labelFind = [task](std::string_view label) -> long {
         const LineRecord* target = FindLabelLine(task, label);
         if (!target) return -1;
@@ -242,7 +244,7 @@ void FindHighlightsClear(Task* task) {
         if (!l->found || l->kind != LineKind::DATA) continue;
         l->found = false;
         // Recoloured by the colorization, or without one the colours (only the marks) go.
-        EditCallLineColorize(task, l);
+        LineColorize(task, l);
     }
     FrameRebuild(task);
     task->cursorMoved = true;
@@ -425,7 +427,7 @@ void FindSearch(Task* task) {
         if (shown > 0) ExcludedMarkersRebuild(task);
         FindCursorPlace(task, firstLine, firstCol, p->len1);
         task->focusArea = 3;
-        EditCallFocus(task, 3);
+        FrontendTaskFocus(task->session, task, 3);
         if (p->direction == FIND_ALL && !p->quiet)
             ShowMsg(s, "FIND35", "Found %d occurrences in %d lines.", matches, lines);
     }
@@ -482,7 +484,7 @@ void DupLinesShow(Task* task, const FindParms& p) {
     }
     if (count > 0) {
         ExcludedMarkersRebuild(task);
-        FindCallScrollTop(task);
+        ScrollTop(task);
     }
     ShowMsg(task->session, EditIsTolmar(task->session) ? "FIND197" : "FIND200",
             "%d duplicate lines found", count);
@@ -496,7 +498,7 @@ void FindLineToTop(Task* task, LineRecord* line) {
     TaskSetTopLine(task, line);
     TaskSetCursorRow(task, 0);
     task->focusArea = 2;
-    EditCallFocus(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
     task->cursorMoved = true;
     task->repaintNeeded = true;
 }

@@ -19,17 +19,18 @@ struct Task;
 struct LineRecord;
 struct FindMatcher;
 
-// The search command that is running (SearchCommandKind); 0 when none.
-int SearchCommandKindGet();
+// The search command that is running in the session (SearchCommandKind); 0 when none.
+int SearchCommandKindGet(const Session* s);
 // Sets it for the life of the object and puts the one before back after.
 class SearchCommandScope {
 public:
-    explicit SearchCommandScope(int kind);
+    SearchCommandScope(Session* s, int kind);
     ~SearchCommandScope();
     SearchCommandScope(const SearchCommandScope&) = delete;
     SearchCommandScope& operator=(const SearchCommandScope&) = delete;
 
 private:
+    Session* s_;
     int before_;
 };
 

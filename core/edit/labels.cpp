@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/dialogs.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -101,21 +102,21 @@ void LocateShowLine(Task* task, LineRecord* line, long column) {
     if (column < 0) {
         TaskSetCursorRow(task, 0);
         task->focusArea = 2;
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         return;
     }
     task->horzOffset = TaskGetOffset(task);
     TaskSetCursorRow(task, 1);
     task->cursorCol = static_cast<int>(column) + task->lcmdWidth - task->horzOffset;
     task->focusArea = 3;
-    EditCallFocus(task, 3);
+    FrontendTaskFocus(task->session, task, 3);
 }
 
 int LocateLabel(Task* task, const std::string& text, size_t pos) {
     size_t end = pos;
     while (end < text.size() && end - pos < 9 && text[end] != ' ' && text[end] != ',') ++end;
     std::string label = text.substr(pos, end - pos);
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* line;
     if (label == ".ZF" || label == ".ZFIRST") line = task->first;
     else if (label == ".ZL" || label == ".ZLAST") line = task->last;
@@ -130,7 +131,7 @@ int LocateLabel(Task* task, const std::string& text, size_t pos) {
 }
 
 int LocateKind(Task* task, char kind) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* start = CursorOrTop(task);
     if (!start) start = TaskGetTopLine(task);
     for (LineRecord* l = start ? start->next : nullptr; l; l = l->next) {
@@ -165,7 +166,7 @@ LineRecord* LabelResolve(Task* task, std::string_view label) {
 int LocateEntry(Session* session, Task* task, std::string_view operands) {
     size_t first = operands.find_first_not_of(' ');
     if (first == std::string_view::npos) {
-        EditCallLocateDialog(session);
+        LocateDialogShow(session);
         return 0;
     }
     return LocateCommand(task, operands);
@@ -204,7 +205,7 @@ int LocateCommand(Task* task, std::string_view operand) {
 
     LineRecord* line;
     if (task->prof.numberAuto != 0 && VarGet(s, "ZEDIT.LOCATELITERAL") == "TRUE") {
-        EditCallLoadRest(task);
+        task->session->edit.files.loadRest(task);
         line = FindLiteralNumber(task, number);
         if (!line) {
             ShowMsg(s, "LINE132", "Literal line number '%s' not found in columns  %d  through  %d",
@@ -214,7 +215,7 @@ int LocateCommand(Task* task, std::string_view operand) {
     } else if (number == 0) {
         line = task->first;
     } else {
-        while (task->lineCount < number + 100 && EditCallLoadChunk(task)) {
+        while (task->lineCount < number + 100 && task->session->edit.files.loadChunk(task)) {
         }
         line = TaskGetDataLine(task, static_cast<int>(number));
         if (!line) line = task->last;
@@ -264,7 +265,7 @@ int DeleteLinesCommand(Session* session, Task* task, std::string_view operands) 
         }
     }
 
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* from = task->first;
     LineRecord* to = task->last;
     if (labels.size() >= 1 && !(from = LabelResolve(task, labels[0]))) {

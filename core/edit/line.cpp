@@ -7,8 +7,9 @@
 #include <string>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
+#include "core/session/codepage.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -53,7 +54,7 @@ unsigned char FileBlankFor(const Task* task, const LineRecord* line) {
 }
 
 unsigned char CaseMap(const Task* task, unsigned char c, int mode) {
-    if (TaskIsEbcdic(task)) return mode == 1 ? EditCallEbcdicToUpper(c) : EditCallEbcdicToLower(c);
+    if (TaskIsEbcdic(task)) return mode == 1 ? EbcdicToUpper(c) : EbcdicToLower(c);
     if (mode == 1 && c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
     if (mode == 2 && c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
     return c;
@@ -63,7 +64,7 @@ void CaseColumns(Task* task, LineRecord* line, int from, int to, int mode) {
     if (!line || !line->text || from < 1 || from > line->length) return;
     to = std::min(to, line->length);
     if (to < from) return;
-    EditCallUndoChanged(task, line);
+    UndoJournalChanged(task, line);
     for (int c = from; c <= to; ++c) line->text[c - 1] = CaseMap(task, line->text[c - 1], mode);
 }
 
@@ -311,8 +312,12 @@ const unsigned char* LineDisplayText(Task* task, LineRecord* line) {
         if (!x->displayBuf) return line->text;
         x->displayCap = cap;
     }
-    EditCallXlateEbcdicToDisplay(task->session, TaskGetCharsetDisplay(task), line->text,
-                                 x->displayBuf, line->length);
+    const char* src = reinterpret_cast<const char*>(line->text);
+    char* dst = reinterpret_cast<char*>(x->displayBuf);
+    if (TaskGetCharsetDisplay(task) == 1)
+        XlateEbcdicToIbmpc(task->session, src, dst, line->length);
+    else
+        XlateEbcdicToIso8859(task->session, src, dst, line->length);
     return x->displayBuf;
 }
 

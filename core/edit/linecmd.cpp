@@ -9,19 +9,30 @@
 #include <vector>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/ui.h"
+
+// A run of LineCmdProcess under way on a task: entries removed while it runs are kept until its
+// end, so the loop never touches freed memory, and the line that held the cursor is watched in
+// HEX view. A run inside a run on the same task stands before it until it ends.
+struct LineCmdRun {
+    LineCmdPending* iterNext = nullptr;
+    std::vector<LineCmdPending*> removed;
+    LineRecord* watched = nullptr;
+    LineCmdRun* outer = nullptr;
+};
 
 namespace {
 
@@ -61,22 +72,6 @@ const LineCmdTableRow kTable[] = {
 constexpr int kTableRows = static_cast<int>(sizeof kTable / sizeof kTable[0]) - 1;
 static_assert(kTableRows == 61, "the line-command table has 61 verbs");
 
-// A run of LineCmdProcess under way: entries removed while it runs are kept until its end, so the
-// loop never touches freed memory, and the line that held the cursor is watched in HEX view.
-struct RunState {
-    Task* task = nullptr;
-    LineCmdPending* iterNext = nullptr;
-    std::vector<LineCmdPending*> removed;
-    LineRecord* watched = nullptr;
-    RunState* outer = nullptr;
-};
-RunState* g_runs = nullptr;
-
-RunState* RunOf(const Task* task) {
-    for (RunState* r = g_runs; r; r = r->outer)
-        if (r->task == task) return r;
-    return nullptr;
-}
 
 void NodeFree(Task* task, LineCmdPending* node) {
     node->~LineCmdPending();
@@ -89,7 +84,7 @@ void NodeUnlink(Task* task, LineCmdPending* node) {
     else task->pendingFirst = node->next;
     if (node->next) node->next->prev = node->prev;
     node->linked = false;
-    if (RunState* run = RunOf(task)) {
+    if (LineCmdRun* run = task->lineCmdRun) {
         if (run->iterNext == node) run->iterNext = node->next;
         node->prev = node->next = nullptr;
         run->removed.push_back(node);
@@ -278,7 +273,7 @@ bool TaskHasLineCmds(const Task* task) { return task && task->pendingFirst; }
 
 void LineCmdPendingForget(Task* task, LineRecord* line) {
     if (!task) return;
-    if (RunState* run = RunOf(task))
+    if (LineCmdRun* run = task->lineCmdRun)
         if (run->watched == line) run->watched = nullptr;
     if (!task->pendingFirst) return;
     if (LineCmdPending* node = TaskLineCmdFind(task, line)) NodeUnlink(task, node);
@@ -304,10 +299,9 @@ bool LineCmdSlotsPending(const Task* task) {
 
 int LineCmdProcess(Task* task) {
     if (!task) return 0;
-    RunState run;
-    run.task = task;
-    run.outer = g_runs;
-    g_runs = &run;
+    LineCmdRun run;
+    run.outer = task->lineCmdRun;
+    task->lineCmdRun = &run;
 
     const bool hex = task->hexView && task->hexRowsPerLine > 0;
     if (hex) {
@@ -390,7 +384,7 @@ int LineCmdProcess(Task* task) {
         if (LineRecord* w = run.watched) {
             while (!FrameHasLine(task, w)) {
                 LineRecord* top = TaskGetTopLine(task);
-                LcmdCallScrollLineDown(task);
+                ScrollLineDown(task, false);
                 if (TaskGetTopLine(task) == top) break;
             }
             if (FrameHasLine(task, w)) TaskCursorToLine(task, w);
@@ -404,9 +398,9 @@ int LineCmdProcess(Task* task) {
     if (task->renumberNeeded) TaskRenumber(task);
     task->lcmdPending = LineCmdSlotsPending(task);
 
-    g_runs = run.outer;
+    task->lineCmdRun = run.outer;
     for (LineCmdPending* n : run.removed) NodeFree(task, n);
-    if (nextRow) LcmdCallCursorNextRow(task);
+    if (nextRow) CursorNextRow(task);
     return rc;
 }
 
@@ -465,7 +459,7 @@ int LineCmdPendingReport(Task* task) {
         }
     }
     UiMessageBox(text, "Line Command Pending", UI_BOX_OK, UI_ANSWER_OK);
-    EditCallFocus(task, task->focusArea);
+    FrontendTaskFocus(task->session, task, task->focusArea);
     return 1;
 }
 
@@ -481,7 +475,7 @@ void LineCommandEnter(Session* session, std::string_view text) {
             TaskSetCursorRow(task, 1);
             task->cursorCol = 1;
             TaskSetFocusArea(task, 3);
-            EditCallFocus(task, 3);
+            FrontendTaskFocus(task->session, task, 3);
         }
     }
     std::string field(text);

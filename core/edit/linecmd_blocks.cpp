@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
+#include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/seqnum.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/msg.h"
@@ -77,7 +79,7 @@ bool MarkersNeedRebuild(const LineRecord* first, const LineRecord* last) {
 
 void Finish(Task* task) {
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
 }
 
 // A simple executor: blanks both fields, runs op on the range and clears the pair.
@@ -116,7 +118,7 @@ int SourceToDestination(Task* task, int pair, bool move) {
     BlockPair src = task->blocks[static_cast<size_t>(pair)];
     if (!src.first || !src.second) return 1;
     if (task->createWaiting) {
-        LcmdCallCreateReplace(task);
+        CreateReplaceTake(task);
         return 0;
     }
     LineRecord* a = task->destA;
@@ -126,7 +128,7 @@ int SourceToDestination(Task* task, int pair, bool move) {
         if (oo.first && oo.second) return LineCmdOverlay(task);
         return 1;
     }
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* mark = a ? a : b;
     const int count = a ? task->destACount : task->destBCount;
     LineRecord* dest = mark;
@@ -174,7 +176,7 @@ void RepeatRange(Task* task, LineRecord* first, LineRecord* last, int count, boo
     last = BlockRangeLast(last);
     const int row = FrameGetLineRow(task, last);
     if (row > 0 && row == FrameUsableRows(task)) {
-        LcmdCallScrollLineDown(task);
+        ScrollLineDown(task, false);
     } else if (row == 0) {
         TaskSetTopLine(task, last);
         TaskSetCursorRow(task, 1);
@@ -191,7 +193,7 @@ void RepeatRange(Task* task, LineRecord* first, LineRecord* last, int count, boo
     FrameRebuild(task);
     CursorOn(task, firstCopy);
     if (advance) Finish(task);
-    else LineCmdOperationDone();
+    else LineCmdOperationDone(task);
 }
 
 }  // namespace
@@ -214,13 +216,13 @@ int LineCmdDataShiftRight(Task* task) { return ShiftExec(task, BLK_DATA_RIGHT, T
 
 int LineCmdDelete(Task* task) {
     const BlockPair& p = task->blocks[BLK_DD];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     return Simple(task, BLK_DD, false, [&](LineRecord* f, LineRecord* l) { TaskBlockDelete(task, f, l); });
 }
 
 int LineCmdHex(Task* task) {
     const BlockPair& p = task->blocks[BLK_HXX];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     return Simple(task, BLK_HXX, false, [&](LineRecord* f, LineRecord* l) { HexLines(task, f, l); });
 }
 
@@ -243,7 +245,7 @@ int LineCmdExclude(Task* task) {
 
 int LineCmdRepeat(Task* task) {
     const BlockPair& p = task->blocks[BLK_RR];
-    if (p.first && p.second) EditCallLoadRest(task);
+    if (p.first && p.second) task->session->edit.files.loadRest(task);
     const int count = std::max(1, task->repeatCount);
     return Simple(task, BLK_RR, false,
                   [&](LineRecord* f, LineRecord* l) { TaskBlockRepeat(task, f, l, count); });
@@ -282,7 +284,7 @@ int LineCmdOverlay(Task* task) {
 int LineCmdSelect(Task* task) {
     BlockPair p = task->blocks[BLK_ZZ];
     if (!p.first || !p.second) return 1;
-    LcmdCallSelectionClear(task);
+    SelectionClear(task);
     LineRecord* start = p.first;
     while (start && !IsData(start)) start = start->next;
     if (start) {
@@ -357,7 +359,7 @@ void TaskBlockMakeData(Task* task, LineRecord* first, LineRecord* last) {
             l->kind = LineKind::DATA;
             l->hexHigh = l->hexLow = false;
             l->ebcdic = TaskIsEbcdic(task);
-            EditCallLineColorize(task, l);
+            LineColorize(task, l);
             task->modified = true;
             task->renumberNeeded = true;
             task->dataIndexValid = false;
@@ -516,7 +518,7 @@ int TaskBlockOverlay(Task* task, LineRecord* targetFirst, LineRecord* targetLast
         for (LineRecord* t : targets) {
             if (LineOverlay(task, t, sources[j]) != 0) rc = -1;
             j = (j + 1) % sources.size();
-            EditCallLineColorize(task, t);
+            LineColorize(task, t);
             task->modified = true;
         }
     }
@@ -585,7 +587,7 @@ void BlockSeqNumberRun(Task* task, LineRecord* first, LineRecord* last) {
             if (LinePad(task, l, p.numberColEnd) < 0) return;
             std::memcpy(l->text + offset, num.data(), num.size());
             l->numberChecked = true;
-            if (p.hasColorization) EditCallLineColorize(task, l);
+            if (p.hasColorization) LineColorize(task, l);
             written = l;
         }
         if (l == last) break;

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/edit/linecmd_blocks.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
 #include "core/edit/linecmd.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
 #include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"
@@ -23,9 +22,6 @@
 #include "core/session/var.h"
 
 namespace {
-
-int g_operations = 0;       // block operations carried out (see LineCmdOperationDone)
-bool g_colsLimitShown = false;
 
 const char* const kPairVerb[BLK_COUNT] = {"((", "))", "<<", ">>", "CC", "DD", "HXX", "LCC",
                                           "MDD", "MM", "OO", "RR", "UCC", "XX", "ZZ"};
@@ -342,7 +338,7 @@ int TextFlowCmd(Task* task, LineCmdPending* node) {
         task->repaintNeeded = true;
         return 0;
     }
-    LcmdCallTextFlow(task, line, node->count);
+    TextFlow(task, line, node->count);
     return 0;
 }
 
@@ -556,7 +552,7 @@ int LineCmdLineNumber(Task* task, const LineRecord* line) {
     return line->number;
 }
 
-void LineCmdOperationDone() { ++g_operations; }
+void LineCmdOperationDone(Task* task) { ++task->session->edit.lineCmdOperations; }
 
 int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node) {
     LineRecord* line = node->line;
@@ -577,11 +573,11 @@ int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node
                 line->kind == LineKind::TOF ? "TOF Line." : "BOF Line.");
         return -1;
     }
-    const int before = g_operations;
+    const int before = task->session->edit.lineCmdOperations;
     const int rc = Run(task, code, node);
-    if (rc == 0 && g_operations != before && task->prof.numberAuto == kNumAutoFull &&
-        TaskGetNumberType(task) != 0)
-        EditCallLineRenumber(task);
+    if (rc == 0 && task->session->edit.lineCmdOperations != before &&
+        task->prof.numberAuto == kNumAutoFull && TaskGetNumberType(task) != 0)
+        task->session->edit.files.renumber(task);
     return rc;
 }
 
@@ -636,7 +632,7 @@ int LineCmdRangeCheck(Task* task, LineRecord* first, LineRecord* last, const cha
 }
 
 LineRecord* LineCmdRangeEnd(Task* task, LineCmdPending* node) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     const int count = std::max(1, static_cast<int>(node->count));
     LineRecord* end = node->line;
     int covered = 0;
@@ -662,8 +658,8 @@ std::string ColsRulerText(Session* session, int width) {
     constexpr int kMax = 32768;
     if (width > kMax) {
         width = kMax;
-        if (!g_colsLimitShown) {
-            g_colsLimitShown = true;
+        if (!session->edit.colsLimitShown) {
+            session->edit.colsLimitShown = true;
             ShowMsg(session, "LCMDDISP115", "COLS line length limited to %d.", kMax);
         }
     }

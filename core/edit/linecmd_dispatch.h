@@ -43,5 +43,5 @@ std::string ColsRulerText(Session* session, int width);
 // another line's number as registered.
 int LineCmdLineNumber(Task* task, const LineRecord* line);
 // Counts block operations that changed lines (copy, move, overlay, delete, repeat, make-data,
-// join, split), so the dispatcher knows whether to renumber.
-void LineCmdOperationDone();
+// join, split), so the dispatcher knows whether to renumber (a count of the session's).
+void LineCmdOperationDone(Task* task);

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/charedit.h"
+#include "core/edit/color_task.h"
 #include "core/edit/linecmd_blocks.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"
@@ -53,7 +54,7 @@ std::vector<unsigned char> Blanks(const Task* task, int n) {
 void Overtype(Task* task, LineRecord* line, int column, int count) {
     if (count < 1) return;
     std::vector<unsigned char> b = Blanks(task, count);
-    LcmdCallCharOvertype(task, line, b.data(), column, count);
+    CharOvertype(task, line, b.data(), column, count);
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ int TaskLinesInsertBelow(Task* task, LineRecord* line, int count) {
         return -1;
     }
     const int row = FrameGetLineRow(task, line);
-    if (row > 0 && row == FrameUsableRows(task)) LcmdCallScrollLineDown(task);
-    if (!line->next) EditCallLoadChunk(task);
+    if (row > 0 && row == FrameUsableRows(task)) ScrollLineDown(task, false);
+    if (!line->next) task->session->edit.files.loadChunk(task);
     // The new lines go after an excluded block that follows the line.
     LineRecord* at = line->next;
     if (at && at->kind == LineKind::EXCLUDED) at = at->next;
@@ -130,10 +131,10 @@ int LinesInsertMasked(Task* task, LineRecord* line, int count) {
     for (int i = 0; i < count && l; ++i, l = l->next) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(mask.data());
         if (!skipNumbers) {
-            LcmdCallCharOvertype(task, l, bytes, 1, static_cast<int>(mask.size()));
+            CharOvertype(task, l, bytes, 1, static_cast<int>(mask.size()));
         } else if (static_cast<int>(mask.size()) > p.numberColEnd) {
             const int from = p.numberColEnd;
-            LcmdCallCharOvertype(task, l, bytes + from, from + 1, static_cast<int>(mask.size()) - from);
+            CharOvertype(task, l, bytes + from, from + 1, static_cast<int>(mask.size()) - from);
         }
     }
     task->cursorRow = row;
@@ -157,7 +158,7 @@ int TaskJoin(Task* task, LineRecord* line) {
     if (FrameHasLine(task, line)) TaskCursorToLine(task, line);
     task->repaintNeeded = true;
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
     return 0;
 }
 
@@ -207,35 +208,35 @@ int TaskSplit(Task* task, LineRecord* line, int column) {
 
     if (left > 1 && !Cobol(task)) Overtype(task, copy, 1, left - 1);
 
-    if (right == maxRec) LcmdCallCharDelete(task, line, column, right - column + 1);
+    if (right == maxRec) CharDelete(task, line, column, right - column + 1);
     else Overtype(task, line, column, right - column + 1);
 
     const TaskProfileFields& p = task->prof;
     if (TaskGetNumberType(task) == 0 || p.numberColStart < 2) {
-        if (copy->length > right) LcmdCallCharDelete(task, copy, right + 1, copy->length - right);
+        if (copy->length > right) CharDelete(task, copy, right + 1, copy->length - right);
     } else {
         Overtype(task, copy, right + 1, p.numberColStart - 1 - right);
     }
 
-    if (column > left) LcmdCallCharDelete(task, copy, left, column - left);
+    if (column > left) CharDelete(task, copy, left, column - left);
     const int lead = LeadingBlanks(task, copy, left - 1);
     const int segment = right - left + 1;
-    if (lead > 0) LcmdCallCharDelete(task, copy, left, std::min(lead, segment));
+    if (lead > 0) CharDelete(task, copy, left, std::min(lead, segment));
     if (indent > 0) {
         std::vector<unsigned char> b = Blanks(task, indent);
-        LcmdCallCharInsert(task, copy, b.data(), left, indent);
+        CharInsert(task, copy, b.data(), left, indent);
     }
 
     LineStripTrailingBlanks(task, line);
     LineStripTrailingBlanks(task, copy);
-    EditCallLineColorize(task, line);
-    EditCallLineColorize(task, copy);
+    LineColorize(task, line);
+    LineColorize(task, copy);
     if (FrameHasLine(task, copy)) TaskCursorToLine(task, copy);
     task->cursorCol = left + indent + task->lcmdWidth - task->horzOffset;
     task->cursorMoved = true;
     task->repaintNeeded = true;
     UndoInteractionEnd(task);
-    LineCmdOperationDone();
+    LineCmdOperationDone(task);
     return 0;
 }
 

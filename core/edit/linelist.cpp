@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 
 void TaskLineLinkBefore(Task* task, LineRecord* before, LineRecord* line) {
     if (!before) {
@@ -54,7 +54,7 @@ void TaskLineInsert(Task* task, LineRecord* before, LineRecord* line) {
     task->modified = true;
     if (line->kind == LineKind::DATA) {
         task->renumberNeeded = true;
-        EditCallUndoInserted(task, line);
+        UndoJournalInserted(task, line);
     }
     if (before && before == task->topLine) task->topLine = line;
 }
@@ -87,7 +87,7 @@ int TaskLinesDelete(Task* task, LineRecord* first, int count, bool freeLines, bo
         if (line->kind == LineKind::DATA) {
             task->modified = true;
             task->renumberNeeded = true;
-            if (task->undo) kept = EditCallUndoDeleted(task, line, NextDataOrBof(line));
+            if (task->undo) kept = UndoJournalDeleted(task, line, NextDataOrBof(line));
         }
         TaskLineUnlink(task, line);
         if (freeLines && !kept) (one ? more.push_back(line) : void(one = line));

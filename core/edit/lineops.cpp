@@ -4,10 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 void Finish(Task* task, LineRecord* line) {
     LineStripTrailingBlanks(task, line);
-    EditCallLineColorize(task, line);
+    LineColorize(task, line);
 }
 
 void ShiftIncomplete(Task* task, LineRecord* line, const char* id) {
@@ -42,7 +43,7 @@ bool NumberedFromColumnOne(const Task* task) {
 void LineColumnShiftLeft(Task* task, LineRecord* line, int n) {
     const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
     if (n < 1 || !line->text || line->length == 0 || line->length < L) return;
-    EditCallUndoChanged(task, line);
+    UndoJournalChanged(task, line);
     const int E = std::min(R, line->length);
     const int W = E - L + 1;
     const int k = std::min({n, W, line->length - L + 1});
@@ -55,7 +56,7 @@ void LineColumnShiftLeft(Task* task, LineRecord* line, int n) {
 void LineColumnShiftRight(Task* task, LineRecord* line, int n) {
     const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
     if (n < 1 || !line->text || line->length == 0 || line->length < L) return;
-    EditCallUndoChanged(task, line);
+    UndoJournalChanged(task, line);
     if (line->length < R && LinePad(task, line, R) < 0) return;
     const int W = R - L + 1;
     const int k = std::min({n, W, line->length - L + 1});
@@ -79,7 +80,7 @@ int DoubleBlankFrom(const unsigned char* t, int from, int hi, unsigned char b) {
 bool DataShiftBegin(Task* task, LineRecord* line, int n, int* lo, int* hi) {
     const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
     if (n < 1 || !line->text || line->length < L) return false;
-    EditCallUndoChanged(task, line);
+    UndoJournalChanged(task, line);
     if (line->length < R && LinePad(task, line, R) < 0) return false;
     *lo = L - 1;
     *hi = std::min(R, line->length) - 1;
@@ -153,7 +154,7 @@ int LineDataShiftRight(Task* task, LineRecord* line, int n) {
 
 int LineOverlay(Task* task, LineRecord* target, LineRecord* source) {
     const int L = TaskGetBoundsLeft(task), R = TaskGetBoundsRight(task);
-    EditCallUndoChanged(task, target);
+    UndoJournalChanged(task, target);
     if (LinePad(task, target, source->length) < 0) return -1;
     if (L > source->length) {
         EditSessionState& e = task->session->edit;
@@ -172,7 +173,7 @@ int LineOverlay(Task* task, LineRecord* target, LineRecord* source) {
         if (tc == b) tc = sc;
         else if (tc != sc) rc = -1;
     }
-    EditCallLineColorize(task, target);
+    LineColorize(task, target);
     return rc;
 }
 
@@ -217,7 +218,7 @@ int LineJoin(Task* task, LineRecord* first, LineRecord* second) {
         joined.resize(static_cast<size_t>(R), static_cast<char>(b));
         joined.append(reinterpret_cast<const char*>(first->text) + R, static_cast<size_t>(first->length - R));
     }
-    EditCallUndoChanged(task, first);
+    UndoJournalChanged(task, first);
     if (LineIncreaseLength(task, first, static_cast<int>(joined.size())) < 0) return -1;
     std::memcpy(first->text, joined.data(), joined.size());
     first->length = static_cast<int>(joined.size());
@@ -234,7 +235,7 @@ int LineJoin(Task* task, LineRecord* first, LineRecord* second) {
     if (drop) {
         TaskLinesDelete(task, second, 1, true, false);
     } else {
-        EditCallUndoChanged(task, second);
+        UndoJournalChanged(task, second);
         std::memset(second->text + L - 1, b, static_cast<size_t>(e2 - L + 1));
         Finish(task, second);
     }

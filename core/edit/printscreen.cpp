@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -61,7 +61,7 @@ int PrintScreen(Task* task) {
             return -1;
         }
     }
-    EditCallFlatFilePrint(s, path, task->fileSpec);
+    FlatFilePrint(s, path, task->fileSpec);
     std::remove(path.c_str());
     return 0;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -156,17 +156,17 @@ int TaskGetCursorDataCol(const Task* task) {
 
 void FrameInvalidateRows(Task* task, int firstRow, int lastRow, bool erase) {
     const EditSessionState& e = task->session->edit;
-    EditCallInvalidate(task, 0, (firstRow - 1) * e.lineHeight, e.columns * e.charWidth + 2,
-                       lastRow * e.lineHeight + 2, erase);
+    FrontendTaskInvalidate(task->session, task, 0, (firstRow - 1) * e.lineHeight,
+                           e.columns * e.charWidth + 2, lastRow * e.lineHeight + 2, erase);
 }
 
 void FieldbarRepaint(Task* task) {
-    if (task->fieldbarShown) EditCallFieldbarRepaint(task);
+    if (task->fieldbarShown) FrontendFieldbarRepaint(task->session, task);
 }
 
 void TaskSetFieldbarShown(Task* task, bool shown) {
     task->fieldbarShown = shown;
-    EditCallFrameLayout(task->session);
+    FrontendEditFrameLayout(task->session);
 }
 
 int TaskPixelToColumn(const Task* task, int x) {
@@ -182,7 +182,7 @@ int TaskPixelToRow(const Task* task, int y) {
 }
 
 void TaskScrollToVisibleLine(Task* task, int n) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     LineRecord* line = n <= 0 ? task->first : TaskGetVisibleLine(task, n);
     if (!line) line = task->first;
     TaskSetCursorRow(task, 1);
@@ -192,7 +192,7 @@ void TaskScrollToVisibleLine(Task* task, int n) {
 }
 
 int ScrollBarLinePos(Task* task, int percent) {
-    EditCallLoadRest(task);
+    task->session->edit.files.loadRest(task);
     if (percent <= 1) return 0;
     if (percent >= 100) return 999999;
     return static_cast<int>(static_cast<long long>(TaskGetVisibleLineCount(task)) * percent / 100);

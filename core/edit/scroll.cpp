@@ -6,13 +6,12 @@
 #include <string>
 #include <thread>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -130,7 +129,7 @@ void LinesDown(Task* t, int n) {
     LineRecord* top = t->topLine;
     const int page = std::max(ScreenRows(t), 1);
     for (int i = 0; i < n && top && top->kind != LineKind::BOF; ++i) {
-        if (i > 0 && i % page == 0) EditCallLoadChunk(t);
+        if (i > 0 && i % page == 0) t->session->edit.files.loadChunk(t);
         LineRecord* nx = NextShown(t, top);
         if (!nx) break;
         top = nx;
@@ -142,14 +141,14 @@ void LinesDown(Task* t, int n) {
 
 void ToTop(Task* t) {
     if (EditIsTolmar(t->session))
-        CharCalls().scrollTop(t);
+        ScrollTop(t);
     else
         PrimaryCommandRun(t->session, "TOP");
 }
 
 void ToBottom(Task* t) {
     if (EditIsTolmar(t->session))
-        CharCalls().scrollBottom(t);
+        ScrollBottom(t);
     else
         PrimaryCommandRun(t->session, "BOTTOM");
 }
@@ -198,7 +197,7 @@ void ScrollLineUp(Task* task, bool cursorToTop) {
 }
 
 void ScrollLineDown(Task* task, bool cursorToBottom) {
-    EditCallLoadChunk(task);
+    task->session->edit.files.loadChunk(task);
     const int last = LastRow(task);
     LineRecord* top = task->topLine;
     bool moved = false;
@@ -330,7 +329,7 @@ int ScrollDown(Task* task, std::string_view amount) {
     LineRecord* l = TaskGetCursorLine(task);
     if (!l) l = task->topLine;
     if (!l || l->kind == LineKind::BOF) return 0;
-    EditCallLoadChunk(task);
+    task->session->edit.files.loadChunk(task);
     const Amount a = ParseAmount(task->session, amount, "ZEDIT.SCROLL.V.MODE");
     if (a.kind == AMT_INVALID) return InvalidAmount(task, "PAGE10", a);
     if (a.kind == AMT_MAX) {
@@ -489,4 +488,46 @@ void SelectionAutoScroll(int window, Task* task, int x, int y, int mods) {
         }
     }
     task->mouseY = pointerRow * lh;
+}
+
+void ScrollTop(Task* task) {
+    TaskSetTopLine(task, task->first);
+    TaskHexBuffersTrim(task);
+    TaskSetFocusArea(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
+    task->repaintNeeded = true;
+}
+
+void ScrollBottom(Task* task) {
+    task->session->edit.files.loadRest(task);
+    LineRecord* top = task->last;
+    if (!top) return;
+    // Back a page less one row from the last line, in whole line groups in HEX view, over the
+    // lines the frame shows.
+    int rows = FrameUsableRows(task);
+    int group = task->hexView && task->hexRowsPerLine > 0 ? task->hexRowsPerLine + 1 : 1;
+    int steps = rows / group - 1;
+    for (int i = 0; i < steps; ++i) {
+        LineRecord* prev = top->prev;
+        while (prev && (!LineShownIn(task->hideExcluded, prev) || LineIsHexRow(prev)))
+            prev = prev->prev;
+        if (!prev) break;
+        top = prev;
+    }
+    TaskSetTopLine(task, top);
+    TaskSetCursorRow(task, 1);
+    TaskHexBuffersTrim(task);
+    TaskSetFocusArea(task, 2);
+    FrontendTaskFocus(task->session, task, 2);
+    task->repaintNeeded = true;
+}
+
+int TopCommand(Session*, Task* task, std::string_view) {
+    if (task) ScrollTop(task);
+    return 0;
+}
+
+int BottomCommand(Session*, Task* task, std::string_view) {
+    if (task) ScrollBottom(task);
+    return 0;
 }

@@ -1,6 +1,7 @@
 // Scrolling the view of the current task: UP, DOWN, LEFT and RIGHT with their amounts (a number,
-// CSR, DATA, HALF, MAX, PAGE; only the first letter of a word counts), the one-line and one-column
-// steps of the cursor keys, and the automatic scrolling while the mouse drags a selection.
+// CSR, DATA, HALF, MAX, PAGE; only the first letter of a word counts), TOP and BOTTOM, the
+// one-line and one-column steps of the cursor keys, and the automatic scrolling while the mouse
+// drags a selection.
 //
 // Every scroll ends alike: with the keyboard focus in the data window the cursor-moved flag is set,
 // otherwise the cursor goes to the command line.
@@ -21,6 +22,14 @@ int EditCmdUp(Session* session, Task* task, std::string_view operands);
 int EditCmdDown(Session* session, Task* task, std::string_view operands);
 int EditCmdLeft(Session* session, Task* task, std::string_view operands);
 int EditCmdRight(Session* session, Task* task, std::string_view operands);
+
+// TOP: the Top of File line on row 1, focus on the command field, repaint.
+void ScrollTop(Task* task);
+// BOTTOM: reads the rest of the file, then shows the last page with the cursor on row 1.
+void ScrollBottom(Task* task);
+// The edit commands TOP and BOTTOM (no operands). 0.
+int TopCommand(Session* s, Task* task, std::string_view operands);
+int BottomCommand(Session* s, Task* task, std::string_view operands);
 
 // One line toward the top / the end (hex groups move whole); cursorToEdge puts the cursor on row 1
 // / the last row, else it stays on its line while that is shown.

@@ -1,8 +1,7 @@
-// The keyboard selection: started, grown and shrunk by the arrow moves of cursor.cpp.
+// The keyboard selection: started, grown and shrunk by the arrow moves of cursor.cpp, and cleared.
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
-#include "core/edit/charcalls.h"
+#include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
@@ -46,7 +45,7 @@ void MarkLines(Task* t) {
             if (l->kind == LineKind::DATA && l->length < s.endCol - 1) {
                 // A block reaches over short lines: they get the blanks it covers.
                 LinePad(t, l, s.endCol - 1);
-                if (!l->inserted) EditCallLineColorize(t, l);
+                if (!l->inserted) LineColorize(t, l);
             }
             Mark(l, s.startCol, s.endCol - 1);
             break;
@@ -65,11 +64,22 @@ void MarkLines(Task* t) {
 }
 
 void SelectionEmptyClear(Task* t) {
-    CharCalls().selectionClear(t);
+    SelectionClear(t);
     FrameInvalidateRows(t, 1, FrameUsableRows(t), false);
 }
 
 }  // namespace
+
+void SelectionClear(Task* task) {
+    TaskSelection& sel = task->sel;
+    if (sel.startLine) {
+        for (LineRecord* l = sel.startLine; l && l != sel.endLine; l = l->next) LineSetSelStart(l, 0);
+        if (sel.endLine) LineSetSelStart(sel.endLine, 0);
+        FrameInvalidateRows(task, 1, FrameUsableRows(task), false);
+    }
+    sel = TaskSelection{};
+    task->blocks[BLK_ZZ] = BlockPair{};
+}
 
 void SelectionExtend(Task* task, int dx, int dy, int mode) {
     LineRecord* line = TaskGetCursorLine(task);
@@ -90,7 +100,7 @@ void SelectionExtend(Task* task, int dx, int dy, int mode) {
         default:
             break;
         }
-        if (TaskHasSelection(task)) CharCalls().selectionClear(task);
+        if (TaskHasSelection(task)) SelectionClear(task);
         s.mode = mode;
         s.startLine = line;
         s.startCol = s.endCol = d;

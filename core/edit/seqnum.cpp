@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/edit/undo.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -78,7 +79,7 @@ std::string NumberBetween(Task* task, long before, long after, int width) {
             ShowMsg(task->session, "LINE30",
                     "Number of records exceeds available line numbers using current number settings, "
                     "full file renumber required.");
-            EditCallLineRenumber(task);
+            task->session->edit.files.renumber(task);
             return std::string();
         }
         num = base + 2;
@@ -128,11 +129,11 @@ void LineSeqNumberInserted(Task* task, LineRecord* line) {
         std::string num = NumberBetween(task, PreviousNumber(task, LinePrevData(cur), offset, width),
                                         aheadValue, width);
         if (num.empty()) return;
-        if (cur != line) EditCallUndoChanged(task, cur);
+        if (cur != line) UndoJournalChanged(task, cur);
         if (LinePad(task, cur, p.numberColEnd) < 0) return;
         std::memcpy(cur->text + offset, num.data(), num.size());
         cur->numberChecked = true;
-        if (p.hasColorization) EditCallLineColorize(task, cur);
+        if (p.hasColorization) LineColorize(task, cur);
         if (!next) return;
         long written = LineSeqNumberRead(task, cur, offset, width);
         long following = LineSeqNumberRead(task, next, offset, width);

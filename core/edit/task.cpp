@@ -1,5 +1,7 @@
 #include "core/edit/task.h"
 
+#include "core/edit/linecmd.h"
+#include "core/session/codepage.h"
 #include "core/session/tasklist.h"
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cstring>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/session/msg.h"
@@ -124,7 +125,7 @@ int TaskGetFindOption(const Task* task, int index) {
 }
 
 void TaskBlockEndsForget(Task* task, LineRecord* line) {
-    EditCallPendingForget(task, line);
+    LineCmdPendingForget(task, line);
     if (task->destA == line || task->destB == line) {
         task->destA = task->destB = nullptr;
         task->destACount = task->destBCount = 0;
@@ -269,8 +270,11 @@ void TaskSaveFindString(Task* task, int which) {
     } else {
         body.assign(str, static_cast<size_t>(len));
         if (TaskIsEbcdic(task) && !hex && len > 0) {
-            auto* p = reinterpret_cast<unsigned char*>(body.data());
-            EditCallXlateEbcdicToDisplay(task->session, TaskGetCharsetDisplay(task), p, p, len);
+            char* p = body.data();
+            if (TaskGetCharsetDisplay(task) == 1)
+                XlateEbcdicToIbmpc(task->session, p, p, len);
+            else
+                XlateEbcdicToIso8859(task->session, p, p, len);
         }
     }
     std::string out;

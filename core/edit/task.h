@@ -27,6 +27,7 @@
 
 struct Session;
 struct LineCmdPending;  // a typed line command waiting for Enter (line-command processor)
+struct LineCmdRun;      // a run of the line-command processor under way (linecmd.cpp)
 struct UndoJournal;     // the task's undo journal
 struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
 struct FileReader;        // the task's open file and the state of reading it (core/files/fileload.h)
@@ -131,6 +132,7 @@ struct Task {
 
     // Pending line commands, destinations and blocks.
     LineCmdPending* pendingFirst = nullptr;
+    LineCmdRun* lineCmdRun = nullptr;  // the innermost run on this task's list; null between runs
     LineRecord* destA = nullptr;
     LineRecord* destB = nullptr;
     int destACount = 0;

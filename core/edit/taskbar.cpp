@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/edit/callpoints.h"
 #include "core/session/editstate.h"
 #include "core/edit/task.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 
 namespace {
@@ -50,7 +50,7 @@ TaskBarLayoutData TaskBarCompute(const TaskBarInput& in) {
 
 void TaskBarLayout(Session* session) {
     TaskBarInput in;
-    std::vector<Task*> tasks = EditCallTaskList(session);
+    std::vector<Task*> tasks = TaskList(session);
     in.shown = !tasks.empty() && VarGet(session, "ZEDIT.TASKBAR") == "TRUE";
     in.toolbar = VarGet(session, "ZEDIT.TOOLBAR") == "TRUE";
     const EditSessionState& e = session->edit;

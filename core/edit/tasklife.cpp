@@ -4,15 +4,12 @@
 #include <cctype>
 #include <string>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_def.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/fileload.h"
-#include "core/files/filesave.h"
 #include "core/profiles/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
@@ -32,31 +29,6 @@
 #include "platform/os/files.h"
 
 namespace {
-
-int DecryptNotAvailable(Task* task) {
-    ShowMsg(task->session, "TASK25", "Decryption is not available in this build:\n\n%s",
-            task->fileSpec.c_str());
-    return -1;
-}
-
-int EncryptNotAvailable(Task* task) {
-    ShowMsg(task->session, "TASK30", "Encryption is not available in this build:\n\n%s",
-            task->fileSpec.c_str());
-    return -1;
-}
-
-const TaskLifeCalls kDefaults = {
-    .fileSave = FileSave,
-    .undoNew = UndoNew,
-    .undoFree = UndoFree,
-    .fileDecrypt = DecryptNotAvailable,
-    .fileEncrypt = EncryptNotAvailable,
-    .labelsRestore = [](Task*) {},
-    .lineCmdsFree = TaskLineCmdsClear,
-    .fileHistoryAdd = [](Session* s, const std::string& path) { FileHistoryAdd(s, path); },
-};
-
-TaskLifeCalls g_calls = kDefaults;
 
 bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
 
@@ -96,7 +68,7 @@ void RunInitialMacro(Session* s, Task* task, const std::string& name) {
                 name.c_str());
         return;
     }
-    FileLoadRest(task);
+    s->edit.files.loadRest(task);
     const bool tolmar = EditIsTolmar(s);
     if (tolmar) VarSet(s, "ZTASKENDBYIMAC", "");
     PrimaryCommandRun(s, name);
@@ -115,9 +87,7 @@ bool ViewHook(Task* task, TaskView* out) {
     out->profileName = task->prof.name;
     out->recfm = TaskGetRecfm(task);
     out->ebcdic = TaskIsEbcdic(task);
-    const FileReader* r = TaskGetFileReader(task);
-    out->utf16 = r && r->utf16;
-    out->eor = FileTerminatorName(task);
+    task->session->edit.files.describe(task, out);
     return true;
 }
 
@@ -132,7 +102,7 @@ void RebuildHook(Session*, Task* task) {
 }
 
 void FocusHook(Session*, Task* task) {
-    if (task) EditCallFocus(task, task->focusArea);
+    if (task) FrontendTaskFocus(task->session, task, task->focusArea);
 }
 
 void CursorMovedHook(Session*, Task* task) {
@@ -142,21 +112,6 @@ void CursorMovedHook(Session*, Task* task) {
 const TaskHooks kHooks = {ViewHook, DsnHook, RebuildHook, FocusHook, CursorMovedHook};
 
 }  // namespace
-
-TaskLifeCalls TaskLifeCallDefaults() { return kDefaults; }
-const TaskLifeCalls& TaskLifeCallsGet() { return g_calls; }
-
-void TaskLifeCallsSet(const TaskLifeCalls& calls) {
-    g_calls = calls;
-    if (!g_calls.fileSave) g_calls.fileSave = kDefaults.fileSave;
-    if (!g_calls.undoNew) g_calls.undoNew = kDefaults.undoNew;
-    if (!g_calls.undoFree) g_calls.undoFree = kDefaults.undoFree;
-    if (!g_calls.fileDecrypt) g_calls.fileDecrypt = kDefaults.fileDecrypt;
-    if (!g_calls.fileEncrypt) g_calls.fileEncrypt = kDefaults.fileEncrypt;
-    if (!g_calls.labelsRestore) g_calls.labelsRestore = kDefaults.labelsRestore;
-    if (!g_calls.lineCmdsFree) g_calls.lineCmdsFree = kDefaults.lineCmdsFree;
-    if (!g_calls.fileHistoryAdd) g_calls.fileHistoryAdd = kDefaults.fileHistoryAdd;
-}
 
 void TaskHooksInstall(Session* s) { TaskHooksSet(s, &kHooks); }
 
@@ -181,7 +136,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
         task->lastStr2 = cut(VarGet(s, "ZFIND.LAST.STR2"));
     }
     TaskAdd(s, task);
-    if (!batch && SessionGetUndoOn(s)) g_calls.undoNew(task);
+    if (!batch && SessionGetUndoOn(s)) UndoNew(task);
     TaskProfileAttach(task, FileProfileRead(s, FileProfileSelect(s, task->fileSpec)));
     if (!batch) SetDsnVars(s, task->fileSpec);
     if (TaskLoadFile(task) != 0) {
@@ -195,10 +150,10 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     task->findFlag = true;
     if (!batch) {
         TaskSetFocusArea(task, 2);
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         MenuEnable(s);
         FrameInvalidateRows(task, 1, std::max(1, s->edit.rows), true);
-        if (!IsHelpFile(s, task->fileSpec)) g_calls.fileHistoryAdd(s, task->fileSpec);
+        if (!IsHelpFile(s, task->fileSpec)) FileHistoryAdd(s, task->fileSpec);
         MainTitleUpdate(s);
     }
     std::string imacro = VarGet(s, "ZIMACRO");
@@ -209,7 +164,7 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     }
     if (SessionGetBatch(s)) return task;
     if (VarTrue(s, "ZEDIT.STICKY.LABELS")) {
-        g_calls.labelsRestore(task);
+        s->edit.files.labelsRestore(task);
         if (task->labelsChanged) PrimaryCommandRun(s, "TOP");
     }
     if (SessionGetShortMsgShown(s)) StatusRefresh(s);
@@ -223,14 +178,14 @@ int TaskLoadFile(Task* task) {
     if (!tof) return -1;
     TaskLineAppend(task, tof);
     TaskRenumber(task);  // an empty, valid index: data lines are indexed as they are read
-    if (int rc = TaskFileOpen(task); rc != 0) return rc;
+    if (int rc = s->edit.files.open(task); rc != 0) return rc;
     if (StartsWithTag(FirstDataLine(task))) {
         if (!CryptKeyFind(s, task->fileSpec)) {
             task->encryptedNoKey = true;
             ShowMsg(s, "",
                     "File is encrypted, use DECRYPT command to register key for decryption.");
         } else {
-            g_calls.fileDecrypt(task);
+            s->edit.files.decrypt(task);
             task->encryptedNoKey = StartsWithTag(FirstDataLine(task));
         }
     }
@@ -238,7 +193,7 @@ int TaskLoadFile(Task* task) {
     if (!SessionGetBatch(s)) {
         const ColorizationDef* clr = TaskClrDef(task);
         TaskSetFieldbarShown(task, clr && !clr->fields.empty());
-        EditCallFrameLayout(s);
+        FrontendEditFrameLayout(s);
     }
     return 0;
 }
@@ -263,10 +218,10 @@ int TaskEnd(Task* task) {
         if (save) {
             if (!EditIsTolmar(s) && !StartsWithTag(FirstDataLine(task)) &&
                 CryptKeyFind(s, task->fileSpec)) {
-                g_calls.fileEncrypt(task);
+                s->edit.files.encrypt(task);
                 TaskSetMode(task, 'E');
             }
-            saveResult = g_calls.fileSave(task, 1);
+            saveResult = s->edit.files.save(task, 1);
         }
     } else if (task->modified && (mode == 'B' || mode == 'V') && ask) {
         // Background tasks (modes 0 and 1) are saved by their workers, never here.
@@ -278,10 +233,10 @@ int TaskEnd(Task* task) {
     }
     if (!task->endConfirmed || saveResult != 0) {
         TaskSetFocusArea(task, 2);
-        EditCallFocus(task, 2);
+        FrontendTaskFocus(task->session, task, 2);
         return 0;
     }
-    FileReaderClose(task);
+    s->edit.files.close(task);
     // A new file that was never saved and is still empty goes again; one the user saved stays.
     if (task->newFile && !task->newFileSaved) {
         OsFileInfo info;
@@ -305,9 +260,9 @@ void TaskDestroy(Task* task) {
     Session* s = task->session;
     if (s && CryptKeyFind(s, task->fileSpec))
         for (LineRecord* l = task->first; l; l = l->next) LineBuffersWipe(l);
-    if (task->undo) g_calls.undoFree(task);
-    g_calls.lineCmdsFree(task);
-    FileReaderClose(task);
+    if (task->undo) UndoFree(task);
+    TaskLineCmdsClear(task);
+    if (s) s->edit.files.close(task);
     // TaskRecordFree takes the task off the list (the given task, current or not), frees its
     // lines, pool, profile and reader.
     TaskRecordFree(task);

@@ -1,7 +1,7 @@
 // The life of an edit task: made around a file (TaskNew), loaded (TaskLoadFile), ended with its
-// save questions (TaskEnd) and freed (TaskDestroy); the task hooks through which the session core
-// reads a task; and the call points into areas that land elsewhere (save, undo, encryption,
-// sticky labels, pending line commands).
+// save questions (TaskEnd) and freed (TaskDestroy); and the task hooks through which the session
+// core reads a task. Opening, reading, saving, decrypting and encrypting the file and its sticky
+// labels are the files layer's work, reached through the session (EditFileCalls).
 #pragma once
 
 #include <string>
@@ -32,21 +32,3 @@ void TaskDestroy(Task* task);
 
 // Installs the hooks through which the task list, the title and SWAP read edit tasks.
 void TaskHooksInstall(Session* s);
-
-// Call points into areas built elsewhere. The save is FileSave; each other default does the least:
-// no journal, no decryption or encryption, no labels, no history.
-struct TaskLifeCalls {
-    int (*fileSave)(Task* task, int closing);  // 0 written, -1 after its message
-    void (*undoNew)(Task* task);
-    void (*undoFree)(Task* task);
-    int (*fileDecrypt)(Task* task);            // 0 decrypted, -1 after its message
-    int (*fileEncrypt)(Task* task);            // 0, -1 after its message
-    void (*labelsRestore)(Task* task);         // sets labelsChanged when it set a label
-    void (*lineCmdsFree)(Task* task);          // drops every pending line command
-    void (*fileHistoryAdd)(Session* s, const std::string& path);  // the file history's top
-};
-// The defaults.
-TaskLifeCalls TaskLifeCallDefaults();
-// The calls in force (process-wide); a null member keeps its default.
-const TaskLifeCalls& TaskLifeCallsGet();
-void TaskLifeCallsSet(const TaskLifeCalls& calls);

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "core/edit/arena.h"
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -167,7 +166,7 @@ int UndoExecute(Task* task) {
         if (s) ShowMsg(s, "UNDO15", "Not in Edit, command ignored.");
         return -1;
     }
-    if (task->insertFirst) LcmdCallInsertedLinesPurge(task);
+    if (task->insertFirst) task->session->edit.files.insertedLinesPurge(task);
     if (!UndoHasEntries(task)) {
         ShowEmpty(task->session);
         return -1;
@@ -193,7 +192,7 @@ int UndoExecute(Task* task) {
                 before->colorMem = false;
                 before->capacity = before->length = 0;
                 LineFree(task, before);
-                if (task->prof.hasColorization) EditCallLineColorize(task, line);
+                if (task->prof.hasColorization) LineColorize(task, line);
                 line->numberChecked = false;
                 line->undoSaved = false;
                 if (!line->visible) {

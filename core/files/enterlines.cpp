@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/line.h"
 #include "core/edit/lineins.h"
@@ -143,7 +143,7 @@ void InsertedLinesPurge(Task* task) {
                 continue;
             }
             if (fixed && l->kind == LineKind::DATA) LinePad(task, l, TaskGetMaxRecLen(task));
-            EditCallLineColorize(task, l);
+            LineColorize(task, l);
             task->repaintNeeded = true;
         }
         if (inRange && l->kind == LineKind::DATA) kept.push_back(l);

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/color_table.h"
+#include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -14,6 +14,7 @@
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/cryptkey.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/title.h"
@@ -181,7 +182,7 @@ int AppendDataLine(Task* t, FileReader* r, const unsigned char* bytes, int32_t l
     line->ebcdic = TaskIsEbcdic(t);
     line->number = r->recordsRead;
     TaskLineAppend(t, line);
-    if (len > 0 && TaskClrDef(t)) EditCallLineColorize(t, line);
+    if (len > 0 && TaskClrDef(t)) LineColorize(t, line);
     return 0;
 }
 
@@ -844,46 +845,5 @@ int FileReaderReopen(Task* task) {
     r->fd = fd;
     r->locked = true;
     NoteSavedTime(r);
-    return 0;
-}
-
-void ScrollTop(Task* task) {
-    TaskSetTopLine(task, task->first);
-    TaskHexBuffersTrim(task);
-    TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
-    task->repaintNeeded = true;
-}
-
-void ScrollBottom(Task* task) {
-    FileLoadRest(task);
-    LineRecord* top = task->last;
-    if (!top) return;
-    // Back a page less one row from the last line, in whole line groups in HEX view, over the
-    // lines the frame shows.
-    int rows = FrameUsableRows(task);
-    int group = task->hexView && task->hexRowsPerLine > 0 ? task->hexRowsPerLine + 1 : 1;
-    int steps = rows / group - 1;
-    for (int i = 0; i < steps; ++i) {
-        LineRecord* prev = top->prev;
-        while (prev && (!LineShownIn(task->hideExcluded, prev) || LineIsHexRow(prev))) prev = prev->prev;
-        if (!prev) break;
-        top = prev;
-    }
-    TaskSetTopLine(task, top);
-    TaskSetCursorRow(task, 1);
-    TaskHexBuffersTrim(task);
-    TaskSetFocusArea(task, 2);
-    EditCallFocus(task, 2);
-    task->repaintNeeded = true;
-}
-
-int TopCommand(Session*, Task* task, std::string_view) {
-    if (task) ScrollTop(task);
-    return 0;
-}
-
-int BottomCommand(Session*, Task* task, std::string_view) {
-    if (task) ScrollBottom(task);
     return 0;
 }

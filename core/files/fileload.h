@@ -1,6 +1,6 @@
 // Opening an edit task's file and reading its records into data lines: the file reader, the record
 // formats F, V (CR, LF, CR LF, end-of-file character, UTF-16) and RDP in ASCII or EBCDIC, loading
-// in chunks of 200 records (the rest on demand), CAPS AUTO, and the TOP and BOTTOM commands.
+// in chunks of 200 records (the rest on demand), and CAPS AUTO.
 #pragma once
 
 #include <cstdint>
@@ -71,11 +71,3 @@ int FileReaderReopen(Task* task);
 int64_t FileModTime(const std::string& path);
 // The record terminator for SAVE and the title: found at load, else the profile's.
 std::string FileTerminatorName(Task* task);
-
-// TOP: the Top of File line on row 1, focus on the command field, repaint.
-void ScrollTop(Task* task);
-// BOTTOM: reads the rest, then shows the last page with the cursor on row 1.
-void ScrollBottom(Task* task);
-// The edit commands TOP and BOTTOM (no operands). 0.
-int TopCommand(Session* s, Task* task, std::string_view operands);
-int BottomCommand(Session* s, Task* task, std::string_view operands);

@@ -13,8 +13,6 @@
 
 namespace {
 
-FileOpenNewInstanceFn g_newInstance = nullptr;
-
 std::string CurrentFolder() {
     std::string folder = OsCurrentFolder();
     return folder.empty() ? "/" : folder;
@@ -29,7 +27,7 @@ bool NewInstanceWanted(Session* s) {
 
 }  // namespace
 
-void FileOpenSetNewInstance(FileOpenNewInstanceFn fn) { g_newInstance = fn; }
+void FileOpenSetNewInstance(Session* s, FileOpenNewInstanceFn fn) { s->edit.newInstance = fn; }
 
 int FileOpenInEditor(Session* s, std::string_view name, char mode) {
     std::string folder;
@@ -50,8 +48,8 @@ int FileOpenInEditor(Session* s, std::string_view name, char mode) {
             ShowMsg(s, "FILESERV135", "Drive+Path+Filename too long '%s'", path.c_str());
         return -1;
     }
-    if (g_newInstance && NewInstanceWanted(s)) {
-        int rc = g_newInstance(s, path, mode);
+    if (s->edit.newInstance && NewInstanceWanted(s)) {
+        int rc = s->edit.newInstance(s, path, mode);
         if (rc <= 0) return rc;
     }
     const size_t frames = s->frames.size();

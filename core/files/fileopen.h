@@ -14,7 +14,8 @@ constexpr size_t kOpenPathMax = 255;
 // 0 when opened, -1 after a message (a path too long, or the task's own reason).
 int FileOpenInEditor(Session* s, std::string_view name, char mode);
 
-// Call point: opening in a new program instance (ZEDIT.NEWEDITS). Returns 0 when started, -1
-// after its message, 1 when there is no such way and the file opens here (the default).
+// Opening in a new program instance (ZEDIT.NEWEDITS), which a front end puts into the session.
+// Returns 0 when started, -1 after its message, 1 when there is no such way and the file opens
+// here (the default).
 using FileOpenNewInstanceFn = int (*)(Session* s, const std::string& path, char mode);
-void FileOpenSetNewInstance(FileOpenNewInstanceFn fn);
+void FileOpenSetNewInstance(Session* s, FileOpenNewInstanceFn fn);

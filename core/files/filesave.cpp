@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/callpoints.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
+#include "core/files/stand_ins.h"
 #include "core/profiles/path.h"
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
@@ -29,9 +29,6 @@ namespace {
 constexpr size_t kOutChunk = size_t{4} << 20;
 constexpr unsigned char kEofChar = 0x1A;
 constexpr unsigned char kCR = 0x0D;
-
-// The task being saved, so that an exit macro that saves again does not run itself once more.
-const Task* g_savingTask = nullptr;
 
 bool IsTolmar(const Task* t) { return EditIsTolmar(t->session); }
 
@@ -343,7 +340,6 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
 
 }  // namespace
 
-void FileSaveCallLabelsSave(Task*) {}
 
 int TabsCompress(Task* task, unsigned char* out, const unsigned char* in, int outLength,
                  int inLength, int width) {
@@ -383,14 +379,15 @@ int FileSave(Task* task, int closing) {
     if (r) r->bomWritten = false;
     FileLoadRest(task);
 
-    if (g_savingTask != task) {
+    // The exit macro runs once: a SAVE inside it finds its task already being saved.
+    if (s->edit.savingTask != task) {
         std::string xmacro = VarGet(s, "ZXMACRO");
         if (xmacro.empty()) xmacro = p->Xmacro;
         if (!xmacro.empty() && VarGet(s, "ZSUPPRESSIANDX") != "TRUE") {
-            const Task* outer = g_savingTask;
-            g_savingTask = task;
+            const Task* outer = s->edit.savingTask;
+            s->edit.savingTask = task;
             PrimaryCommandRun(s, xmacro);
-            g_savingTask = outer;
+            s->edit.savingTask = outer;
         }
     }
 
@@ -440,7 +437,7 @@ int FileSave(Task* task, int closing) {
         OsTempAbandon(fd, tempPath);
         return SaveFailed(task, closing, reopen);
     }
-    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") FileSaveCallLabelsSave(task);
+    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") StickyLabelsSave(task);
 
     if (BackupWanted(task, p, target) && BackupMake(task, target) != 0) {
         OsTempAbandon(fd, tempPath);

@@ -17,7 +17,3 @@ int FileSave(Task* task, int closing);
 // outLength bytes (inLength always suffices); the output length is returned.
 int TabsCompress(Task* task, unsigned char* out, const unsigned char* in, int outLength,
                  int inLength, int width);
-
-// Call point: saves the task's labels (ZEDIT.STICKY.LABELS). Does nothing until the labels
-// store lands.
-void FileSaveCallLabelsSave(Task* task);

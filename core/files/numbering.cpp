@@ -5,11 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/edit/callpoints.h"
+#include "core/edit/color_task.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/edit/undo.h"
 #include "core/files/fileload.h"
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
@@ -65,10 +66,10 @@ void NumberLines(Task* t, const FileProfile* p, int width) {
             // A line that already carries its number is left alone (no journal entry, no copy).
             if (l->length < p->NumberColEnd ||
                 std::memcmp(l->text + offset, digits, static_cast<size_t>(width)) != 0) {
-                EditCallUndoChanged(t, l);
+                UndoJournalChanged(t, l);
                 if (LinePad(t, l, p->NumberColEnd) != 0) return;
                 std::memcpy(l->text + offset, digits, static_cast<size_t>(width));
-                if (t->prof.hasColorization) EditCallLineColorize(t, l);
+                if (t->prof.hasColorization) LineColorize(t, l);
             }
             l->numberChecked = true;
         }
@@ -153,10 +154,10 @@ int UnnumberCommand(Session* s, Task* task, std::string_view operands) {
     const unsigned char blank = TaskCharBlank(task);
     for (LineRecord* l = task->first; l; l = l->next) {
         if (l->kind != LineKind::DATA || l->length < to) continue;
-        EditCallUndoChanged(task, l);
+        UndoJournalChanged(task, l);
         std::memset(l->text + from - 1, blank, static_cast<size_t>(to - from + 1));
         l->numberChecked = false;
-        if (task->prof.hasColorization) EditCallLineColorize(task, l);
+        if (task->prof.hasColorization) LineColorize(task, l);
         task->modified = true;
     }
     task->repaintNeeded = true;

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "core/profiles/pathsearch.h"
+#include "core/session/alias.h"
 #include "core/session/ask.h"
-#include "core/session/command.h"
+#include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -16,11 +18,6 @@
 #include "platform/os/tempfile.h"
 
 namespace {
-
-FileProfileAliasFn g_aliasLookup = nullptr;
-FileProfileClrReadFn g_clrRead = nullptr;
-FileProfileClrFreeFn g_clrFree = nullptr;
-FileProfileDialogFn g_dialogRunner = nullptr;
 
 constexpr char kEyeCatcher[] = "FILEPROF";
 constexpr char kListVar[] = "ZPATH.FILEPROFILES";
@@ -531,7 +528,12 @@ FileProfile* FileProfileRead(Session* s, std::string_view name) {
     if (p->LongRecordOption.empty()) p->LongRecordOption = "Notify";
     if (p->MaxRecordOption.empty()) p->MaxRecordOption = "Notify";
     if (p->TrailingBlanksOption.empty()) p->TrailingBlanksOption = "StripBlanksOnWrite";
-    if (valid && !p->Color.empty() && g_clrRead) p->ClrDef = g_clrRead(s, p->Color);
+    // The edit engine reads the definition (it installs the reader); the profile keeps the
+    // matching freer with it.
+    if (valid && !p->Color.empty() && s->edit.clrDefRead) {
+        p->ClrDef = s->edit.clrDefRead(s, p->Color);
+        p->ClrDefFree = s->edit.clrDefFree;
+    }
     return p;
 }
 
@@ -566,7 +568,7 @@ int FileProfileWrite(Session* s, const FileProfile* p, bool respectLock) {
 
 void FileProfileFree(FileProfile* p) {
     if (!p || std::memcmp(p->EyeCatcher, kEyeCatcher, sizeof kEyeCatcher) != 0) return;
-    if (p->ClrDef && g_clrFree) g_clrFree(p->ClrDef);
+    if (p->ClrDef && p->ClrDefFree) p->ClrDefFree(p->ClrDef);
     p->ClrDef = nullptr;
     p->EyeCatcher[0] = 0;
     delete p;
@@ -607,13 +609,6 @@ void FileProfileSetBoundsRight(FileProfile* p, int32_t column) {
     if (p) p->BoundsRight = column;
 }
 
-void FileProfileSetAliasLookup(FileProfileAliasFn fn) { g_aliasLookup = fn; }
-void FileProfileSetClrDefCalls(FileProfileClrReadFn readFn, FileProfileClrFreeFn freeFn) {
-    g_clrRead = readFn;
-    g_clrFree = freeFn;
-}
-void FileProfileSetDialogRunner(FileProfileDialogFn fn) { g_dialogRunner = fn; }
-
 namespace {
 
 // The extension of the path's last name (the text after its last '.'), upper-cased; "" for none.
@@ -653,11 +648,6 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
-void RunDialog(Session* s, std::string_view command) {
-    if (g_dialogRunner) g_dialogRunner(s, command);
-    else PrimaryCommandRun(s, command);
-}
-
 // What ZEDIT.NOMATCHONFILEPROF says to do when no profile file matches; name is the fallback.
 std::string NoMatch(Session* s, std::string_view path, const std::string& ext, std::string name) {
     std::string how = VarGet(s, "ZEDIT.NOMATCHONFILEPROF");
@@ -675,7 +665,7 @@ std::string NoMatch(Session* s, std::string_view path, const std::string& ext, s
         VarSet(s, "ZNOMATCHFILENAME", path);
         VarSet(s, "ZNOMATCHRESPONSE", "");
         VarSet(s, "ZNOMATCHEXT", shownExt);
-        RunDialog(s, "DIALOG NOMATCHONFP");
+        DialogRun(s, "NOMATCHONFP");
         std::string answer = Upper(VarGet(s, "ZNOMATCHRESPONSE"));
         if (answer.empty()) {
             ShowMsg(s, "FILEPROF17",
@@ -696,7 +686,7 @@ std::string NoMatch(Session* s, std::string_view path, const std::string& ext, s
                            shownExt.c_str(), shownExt.c_str()));
         if (VarGet(s, "ZYESNOANSWER") == "YES") {
             VarSet(s, "FPNEW.TYPE", ext);
-            RunDialog(s, "DIALOG FPNEW");
+            DialogRun(s, "FPNEW");
             if (!ext.empty() && ProfileExists(s, ext)) return ext;
             ShowMsg(s, "FILEPROF18",
                     "You did not create File Profile '%s'.\n\nFile Profile '%s' will be used.",
@@ -718,8 +708,8 @@ std::string FileProfileSelect(Session* s, std::string_view filePath) {
     std::string name = Upper(VarGet(s, "ZPROFILE"));
     if (name.empty() && !ext.empty()) {
         name = ext;
-        std::string alias;
-        if (g_aliasLookup && g_aliasLookup(s, ext, &alias)) name = alias;
+        const AliasEntry* alias = AliasFind(s, SessionGetAliasProfs(s), ext);
+        if (alias && !alias->actual.empty()) name = alias->actual;
     } else if (name.empty()) {
         name = AssociatedProfile(s, filePath);
     }

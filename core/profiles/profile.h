@@ -29,6 +29,7 @@ constexpr size_t kFpProfileNameMax = 63;
 struct FileProfile {
     char EyeCatcher[9] = {};            // "FILEPROF"; a record without it is never freed
     ColorizationDef* ClrDef = nullptr;  // loaded for Color when read; owned by the profile
+    void (*ClrDefFree)(ColorizationDef* def) = nullptr;  // frees ClrDef; from its reader
     int32_t CharsetFile = 0;            // FileProfileCharset
     int32_t CharsetDisplay = 0;         // FP_CHARSET_ISO8859 or FP_CHARSET_IBMPC
     int32_t NumberType = 0;             // FileProfileNumberType
@@ -106,16 +107,3 @@ int32_t* FileProfileGetTabs(FileProfile* p);                 // null
 int32_t FileProfileGetAnsiToOem(const FileProfile* p);
 void FileProfileSetBoundsLeft(FileProfile* p, int32_t column);
 void FileProfileSetBoundsRight(FileProfile* p, int32_t column);
-
-// Call points into areas built elsewhere, filled by those areas at start-up. Each may be null.
-// The profile-alias list: the profile that an (upper-cased) extension is aliased to.
-using FileProfileAliasFn = bool (*)(Session* s, std::string_view ext, std::string* profile);
-// Colorization definitions: <type>.clr read (null when that fails, after its own message), freed.
-using FileProfileClrReadFn = ColorizationDef* (*)(Session* s, std::string_view type);
-using FileProfileClrFreeFn = void (*)(ColorizationDef* def);
-// Runs a dialog command ("DIALOG NOMATCHONFP", "DIALOG FPNEW") to its end; when null the command
-// goes through the primary-command runner.
-using FileProfileDialogFn = void (*)(Session* s, std::string_view command);
-void FileProfileSetAliasLookup(FileProfileAliasFn fn);
-void FileProfileSetClrDefCalls(FileProfileClrReadFn readFn, FileProfileClrFreeFn freeFn);
-void FileProfileSetDialogRunner(FileProfileDialogFn fn);

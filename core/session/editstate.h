@@ -1,10 +1,18 @@
 // The edit engine's state that belongs to the session rather than to one task: the geometry of the
-// edit window, the colour table, the task-bar layout and the once-per-run warnings.
+// edit window, the colour table, the task-bar layout, the once-per-run warnings and the state of
+// running commands; and the calls through which the layers below reach the edit engine and the
+// files layer, filled when those layers install themselves.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+struct Session;
+struct Task;
+struct TaskView;
+struct ColorizationDef;
 
 // Display elements of the colour table, in the session's element order.
 enum ColorElement {
@@ -34,6 +42,36 @@ struct TaskBarLayoutData {
     std::array<TaskBarButton, kTaskBarButtons> buttons;
 };
 
+// The files layer's work that the edit engine asks for (core/files fills these: FilesInstall).
+// Until it does, a task is one held in memory: nothing to open, read, save, decrypt or renumber.
+struct EditFileCalls {
+    // Opens the task's file and reads its first records: 0, or -1 after its message.
+    int (*open)(Task* task) = [](Task*) { return -1; };
+    // One more chunk of a partly read file (1 while records remain); everything still unread.
+    int (*loadChunk)(Task* task) = [](Task*) { return 0; };
+    void (*loadRest)(Task* task) = [](Task*) {};
+    // Closes the task's file and lets go of its lock (the reader stays).
+    void (*close)(Task* task) = [](Task*) {};
+    // The file's part of the task's description: read as UTF-16, the record terminator's name.
+    void (*describe)(Task* task, TaskView* out) = [](Task*, TaskView*) {};
+    // Writes the task's lines to its file (closing 1: the task is ending): 0, else nonzero after
+    // its message.
+    int (*save)(Task* task, int closing) = [](Task*, int) { return -1; };
+    // Decrypts a file that carries the encryption tag as it loads; encrypts a modified one as its
+    // task ends. 0, or -1 after a message.
+    int (*decrypt)(Task* task) = [](Task*) { return -1; };
+    int (*encrypt)(Task* task) = [](Task*) { return -1; };
+    // Restores the sticky labels of the file; sets the task's labelsChanged when it set one.
+    void (*labelsRestore)(Task* task) = [](Task*) {};
+    // Rewrites the sequence numbers of every data line (RENUMBER).
+    void (*renumber)(Task* task) = [](Task*) {};
+    // The Enter work on the task (typed-over special lines, pending line commands, a new insert
+    // line): nonzero when it opened a line for input or a command reported something.
+    int (*enter)(Task* task) = [](Task*) { return 0; };
+    // Drops the inserted lines never typed into and ends the insert range.
+    void (*insertedLinesPurge)(Task* task) = [](Task*) {};
+};
+
 struct EditSessionState {
     // Geometry of the edit window (the Tolmar edition: the text rows and columns of the edit panel).
     int rows = 0;              // data rows visible
@@ -60,4 +98,24 @@ struct EditSessionState {
     // Warnings shown only once in a program run.
     bool overlayBoundsWarned = false;  // LINE40
     bool numberNearMaxWarned = false;  // LINE35
+    bool colsLimitShown = false;       // LCMDDISP115, the COLS line's width limit
+
+    // Commands under way: block line-command operations carried out so far (a dispatch compares
+    // the count before and after); the kind of search command running (SearchCommandScope).
+    int lineCmdOperations = 0;
+    int searchKind = 0;
+
+    // Colorization definitions as file profiles load them for their Color key: <type>.clr read
+    // (null when that fails, after its own message) and freed. The edit engine puts its own in
+    // (ClrDefInstall); until then a profile loads no colouring.
+    ColorizationDef* (*clrDefRead)(Session* s, std::string_view type) = nullptr;
+    void (*clrDefFree)(ColorizationDef* def) = nullptr;
+
+    // The files layer: its work for the edit engine; the task whose SAVE runs the exit macro (a
+    // macro that saves again does not run itself once more); opening a file in a new program
+    // instance (ZEDIT.NEWEDITS), which a front end fills: 0 started, -1 after its message, 1 when
+    // the file opens here (null: it always does).
+    EditFileCalls files;
+    const Task* savingTask = nullptr;
+    int (*newInstance)(Session* s, const std::string& path, char mode) = nullptr;
 };

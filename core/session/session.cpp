@@ -1,6 +1,5 @@
 #include "core/session/session.h"
 
-#include "core/commands/edit_commands.h"
 #include "core/session/alias.h"
 #include "core/session/command.h"
 #include "core/session/var.h"
@@ -31,7 +30,6 @@ void SessionDestroy(Session* session) {
 
 void SessionInit(Session* session) {
     session->taskBarHeight = 20;
-    EditCommandsInstall(session);
 }
 
 std::string UserFolderPath(const Session* session, const char* sub) {

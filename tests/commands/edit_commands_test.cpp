@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/editcalls.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -44,7 +43,6 @@ protected:
     }
 
     void TearDown() override {
-        EditCmdSetChunkReader(nullptr);
         TaskRecordFree(task);
     }
 
@@ -314,7 +312,7 @@ TEST_F(EditCmdTest, EveryCommandOnAPartlyReadFileReadsExactlyOneMoreChunk) {
     Make({"a"});
     g_chunks = 0;
     g_chunksLeft = 3;
-    EditCmdSetChunkReader(CountingChunkReader);
+    s()->edit.files.loadChunk = CountingChunkReader;
     const char* commands[] = {"CAPS ON", "FINDHK", "NUMBER BAD", "SHOWEOL"};
     int n = 0;
     for (const char* c : commands) {
@@ -333,7 +331,7 @@ TEST_F(EditCmdTest, LinesReadIntoAnEmptyWindowAreShown) {
     Make({});
     g_chunks = g_records = 0;
     g_chunksLeft = 1;
-    EditCmdSetChunkReader(CountingChunkReader);
+    s()->edit.files.loadChunk = CountingChunkReader;
     ts.Run("FINDHK");
     EXPECT_EQ(LineView(TaskGetFrameLine(task, 2)), "record 1");
     EXPECT_FALSE(task->repaintNeeded);

@@ -265,7 +265,6 @@ TEST_F(ChangeLine, CapsUpperCasesTheChangedLine) {
 }
 
 TEST_F(ChangeLine, EbcdicCase) {
-    TestCodepage cp;
     ctx.ebcdic = true;
     Parse("P'<' P'>' ALL");
     EXPECT_EQ(ChangeAll(TestCodepage::Ebcdic("ab1")), TestCodepage::Ebcdic("AB1"));

@@ -1,6 +1,5 @@
 // Character edits: typed keys, HEXIN, DATA, DELEOL, DELWORD, Delete and Backspace on tasks built in
 // memory, checked by the lines, the cursor and the messages a user sees.
-#include "core/edit/charcalls.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/undo.h"
@@ -482,8 +481,8 @@ int TextEntryEnter(Task* t) {
 
 TEST_F(CharEditTest, TextEntryWrapsTheLastWord) {
     Make({"the quick brown fox"});
-    const CharEditCalls saved = CharCalls();
-    CharCalls().enterCommand = TextEntryEnter;
+    const EditFileCalls saved = ts.session()->edit.files;
+    ts.session()->edit.files.enter = TextEntryEnter;
     task->textEntryBound = 19;
     At(1, 20);
     Type("x");
@@ -497,13 +496,12 @@ TEST_F(CharEditTest, TextEntryWrapsTheLastWord) {
     EXPECT_EQ(ts.LastMessage(), "CHAR20:  Current line full, has no blanks, can not wrap word.");
     EXPECT_EQ(Data(), (std::vector<std::string>{"abcdefghij"}));
     // Without an Enter that opens a line the word stays where it was.
-    CharCalls().enterCommand = saved.enterCommand;
+    ts.session()->edit.files.enter = saved.enter;
     Make({"ab cd"});
     task->textEntryBound = 5;
     At(1, 6);
     EXPECT_EQ(CharIn(task, 'e'), -1);
     EXPECT_EQ(Text(1), "ab cd");
-    CharCalls() = saved;
 }
 
 }  // namespace

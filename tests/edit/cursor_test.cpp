@@ -1,6 +1,5 @@
 // Cursor moves and keyboard selection driven by keys and CURSORMOVE, checked by where the cursor
 // ends, what is marked and the messages.
-#include "core/edit/charcalls.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/taskprofile.h"

@@ -183,7 +183,6 @@ TEST_F(Search, PictureCharacters) {
 }
 
 TEST_F(Search, EbcdicLinesMatchInTheirOwnCharacterSet) {
-    TestCodepage cp;
     ebcdic = true;
     task.env.ebcdic = true;
     Parse("abc");

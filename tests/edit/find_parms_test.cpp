@@ -336,7 +336,6 @@ TEST_F(FindParse, SelectionIsReadAsTypedText) {
 }
 
 TEST_F(FindParse, EbcdicFilesGetTranslatedStrings) {
-    TestCodepage cp;
     task.env.ebcdic = true;
     ASSERT_EQ(task.Change(s, &p, "Abc 'x y' ALL"), 0);
     EXPECT_EQ(S1(p), "\xC1\x82\x83");

@@ -1,6 +1,5 @@
 // Scrolling: UP, DOWN, LEFT and RIGHT with their amounts through their command handlers, the
 // one-line steps, HEX groups and the drag scrolling, checked by the rows, the cursor and messages.
-#include "core/edit/charcalls.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/var.h"

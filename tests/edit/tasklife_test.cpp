@@ -29,8 +29,6 @@ namespace {
 struct Calls {
     int saves = 0;
     int saveClosing = -1;
-    int undoNew = 0;
-    int undoFree = 0;
     int decrypts = 0;
     int labels = 0;
     bool labelsSet = false;
@@ -58,17 +56,10 @@ protected:
     void SetUp() override {
         s = ts.session();
         g_seen = Calls();
-        TaskLifeCalls calls = TaskLifeCallDefaults();
-        calls.fileSave = FakeSave;
-        calls.undoNew = [](Task* t) {
-            ++g_seen.undoNew;
-            t->undo = reinterpret_cast<UndoJournal*>(&g_seen);  // a journal is there
-        };
-        calls.undoFree = [](Task* t) {
-            ++g_seen.undoFree;
-            t->undo = nullptr;
-        };
-        calls.fileDecrypt = [](Task* t) {
+        installed = s->edit.files;
+        EditFileCalls& calls = s->edit.files;
+        calls.save = FakeSave;
+        calls.decrypt = [](Task* t) {
             ++g_seen.decrypts;
             LineRecord* first = t->first->next;
             static const char kPlain[] = "plain text";
@@ -79,7 +70,6 @@ protected:
             ++g_seen.labels;
             t->labelsChanged = g_seen.labelsSet;
         };
-        TaskLifeCallsSet(calls);
         VarSet(s, "ZPATH.FILEPROFILES", ts.root() + "/fp");
         ts.WriteFile("fp/TXT.fp", "Recfm=VARIABLE\nMaxRecLen=200\nTrailingBlanksOption=Keep\n");
         VarSet(s, "ZPROFILE", "TXT");
@@ -87,7 +77,6 @@ protected:
     }
     void TearDown() override {
         while (SessionGetCurrentTask(s)) TaskDestroy(SessionGetCurrentTask(s));
-        TaskLifeCallsSet(TaskLifeCallDefaults());
     }
 
     std::string File(const std::string& name, const std::string& bytes) {
@@ -109,6 +98,7 @@ protected:
 
     TestSession ts;
     Session* s = nullptr;
+    EditFileCalls installed;  // the files layer's own, before the stand-ins above
 };
 
 // ---- END of a modified task ----
@@ -199,7 +189,7 @@ TEST_F(TaskLife, FailedSaveKeepsTheTask) {
 }
 
 TEST_F(TaskLife, EndSavesThroughTheSaveModule) {
-    TaskLifeCallsSet(TaskLifeCallDefaults());
+    s->edit.files = installed;
     std::string path = File("f.txt", "one\n");
     Task* t = Open(path);
     ASSERT_NE(t, nullptr);
@@ -305,9 +295,8 @@ TEST_F(TaskLife, DestroyLetsGoOfTheLockAndTheJournal) {
     std::string path = File("a.txt", "a\n");
     Task* a = Open(path);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(g_seen.undoNew, 1);
+    ASSERT_NE(a->undo, nullptr);  // the journal, made with the task and freed with it
     TaskDestroy(a);
-    EXPECT_EQ(g_seen.undoFree, 1);
     Task* again = Open(path);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(TaskGetMode(again), 'E');

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/commands/edit_commands.h"
+#include "core/edit/charedit.h"
 #include "core/edit/linecmd.h"
-#include "core/edit/lcmdcalls.h"
 #include "core/edit/undo.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
@@ -38,8 +38,8 @@ protected:
     }
     // Types characters over a data line from column 1.
     void Overtype(int n, const std::string& text) {
-        LcmdCallCharOvertype(task, DataLine(n), reinterpret_cast<const unsigned char*>(text.data()), 1,
-                             static_cast<int>(text.size()));
+        CharOvertype(task, DataLine(n), reinterpret_cast<const unsigned char*>(text.data()), 1,
+                     static_cast<int>(text.size()));
     }
     int Undo(const char* operand = "") { return UndoCommand(s(), task, operand); }
     bool JournalHoldsDeleted(const LineRecord* line) const {

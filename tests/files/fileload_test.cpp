@@ -14,6 +14,7 @@
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/edit/tasklife.h"

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/profiles/profile.h"
+#include "core/session/alias.h"
+#include "core/session/dialogs.h"
+#include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
@@ -19,15 +22,6 @@ struct FpFree {
     void operator()(FileProfile* p) const { FileProfileFree(p); }
 };
 using FpPtr = std::unique_ptr<FileProfile, FpFree>;
-
-// Restores the call points a test fills.
-struct HookGuard {
-    ~HookGuard() {
-        FileProfileSetAliasLookup(nullptr);
-        FileProfileSetDialogRunner(nullptr);
-        FileProfileSetClrDefCalls(nullptr, nullptr);
-    }
-};
 
 class Profiles : public ::testing::Test {
 protected:
@@ -46,7 +40,6 @@ protected:
     Session* s = t.session();
     std::string user = t.root() + "/rw/System/tester";
     std::string allUsers = t.root() + "/rw/System/AllUsers";
-    HookGuard hooks;
 };
 
 std::vector<int32_t> Stops(const FileProfile& p) {
@@ -293,12 +286,11 @@ TEST_F(Profiles, ColorizationIsLoadedOnlyForAValidProfile) {
     static int frees = 0;
     reads = frees = 0;
     static char def;
-    FileProfileSetClrDefCalls(
-        [](Session*, std::string_view type) -> ColorizationDef* {
-            ++reads;
-            return type == "C" ? reinterpret_cast<ColorizationDef*>(&def) : nullptr;
-        },
-        [](ColorizationDef*) { ++frees; });
+    s->edit.clrDefRead = [](Session*, std::string_view type) -> ColorizationDef* {
+        ++reads;
+        return type == "C" ? reinterpret_cast<ColorizationDef*>(&def) : nullptr;
+    };
+    s->edit.clrDefFree = [](ColorizationDef*) { ++frees; };
     FpPtr p = ReadText("Color=C\n");
     EXPECT_EQ(FileProfileGetClrDef(p.get()), reinterpret_cast<ColorizationDef*>(&def));
     p.reset();
@@ -573,13 +565,19 @@ TEST_F(Profiles, ChoiceByProfileOption) {
 }
 
 TEST_F(Profiles, ChoiceThroughTheProfileAliases) {
-    FileProfileSetAliasLookup([](Session*, std::string_view ext, std::string* profile) {
-        if (ext != "PCO") return false;
-        *profile = "COBOL";
-        return true;
-    });
+    ASSERT_EQ(AliasAdd(s, SessionGetAliasProfs(s), "PCO COBOL"), 0);
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.pco"), "COBOL");
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "C");
+}
+
+// The aliases the user keeps in OptionsAliasProfs.txt are the ones a file's profile is chosen by.
+TEST_F(Profiles, ChoiceThroughTheAliasesOfTheOptionsFile) {
+    t.WriteFile("rw/System/tester/OptionsAliasProfs.txt", "PCO COBOL\nHPP C\n");
+    OptionsAliasProfsRead(s, SessionGetAliasProfs(s));
+    EXPECT_EQ(FileProfileSelect(s, "/data/prog.pco"), "COBOL");
+    EXPECT_EQ(FileProfileSelect(s, "/data/defs.hpp"), "C");
+    EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "C");
+    EXPECT_TRUE(t.Messages().empty());
 }
 
 TEST_F(Profiles, ChoiceByFolderAssociationForFilesWithoutExtension) {
@@ -622,18 +620,25 @@ TEST_F(Profiles, PanelEditionHasNoPromptOrCreate) {
 }
 
 std::string g_answer;
-void AnswerDialog(Session* s, std::string_view command) {
-    if (command == "DIALOG NOMATCHONFP") {
+int AnswerDialog(Session* s, std::string_view name) {
+    if (name == "NOMATCHONFP") {
         EXPECT_EQ(VarGet(s, "ZNOMATCHEXT"), "XYZ");
         EXPECT_EQ(VarGet(s, "ZNOMATCHFILENAME"), "/data/notes.xyz");
         VarSet(s, "ZNOMATCHRESPONSE", g_answer);
     }
+    return DLG_OK;
+}
+
+void DialogsRunWith(Session* s, int (*run)(Session* s, std::string_view name)) {
+    DialogCalls calls;
+    calls.run = run;
+    DialogCallsSet(s, &calls);
 }
 
 TEST_F(Profiles, PromptAsksForTheProfile) {
     s->edition = "Lumira";
     VarSet(s, "ZEDIT.NOMATCHONFILEPROF", "PROMPT");
-    FileProfileSetDialogRunner(AnswerDialog);
+    DialogsRunWith(s, AnswerDialog);
     g_answer = "cobol";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "COBOL");
     EXPECT_TRUE(t.Messages().empty());
@@ -657,14 +662,15 @@ TEST_F(Profiles, PromptWithoutDialogsTellsTheUserWhatIsUsed) {
 }
 
 std::string g_userFolder;
-void CreateProfileDialog(Session* s, std::string_view command) {
-    if (command != "DIALOG FPNEW") return;
+int CreateProfileDialog(Session* s, std::string_view name) {
+    if (name != "FPNEW") return DLG_CANCEL;
     std::string type = VarGet(s, "FPNEW.TYPE");
     std::FILE* f = std::fopen((g_userFolder + "/" + type + ".fp").c_str(), "w");
     if (f) {
         std::fputs("MaxRecLen=80\n", f);
         std::fclose(f);
     }
+    return DLG_OK;
 }
 
 TEST_F(Profiles, CreateOffersANewProfile) {
@@ -686,7 +692,7 @@ TEST_F(Profiles, CreateOffersANewProfile) {
               "FILEPROF18:  You did not create File Profile 'XYZ'.\n\nFile Profile 'TXT' will be used.");
 
     g_userFolder = user;
-    FileProfileSetDialogRunner(CreateProfileDialog);
+    DialogsRunWith(s, CreateProfileDialog);
     t.SetAnswers("YES");
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "XYZ");
     EXPECT_TRUE(OsIsFile(user + "/XYZ.fp"));

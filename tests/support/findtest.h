@@ -1,6 +1,5 @@
-// Shared pieces of the FIND/CHANGE tests: a parse environment standing in for a task, and a
-// small EBCDIC code page (letters, digits, blank and common punctuation) for the character-set
-// call points.
+// Shared pieces of the FIND/CHANGE tests: a parse environment standing in for a task, and texts
+// in the EBCDIC code page for the character-set cases.
 #pragma once
 
 #include <array>
@@ -51,15 +50,7 @@ struct FindTaskStub {
     int Change(Session* s, FindParms* p, std::string_view text);
 };
 
-// Installs the test code page for the life of the object.
-class TestCodepage {
-public:
-    TestCodepage();
-    ~TestCodepage();
-    static unsigned char ToEbcdic(unsigned char c);
-    static unsigned char FromEbcdic(unsigned char e);
+// The session's EBCDIC code page (IBM-1047) as the character-set tests see it.
+struct TestCodepage {
     static std::string Ebcdic(std::string_view text);  // a display text in EBCDIC
-
-private:
-    FindCodepageCalls before_;  // put back at the end
 };

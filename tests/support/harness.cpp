@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/commands/edit_commands.h"
 #include "core/session/command.h"
 #include "core/session/session.h"
 #include "platform/os/files.h"
@@ -83,6 +84,7 @@ TestSession::TestSession() {
     HeadlessClearShown();
     HeadlessSetAnswers("");
     session_ = SessionCreate();
+    EditCommandsInstall(session_);
     session_->rwRoot = root_ + "/rw";
     session_->installFolder = std::string(VEK_SOURCE_DIR) + "/data";
     session_->userName = "tester";

@@ -35,9 +35,9 @@ protected:
 
     void SetUp() override {
         PanelDisplayOptionsDefaults(s);
-        PanelWinprocInstall();
         PanelFrameHooksFill(&hooks);
         hooks.editFrameResize = EditViewFrameResize;
+        EditViewHooksFill(&hooks);
         FrontendSet(s, &hooks);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);

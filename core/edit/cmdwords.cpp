@@ -1,0 +1,19 @@
+#include "core/edit/cmdwords.h"
+
+#include <cctype>
+
+#include "core/edit/task.h"
+#include "core/session/msg.h"
+
+std::string EditCmdKeyword(std::string_view ops) {
+    size_t a = ops.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    size_t b = ops.find_last_not_of(' ');
+    std::string k(ops.substr(a, b - a + 1));
+    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return k;
+}
+
+void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text) {
+    ShowMsgText(s, EditIsTolmar(s) ? tolmarId : lumiraId, text);
+}

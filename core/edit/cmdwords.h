@@ -1,0 +1,13 @@
+// The words of the edit primary commands: an operand taken as a keyword, and a message whose ID
+// differs between the editions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+
+// The operand as a keyword: blanks around it dropped, in capitals.
+std::string EditCmdKeyword(std::string_view ops);
+// Shows text with the Lumira edition's or the Tolmar edition's message ID (the text is the same).
+void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text);

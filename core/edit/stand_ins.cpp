@@ -1,0 +1,68 @@
+#include "core/edit/stand_ins.h"
+
+#include "core/edit/cursor.h"
+#include "core/edit/line.h"
+#include "core/edit/task.h"
+#include "core/session/msg.h"
+
+int EditCmdUnavailable(Session* s, std::string_view verb) {
+    ShowMsg(s, "EDITCMD5", "The %.*s command is not available yet.", static_cast<int>(verb.size()),
+            verb.data());
+    return -1;
+}
+
+int CopyCommand(Task* task) {
+    return EditCmdUnavailable(task->session, "COPY");
+}
+int CutCommand(Task* task) {
+    return EditCmdUnavailable(task->session, "CUT");
+}
+int SelectionDelete(Task* task) {
+    return EditCmdUnavailable(task->session, "DELETE");
+}
+int ColsCopyCommand(Task* task, std::string_view) {
+    return EditCmdUnavailable(task->session, "COLSCOPY");
+}
+void ClipboardPut(Task*, std::string_view) {}
+void SelectedTextDelete(Task* task) {
+    SelectionClear(task);
+}
+
+int DataLineCommand(Task* task, std::string_view) {
+    return EditCmdUnavailable(task->session, "DATALINE");
+}
+int TaskReset(Task*, std::string_view) {
+    return 0;
+}
+
+int HelpCommand(Session* s, std::string_view) {
+    return EditCmdUnavailable(s, "HELP");
+}
+
+int FindDialogShow(Session* s, Task*, bool change) {
+    ShowMsgText(s, "",
+                change ? "The CHANGE dialog is not available yet."
+                       : "The FIND dialog is not available yet.");
+    return -1;
+}
+
+void TextFlow(Task* task, LineRecord*, int) {
+    ShowMsg(task->session, "", "TF line command is not available yet.");
+}
+
+void CreateReplaceTake(Task* task) {
+    // The waiting command takes the block: a CC block, else an MM block.
+    task->createWaiting = false;
+    for (BlockPairId id : {BLK_CC, BLK_MM}) {
+        BlockPair& p = task->blocks[id];
+        if (!p.first || !p.second) continue;
+        LineCmdFieldSet(task, p.first, "");
+        LineCmdFieldSet(task, p.second, "");
+        p = BlockPair{};
+        return;
+    }
+}
+
+int FlatFilePrint(Session*, const std::string&, const std::string&) {
+    return 0;
+}

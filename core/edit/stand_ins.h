@@ -1,0 +1,45 @@
+// The edit engine's stand-ins for work not built yet: each says that its command is not
+// available (EDITCMD5), or does the least that a task held in memory needs, until its area lands.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+struct Task;
+struct LineRecord;
+
+// "The %s command is not available yet." (EDITCMD5); -1. The edit-command table and the other
+// layers' stand-ins say it too.
+int EditCmdUnavailable(Session* s, std::string_view verb);
+
+// The selection and the clipboard: COPY, CUT, DELETE of the selection and COLSCOPY (EDITCMD5,
+// -1); a text put on the clipboard (ENCRYPT's file and key line: nothing); the selected text
+// typed over or deleted with the Delete key (the selection is only cleared).
+int CopyCommand(Task* task);
+int CutCommand(Task* task);
+int SelectionDelete(Task* task);
+int ColsCopyCommand(Task* task, std::string_view ops);
+void ClipboardPut(Task* task, std::string_view text);
+void SelectedTextDelete(Task* task);
+
+// DATALINE, through which INSERTLINE inserts (EDITCMD5, -1); RESET with operands (HEX ON runs
+// RESET HX, a search runs it with none): nothing, 0.
+int DataLineCommand(Task* task, std::string_view ops);
+int TaskReset(Task* task, std::string_view ops);
+
+// HELP with operands (EDITCMD5, -1).
+int HelpCommand(Session* s, std::string_view ops);
+
+// FIND (change false) or CHANGE without operands: their dialog ("... dialog is not available
+// yet."), -1.
+int FindDialogShow(Session* s, Task* task, bool change);
+
+// The TF line command: reflowing the paragraph from the line to the margin (0: the screen width)
+// says it is not available. A CREATE or REPLACE waiting for a block when a CC or MM block just
+// completed takes the block (its fields cleared, the pair forgotten) and writes nothing yet.
+void TextFlow(Task* task, LineRecord* line, int margin);
+void CreateReplaceTake(Task* task);
+
+// Printing a text file with the title on its page headers: nothing is printed yet; 0.
+int FlatFilePrint(Session* s, const std::string& path, const std::string& title);

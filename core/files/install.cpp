@@ -1,0 +1,36 @@
+#include "core/files/install.h"
+
+#include "core/files/enterlines.h"
+#include "core/files/fileload.h"
+#include "core/files/filesave.h"
+#include "core/files/numbering.h"
+#include "core/files/stand_ins.h"
+#include "core/session/session.h"
+#include "core/session/views.h"
+
+namespace {
+
+// The file's part of a task's description: what the loader found.
+void Describe(Task* task, TaskView* out) {
+    const FileReader* r = TaskGetFileReader(task);
+    out->utf16 = r && r->utf16;
+    out->eor = FileTerminatorName(task);
+}
+
+}  // namespace
+
+void FilesInstall(Session* s) {
+    EditFileCalls& f = s->edit.files;
+    f.open = TaskFileOpen;
+    f.loadChunk = FileLoadChunk;
+    f.loadRest = FileLoadRest;
+    f.close = FileReaderClose;
+    f.describe = Describe;
+    f.save = FileSave;
+    f.decrypt = FileDecryptOnLoad;
+    f.encrypt = FileEncryptOnEnd;
+    f.labelsRestore = StickyLabelsRestore;
+    f.renumber = LineRenumber;
+    f.enter = EnterCommand;
+    f.insertedLinesPurge = InsertedLinesPurge;
+}
