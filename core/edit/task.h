@@ -31,8 +31,13 @@ struct LineCmdRun;      // a run of the line-command processor under way (linecm
 struct UndoJournal;     // the task's undo journal
 struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
 struct FileReader;        // the task's open file and the state of reading it (core/files/fileload.h)
+// The files layer that makes a reader gives it its own free function: the edit engine never
+// calls into that layer.
 struct FileReaderFree {
-    void operator()(FileReader* reader) const;
+    void (*destroy)(FileReader* reader) = nullptr;
+    void operator()(FileReader* reader) const {
+        if (reader && destroy) destroy(reader);
+    }
 };
 class TaskArena;
 

@@ -684,7 +684,7 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
 
 FileReader* TaskGetFileReader(const Task* task) { return task ? Reader(task) : nullptr; }
 
-void FileReaderFree::operator()(FileReader* r) const {
+void FileReaderDestroy(FileReader* r) {
     if (!r) return;
     CloseFd(r);
     delete r;
@@ -715,7 +715,7 @@ int TaskFileOpen(Task* t) {
     TaskSetHorzOffset(t, p->Offset);
     // The path is used as given: drive letters mapped to network shares do not exist here.
     const std::string& path = t->fileSpec;
-    t->reader.reset(new FileReader());
+    t->reader = std::unique_ptr<FileReader, FileReaderFree>(new FileReader(), FileReaderFree{FileReaderDestroy});
     FileReader* r = t->reader.get();
     const char mode = TaskGetMode(t);
     const bool browse = mode == 'B' || mode == 'V';

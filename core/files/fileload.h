@@ -48,6 +48,8 @@ struct FileReader {
 };
 
 FileReader* TaskGetFileReader(const Task* task);  // null before TaskFileOpen
+// Closes the reader's file and frees it (a task's reader deleter).
+void FileReaderDestroy(FileReader* reader);
 
 // Opens the task's file in its mode and reads its first 200 records (ZEDIT.VIRTUALLOAD "TRUE" in
 // edit mode) or all of them. An edit task holds the file's write lock; a file it cannot write or

@@ -76,7 +76,7 @@ protected:
         }
         TaskRenumber(task);
         TaskSetTopLine(task, task->first);
-        task->reader.reset(new FileReader());
+        task->reader = std::unique_ptr<FileReader, FileReaderFree>(new FileReader(), FileReaderFree{FileReaderDestroy});
         FileReader* r = task->reader.get();
         r->terminator = rs.terminator;
         r->utf16 = rs.utf16;
