@@ -30,7 +30,7 @@ struct Corpus {
         for (size_t i = 0; i < kLines; ++i)
             CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
         session = SessionCreate();
-        session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
+        session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek/Tolmar";
         VarSet(session, "ZPATH.COLORIZATION", session->installFolder + "/Profiles");
     }
 };

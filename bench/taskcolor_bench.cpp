@@ -35,7 +35,7 @@ struct BigTask {
     Task* task = nullptr;
     BigTask() {
         s = SessionCreate();
-        s->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
+        s->installFolder = OsDirName(OsProgramPath()) + "/../share/vek/Tolmar";
         VarSet(s, "ZPATH.COLORIZATION", s->installFolder + "/Profiles");
         VarSet(s, "ZPATH.FILEPROFILES", s->installFolder + "/Profiles");
         s->edit.rows = 40;
