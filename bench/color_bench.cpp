@@ -33,7 +33,7 @@ struct Corpus {
             CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
         session = SessionCreate();
         EditCommandsInstall(session);
-        session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
+        session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek/Tolmar";
         VarSet(session, "ZPATH.COLORIZATION", session->installFolder + "/Profiles");
     }
 };

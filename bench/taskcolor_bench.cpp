@@ -38,7 +38,7 @@ struct BigTask {
     BigTask() {
         s = SessionCreate();
         EditCommandsInstall(s);
-        s->installFolder = OsDirName(OsProgramPath()) + "/../share/vek";
+        s->installFolder = OsDirName(OsProgramPath()) + "/../share/vek/Tolmar";
         VarSet(s, "ZPATH.COLORIZATION", s->installFolder + "/Profiles");
         VarSet(s, "ZPATH.FILEPROFILES", s->installFolder + "/Profiles");
         s->edit.rows = 40;

@@ -69,7 +69,7 @@ int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser) {
     s->userName = env.userName;
     s->installFolder = !env.installVar.empty()
                            ? env.installVar
-                           : OsDirName(OsDirName(env.programPath)) + "/share/vek";
+                           : OsDirName(OsDirName(env.programPath)) + "/share/vek/Tolmar";
     // The root of the file system plays the install folder's drive root.
     s->installRoot = "/";
 

@@ -21,7 +21,7 @@ class ClrDefTest : public ::testing::Test {
     TestSession t;
     std::string user = t.root() + "/rw/System/tester";
     std::string allUsers = t.root() + "/rw/System/AllUsers";
-    std::string install = std::string(VEK_SOURCE_DIR) + "/data/Profiles";
+    std::string install = std::string(VEK_SOURCE_DIR) + "/data/common/Profiles";
 
     void SetUp() override {
         VarSet(t.session(), "ZPATH.COLORIZATION", user + ";" + allUsers + ";" + install);

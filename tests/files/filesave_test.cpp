@@ -95,20 +95,20 @@ TEST_F(SaveTest, RecordFormsOfEditedLines) {
         const char* name;
         const char* fp;
         std::vector<std::string> lines;
-        ReadState rs;
         std::string bytes;
+        ReadState rs;  // last: in the middle, GCC 12 at -O2 gives a false -Wmaybe-uninitialized
     } cases[] = {
         // A new file gets the profile's terminator; a file read with LF keeps LF.
-        {"new file", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x", "y"}, {}, "x\ny\n"},
-        {"read as CR", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x"}, {"CR"}, "x\r"},
-        {"strip blanks", "Recfm=VARIABLE\n", {"x   ", "   "}, {"LF"}, "x\n\n"},
-        {"pad blanks", "Recfm=VARIABLE\nMaxRecLen=8\nTrailingBlanksOption=PadBlanksOnWrite\n", {"x"}, {"LF"}, "x       \n"},
-        {"fixed pads", "Recfm=FIXED\nMaxRecLen=8\n", {"ab", ""}, {}, "ab              "},
-        {"ebcdic pads with 0x40", "Recfm=FIXED\nMaxRecLen=8\nCharsetFile=EBCDIC\n", {B({0xC1})}, {},
-         B({0xC1, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40})},
-        {"eof written", "Recfm=VARIABLE\nBOOLeofwrite=TRUE\nNewFileRecordTerminator=CR+LF\n", {"x"}, {}, "x\r\n\x1A"},
-        {"tabs 4", "Recfm=VARIABLE\nTabsOut=4\n", {"    a  b   c", "ab  x"}, {"LF"}, "\ta  b   c\nab\tx\n"},
-        {"new utf16", "Recfm=VARIABLE\nBOOLnewfileUTF16=TRUE\n", {"A"}, {"", true}, B({0xFF, 0xFE, 'A', 0, '\r', 0, '\n', 0})},
+        {"new file", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x", "y"}, "x\ny\n", {}},
+        {"read as CR", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x"}, "x\r", {"CR"}},
+        {"strip blanks", "Recfm=VARIABLE\n", {"x   ", "   "}, "x\n\n", {"LF"}},
+        {"pad blanks", "Recfm=VARIABLE\nMaxRecLen=8\nTrailingBlanksOption=PadBlanksOnWrite\n", {"x"}, "x       \n", {"LF"}},
+        {"fixed pads", "Recfm=FIXED\nMaxRecLen=8\n", {"ab", ""}, "ab              ", {}},
+        {"ebcdic pads with 0x40", "Recfm=FIXED\nMaxRecLen=8\nCharsetFile=EBCDIC\n", {B({0xC1})},
+         B({0xC1, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}), {}},
+        {"eof written", "Recfm=VARIABLE\nBOOLeofwrite=TRUE\nNewFileRecordTerminator=CR+LF\n", {"x"}, "x\r\n\x1A", {}},
+        {"tabs 4", "Recfm=VARIABLE\nTabsOut=4\n", {"    a  b   c", "ab  x"}, "\ta  b   c\nab\tx\n", {"LF"}},
+        {"new utf16", "Recfm=VARIABLE\nBOOLnewfileUTF16=TRUE\n", {"A"}, B({0xFF, 0xFE, 'A', 0, '\r', 0, '\n', 0}), {"", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,7 +79,7 @@ TEST_F(PanelOptionsTest, NoMenuBarFileLeavesOnlyTheFiller) {
 }
 
 TEST_F(PanelOptionsTest, ShippedMenuBarIsReadWithoutComplaint) {
-    s->installFolder = std::string(VEK_SOURCE_DIR) + "/data";
+    s->installFolder = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
     OptionsMenuBarRead(s);
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
     ASSERT_NE(PanelMenuBar(s), nullptr);

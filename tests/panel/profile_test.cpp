@@ -345,7 +345,7 @@ TEST_F(TolmarProfileTest, NoSchemeFileGives3270BlueAndTheDefaultPalette) {
 }
 
 TEST_F(TolmarProfileTest, ShippedSchemeIsTheBuiltInOne) {
-    EXPECT_EQ(t.ReadFile(std::string(VEK_SOURCE_DIR) + "/data/Profiles/3270blue.cs"),
+    EXPECT_EQ(t.ReadFile(std::string(VEK_SOURCE_DIR) + "/data/common/Profiles/3270blue.cs"),
               ColorSchemeText("3270BLUE", ColorSchemeBuiltIn()));
     PanelProfileLoad(s);
     EXPECT_TRUE(t.Messages().empty());

@@ -86,7 +86,7 @@ TEST_F(StartupTest, FirstProfileLoadOnASharedRootMakesTheUserFolders) {
     env.rwVar = rw;
     s->installFolder.clear();
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
-    s->installFolder = std::string(VEK_SOURCE_DIR) + "/data";
+    s->installFolder = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
     PanelProfileLoad(s);
     EXPECT_EQ(t.Messages(),
               (std::vector<std::string>{
@@ -197,7 +197,7 @@ TEST_F(StartupTest, NoAccountNameUsesTheFoldersThemselves) {
 TEST_F(StartupTest, InstallFolderFromVariableElseBesideTheProgram) {
     env.rwVar = t.root();
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
-    EXPECT_EQ(s->installFolder, t.root() + "/inst/share/vek");
+    EXPECT_EQ(s->installFolder, t.root() + "/inst/share/vek/Tolmar");
     EXPECT_EQ(s->installRoot, "/");
     env.installVar = "/opt/vek";
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);

@@ -72,7 +72,7 @@ protected:
         s = t.session();
         env.programPath = t.root() + "/inst/bin/TolmarEdition";
         env.userName = "tester";
-        env.installVar = std::string(VEK_SOURCE_DIR) + "/data";
+        env.installVar = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
         env.rwVar = t.root() + "/rw";
         env.home = t.root() + "/home";
         PanelCalls& calls = PanelStateGet(s)->calls;

@@ -619,14 +619,15 @@ namespace {
 // The install folder's Options files give what the built-in defaults give, in both editions.
 TEST(ShippedOptions, TheInstallFoldersFilesHoldTheDefaults) {
     for (const char* edition : {"Lumira", "Tolmar"}) {
-        TestSession t;  // its install folder is the project's data folder
+        TestSession t;
         Session* s = t.session();
         s->edition = edition;
+        s->installFolder = std::string(VEK_BIN_DIR) + "/../share/vek/" + edition;
         const OptionsKeyGroup* groups[] = {&OptionsEditorGroup(s), &OptionsDisplayColorsGroup(s),
                                            &OptionsFileListGroup(s), &OptionsGeneralGroup(s)};
         for (const OptionsKeyGroup* g : groups) {
             std::string path = OptionsFilePath(s, g->fileName);
-            ASSERT_NE(path.find("/data/Profiles/"), std::string::npos) << g->fileName;
+            ASSERT_EQ(path.rfind(s->installFolder + "/Profiles/", 0), 0u) << path;
             std::vector<bool> seen = OptionsKeyFileRead(s, *g);
             for (size_t i = 0; i < g->rows.size(); ++i) {
                 EXPECT_TRUE(seen[i]) << edition << " " << g->rows[i].keyword;

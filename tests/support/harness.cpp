@@ -86,7 +86,7 @@ TestSession::TestSession() {
     session_ = SessionCreate();
     EditCommandsInstall(session_);
     session_->rwRoot = root_ + "/rw";
-    session_->installFolder = std::string(VEK_SOURCE_DIR) + "/data";
+    session_->installFolder = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
     session_->userName = "tester";
     session_->edition = "Tolmar";
     for (const char* sub : {"System", "Temp"}) {
