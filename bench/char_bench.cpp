@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/editkeys.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/editkeys.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"

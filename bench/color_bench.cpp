@@ -29,8 +29,7 @@ struct Corpus {
     Corpus() {
         text.resize(kLines * kWidth, ' ');
         colors.resize(kLines * kWidth);
-        for (size_t i = 0; i < kLines; ++i)
-            CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
+        for (size_t i = 0; i < kLines; ++i) CSourceLine(i, kWidth).copy(&text[i * kWidth], kWidth);
         session = SessionCreate();
         EditCommandsInstall(session);
         session->installFolder = OsDirName(OsProgramPath()) + "/../share/vek/Tolmar";

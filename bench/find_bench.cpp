@@ -6,7 +6,6 @@
 // undo journal on). bench/compare.sh runs the whole open, CHANGE ALL, SAVE, END against other
 // tools.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -15,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/find_cmd.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/find_cmd.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -34,12 +33,12 @@ namespace {
 constexpr int kLines = 1000000;
 
 // Lines of 63 bytes (64 with the terminator) ending in ".": filler words with "data" once in
-// each line at a place that moves from line to line, "needle" only in the last line. The same shape as the file
-// bench/compare.sh writes.
+// each line at a place that moves from line to line, "needle" only in the last line. The same shape
+// as the file bench/compare.sh writes.
 const std::vector<std::string>& BigLines() {
     static const std::vector<std::string> lines = [] {
         static const char* const kWords[] = {"alpha", "bravo", "gamma", "delta", "echo", "foxtrot",
-                                             "golf", "hotel", "india", "kilo", "lima", "mike"};
+                                             "golf",  "hotel", "india", "kilo",  "lima", "mike"};
         std::vector<std::string> out;
         out.reserve(kLines);
         for (int i = 0; i < kLines; ++i) {
@@ -123,8 +122,11 @@ void BM_TaskChangeAll(benchmark::State& state) {
     state.counters["changes"] = TaskGetFindStringCount(big.task);
 }
 BENCHMARK(BM_TaskChangeAll)
-    ->Args({0, 0})->Args({0, 1})->Args({1, 0})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The file of the same lines opened (a full load under a RECFM V profile of 80-byte records),
 // changed with the undo journal on, saved and ended: the editor's "open, CHANGE ALL, SAVE, END"
@@ -156,7 +158,8 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
     bool saved = true;
     for (auto _ : state) {
         state.PauseTiming();
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
         state.ResumeTiming();
         Task* task = TaskNew(s, path, 'E');
         if (!task || TaskGetDataLineCount(task) != kLines) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/linecmd.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
@@ -97,15 +97,24 @@ const std::vector<Typed> kCopy = {{1, "CC"}, {100000, "CC"}, {500000, "A"}};
 void BM_CopyBlockNumbersWithRoom(benchmark::State& state) {
     TimeEnter(state, MakeLines(10), state.range(0) != 0, kCopy, kLines + 100000);
 }
-BENCHMARK(BM_CopyBlockNumbersWithRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyBlockNumbersWithRoom)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_CopyBlockRenumbersTheRest(benchmark::State& state) {
     TimeEnter(state, MakeLines(1), state.range(0) != 0, kCopy, kLines + 100000);
 }
-BENCHMARK(BM_CopyBlockRenumbersTheRest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CopyBlockRenumbersTheRest)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_DeleteBlock(benchmark::State& state) {
-    TimeEnter(state, MakeLines(10), state.range(0) != 0, {{200001, "DD"}, {700000, "DD"}}, kLines - 500000);
+    TimeEnter(state, MakeLines(10), state.range(0) != 0, {{200001, "DD"}, {700000, "DD"}},
+              kLines - 500000);
 }
 BENCHMARK(BM_DeleteBlock)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

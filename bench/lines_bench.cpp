@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/arena.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/arena.h"
 #include "core/edit/exclude.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -69,7 +69,8 @@ void BM_BuildTask(benchmark::State& state) {
         const double perLine = static_cast<double>(after - before) / kLines;
         state.counters["bytes_per_line"] = perLine;
         state.counters["x_text"] = perLine / kLineBytes;
-        state.counters["pool_bytes_per_line"] = static_cast<double>(task->pool->BytesReserved()) / kLines;
+        state.counters["pool_bytes_per_line"] =
+            static_cast<double>(task->pool->BytesReserved()) / kLines;
         state.counters["record_bytes"] = sizeof(LineRecord);
         state.PauseTiming();
         TaskRecordFree(task);

@@ -2,7 +2,6 @@
 // 50 ms), a full load (under 0.4 s), and a whole-file run in a fresh child process that reports
 // its wall time and the peak memory the load added (under twice the file size).
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/edit/linelist.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/fileload.h"
@@ -41,13 +40,14 @@ std::string MakeFile(const std::string& folder) {
     for (int i = 0; i < kLines; ++i) {
         seed = seed * 1103515245u + 12345u;
         size_t len = 30 + (static_cast<size_t>(i) * 37) % 67;  // 30..96, 63 on average
-        if (i == kLines - 1) len = left - 1;  // the last line makes the size exact
+        if (i == kLines - 1) len = left - 1;                   // the last line makes the size exact
         const size_t start = (seed >> 8) % 20;
         for (size_t k = 0; k < len; ++k) text += kWords[(start + k) % (sizeof kWords - 1)];
         text += '\n';
         left -= len + 1;
     }
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
     return path;
 }
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/edit/line.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filesave.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/change_line.h"
 #include "core/commands/edit_commands.h"
-#include "core/edit/find_parms.h"
+#include "core/edit/change_line.h"
 #include "core/edit/find_match.h"
+#include "core/edit/find_parms.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 
@@ -23,8 +23,8 @@ constexpr int kLines = 1000000;
 // per line, "needle" only in the last line.
 const std::vector<std::string>& Lines() {
     static const std::vector<std::string> lines = [] {
-        const char* words[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "theta",
-                               "iota",  "kappa", "lambda", "MOVE",  "PERFORM", "IF", "END-IF"};
+        const char* words[] = {"alpha", "beta",  "gamma",  "delta", "epsilon", "zeta", "theta",
+                               "iota",  "kappa", "lambda", "MOVE",  "PERFORM", "IF",   "END-IF"};
         std::mt19937 rng(1);
         std::vector<std::string> out;
         out.reserve(kLines);
@@ -119,8 +119,8 @@ void BM_ChangeAllFrequentWord(benchmark::State& state) {
         changes = 0;
         for (std::string& l : lines) {
             cols.clear();
-            if (!FindLineAll(parsed.m, l.data(), static_cast<int>(l.size()), 1,
-                             parsed.p.colStart, parsed.p.colEnd, &cols))
+            if (!FindLineAll(parsed.m, l.data(), static_cast<int>(l.size()), 1, parsed.p.colStart,
+                             parsed.p.colEnd, &cols))
                 continue;
             r.Reset();
             ChangeLineApply(parsed.s, parsed.p, ctx, &l, cols, &r);

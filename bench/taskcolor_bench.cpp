@@ -8,8 +8,8 @@
 
 #include "bench/csource.h"
 #include "core/commands/edit_commands.h"
-#include "core/edit/line.h"
 #include "core/edit/color_task.h"
+#include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"

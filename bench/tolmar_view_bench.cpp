@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/linelist.h"
 #include "core/commands/edit_commands.h"
+#include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/frame.h"
@@ -16,10 +16,10 @@
 #include "core/session/var.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
+#include "panel/options.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/options.h"
 #include "panel/winproc.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"

@@ -24,30 +24,42 @@ struct FileElement {
     int element;
 };
 constexpr FileElement kFileOrder[kSchemeElements] = {
-    {"EditText", PE_EDITTEXT},         {"BrowseText", PE_BROWSETEXT},
-    {"SelectedText", PE_SELECTEDTEXT}, {"FoundText", PE_FOUNDTEXT},
-    {"LineNumbers", PE_LINENUMBERS},   {"LineCommands", PE_LINECOMMANDS},
-    {"LineLabels", PE_LINELABELS},     {"BoundsLine", PE_BOUNDSLINE},
-    {"ColsLine", PE_COLSLINE},         {"ExcludeLine", PE_EXCLUDELINE},
-    {"FieldbarLine", PE_FIELDBARLINE}, {"HexLine", PE_HEXLINE},
-    {"InsertLine", PE_INSERTLINE},     {"MaskLine", PE_MASKLINE},
-    {"NoteLine", PE_NOTELINE},         {"RulerLine", PE_RULERLINE},
-    {"TabsLine", PE_TABSLINE},         {"TOFBOFLine", PE_TOFBOFLINE},
-    {"CursorLine", PE_CURSORLINE},     {"DialogLabel", PE_DIALOGLABEL},
-    {"DialogInput", PE_DIALOGINPUT},   {"DialogButton", PE_DIALOGBUTTON},
-    {"FileListDir", PE_FILELISTDIR},   {"FileListFile", PE_FILELISTFILE},
-    {"FileListSelect", PE_FILELISTSELECT}, {"StatusLine", PE_STATUSLINE},
+    {"EditText", PE_EDITTEXT},
+    {"BrowseText", PE_BROWSETEXT},
+    {"SelectedText", PE_SELECTEDTEXT},
+    {"FoundText", PE_FOUNDTEXT},
+    {"LineNumbers", PE_LINENUMBERS},
+    {"LineCommands", PE_LINECOMMANDS},
+    {"LineLabels", PE_LINELABELS},
+    {"BoundsLine", PE_BOUNDSLINE},
+    {"ColsLine", PE_COLSLINE},
+    {"ExcludeLine", PE_EXCLUDELINE},
+    {"FieldbarLine", PE_FIELDBARLINE},
+    {"HexLine", PE_HEXLINE},
+    {"InsertLine", PE_INSERTLINE},
+    {"MaskLine", PE_MASKLINE},
+    {"NoteLine", PE_NOTELINE},
+    {"RulerLine", PE_RULERLINE},
+    {"TabsLine", PE_TABSLINE},
+    {"TOFBOFLine", PE_TOFBOFLINE},
+    {"CursorLine", PE_CURSORLINE},
+    {"DialogLabel", PE_DIALOGLABEL},
+    {"DialogInput", PE_DIALOGINPUT},
+    {"DialogButton", PE_DIALOGBUTTON},
+    {"FileListDir", PE_FILELISTDIR},
+    {"FileListFile", PE_FILELISTFILE},
+    {"FileListSelect", PE_FILELISTSELECT},
+    {"StatusLine", PE_STATUSLINE},
     {"MessageLine", PE_MESSAGELINE},
 };
 
 // The names the colour selectors give the elements, by element number.
 constexpr const char* kSelectorNames[kSchemeElements] = {
-    "LABEL",        "INPUT FIELD",  "BUTTON",       "DIR ENTRY",   "FILE ENTRY",
-    "SELECT ENTRY", "STATUS LINE",  "MESSAGE LINE", "EDIT TEXT",   "BROWSE TEXT",
-    "SELECT TEXT",  "FOUND TEXT",   "LINE NUMBER",  "LINE COMMAND", "LINE LABEL",
-    "BNDS LINE",    "COLS LINE",    "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",
-    "INSERT LINE",  "MASK LINE",    "NOTE LINE",    "RULER LINE",  "TABS LINE",
-    "TOF/BOF LINE", "CURSOR LINE",
+    "LABEL",       "INPUT FIELD",  "BUTTON",      "DIR ENTRY",   "FILE ENTRY",  "SELECT ENTRY",
+    "STATUS LINE", "MESSAGE LINE", "EDIT TEXT",   "BROWSE TEXT", "SELECT TEXT", "FOUND TEXT",
+    "LINE NUMBER", "LINE COMMAND", "LINE LABEL",  "BNDS LINE",   "COLS LINE",   "EXCLUDE LINE",
+    "FIELD LINE",  "HEX LINE",     "INSERT LINE", "MASK LINE",   "NOTE LINE",   "RULER LINE",
+    "TABS LINE",   "TOF/BOF LINE", "CURSOR LINE",
 };
 
 // The element check's names, in the order it tests them.
@@ -70,16 +82,18 @@ constexpr FileElement kCheckOrder[kSchemeElements] = {
 
 // Built-in foreground and background of each element, by element number.
 constexpr uint8_t kBuiltInElements[kSchemeElements][2] = {
-    {11, 0}, {0, 3}, {0, 2}, {3, 0}, {11, 0}, {0, 3}, {7, 10}, {11, 0}, {0, 3}, {0, 3},
-    {3, 0},  {0, 14}, {3, 2}, {0, 2}, {7, 10}, {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
-    {0, 2},  {0, 2}, {0, 2}, {0, 2}, {0, 2}, {0, 3}, {0, 11},
+    {11, 0}, {0, 3}, {0, 2},  {3, 0}, {11, 0}, {0, 3},  {7, 10}, {11, 0}, {0, 3},
+    {0, 3},  {3, 0}, {0, 14}, {3, 2}, {0, 2},  {7, 10}, {0, 2},  {0, 2},  {0, 2},
+    {0, 2},  {0, 2}, {0, 2},  {0, 2}, {0, 2},  {0, 2},  {0, 2},  {0, 3},  {0, 11},
 };
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal number after blanks, moved past; a leading '-' makes it negative. Capped.
 int TakeNumber(std::string_view* text) {
@@ -112,7 +126,9 @@ bool NameIsPlain(std::string_view name) {
     return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos;
 }
 
-std::string FileName(std::string_view name) { return Lower(name) + ".cs"; }
+std::string FileName(std::string_view name) {
+    return Lower(name) + ".cs";
+}
 
 uint32_t Rgb(int r, int g, int b) {
     auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
@@ -122,7 +138,8 @@ uint32_t Rgb(int r, int g, int b) {
 // The session palette and the panel follow the scheme's palette.
 void PaletteCopied(Session* s) {
     const ColorScheme& scheme = ColorSchemeCurrent(s);
-    for (int i = 0; i < 16; ++i) SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
+    for (int i = 0; i < 16; ++i)
+        SessionSetPaletteColor(s, i, scheme.palette[static_cast<size_t>(i)]);
     PanelState* st = PanelStateGet(s);
     st->paletteSent = false;
     PanelInvalidateAll(SessionGetPanel(s));
@@ -195,7 +212,9 @@ ColorScheme ColorSchemeBuiltIn() {
     return scheme;
 }
 
-const ColorScheme& ColorSchemeCurrent(Session* s) { return PanelProfileState(s)->scheme; }
+const ColorScheme& ColorSchemeCurrent(Session* s) {
+    return PanelProfileState(s)->scheme;
+}
 
 void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
     PanelProfileState(s)->scheme = scheme;

@@ -22,16 +22,18 @@
 #include "core/session/var.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/frames.h"
 
 namespace {
 
 constexpr int kPrefixMax = 9;
 
-Panel* PanelOf(const Task* t) { return t ? SessionGetPanel(t->session) : nullptr; }
+Panel* PanelOf(const Task* t) {
+    return t ? SessionGetPanel(t->session) : nullptr;
+}
 
 // The task is the one the Panel shows: the current task under a task frame.
 bool OnTop(const Task* t) {
@@ -40,12 +42,18 @@ bool OnTop(const Task* t) {
     return top && top->kind == "task" && t->session->currentTask == t;
 }
 
-bool ScrollBarOn(Session* s) { return VarGet(s, "ZSCROLLBAR.V") == "TRUE"; }
+bool ScrollBarOn(Session* s) {
+    return VarGet(s, "ZSCROLLBAR.V") == "TRUE";
+}
 
 // The ruler or the field bar takes view row 1.
-bool TopBarShown(const Task* t) { return t->rulerOn || t->fieldbarShown; }
+bool TopBarShown(const Task* t) {
+    return t->rulerOn || t->fieldbarShown;
+}
 
-int RowWidth(Session* s, const Panel* p) { return p->columns - (ScrollBarOn(s) ? 3 : 1); }
+int RowWidth(Session* s, const Panel* p) {
+    return p->columns - (ScrollBarOn(s) ? 3 : 1);
+}
 
 struct Pair {
     uint8_t fg = 0, bg = 0;
@@ -82,27 +90,36 @@ int KindElement(const Task* t, const LineRecord* l) {
     if (l->hexHigh || l->hexLow) return PE_HEXLINE;
     switch (l->kind) {
         case LineKind::TOF:
-        case LineKind::BOF: return PE_TOFBOFLINE;
-        case LineKind::BNDS: return PE_BOUNDSLINE;
-        case LineKind::COLS: return PE_COLSLINE;
-        case LineKind::EXCLUDED: return PE_EXCLUDELINE;
+        case LineKind::BOF:
+            return PE_TOFBOFLINE;
+        case LineKind::BNDS:
+            return PE_BOUNDSLINE;
+        case LineKind::COLS:
+            return PE_COLSLINE;
+        case LineKind::EXCLUDED:
+            return PE_EXCLUDELINE;
         case LineKind::HEXROW1:
         case LineKind::HEXROW2:
-        case LineKind::HEXSEP: return PE_HEXLINE;
-        case LineKind::MASK: return PE_MASKLINE;
-        case LineKind::NOTE: return PE_NOTELINE;
-        case LineKind::TABS: return PE_TABSLINE;
+        case LineKind::HEXSEP:
+            return PE_HEXLINE;
+        case LineKind::MASK:
+            return PE_MASKLINE;
+        case LineKind::NOTE:
+            return PE_NOTELINE;
+        case LineKind::TABS:
+            return PE_TABSLINE;
         case LineKind::DATA:
             if (l->inserted) return PE_INSERTLINE;
             return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
-        default: return PE_LINELABELS;
+        default:
+            return PE_LINELABELS;
     }
 }
 
 // Kinds whose text is shown from its first character whatever the horizontal offset.
 bool Unshifted(LineKind k) {
-    return k == LineKind::TOF || k == LineKind::BOF || k == LineKind::EXCLUDED || k == LineKind::HEXSEP ||
-           k == LineKind::NOTE;
+    return k == LineKind::TOF || k == LineKind::BOF || k == LineKind::EXCLUDED ||
+           k == LineKind::HEXSEP || k == LineKind::NOTE;
 }
 
 // The Top / Bottom of Data banner over s columns.
@@ -131,7 +148,8 @@ std::string FieldBarText(Task* t) {
     if (!def) return out;
     for (const ClrField& f : def->fields) {
         if (f.name == "Undefined") continue;
-        if (static_cast<int>(out.size()) < f.from - 1) out.resize(static_cast<size_t>(f.from - 1), ' ');
+        if (static_cast<int>(out.size()) < f.from - 1)
+            out.resize(static_cast<size_t>(f.from - 1), ' ');
         out += f.name;
     }
     if (out.size() > 255) out.resize(255);
@@ -173,8 +191,10 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
     if (prefix > 0) {
         int element = PE_LINENUMBERS;
         std::string text = EditViewPrefixText(t, line, &element);
-        Pair c = cursorRow && (e.colorCursorLcmd || e.colorCursorLine) ? cursor : Element(s, element);
-        for (int i = 0; i < prefix; ++i) out.Put(static_cast<unsigned char>(text[static_cast<size_t>(i)]), c);
+        Pair c =
+            cursorRow && (e.colorCursorLcmd || e.colorCursorLine) ? cursor : Element(s, element);
+        for (int i = 0; i < prefix; ++i)
+            out.Put(static_cast<unsigned char>(text[static_cast<size_t>(i)]), c);
     }
 
     int offset = t->horzOffset;
@@ -212,7 +232,8 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
             if (ch == 0) ch = ' ';
             Pair c = kind;
             int column = index + 1;
-            if (!banners && selStart > 0 && column >= selStart && (selEnd == 0 || column <= selEnd)) {
+            if (!banners && selStart > 0 && column >= selStart &&
+                (selEnd == 0 || column <= selEnd)) {
                 c = marked;
             } else if (!banners && colors && index < line->capacity) {
                 uint8_t b = colors[index];
@@ -233,7 +254,9 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
     return out.n;
 }
 
-void Invalidate(Task* t, int, int, int, int, bool) { EditViewInvalidate(t); }
+void Invalidate(Task* t, int, int, int, int, bool) {
+    EditViewInvalidate(t);
+}
 
 void FrameLayout(Session* s) {
     EditViewLayout(s);
@@ -287,9 +310,11 @@ void EditViewRefresh(Task* t) {
     PanelClearBody(p);
     int width = RowWidth(s, p);
     if (ScrollBarOn(s))
-        DLMAddObj(p, "EDITSCROLLV", "", "", POBJ_SCROLLV, p->firstBodyRow, p->columns - 2, 1, p->bodyRows, 0, 0);
+        DLMAddObj(p, "EDITSCROLLV", "", "", POBJ_SCROLLV, p->firstBodyRow, p->columns - 2, 1,
+                  p->bodyRows, 0, 0);
     for (int n = 1; n <= p->bodyRows; ++n)
-        DLMAddObj(p, "EDITLINE", "", "", POBJ_EDITLINE, p->firstBodyRow + n - 1, 1, width, width, 0, 0);
+        DLMAddObj(p, "EDITLINE", "", "", POBJ_EDITLINE, p->firstBodyRow + n - 1, 1, width, width, 0,
+                  0);
     PanelInvalidateAll(p);
 }
 
@@ -361,7 +386,8 @@ std::string EditViewPrefixText(Task* t, LineRecord* line, int* element) {
         *element = PE_LINELABELS;
         return "<HEX>    ";
     }
-    if (line->kind == LineKind::HEXROW1 || line->kind == LineKind::HEXROW2) return std::string(kPrefixMax, ' ');
+    if (line->kind == LineKind::HEXROW1 || line->kind == LineKind::HEXROW2)
+        return std::string(kPrefixMax, ' ');
     if (LineHasLineCmd(line)) {
         *element = PE_LINECOMMANDS;
     } else if (LineHasLabel(line) || line->changed || line->errorFlag ||

@@ -28,7 +28,9 @@ void EditViewSync(Task* task);
 // Body row n alone (1-based): its EDITLINE again, painted when repaint is set. Returns the
 // body-row count when n is outside 1..body rows, else 0.
 int EditViewLineRebuild(Task* task, int n, bool repaint);
-inline int EditViewLineRepaint(Task* task, int n) { return EditViewLineRebuild(task, n, true); }
+inline int EditViewLineRepaint(Task* task, int n) {
+    return EditViewLineRebuild(task, n, true);
+}
 // Clears every body row of the view (a task being destroyed).
 void EditViewClear(Task* task);
 

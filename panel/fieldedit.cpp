@@ -28,7 +28,9 @@ namespace {
 
 constexpr size_t kClipboardMax = 255;  // a field's clipboard block holds 256 bytes
 
-std::string& RepeatCommand(Session* s) { return PanelStateGet(s)->scrollRepeat; }
+std::string& RepeatCommand(Session* s) {
+    return PanelStateGet(s)->scrollRepeat;
+}
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -45,17 +47,24 @@ PanelObject* FieldAtCursor(Panel* p) {
 }
 
 // The value index under the cursor.
-int EditIndex(const Panel* p, const PanelObject* f) { return p->cursorCol - f->column + f->hOffset; }
+int EditIndex(const Panel* p, const PanelObject* f) {
+    return p->cursorCol - f->column + f->hOffset;
+}
 bool OnLastShownCell(const Panel* p, const PanelObject* f) {
     return p->cursorCol == f->column + f->displayWidth - 1;
 }
-bool Scrolls(const PanelObject* f) { return f->contentWidth > f->displayWidth; }
+bool Scrolls(const PanelObject* f) {
+    return f->contentWidth > f->displayWidth;
+}
 
-bool BodyRow(const Panel* p, int row) { return row >= p->firstBodyRow && row <= p->lastBodyRow; }
+bool BodyRow(const Panel* p, int row) {
+    return row >= p->firstBodyRow && row <= p->lastBodyRow;
+}
 
 void ClearShortMsgIn(Panel* p) {
     std::string kind = TopKind(p->session);
-    if ((kind == "task" || kind == "filelist") && p->session->shortMsgShown) PanelShowShortMsg(p, "");
+    if ((kind == "task" || kind == "filelist") && p->session->shortMsgShown)
+        PanelShowShortMsg(p, "");
 }
 
 // The task's cursor on the cell of the Panel's cursor, when the Panel's cursor is on one of its
@@ -91,7 +100,9 @@ void TaskKey(Panel* p, int code, int mods, unsigned char ch = 0) {
     if (t) PanelCursorFromTask(p, t);
 }
 
-void Repaint(Panel* p, const PanelObject* f) { PanelInvalidateRow(p, f->row); }
+void Repaint(Panel* p, const PanelObject* f) {
+    PanelInvalidateRow(p, f->row);
+}
 
 // The input field under the cursor, or null after DLM135.
 PanelObject* FieldOrProtected(Panel* p) {
@@ -116,7 +127,8 @@ void NextFieldFrom(Panel* p, int row, int col) {
     for (int n = 0; n <= p->rows; ++n) {
         PanelObject* best = nullptr;
         for (const auto& obj : p->rowObjects[static_cast<size_t>(row)])
-            if (IsInputField(obj.get()) && obj->column >= col && (!best || obj->column < best->column))
+            if (IsInputField(obj.get()) && obj->column >= col &&
+                (!best || obj->column < best->column))
                 best = obj.get();
         if (best) {
             PanelSetCursor(p, best->row, best->column);
@@ -134,7 +146,8 @@ void PrevFieldFrom(Panel* p, int row, int col) {
         PanelObject* best = nullptr;
         if (col >= 1)
             for (const auto& obj : p->rowObjects[static_cast<size_t>(row)])
-                if (IsInputField(obj.get()) && obj->column <= col && (!best || obj->column > best->column))
+                if (IsInputField(obj.get()) && obj->column <= col &&
+                    (!best || obj->column > best->column))
                     best = obj.get();
         if (best) {
             PanelSetCursor(p, best->row, best->column);
@@ -146,7 +159,9 @@ void PrevFieldFrom(Panel* p, int row, int col) {
 }
 
 // The file list's status row follows the field the cursor moved to.
-void FlistStatus(Panel* p) { PanelStateGet(p->session)->calls.flistStatus(p->session); }
+void FlistStatus(Panel* p) {
+    PanelStateGet(p->session)->calls.flistStatus(p->session);
+}
 
 // Puts a command into the command field and runs the frame's Enter handler.
 void FieldCommandRun(Panel* p, const std::string& command) {
@@ -184,7 +199,8 @@ void KeyMappingRun(Panel* p, std::string command, bool pf) {
         PrimaryCommandRun(s, command);
         return;
     }
-    bool bare = InList(verb, {"END", "HELP", "KEYS", "RETRIEVE", "RETURN", "SPLITF", "SPLITH", "SPLITV", "SWAP"}) ||
+    bool bare = InList(verb, {"END", "HELP", "KEYS", "RETRIEVE", "RETURN", "SPLITF", "SPLITH",
+                              "SPLITV", "SWAP"}) ||
                 (!pf && verb == "PASTE");
     std::string field = PanelGetCommandField(p);
     if (!bare && !field.empty()) command += " " + field;
@@ -205,7 +221,9 @@ Task* PanelShownTask(Panel* p) {
     return TopKind(s) == "task" ? s->currentTask : nullptr;
 }
 
-bool PanelOnTaskRow(Panel* p) { return PanelShownTask(p) && BodyRow(p, p->cursorRow); }
+bool PanelOnTaskRow(Panel* p) {
+    return PanelShownTask(p) && BodyRow(p, p->cursorRow);
+}
 
 void PanelKeyUp(Panel* p, int mods) {
     if (!p) return;
@@ -278,7 +296,8 @@ void PanelKeyRight(Panel* p, int mods) {
     PanelObject* f = FieldAtCursor(p);
     if (f && f->type == POBJ_INPUT && Scrolls(f) && OnLastShownCell(p, f)) {
         size_t last = f->value.find_last_not_of(' ');
-        if (last != std::string::npos && static_cast<size_t>(f->hOffset + f->displayWidth) < last + 1) {
+        if (last != std::string::npos &&
+            static_cast<size_t>(f->hOffset + f->displayWidth) < last + 1) {
             ++f->hOffset;
             Repaint(p, f);
             return;
@@ -386,8 +405,12 @@ void PanelScrollBottom(Panel* p) {
     if (p) PrimaryCommandRun(p->session, "BOTTOM");
 }
 
-void PanelScrollUp(Panel* p) { PanelScrollCommand(p, "UP"); }
-void PanelScrollDown(Panel* p) { PanelScrollCommand(p, "DOWN"); }
+void PanelScrollUp(Panel* p) {
+    PanelScrollCommand(p, "UP");
+}
+void PanelScrollDown(Panel* p) {
+    PanelScrollCommand(p, "DOWN");
+}
 
 void PanelScrollCommand(Panel* p, std::string_view verb) {
     if (!p) return;
@@ -421,8 +444,12 @@ int PanelScrollBarClick(Panel* p, int x, int y) {
     return 1;
 }
 
-const std::string& PanelScrollRepeatCommand(Session* s) { return RepeatCommand(s); }
-void PanelScrollRepeatClear(Session* s) { RepeatCommand(s).clear(); }
+const std::string& PanelScrollRepeatCommand(Session* s) {
+    return RepeatCommand(s);
+}
+void PanelScrollRepeatClear(Session* s) {
+    RepeatCommand(s).clear();
+}
 
 void PanelTypeChar(Panel* p, unsigned char ch) {
     if (!p) return;
@@ -442,7 +469,8 @@ void PanelInsertChar(Panel* p, unsigned char ch) {
     PanelObject* f = FieldOrProtected(p);
     if (!f) return;
     int at = EditIndex(p, f);
-    if (f->value.empty() || f->value.back() != ' ' || at < 0 || at >= static_cast<int>(f->value.size())) {
+    if (f->value.empty() || f->value.back() != ' ' || at < 0 ||
+        at >= static_cast<int>(f->value.size())) {
         ShowMsg(p->session, "DLM125", "Field is full.");
         return;
     }
@@ -486,7 +514,8 @@ void PanelBackspace(Panel* p) {
         TaskKey(p, UIK_BACKSPACE, 0);
         return;
     }
-    PanelObject* left = p->cursorCol > 1 ? PanelObjectAt(p, p->cursorRow, p->cursorCol - 1) : nullptr;
+    PanelObject* left =
+        p->cursorCol > 1 ? PanelObjectAt(p, p->cursorRow, p->cursorCol - 1) : nullptr;
     PanelObject* here = FieldAtCursor(p);
     bool scrolled = here && here->hOffset > 0;
     if (p->cursorCol < 2 || (!IsInputField(left) && !scrolled)) {
@@ -655,7 +684,8 @@ void PanelPfKeyExecute(Panel* p, int pf) {
     if (!p || pf < 1 || pf > kPfKeyCount) return;
     std::string command = VarGet(p->session, PfKeyMapVar(pf));
     if (command.empty()) {
-        ShowMsg(p->session, "DLM110", "F%d has no mapping value, see OPTIONS, item KEYS, item PF KEYS", pf);
+        ShowMsg(p->session, "DLM110",
+                "F%d has no mapping value, see OPTIONS, item KEYS, item PF KEYS", pf);
         return;
     }
     KeyMappingRun(p, command, true);

@@ -79,8 +79,15 @@ void PanelPfKeyExecute(Panel* p, int pf);
 // A modifier key map ("ALT", "ALTSHIFT", "CTRL", "CTRLSHIFT") and a key name: DLM120 without a
 // mapping.
 void PanelModifierKey(Panel* p, std::string_view map, std::string_view key);
-inline void PanelAltKey(Panel* p, std::string_view key) { PanelModifierKey(p, "ALT", key); }
-inline void PanelAltShiftKey(Panel* p, std::string_view key) { PanelModifierKey(p, "ALTSHIFT", key); }
-inline void PanelCtrlKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRL", key); }
-inline void PanelCtrlShiftKey(Panel* p, std::string_view key) { PanelModifierKey(p, "CTRLSHIFT", key); }
-
+inline void PanelAltKey(Panel* p, std::string_view key) {
+    PanelModifierKey(p, "ALT", key);
+}
+inline void PanelAltShiftKey(Panel* p, std::string_view key) {
+    PanelModifierKey(p, "ALTSHIFT", key);
+}
+inline void PanelCtrlKey(Panel* p, std::string_view key) {
+    PanelModifierKey(p, "CTRL", key);
+}
+inline void PanelCtrlShiftKey(Panel* p, std::string_view key) {
+    PanelModifierKey(p, "CTRLSHIFT", key);
+}

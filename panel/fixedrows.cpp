@@ -11,9 +11,9 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/options.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/options.h"
 #include "platform/os/tempfile.h"
 
 namespace {
@@ -40,7 +40,9 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-bool IsTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
+bool IsTrue(Session* s, const char* name) {
+    return VarGet(s, name) == "TRUE";
+}
 
 // The text as the STATUS field shows it: cut to the width, its last three characters "..." when
 // it had to be cut.
@@ -75,7 +77,8 @@ void PanelAddMenuBarButtons(Panel* p) {
             int w = static_cast<int>(label.size());
             char command[32];
             std::snprintf(command, sizeof command, "MENUBARBTN%d", item.id);
-            if (AddObj(p, "MENUBTN", label, command, POBJ_BUTTON, 1, col, w, w, PE_DIALOGBUTTON) != 0)
+            if (AddObj(p, "MENUBTN", label, command, POBJ_BUTTON, 1, col, w, w, PE_DIALOGBUTTON) !=
+                0)
                 return;
             col += w;
         }
@@ -105,7 +108,8 @@ void PanelAddCommandRow(Panel* p) {
     int C = p->columns;
     AddObj(p, "PCMDLABEL", label, "", POBJ_STATIC, r, 2, L, L, PE_DIALOGLABEL);
     int fieldWidth = C - L - 3 - S;
-    AddObj(p, "PCMDINFIELD", "", "", POBJ_INPUT, r, L + 3, fieldWidth, kPanelMaxCols, PE_DIALOGINPUT);
+    AddObj(p, "PCMDINFIELD", "", "", POBJ_INPUT, r, L + 3, fieldWidth, kPanelMaxCols,
+           PE_DIALOGINPUT);
     int col = L + 3 + fieldWidth + 1;
     for (const Button& b : buttons) {
         int w = static_cast<int>(std::string_view(b.value).size());

@@ -11,7 +11,8 @@ struct Session;
 
 // The menu-bar buttons of row 1: one MENUBTN per entry of the bar read from OptionsMenuBar.txt
 // (" <name> ", command "MENUBARBTN<id>") from column 2 on, then a filler button to column C - 1;
-// a bar too long for the row leaves no room for the filler (DLM30), and the painter shows what fits.
+// a bar too long for the row leaves no room for the filler (DLM30), and the painter shows what
+// fits.
 void PanelAddMenuBarButtons(Panel* p);
 // PCMDLABEL, PCMDINFIELD and the buttons ZHISTORYBTN, ZENTERBTN and ZCLOSEBTN ask for, ending
 // at column C - 1.

@@ -108,11 +108,15 @@ void PanelFrameRedraw(Session* s) {
     PanelDisplayFramePop(s);
 }
 
-void MainTitleRefresh(Session* s) { MainTitleUpdate(s); }
+void MainTitleRefresh(Session* s) {
+    MainTitleUpdate(s);
+}
 
 void PanelFrameHooksFill(FrontendHooks* hooks) {
     hooks->framePush = PanelDisplayFramePush;
     hooks->framePop = PanelDisplayFramePop;
 }
 
-void PanelPrimaryMenuShow(Session* s) { PanelStateGet(s)->calls.primaryMenuShow(s); }
+void PanelPrimaryMenuShow(Session* s) {
+    PanelStateGet(s)->calls.primaryMenuShow(s);
+}

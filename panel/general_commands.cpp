@@ -28,9 +28,23 @@ namespace {
 
 // Numbers of the Tolmar general table (cmdtables.h).
 enum : int {
-    kBottom = 117, kCancel = 119, kDialog = 147, kDown = 149, kEnd = 154, kExit = 156, kKey = 168,
-    kLeft = 169, kMenu = 172, kPrint = 182, kRetrieve = 187, kReturn = 188, kRight = 189,
-    kSwap = 194, kSwapBack = 195, kTop = 199, kUp = 200,
+    kBottom = 117,
+    kCancel = 119,
+    kDialog = 147,
+    kDown = 149,
+    kEnd = 154,
+    kExit = 156,
+    kKey = 168,
+    kLeft = 169,
+    kMenu = 172,
+    kPrint = 182,
+    kRetrieve = 187,
+    kReturn = 188,
+    kRight = 189,
+    kSwap = 194,
+    kSwapBack = 195,
+    kTop = 199,
+    kUp = 200,
 };
 
 constexpr size_t kWordMax = 1024;
@@ -178,27 +192,59 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
                                  int number) {
     if (!s) return;
     switch (number) {
-        case kEnd: EndCommand(s); return;
-        case kExit: MainWindowClose(s); return;
-        case kPrint: PanelPrintScreen(SessionGetPanel(s)); return;
+        case kEnd:
+            EndCommand(s);
+            return;
+        case kExit:
+            MainWindowClose(s);
+            return;
+        case kPrint:
+            PanelPrintScreen(SessionGetPanel(s));
+            return;
         case kDialog:
             PanelStateGet(s)->calls.dialogStart(s, NameUpper(FirstWord(operands)));
             return;
-        case kMenu: MenuCommand(s, operands); return;
-        case kCancel: Cancel(s); return;
-        case kReturn: Return(s); return;
-        case kSwap: Swap(s, false); return;
-        case kSwapBack: Swap(s, true); return;
-        case kRetrieve: Retrieve(s, operands); return;
+        case kMenu:
+            MenuCommand(s, operands);
+            return;
+        case kCancel:
+            Cancel(s);
+            return;
+        case kReturn:
+            Return(s);
+            return;
+        case kSwap:
+            Swap(s, false);
+            return;
+        case kSwapBack:
+            Swap(s, true);
+            return;
+        case kRetrieve:
+            Retrieve(s, operands);
+            return;
         case kKey:
             if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
             return;
-        case kUp: NoMeaning(s, "GPCMD10", "UP"); return;
-        case kDown: NoMeaning(s, "GPCMD15", "DOWN"); return;
-        case kLeft: NoMeaning(s, "GPCMD20", "LEFT"); return;
-        case kRight: NoMeaning(s, "GPCMD25", "RIGHT"); return;
-        case kTop: NoMeaning(s, "GPCMD30", "TOP"); return;
-        case kBottom: NoMeaning(s, "GPCMD35", "BOTTOM"); return;
-        default: StandInGeneralCommand(s, verb); return;
+        case kUp:
+            NoMeaning(s, "GPCMD10", "UP");
+            return;
+        case kDown:
+            NoMeaning(s, "GPCMD15", "DOWN");
+            return;
+        case kLeft:
+            NoMeaning(s, "GPCMD20", "LEFT");
+            return;
+        case kRight:
+            NoMeaning(s, "GPCMD25", "RIGHT");
+            return;
+        case kTop:
+            NoMeaning(s, "GPCMD30", "TOP");
+            return;
+        case kBottom:
+            NoMeaning(s, "GPCMD35", "BOTTOM");
+            return;
+        default:
+            StandInGeneralCommand(s, verb);
+            return;
     }
 }

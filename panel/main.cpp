@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/session/session.h"
-#include "panel/tolmar.h"
 #include "panel/startup.h"
+#include "panel/tolmar.h"
 #include "platform/os/env.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/term/term.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "core/session/msg.h"
-#include "core/session/optkeys.h"
 #include "core/session/options.h"
+#include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/panelstate.h"
@@ -83,9 +83,9 @@ bool NextToken(std::string_view line, size_t* pos, MenuBarToken* out) {
 // The reader's state while it walks the file.
 struct MenuBarBuild {
     std::unique_ptr<MenuBarMenu> root;
-    std::vector<MenuBarMenu*> open;     // the innermost open menu last
+    std::vector<MenuBarMenu*> open;                   // the innermost open menu last
     std::vector<std::unique_ptr<MenuBarMenu>> loose;  // menus opened where none belongs
-    MenuBarItem* pending = nullptr;     // the item waiting for its PCMD or pull-down
+    MenuBarItem* pending = nullptr;                   // the item waiting for its PCMD or pull-down
     int nextId = 1;
 };
 
@@ -167,14 +167,18 @@ void OptionsMenuBarRead(Session* s) {
     st->menuBar = std::move(b.root);
 }
 
-const MenuBarMenu* PanelMenuBar(Session* s) { return PanelStateGet(s)->menuBar.get(); }
+const MenuBarMenu* PanelMenuBar(Session* s) {
+    return PanelStateGet(s)->menuBar.get();
+}
 
 void OptionsDisplayRead(Session* s) {
     OptionsKeyFileRead(s, kDisplayGroup);
     PanelDisplayOptionsDefaults(s);
 }
 
-void OptionsDisplayWrite(Session* s) { OptionsKeyFileWrite(s, kDisplayGroup); }
+void OptionsDisplayWrite(Session* s) {
+    OptionsKeyFileWrite(s, kDisplayGroup);
+}
 
 void PanelDisplayOptionsDefaults(Session* s) {
     for (const OptionsKeyMap& row : kDisplayRows)

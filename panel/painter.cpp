@@ -28,7 +28,8 @@ constexpr OutlineColor kOutline[6] = {
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -62,8 +63,10 @@ int NearestPaletteIndex(const ColorScheme& cs, uint32_t rgb) {
     int best = 0;
     long bestDist = -1;
     for (int i = 0; i < 16; ++i) {
-        long dr = static_cast<long>((cs.palette[i] >> 16) & 0xFF) - static_cast<long>((rgb >> 16) & 0xFF);
-        long dg = static_cast<long>((cs.palette[i] >> 8) & 0xFF) - static_cast<long>((rgb >> 8) & 0xFF);
+        long dr =
+            static_cast<long>((cs.palette[i] >> 16) & 0xFF) - static_cast<long>((rgb >> 16) & 0xFF);
+        long dg =
+            static_cast<long>((cs.palette[i] >> 8) & 0xFF) - static_cast<long>((rgb >> 8) & 0xFF);
         long db = static_cast<long>(cs.palette[i] & 0xFF) - static_cast<long>(rgb & 0xFF);
         long dist = dr * dr + dg * dg + db * db;
         if (bestDist < 0 || dist < bestDist) {
@@ -74,7 +77,9 @@ int NearestPaletteIndex(const ColorScheme& cs, uint32_t rgb) {
     return best;
 }
 
-unsigned char Color(uint8_t fg, uint8_t bg) { return static_cast<unsigned char>((fg << 4) | (bg & 0x0F)); }
+unsigned char Color(uint8_t fg, uint8_t bg) {
+    return static_cast<unsigned char>((fg << 4) | (bg & 0x0F));
+}
 
 UiCell& CellAt(Panel* p, int row, int col) {
     return p->grid.cells[static_cast<size_t>(row - 1) * p->columns + (col - 1)];
@@ -87,7 +92,8 @@ void PaintRow(Panel* p, const ColorScheme& cs, int row, bool task) {
     if (task && row >= p->firstBodyRow && row <= p->lastBodyRow)
         width = VarGet(s, "ZSCROLLBAR.V") == "TRUE" ? p->columns - 3 : p->columns - 1;
     width = std::clamp(width, 0, kPanelRowCells);
-    unsigned char text[kPanelRowCells], kinds[kPanelRowCells], fg[kPanelRowCells], bg[kPanelRowCells];
+    unsigned char text[kPanelRowCells], kinds[kPanelRowCells], fg[kPanelRowCells],
+        bg[kPanelRowCells];
     int len = 0;
     PanelRowCompose(p, text, kinds, fg, bg, &len, width, row);
     // The drop-down arrow: a button run of exactly two blank cells.
@@ -128,8 +134,8 @@ void PaintScrollBar(Panel* p, const ColorScheme& cs, bool withThumb, bool task) 
     int n = bar->contentWidth;
     if (col < 1 || col > p->columns || n < 1) return;
     const auto& button = cs.elements[PE_DIALOGBUTTON];
-    uint8_t track = static_cast<uint8_t>(
-        NearestPaletteIndex(cs, kOutline[std::max(0, OutlineIndex(VarGet(p->session, "ZOUTLINECOLOR")))].rgb));
+    uint8_t track = static_cast<uint8_t>(NearestPaletteIndex(
+        cs, kOutline[std::max(0, OutlineIndex(VarGet(p->session, "ZOUTLINECOLOR")))].rgb));
     int thumb = -1;
     if (withThumb && n > 2) thumb = ScrollThumb(p->session, task, n - 2);
     for (int i = 0; i < n; ++i) {
@@ -163,7 +169,8 @@ void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsign
     const auto& objects = p->rowObjects[row];
     if (!objects.empty() && objects[0]->type == POBJ_EDITLINE) {
         int bodyRow = row - p->firstBodyRow + 1;
-        *length = std::clamp(EditViewRowCompose(p->session, bodyRow, text, fg, bg, width), 0, width);
+        *length =
+            std::clamp(EditViewRowCompose(p->session, bodyRow, text, fg, bg, width), 0, width);
         return;
     }
     const ColorScheme& cs = ColorSchemeCurrent(p->session);
@@ -185,15 +192,21 @@ void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsign
         int shown = reaches ? std::max(0, width - 1 - first) : obj->displayWidth;
         for (int i = 0; i < shown; ++i) {
             size_t at = static_cast<size_t>(obj->hOffset + i);
-            text[first + i] = static_cast<unsigned char>(at < obj->value.size() ? obj->value[at] : ' ');
+            text[first + i] =
+                static_cast<unsigned char>(at < obj->value.size() ? obj->value[at] : ' ');
             fg[first + i] = obj->fg;
             bg[first + i] = obj->bg;
             switch (obj->type) {
                 case POBJ_BOOL:
                 case POBJ_INPUT:
-                case POBJ_CHOICE: kinds[first + i] = PCK_INPUT; break;
-                case POBJ_BUTTON: kinds[first + i] = PCK_BUTTON; break;
-                default: break;
+                case POBJ_CHOICE:
+                    kinds[first + i] = PCK_INPUT;
+                    break;
+                case POBJ_BUTTON:
+                    kinds[first + i] = PCK_BUTTON;
+                    break;
+                default:
+                    break;
             }
         }
         if (flat && shown > 0) {
@@ -240,7 +253,9 @@ void PanelPaint(Session* s) {
     for (int r = 1; r <= p->rows; ++r) any = any || p->invalid[r];
     if (any) {
         std::string effect = VarGet(s, "ZFIELDEFFECT");
-        char letter = effect.empty() ? '3' : static_cast<char>(std::toupper(static_cast<unsigned char>(effect[0])));
+        char letter = effect.empty()
+                          ? '3'
+                          : static_cast<char>(std::toupper(static_cast<unsigned char>(effect[0])));
         if (letter != '3' || p->scrollBar) OutlineColorCheck(s, cs);
         if (p->invalid[p->commandRow]) p->invalid[1] = true;
         bool bodyPainted = false;

@@ -11,24 +11,36 @@ namespace {
 
 const char* TypeName(int type) {
     switch (type) {
-        case POBJ_BOOL: return "BOOL";
-        case POBJ_BUTTON: return "BUTTON";
-        case POBJ_CHOICE: return "CHOICE";
-        case POBJ_EDITLINE: return "EDITLINE";
-        case POBJ_INPUT: return "INPUT";
-        case POBJ_SCROLLV: return "SCROLLV";
-        case POBJ_STATIC: return "STATIC";
+        case POBJ_BOOL:
+            return "BOOL";
+        case POBJ_BUTTON:
+            return "BUTTON";
+        case POBJ_CHOICE:
+            return "CHOICE";
+        case POBJ_EDITLINE:
+            return "EDITLINE";
+        case POBJ_INPUT:
+            return "INPUT";
+        case POBJ_SCROLLV:
+            return "SCROLLV";
+        case POBJ_STATIC:
+            return "STATIC";
     }
     return "?";
 }
 
-bool RowInRange(const Panel* p, int row) { return row >= 1 && row <= p->rows; }
+bool RowInRange(const Panel* p, int row) {
+    return row >= 1 && row <= p->rows;
+}
 
 int CaretShapeFromLetter(char letter) {
     switch (letter) {
-        case 'H': return UI_CARET_UNDERLINE;
-        case 'V': return UI_CARET_BAR;
-        default: return UI_CARET_BLOCK;  // B, and any letter that names no shape
+        case 'H':
+            return UI_CARET_UNDERLINE;
+        case 'V':
+            return UI_CARET_BAR;
+        default:
+            return UI_CARET_BLOCK;  // B, and any letter that names no shape
     }
 }
 
@@ -88,16 +100,19 @@ int DLMAddObj(Panel* p, std::string_view name, std::string_view value, std::stri
     if (!p) return -1;
     Session* s = p->session;
     if (type < POBJ_BOOL || type > POBJ_STATIC || type == 6) {
-        ShowMsg(s, "DLM5", "DLMAddObj: object at row %d, col %d, invalid object type.", row, column);
+        ShowMsg(s, "DLM5", "DLMAddObj: object at row %d, col %d, invalid object type.", row,
+                column);
         return -1;
     }
     const char* tn = TypeName(type);
     if (name.empty()) {
-        ShowMsg(s, "DLM10", "DLMAddObj: %s object at row %d, col %d, requires name.", tn, row, column);
+        ShowMsg(s, "DLM10", "DLMAddObj: %s object at row %d, col %d, requires name.", tn, row,
+                column);
         return -1;
     }
     if (name.size() > static_cast<size_t>(kPanelObjNameMax)) {
-        ShowMsg(s, "DLM15", "DLMAddObj: %s object at row %d, col %d, name too long.", tn, row, column);
+        ShowMsg(s, "DLM15", "DLMAddObj: %s object at row %d, col %d, name too long.", tn, row,
+                column);
         return -1;
     }
     if (row < 1 || row > kPanelMaxRows) {
@@ -113,13 +128,15 @@ int DLMAddObj(Panel* p, std::string_view name, std::string_view value, std::stri
     if (type != POBJ_EDITLINE && type != POBJ_SCROLLV) {
         if (displayWidth < 1 || displayWidth > kPanelMaxCols) {
             ShowMsg(s, "DLM30",
-                    "DLMAddObj: %s object at row %d, col %d, display width %d, must be between 1 and %d.",
+                    "DLMAddObj: %s object at row %d, col %d, display width %d, must be between 1 "
+                    "and %d.",
                     tn, row, column, displayWidth, kPanelMaxCols);
             return -1;
         }
         if (contentWidth < displayWidth || contentWidth > kPanelMaxCols) {
             ShowMsg(s, "DLM35",
-                    "DLMAddObj: %s object at row %d, col %d, content width %d, must be between %d and %d.",
+                    "DLMAddObj: %s object at row %d, col %d, content width %d, must be between %d "
+                    "and %d.",
                     tn, row, column, contentWidth, displayWidth, kPanelMaxCols);
             return -1;
         }
@@ -158,7 +175,9 @@ std::string PanelObjectGetValue(Panel*, const PanelObject* obj) {
     return obj->value.substr(first, last - first + 1);
 }
 
-const char* PanelObjectGetName(const PanelObject* obj) { return obj ? obj->name.c_str() : ""; }
+const char* PanelObjectGetName(const PanelObject* obj) {
+    return obj ? obj->name.c_str() : "";
+}
 
 PanelObject* PanelFindObject(Panel* p, std::string_view name) {
     if (!p) return nullptr;
@@ -172,7 +191,8 @@ PanelObject* PanelObjectAt(Panel* p, int row, int column) {
     if (!p || row < 1 || row > kPanelMaxRows) return nullptr;
     for (auto& obj : p->rowObjects[row]) {
         if (obj->type == POBJ_STATIC) continue;
-        if (obj->column <= column && column <= obj->column + obj->displayWidth - 1) return obj.get();
+        if (obj->column <= column && column <= obj->column + obj->displayWidth - 1)
+            return obj.get();
     }
     return nullptr;
 }
@@ -230,7 +250,8 @@ void PanelSetCursor(Panel* p, int row, int column) {
 void PanelCaretCreate(Panel* p) {
     if (!p) return;
     PanelState* st = PanelStateGet(p->session);
-    p->grid.caretShape = CaretShapeFromLetter(p->session->insertMode ? st->insertCaret : st->overtypeCaret);
+    p->grid.caretShape =
+        CaretShapeFromLetter(p->session->insertMode ? st->insertCaret : st->overtypeCaret);
     PanelSetCursor(p, p->cursorRow, p->cursorCol);
 }
 
@@ -241,7 +262,9 @@ void PanelInvalidateRows(Panel* p, int firstRow, int count) {
     PanelRequestPaint(p);
 }
 
-void PanelInvalidateRow(Panel* p, int row) { PanelInvalidateRows(p, row, 1); }
+void PanelInvalidateRow(Panel* p, int row) {
+    PanelInvalidateRows(p, row, 1);
+}
 
 void PanelInvalidateAll(Panel* p) {
     if (p) PanelInvalidateRows(p, 1, p->rows);
@@ -258,12 +281,24 @@ void PanelRequestPaint(Panel* p) {
     p->paintPosted = true;
 }
 
-int PanelGetCursorRow(const Panel* p) { return p ? p->cursorRow : 1; }
-int PanelGetCursorCol(const Panel* p) { return p ? p->cursorCol : 1; }
-int PanelGetColumns(const Panel* p) { return p ? p->columns : 0; }
-int PanelGetRows(const Panel* p) { return p ? p->rows : 0; }
-int PanelGetPfLegendRows(const Panel* p) { return p ? p->pfLegendRows : 0; }
-int PanelGetLastBodyRow(const Panel* p) { return p ? p->lastBodyRow : 0; }
+int PanelGetCursorRow(const Panel* p) {
+    return p ? p->cursorRow : 1;
+}
+int PanelGetCursorCol(const Panel* p) {
+    return p ? p->cursorCol : 1;
+}
+int PanelGetColumns(const Panel* p) {
+    return p ? p->columns : 0;
+}
+int PanelGetRows(const Panel* p) {
+    return p ? p->rows : 0;
+}
+int PanelGetPfLegendRows(const Panel* p) {
+    return p ? p->pfLegendRows : 0;
+}
+int PanelGetLastBodyRow(const Panel* p) {
+    return p ? p->lastBodyRow : 0;
+}
 
 void PanelSetScrollBarLeft(Panel* p, int left) {
     if (p) p->scrollBarLeft = left;

@@ -30,17 +30,17 @@ enum PanelObjType {
 };
 
 struct PanelObject {
-    std::string value;         // exactly contentWidth characters, blank-padded
-    bool hasValue = false;     // false for EDITLINE
-    std::string command;       // run by a BUTTON; empty for none
+    std::string value;      // exactly contentWidth characters, blank-padded
+    bool hasValue = false;  // false for EDITLINE
+    std::string command;    // run by a BUTTON; empty for none
     int type = 0;
-    int row = 0;               // 1..200
-    int column = 0;            // 1..255
-    int displayWidth = 0;      // cells shown
-    int contentWidth = 0;      // characters held
-    int hOffset = 0;           // index of the first value character shown
-    uint8_t fg = 0, bg = 0;    // palette indexes
-    std::string name;          // at most 31 characters; several objects may share one
+    int row = 0;             // 1..200
+    int column = 0;          // 1..255
+    int displayWidth = 0;    // cells shown
+    int contentWidth = 0;    // characters held
+    int hOffset = 0;         // index of the first value character shown
+    uint8_t fg = 0, bg = 0;  // palette indexes
+    std::string name;        // at most 31 characters; several objects may share one
 };
 
 struct Panel {
@@ -49,10 +49,10 @@ struct Panel {
     std::array<std::vector<std::unique_ptr<PanelObject>>, kPanelMaxRows + 1> rowObjects;
     std::unique_ptr<PanelObject> scrollBar;  // the one SCROLLV object, or null
     Session* session = nullptr;
-    int commandRow = 1;        // 2 when the menu bar is shown
-    int columns = 0;           // at most 255
-    int rows = 0;              // at most 200
-    int statusWidth = 0;       // columns - 2
+    int commandRow = 1;   // 2 when the menu bar is shown
+    int columns = 0;      // at most 255
+    int rows = 0;         // at most 200
+    int statusWidth = 0;  // columns - 2
     int firstBodyRow = 0;
     int lastBodyRow = 0;
     int bodyRows = 0;
@@ -80,7 +80,8 @@ void PanelDestroy(Panel* p);
 // Adds an object; 0, or -1 after DLM5..DLM35 for a bad type, name, row, column or width.
 int DLMAddObj(Panel* p, std::string_view name, std::string_view value, std::string_view command,
               int type, int row, int column, int displayWidth, int contentWidth, int fg, int bg);
-// Fills the value with contentWidth blanks and copies text into it, cut at contentWidth. No repaint.
+// Fills the value with contentWidth blanks and copies text into it, cut at contentWidth. No
+// repaint.
 void PanelObjectSetValue(Panel* p, PanelObject* obj, std::string_view text);
 // The value without leading and trailing blanks; "" for a null object.
 std::string PanelObjectGetValue(Panel* p, const PanelObject* obj);
@@ -93,8 +94,8 @@ bool PanelIsButtonAt(Panel* p, int row, int column);
 bool PanelIsBoolAt(Panel* p, int row, int column);
 bool PanelIsChoiceArrowAt(Panel* p, int row, int column);  // one of a CHOICE's last two cells
 
-void PanelRowClear(Panel* p, int row);        // a row beyond R is ignored
-void PanelClearBody(Panel* p);                // the scroll bar and the body rows
+void PanelRowClear(Panel* p, int row);  // a row beyond R is ignored
+void PanelClearBody(Panel* p);          // the scroll bar and the body rows
 void PanelClearAllRows(Panel* p);
 void PanelRemoveObjectsByPrefix(Panel* p, std::string_view prefix);
 
@@ -110,8 +111,8 @@ void PanelInvalidateAll(Panel* p);
 // Asks the main window for a paint (once until it is done).
 void PanelRequestPaint(Panel* p);
 
-int PanelGetCursorRow(const Panel* p);   // 1 for null
-int PanelGetCursorCol(const Panel* p);   // 1 for null
+int PanelGetCursorRow(const Panel* p);  // 1 for null
+int PanelGetCursorCol(const Panel* p);  // 1 for null
 int PanelGetColumns(const Panel* p);
 int PanelGetRows(const Panel* p);
 int PanelGetPfLegendRows(const Panel* p);  // 0 for null

@@ -18,7 +18,8 @@ Panel* SessionGetPanel(Session* s) {
 }
 
 void PanelSessionGetPaletteColor(Session* s, int index, int* red, int* green, int* blue) {
-    uint32_t rgb = index >= 0 && index < 16 ? ColorSchemeCurrent(s).palette[static_cast<size_t>(index)] : 0;
+    uint32_t rgb =
+        index >= 0 && index < 16 ? ColorSchemeCurrent(s).palette[static_cast<size_t>(index)] : 0;
     *red = static_cast<int>((rgb >> 16) & 0xFF);
     *green = static_cast<int>((rgb >> 8) & 0xFF);
     *blue = static_cast<int>(rgb & 0xFF);
@@ -31,7 +32,8 @@ void PanelSessionSetPaletteColor(Session* s, int index, int red, int green, int 
 
 void PanelPaletteDefaults(Session* s) {
     const ColorScheme builtIn = ColorSchemeBuiltIn();
-    for (int i = 0; i < 16; ++i) ColorSchemeSetPalette(s, i, builtIn.palette[static_cast<size_t>(i)]);
+    for (int i = 0; i < 16; ++i)
+        ColorSchemeSetPalette(s, i, builtIn.palette[static_cast<size_t>(i)]);
 }
 
 void PanelElementDefaults(Session* s) {
@@ -58,20 +60,33 @@ void PanelSessionFieldEffectSet(Session* s, std::string_view effect) {
     if (effect.empty()) return;
     int margin;
     switch (std::toupper(static_cast<unsigned char>(effect.front()))) {
-        case '3': margin = 5; break;
-        case 'O': margin = 4; break;
-        case 'T': margin = 1; break;
-        case 'N': margin = 0; break;
-        default: return;
+        case '3':
+            margin = 5;
+            break;
+        case 'O':
+            margin = 4;
+            break;
+        case 'T':
+            margin = 1;
+            break;
+        case 'N':
+            margin = 0;
+            break;
+        default:
+            return;
     }
     PanelStateGet(s)->fieldEffectMargin = margin;
 }
 
-int PanelSessionFieldEffectMargin(Session* s) { return PanelStateGet(s)->fieldEffectMargin; }
+int PanelSessionFieldEffectMargin(Session* s) {
+    return PanelStateGet(s)->fieldEffectMargin;
+}
 
 void PanelSessionSetCaretShapes(Session* s, std::string_view insert, std::string_view overtype) {
     PanelState* st = PanelStateGet(s);
-    if (!insert.empty()) st->insertCaret = static_cast<char>(std::toupper(static_cast<unsigned char>(insert[0])));
+    if (!insert.empty())
+        st->insertCaret = static_cast<char>(std::toupper(static_cast<unsigned char>(insert[0])));
     if (!overtype.empty())
-        st->overtypeCaret = static_cast<char>(std::toupper(static_cast<unsigned char>(overtype[0])));
+        st->overtypeCaret =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(overtype[0])));
 }

@@ -64,29 +64,29 @@ struct FrameReshow {
 
 // What the window procedure keeps of the mouse between messages.
 struct PanelMouse {
-    bool buttonDown = false;        // the left button went down over the window
-    bool dragPending = false;       // a drag tick is posted
+    bool buttonDown = false;   // the left button went down over the window
+    bool dragPending = false;  // a drag tick is posted
     int dragX = 0, dragY = 0, dragMods = 0;
-    bool pendingMsgShown = false;   // the two drag-selection refusals, once per run
+    bool pendingMsgShown = false;  // the two drag-selection refusals, once per run
     bool hexMsgShown = false;
 };
 
 struct PanelState {
-    std::unique_ptr<Panel> panel;                      // the session's one current Panel
-    bool paletteSent = false;                          // the backend has the scheme's palette
+    std::unique_ptr<Panel> panel;  // the session's one current Panel
+    bool paletteSent = false;      // the backend has the scheme's palette
     // A terminal measures in cells: one cell is one unit wide and high, and the field-effect
     // margin only decides how fields show ('_' fill, the STATUS object), never a size.
     int cellWidth = 1;
     int cellHeight = 1;
-    int fieldEffectMargin = 5;                         // 5, 4, 1 or 0 by ZFIELDEFFECT
-    char insertCaret = 'V';                            // first letters of ZCURSOR.INSERT
-    char overtypeCaret = 'H';                          //   and ZCURSOR.OVERTYPE
-    bool menuBarShown = false;                         // ZMENUSTYLE "ModernH"
-    std::shared_ptr<MenuBarMenu> menuBar;              // from OptionsMenuBar.txt; null: none
+    int fieldEffectMargin = 5;             // 5, 4, 1 or 0 by ZFIELDEFFECT
+    char insertCaret = 'V';                // first letters of ZCURSOR.INSERT
+    char overtypeCaret = 'H';              //   and ZCURSOR.OVERTYPE
+    bool menuBarShown = false;             // ZMENUSTYLE "ModernH"
+    std::shared_ptr<MenuBarMenu> menuBar;  // from OptionsMenuBar.txt; null: none
     PanelCalls calls;
-    std::vector<FrameReshow> reshowing;                // innermost last
+    std::vector<FrameReshow> reshowing;  // innermost last
     PanelMouse mouse;
-    std::string scrollRepeat;                          // the held scroll-bar arrow's command
+    std::string scrollRepeat;  // the held scroll-bar arrow's command
 
     PanelState();
     ~PanelState();

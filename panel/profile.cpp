@@ -47,7 +47,9 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-std::string Cut(std::string_view text, size_t max) { return std::string(text.substr(0, max)); }
+std::string Cut(std::string_view text, size_t max) {
+    return std::string(text.substr(0, max));
+}
 
 // The history lines of the profile; the file and command histories have files of their own.
 bool HistoryLine(Session* s, const std::string& name, const std::string& value) {

@@ -12,20 +12,20 @@
 struct Session;
 
 inline constexpr int kPathHistoryEntries = 16;
-inline constexpr size_t kHistoryTextMax = 255;   // longer texts are not kept
-inline constexpr size_t kEnterSettingMax = 15;   // characters kept of the Enter settings
+inline constexpr size_t kHistoryTextMax = 255;  // longer texts are not kept
+inline constexpr size_t kEnterSettingMax = 15;  // characters kept of the Enter settings
 
 // The session's profile state (one member of Session, made on first use).
 struct TolmarProfile {
     std::array<std::string, kPathHistoryEntries> pathHistory;  // [0] the most recent
     std::array<std::string, kPathHistoryEntries> typeHistory;  // [0] the most recent
-    std::string enterStyle;      // ZENTER.STYLE: "3270" or "Standard"
-    std::string enterKey3270;    // ZENTER.KEY.3270: its first letter counts
-    std::string enterKeyCr;      // ZENTER.KEY.CR: its first letter counts
-    bool scrollBarH = false;     // ZSCROLLBAR.H is "TRUE"
-    bool scrollBarV = false;     // ZSCROLLBAR.V is "TRUE"
-    char xlateSubChar = '?';     // first character of ZXLATESUBCHAR
-    char arrowKeyMode = '\0';    // first letter of ZEDIT.ARROWKEYMODE
+    std::string enterStyle;                                    // ZENTER.STYLE: "3270" or "Standard"
+    std::string enterKey3270;  // ZENTER.KEY.3270: its first letter counts
+    std::string enterKeyCr;    // ZENTER.KEY.CR: its first letter counts
+    bool scrollBarH = false;   // ZSCROLLBAR.H is "TRUE"
+    bool scrollBarV = false;   // ZSCROLLBAR.V is "TRUE"
+    char xlateSubChar = '?';   // first character of ZXLATESUBCHAR
+    char arrowKeyMode = '\0';  // first letter of ZEDIT.ARROWKEYMODE
     ColorScheme scheme = ColorSchemeBuiltIn();
 };
 

@@ -15,7 +15,9 @@ void StandInGeneralCommand(Session* s, std::string_view verb) {
             verb.data());
 }
 
-void StandInFlistEnd(Session* s) { StandInGeneralCommand(s, "END of a file list"); }
+void StandInFlistEnd(Session* s) {
+    StandInGeneralCommand(s, "END of a file list");
+}
 
 void StandInDialogStart(Session*, std::string_view) {}
 
@@ -28,7 +30,9 @@ int StandInDialogRun(Session* s, std::string_view name) {
     return DLG_CANCEL;
 }
 
-bool StandInCheckpointRead(Session*, std::string*, long*, char*) { return false; }
+bool StandInCheckpointRead(Session*, std::string*, long*, char*) {
+    return false;
+}
 
 void StandInCheckpointWrite(Session*, Task*) {}
 
@@ -49,8 +53,12 @@ void StandInFieldRun(Session* s) {
     if (!text.empty()) PrimaryCommandRun(s, text);
 }
 
-bool StandInFlistLineCmdTyped(Session*) { return false; }
+bool StandInFlistLineCmdTyped(Session*) {
+    return false;
+}
 
 void StandInFlistStatus(Session*) {}
 
-int StandInFlistThumb(Session*, int) { return -1; }
+int StandInFlistThumb(Session*, int) {
+    return -1;
+}

@@ -95,10 +95,8 @@ int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser) {
         unsigned mode;
     };
     const Step steps[] = {
-        {temp, kSharedMode},
-        {UserBelow(temp, s->userName), kOwnMode},
-        {system, kSharedMode},
-        {system + "/AllUsers", kSharedMode},
+        {temp, kSharedMode},    {UserBelow(temp, s->userName), kOwnMode},
+        {system, kSharedMode},  {system + "/AllUsers", kSharedMode},
         {userSystem, kOwnMode},
     };
     bool userMade = false;

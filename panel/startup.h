@@ -9,12 +9,12 @@ struct Session;
 
 // What start-up takes from the process's surroundings.
 struct StartupEnv {
-    std::string programPath;   // the running program
-    std::string userName;      // the account name (getpwuid)
-    std::string installVar;    // $VEKRQ70
-    std::string rwVar;         // $VEKRQ70RW
-    std::string xdgDataHome;   // $XDG_DATA_HOME
-    std::string home;          // the user's home folder
+    std::string programPath;  // the running program
+    std::string userName;     // the account name (getpwuid)
+    std::string installVar;   // $VEKRQ70
+    std::string rwVar;        // $VEKRQ70RW
+    std::string xdgDataHome;  // $XDG_DATA_HOME
+    std::string home;         // the user's home folder
 };
 
 // The surroundings of this process.

@@ -19,19 +19,19 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/editview.h"
+#include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
+#include "panel/general_commands.h"
+#include "panel/options.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/general_commands.h"
-#include "panel/frames.h"
-#include "panel/editview.h"
-#include "panel/fieldedit.h"
-#include "panel/winproc.h"
-#include "panel/options.h"
 #include "panel/profile.h"
 #include "panel/stand_ins.h"
 #include "panel/startup.h"
+#include "panel/winproc.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
 
@@ -46,7 +46,9 @@ void StatusText(Session* s, std::string_view text) {
     PanelShowShortMsg(SessionGetPanel(s), shown);
 }
 
-void StatusRefreshed(Session* s) { PanelShowShortMsg(SessionGetPanel(s), ""); }
+void StatusRefreshed(Session* s) {
+    PanelShowShortMsg(SessionGetPanel(s), "");
+}
 
 FrontendHooks MakeHooks() {
     FrontendHooks h;
@@ -76,7 +78,9 @@ void CommandLineOpen(Session* s, const CommandLine& cl) {
         std::string path = PathMakeFull(s, cwd, name);
         if (name.find_first_of("*?") != std::string::npos || OsIsDir(path)) {
             VarSet(s, "ZFLOPTION.OPENWITH",
-                   cl.openMode == 'B' ? "Browse" : cl.openMode == 'V' ? "View" : "Edit");
+                   cl.openMode == 'B'   ? "Browse"
+                   : cl.openMode == 'V' ? "View"
+                                        : "Edit");
             PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
             continue;
         }
@@ -111,7 +115,8 @@ void OpenFirst(Session* s, const std::vector<std::string>& args) {
 void StartupMacroRun(Session* s) {
     std::string path = PanelStartupMacroPath(s);
     if (path.empty()) return;
-    s->hooks.macroRun(s, path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
+    s->hooks.macroRun(s,
+                      path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
 const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};

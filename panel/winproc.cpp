@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/edit/cursor.h"
-#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/files/fileopen.h"
@@ -22,12 +22,12 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/frames.h"
-#include "panel/tolmar.h"
 #include "panel/profile.h"
+#include "panel/tolmar.h"
 
 namespace {
 
@@ -38,7 +38,9 @@ constexpr int kRepeatTick = 901;  // a held scroll-bar arrow
 constexpr int kDragTick = 902;    // a drag outside the data area
 
 // What the procedure keeps of the mouse between messages.
-PanelMouse& Mouse(Session* s) { return PanelStateGet(s)->mouse; }
+PanelMouse& Mouse(Session* s) {
+    return PanelStateGet(s)->mouse;
+}
 
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -46,7 +48,8 @@ std::string TopKind(Session* s) {
 }
 
 char FirstLetter(const std::string& text) {
-    return text.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text.empty() ? '\0'
+                        : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
 }
 
 // The delay of a repetition by ZVSCROLLSPEED: 1..5 are steps from 250 to 50 ms, any other number
@@ -54,11 +57,16 @@ char FirstLetter(const std::string& text) {
 int RepeatDelayMs(Session* s) {
     int speed = std::atoi(VarGet(s, "ZVSCROLLSPEED").c_str());
     switch (speed) {
-        case 1: return 250;
-        case 2: return 200;
-        case 3: return 150;
-        case 4: return 100;
-        case 5: return 50;
+        case 1:
+            return 250;
+        case 2:
+            return 200;
+        case 3:
+            return 150;
+        case 4:
+            return 100;
+        case 5:
+            return 50;
     }
     return std::clamp(speed, 10, 5000);
 }
@@ -110,7 +118,8 @@ void AltKey(Panel* p, const UiKey& key) {
     if (name.empty()) return;
     if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
         name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    bool shift = (key.mods & UIM_SHIFT) || kShiftedSymbols.find(static_cast<char>(key.ch)) != std::string_view::npos;
+    bool shift = (key.mods & UIM_SHIFT) ||
+                 kShiftedSymbols.find(static_cast<char>(key.ch)) != std::string_view::npos;
     if (shift)
         PanelAltShiftKey(p, name);
     else
@@ -144,39 +153,74 @@ void KeyDown(Session* s, Panel* p, const UiKey& key) {
     bool ctrl = key.mods & UIM_CTRL;
     bool shift = key.mods & UIM_SHIFT;
     switch (key.code) {
-        case UIK_BACKSPACE: PanelBackspace(p); break;
-        case UIK_TAB:
-            if (shift) PanelFieldBackTab(p);
-            else PanelFieldTab(p);
+        case UIK_BACKSPACE:
+            PanelBackspace(p);
             break;
-        case UIK_BACKTAB: PanelFieldBackTab(p); break;
-        case UIK_ENTER: PanelEnterKey(s, key); break;
+        case UIK_TAB:
+            if (shift)
+                PanelFieldBackTab(p);
+            else
+                PanelFieldTab(p);
+            break;
+        case UIK_BACKTAB:
+            PanelFieldBackTab(p);
+            break;
+        case UIK_ENTER:
+            PanelEnterKey(s, key);
+            break;
         case UIK_PAGEUP:
-            if (ctrl) PanelScrollTop(p);
-            else PanelScrollUp(p);
+            if (ctrl)
+                PanelScrollTop(p);
+            else
+                PanelScrollUp(p);
             break;
         case UIK_PAGEDOWN:
-            if (ctrl) PanelScrollBottom(p);
-            else PanelScrollDown(p);
+            if (ctrl)
+                PanelScrollBottom(p);
+            else
+                PanelScrollDown(p);
             break;
-        case UIK_END: PanelKeyEnd(p, key.mods); break;
-        case UIK_HOME: PanelCursorToCommandField(p); break;
-        case UIK_LEFT: PanelKeyLeft(p, key.mods); break;
-        case UIK_UP: PanelKeyUp(p, key.mods); break;
-        case UIK_RIGHT: PanelKeyRight(p, key.mods); break;
-        case UIK_DOWN: PanelKeyDown(p, key.mods); break;
-        case UIK_INSERT: PrimaryCommandRun(s, "KEY INSERT"); break;
+        case UIK_END:
+            PanelKeyEnd(p, key.mods);
+            break;
+        case UIK_HOME:
+            PanelCursorToCommandField(p);
+            break;
+        case UIK_LEFT:
+            PanelKeyLeft(p, key.mods);
+            break;
+        case UIK_UP:
+            PanelKeyUp(p, key.mods);
+            break;
+        case UIK_RIGHT:
+            PanelKeyRight(p, key.mods);
+            break;
+        case UIK_DOWN:
+            PanelKeyDown(p, key.mods);
+            break;
+        case UIK_INSERT:
+            PrimaryCommandRun(s, "KEY INSERT");
+            break;
         case UIK_DELETE:
-            if (ctrl) PanelEraseEof(p);
-            else PanelKeyDelete(p);
+            if (ctrl)
+                PanelEraseEof(p);
+            else
+                PanelKeyDelete(p);
             break;
         case UIK_CHAR:
-            if ((key.mods & UIM_ALT) && !(key.mods & UIM_CTRL)) AltKey(p, key);
-            else if (ctrl && !(key.mods & UIM_ALT)) CtrlKey(p, key);
+            if ((key.mods & UIM_ALT) && !(key.mods & UIM_CTRL))
+                AltKey(p, key);
+            else if (ctrl && !(key.mods & UIM_ALT))
+                CtrlKey(p, key);
             break;
-        case UIK_WHEELUP: Wheel(s, false); break;
-        case UIK_WHEELDOWN: Wheel(s, true); break;
-        default: break;  // Escape and the rest
+        case UIK_WHEELUP:
+            Wheel(s, false);
+            break;
+        case UIK_WHEELDOWN:
+            Wheel(s, true);
+            break;
+        default:
+            break;  // Escape and the rest
     }
 }
 
@@ -204,7 +248,9 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
     Task* t = PanelShownTask(p);
     if (t && PanelRowIsTaskData(t, row) && col > UsableColumns(s, p)) return;
     PanelSetCursor(p, row, col);
-    if (PanelIsButtonAt(p, row, col) || PanelIsBoolAt(p, row, col) || PanelIsChoiceArrowAt(p, row, col)) return;
+    if (PanelIsButtonAt(p, row, col) || PanelIsBoolAt(p, row, col) ||
+        PanelIsChoiceArrowAt(p, row, col))
+        return;
     if (!t) return;
     if (PanelRowIsTaskData(t, row)) {
         TaskCursorToCell(t, row, col);
@@ -291,7 +337,8 @@ void Drag(Session* s, Panel* p, int x, int y, int mods) {
     Task* t = PanelShownTask(p);
     if (!t || !PanelRowIsTaskData(t, p->cursorRow)) return;
     if (TaskHasLineCmds(t)) {
-        if (!m.pendingMsgShown) ShowMsg(s, "", "Selection is not allowed when unprocessed line commands are present.");
+        if (!m.pendingMsgShown)
+            ShowMsg(s, "", "Selection is not allowed when unprocessed line commands are present.");
         m.pendingMsgShown = true;
         return;
     }
@@ -375,9 +422,15 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
     if (!s) return 0;
     Panel* p = SessionGetPanel(s);
     switch (msg.code) {
-        case UI_PAINT: PanelPaint(s); return 0;
-        case UI_RESIZE: PanelResize(s, msg.x, msg.y); return 0;
-        case UI_CLOSE: TolmarCloseRequest(s); return 0;
+        case UI_PAINT:
+            PanelPaint(s);
+            return 0;
+        case UI_RESIZE:
+            PanelResize(s, msg.x, msg.y);
+            return 0;
+        case UI_CLOSE:
+            TolmarCloseRequest(s);
+            return 0;
         case UI_COMMAND:
             if (msg.id == 0) {
                 PrimaryCommandRun(s, msg.text);
@@ -404,7 +457,8 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
             if (!p) return 0;
             MouseMsg(s, p, msg);
             break;
-        default: return 0;
+        default:
+            return 0;
     }
     ViewSync(s);
     return 0;
@@ -422,10 +476,14 @@ int PanelPfKeyNumber(Session* s, int fkey, int mods) {
 }
 
 void PanelResize(Session* s, int columns, int rows) {
-    if (columns < kMinCols) ShowMsg(s, "", "At minimum VEK width.");
-    else if (columns > kMaxCols) ShowMsg(s, "", "At maximum VEK width.");
-    if (rows < kMinRows) ShowMsg(s, "", "At minimum VEK depth.");
-    else if (rows > kMaxRows) ShowMsg(s, "", "At maximum VEK depth.");
+    if (columns < kMinCols)
+        ShowMsg(s, "", "At minimum VEK width.");
+    else if (columns > kMaxCols)
+        ShowMsg(s, "", "At maximum VEK width.");
+    if (rows < kMinRows)
+        ShowMsg(s, "", "At minimum VEK depth.");
+    else if (rows > kMaxRows)
+        ShowMsg(s, "", "At maximum VEK depth.");
     columns = std::clamp(columns, kMinCols, kMaxCols);
     rows = std::clamp(rows, kMinRows, kMaxRows);
     Panel* old = SessionGetPanel(s);
@@ -455,7 +513,8 @@ void PanelEnterKey(Session* s, const UiKey& key) {
             enter = PanelCommandFieldFilled(s) || PanelStateGet(s)->calls.flistLineCmdTyped(s);
         } else if (kind == "task" && s->currentTask) {
             Task* t = s->currentTask;
-            enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) || t->insertFirst != nullptr;
+            enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) ||
+                    t->insertFirst != nullptr;
             if (!enter && s->shortMsgShown) PanelShowShortMsg(p, "");
         } else if (kind == "menu" || kind == "dialog") {
             enter = true;
@@ -490,9 +549,10 @@ int PanelDropFiles(Session* s, const std::vector<std::string>& paths) {
     return 0;
 }
 
-bool PanelCommandFieldFilled(Session* s) { return !PanelGetCommandField(SessionGetPanel(s)).empty(); }
+bool PanelCommandFieldFilled(Session* s) {
+    return !PanelGetCommandField(SessionGetPanel(s)).empty();
+}
 
 bool PanelTaskLineCmdsPending(Session* s) {
     return s->currentTask && TaskHasLineCmds(s->currentTask);
 }
-

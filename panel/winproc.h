@@ -27,8 +27,8 @@ int PanelPfKeyNumber(Session* s, int fkey, int mods);
 // cannot be resized by the program). The top frame is laid out again, the cursor in the command
 // field; a shown task's cursor goes to its command line.
 void PanelResize(Session* s, int columns, int rows);
-// Enter in the style the session keeps from ZENTER.STYLE, ZENTER.KEY.3270 and ZENTER.KEY.CR: the Enter
-// function, or the new-line move. A terminal cannot report keypad Enter or the right Ctrl key
+// Enter in the style the session keeps from ZENTER.STYLE, ZENTER.KEY.3270 and ZENTER.KEY.CR: the
+// Enter function, or the new-line move. A terminal cannot report keypad Enter or the right Ctrl key
 // alone: keypad Enter counts as Enter, and Ctrl+Enter (Ctrl+J) also serves the right Ctrl key.
 void PanelEnterKey(Session* s, const UiKey& key);
 // Files dropped on the window, opened in edit mode in order (FileOpenInEditor), never as a
@@ -39,4 +39,3 @@ int PanelDropFiles(Session* s, const std::vector<std::string>& paths);
 bool PanelCommandFieldFilled(Session* s);
 // True when the current task has typed line commands waiting.
 bool PanelTaskLineCmdsPending(Session* s);
-

@@ -20,14 +20,14 @@
 #include "core/edit/view_commands.h"
 #include "core/files/charset.h"
 #include "core/files/crypt_commands.h"
-#include "core/files/numbering.h"
-#include "core/profiles/profile.h"
-#include "core/profiles/profile_dialog.h"
 #include "core/files/enterlines.h"
 #include "core/files/fileload.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
+#include "core/files/numbering.h"
 #include "core/files/save_commands.h"
+#include "core/profiles/profile.h"
+#include "core/profiles/profile_dialog.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dsnvars.h"
 #include "core/session/session.h"
@@ -44,45 +44,86 @@ int RecolorCommand(Session*, Task* task, std::string_view) {
 }
 
 struct EditCmdRow {
-    int number;         // in the Lumira edition
+    int number;  // in the Lumira edition
     const char* verb;
     EditCmdFn handler;  // null: the command's area is not built yet (EDITCMD5)
 };
 
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
-    {54, "BOTTOM", BottomCommand}, {55, "BOUNDS", nullptr},    {56, "CAPS", CapsCommand},
-    {57, "CHANGE", ChangeCommand}, {58, "CHANGEFP", ChangeFpCommand},
+    {54, "BOTTOM", BottomCommand},
+    {55, "BOUNDS", nullptr},
+    {56, "CAPS", CapsCommand},
+    {57, "CHANGE", ChangeCommand},
+    {58, "CHANGEFP", ChangeFpCommand},
     {59, "CHARSET", CharsetCommand},
-    {60, "COLORMAP", ColormapCommand},                         {61, "COLSCOPY", ColsCopyEntry},
-    {62, "COLSCUT", nullptr},     {63, "COLSDELETE", nullptr}, {64, "COLSINSERT", nullptr},
-    {65, "COLSPASTE", nullptr},   {66, "COPY", CopyEntry},     {67, "COPYL", nullptr},
-    {68, "CREATE", nullptr}, {69, "CURSOR", nullptr},
-    {70, "CURSORMOVE", EditCmdCursorMove}, {71, "CUT", CutEntry},
-    {72, "DATA", EditCmdData}, {73, "DATALINE", nullptr},
-    {74, "DECRYPT", DecryptCommand}, {75, "DELEOL", EditCmdDeleol},
-    {76, "DELETE", DeleteEntry}, {77, "DELWORD", EditCmdDelword},
-    {78, "DOWN", EditCmdDown}, {79, "ENCRYPT", EncryptCommand},
+    {60, "COLORMAP", ColormapCommand},
+    {61, "COLSCOPY", ColsCopyEntry},
+    {62, "COLSCUT", nullptr},
+    {63, "COLSDELETE", nullptr},
+    {64, "COLSINSERT", nullptr},
+    {65, "COLSPASTE", nullptr},
+    {66, "COPY", CopyEntry},
+    {67, "COPYL", nullptr},
+    {68, "CREATE", nullptr},
+    {69, "CURSOR", nullptr},
+    {70, "CURSORMOVE", EditCmdCursorMove},
+    {71, "CUT", CutEntry},
+    {72, "DATA", EditCmdData},
+    {73, "DATALINE", nullptr},
+    {74, "DECRYPT", DecryptCommand},
+    {75, "DELEOL", EditCmdDeleol},
+    {76, "DELETE", DeleteEntry},
+    {77, "DELWORD", EditCmdDelword},
+    {78, "DOWN", EditCmdDown},
+    {79, "ENCRYPT", EncryptCommand},
     {80, "ENTER", EnterPrimaryCommand},
-    {81, "EXCLUDE", ExcludeCommand}, {82, "EXPORT", nullptr},  {83, "FIND", FindCommand},
-    {84, "FINDHK", FindHkCommand},                             {85, "FLIP", FlipCommand},
-    {86, "FUZZYDATE", FuzzyDateCommand},                       {87, "HELP", HelpEditCommand},
-    {88, "HEX", HexCommand},      {89, "HEXIN", EditCmdHexin},      {90, "HIDE", HideCommand},
-    {91, "IMPORT", nullptr},      {92, "INSERTLINE", InsertLineCommand},
-    {93, "LABELS", LabelsCommand},                             {94, "LEFT", EditCmdLeft},
-    {95, "LOCATE", LocateEntry},  {96, "MATCH", nullptr},      {97, "MERGEMSG", nullptr},
-    {98, "NOTELINE", nullptr},    {99, "NUMBER", NumberCommand},
-    {100, "PASTE", nullptr},      {101, "PRINT", nullptr},     {102, "PROFILE", ProfileCommand},
-    {103, "RCHANGE", RChangeCommand}, {104, "RECOLOR", RecolorCommand},
-    {105, "RENUMBER", RenumberCommand}, {106, "REPLACE", nullptr},
-    {107, "RESET", nullptr}, {108, "RFIND", RFindCommand},
-    {109, "RIGHT", EditCmdRight}, {110, "RULER", RulerCommand},
-    {111, "SAVE", SaveCommand},   {112, "SAVEAS", SaveAsEntry},
-    {113, "SELECT", nullptr},     {114, "SETEOR", nullptr},    {115, "SHOWEOL", ShowEolCommand},
-    {116, "SORT", nullptr},       {117, "STOLOWER", nullptr},  {118, "STOUPPER", nullptr},
-    {119, "SXCLUDE", nullptr},    {120, "TAGFIND", nullptr},   {121, "TEMPLATE", nullptr},
-    {122, "TABS", TabsCommand},   {123, "TOP", TopCommand},    {124, "UNDO", UndoCommand},
-    {125, "UNNUMBER", UnnumberCommand}, {126, "UP", EditCmdUp},
+    {81, "EXCLUDE", ExcludeCommand},
+    {82, "EXPORT", nullptr},
+    {83, "FIND", FindCommand},
+    {84, "FINDHK", FindHkCommand},
+    {85, "FLIP", FlipCommand},
+    {86, "FUZZYDATE", FuzzyDateCommand},
+    {87, "HELP", HelpEditCommand},
+    {88, "HEX", HexCommand},
+    {89, "HEXIN", EditCmdHexin},
+    {90, "HIDE", HideCommand},
+    {91, "IMPORT", nullptr},
+    {92, "INSERTLINE", InsertLineCommand},
+    {93, "LABELS", LabelsCommand},
+    {94, "LEFT", EditCmdLeft},
+    {95, "LOCATE", LocateEntry},
+    {96, "MATCH", nullptr},
+    {97, "MERGEMSG", nullptr},
+    {98, "NOTELINE", nullptr},
+    {99, "NUMBER", NumberCommand},
+    {100, "PASTE", nullptr},
+    {101, "PRINT", nullptr},
+    {102, "PROFILE", ProfileCommand},
+    {103, "RCHANGE", RChangeCommand},
+    {104, "RECOLOR", RecolorCommand},
+    {105, "RENUMBER", RenumberCommand},
+    {106, "REPLACE", nullptr},
+    {107, "RESET", nullptr},
+    {108, "RFIND", RFindCommand},
+    {109, "RIGHT", EditCmdRight},
+    {110, "RULER", RulerCommand},
+    {111, "SAVE", SaveCommand},
+    {112, "SAVEAS", SaveAsEntry},
+    {113, "SELECT", nullptr},
+    {114, "SETEOR", nullptr},
+    {115, "SHOWEOL", ShowEolCommand},
+    {116, "SORT", nullptr},
+    {117, "STOLOWER", nullptr},
+    {118, "STOUPPER", nullptr},
+    {119, "SXCLUDE", nullptr},
+    {120, "TAGFIND", nullptr},
+    {121, "TEMPLATE", nullptr},
+    {122, "TABS", TabsCommand},
+    {123, "TOP", TopCommand},
+    {124, "UNDO", UndoCommand},
+    {125, "UNNUMBER", UnnumberCommand},
+    {126, "UP", EditCmdUp},
 };
 
 // The Tolmar edition numbers its edit commands 8-77: each maps to the row of the same verb.
@@ -114,7 +155,9 @@ int EditCommandIndex(const Session* s, int number) {
     return number >= kFirst && number <= kLast ? number - kFirst : -1;
 }
 
-const char* EditCommandVerb(int index) { return index >= 0 && index < kCount ? kRows[index].verb : ""; }
+const char* EditCommandVerb(int index) {
+    return index >= 0 && index < kCount ? kRows[index].verb : "";
+}
 
 void EditCommandDispatch(Session* s, std::string_view, std::string_view operands, int number) {
     int index = EditCommandIndex(s, number);

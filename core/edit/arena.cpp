@@ -17,11 +17,15 @@
 
 namespace {
 
-size_t RoundUp(size_t n, size_t g) { return (n + g - 1) / g * g; }
+size_t RoundUp(size_t n, size_t g) {
+    return (n + g - 1) / g * g;
+}
 
 }  // namespace
 
-void TaskArena::SlabFree::operator()(unsigned char* p) const { std::free(p); }
+void TaskArena::SlabFree::operator()(unsigned char* p) const {
+    std::free(p);
+}
 
 TaskArena::~TaskArena() {
     for (unsigned char* p : large_) delete[] p;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class TaskArena {
-public:
+   public:
     TaskArena() = default;
     TaskArena(const TaskArena&) = delete;
     TaskArena& operator=(const TaskArena&) = delete;
@@ -25,7 +25,7 @@ public:
     // Bytes taken from the system for this pool (slabs and large buffers).
     size_t BytesReserved() const { return slabBytes_ + largeBytes_; }
 
-private:
+   private:
     // The first slab of each kind is small, for the many small files; later ones are 2 MiB and
     // aligned so the system can back each with one huge page: a million-line file then costs a
     // few hundred page faults instead of tens of thousands.

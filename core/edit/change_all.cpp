@@ -11,10 +11,10 @@
 #include "core/edit/change_line.h"
 #include "core/edit/color_task.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_match.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
-#include "core/edit/find_match.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/frontend.h"
@@ -30,7 +30,7 @@ bool InScope(int scope, const LineRecord* l) {
 
 // One CHANGE in progress: its parms, the line buffers it reuses and its counts.
 class ChangeRun {
-public:
+   public:
     ChangeRun(Task* task, const FindMatcher& m)
         : task_(task), s_(task->session), p_(&task->find), m_(m), ctx_(ChangeLineCtxOf(task)) {}
 
@@ -40,7 +40,7 @@ public:
     void One(LineRecord* line, int col);
     void Finish();
 
-private:
+   private:
     void FastLine(LineRecord* line);
     void GeneralLine(LineRecord* line, int from);
     void ShiftLine(LineRecord* line, int from);
@@ -115,7 +115,9 @@ void ChangeRun::FastLine(LineRecord* line) {
         if (!(p_->picture1 && p_->string1[0] == '=')) {
             const int last = std::min(static_cast<int>(t.size()), p_->colEnd);
             int c = col;
-            while (c <= last && !m_.oneByte[static_cast<unsigned char>(t[static_cast<size_t>(c - 1)])]) ++c;
+            while (c <= last &&
+                   !m_.oneByte[static_cast<unsigned char>(t[static_cast<size_t>(c - 1)])])
+                ++c;
             col = c + p_->len2;
         }
         CursorAt(line, col);
@@ -165,9 +167,12 @@ void ChangeRun::All(LineRecord* line, int col) {
     const bool fast = ChangeUsesFastPath(*p_);
     for (LineRecord* l = line; l && !stopped_; l = l->next, col = 1) {
         if (l->kind == LineKind::DATA && InScope(p_->scope, l)) {
-            if (fast) FastLine(l);
-            else if (ctx_.dataShift) ShiftLine(l, col);
-            else GeneralLine(l, col);
+            if (fast)
+                FastLine(l);
+            else if (ctx_.dataShift)
+                ShiftLine(l, col);
+            else
+                GeneralLine(l, col);
         }
         if (p_->label2[0] && LineIsAtLabel(task_, l, p_->label2)) break;
     }
@@ -254,14 +259,17 @@ int TextChangeByParms(Task* task, std::string_view text) {
         st.col = dataCol > 0 ? dataCol : 1;
     }
     if (p->len2 == 0 && !p->quoted2) {
-        ShowMsg(s, "FIND65", "String2 null, use QUOTE/QUOTE to indicate null string, CHANGE ignored.");
+        ShowMsg(s, "FIND65",
+                "String2 null, use QUOTE/QUOTE to indicate null string, CHANGE ignored.");
         return 0;
     }
     FindMatcher m;
     FindMatcherForTask(task, *p, &m);
     ChangeRun run(task, m);
-    if (p->direction == FIND_ALL) run.All(st.line, st.col);
-    else run.One(st.line, st.col);
+    if (p->direction == FIND_ALL)
+        run.All(st.line, st.col);
+    else
+        run.One(st.line, st.col);
     run.Finish();
     return 0;
 }

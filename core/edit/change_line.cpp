@@ -18,9 +18,13 @@ namespace {
 
 constexpr long kNoEnd = LONG_MAX;
 
-unsigned char Blank(const ChangeLineCtx& ctx) { return ctx.ebcdic ? 0x40 : 0x20; }
+unsigned char Blank(const ChangeLineCtx& ctx) {
+    return ctx.ebcdic ? 0x40 : 0x20;
+}
 
-bool Overlaps(long a1, long a2, long b1, long b2) { return a1 <= b2 && b1 <= a2; }
+bool Overlaps(long a1, long a2, long b1, long b2) {
+    return a1 <= b2 && b1 <= a2;
+}
 
 // The number field that automatic numbering owns and columns c1..c2 reach into: 0 when none.
 int TouchedNumberField(const ChangeLineCtx& ctx, long c1, long c2, int* first, int* last) {
@@ -42,8 +46,7 @@ int TouchedNumberField(const ChangeLineCtx& ctx, long c1, long c2, int* first, i
 bool NumberFieldRefused(Session* s, const ChangeLineCtx& ctx, long c1, long c2) {
     int first = 0, last = 0;
     if (!TouchedNumberField(ctx, c1, c2, &first, &last)) return false;
-    ShowMsg(s, "FIND60", "Not allowed to change line number field, columns %d to %d.", first,
-            last);
+    ShowMsg(s, "FIND60", "Not allowed to change line number field, columns %d to %d.", first, last);
     return true;
 }
 
@@ -55,7 +58,8 @@ long RegionEnd(const ChangeLineCtx& ctx, long c) {
     if (ctx.numberType == 0) {
         if (ctx.recfm == 'F') segEnd = ctx.maxRecLen;
     } else if (ctx.numberType == 3) {
-        segEnd = (c <= 6 && ctx.numberAuto == 0) ? 6 : (c < 73 ? 72 : (c <= 80 ? 80 : ctx.maxRecLen));
+        segEnd =
+            (c <= 6 && ctx.numberAuto == 0) ? 6 : (c < 73 ? 72 : (c <= 80 ? 80 : ctx.maxRecLen));
     } else if (c < ctx.numColStart) {
         segEnd = ctx.numColStart - 1;
     } else if (c <= ctx.numColEnd) {
@@ -64,8 +68,10 @@ long RegionEnd(const ChangeLineCtx& ctx, long c) {
         segEnd = ctx.maxRecLen;
     }
     long end = kNoEnd;
-    if (c <= ctx.rightBound) end = segEnd > 0 ? std::min<long>(ctx.rightBound, segEnd) : ctx.rightBound;
-    else if (segEnd > 0) end = segEnd;
+    if (c <= ctx.rightBound)
+        end = segEnd > 0 ? std::min<long>(ctx.rightBound, segEnd) : ctx.rightBound;
+    else if (segEnd > 0)
+        end = segEnd;
     return end < c ? kNoEnd : end;
 }
 
@@ -112,10 +118,14 @@ void String2Prepare(const FindParms& p, const ChangeLineCtx& ctx, String2* out) 
 
 unsigned char PictureByte(char pic, unsigned char b, const ChangeLineCtx& ctx) {
     switch (pic) {
-    case '<': return FindByteLower(b, ctx.ebcdic);
-    case '>': return FindByteUpper(b, ctx.ebcdic);
-    case '=': return b;
-    default: return static_cast<unsigned char>(pic);
+        case '<':
+            return FindByteLower(b, ctx.ebcdic);
+        case '>':
+            return FindByteUpper(b, ctx.ebcdic);
+        case '=':
+            return b;
+        default:
+            return static_cast<unsigned char>(pic);
     }
 }
 
@@ -125,16 +135,15 @@ void NewBytes(const String2& s2, const ChangeLineCtx& ctx, std::string_view matc
     out->assign(s2.bytes);
     if (!s2.picture) return;
     for (size_t j = 0; j < out->size(); ++j)
-        (*out)[j] = static_cast<char>(
-            PictureByte((*out)[j], static_cast<unsigned char>(matched[j]), ctx));
+        (*out)[j] =
+            static_cast<char>(PictureByte((*out)[j], static_cast<unsigned char>(matched[j]), ctx));
 }
 
 // One pass over the positions cols[0..count) of one region that ends at column end (kNoEnd:
 // none): the text is rebuilt once, whatever the number of changes. False when a change was
 // refused (message shown); the changes before it are kept.
 bool ApplyRegion(Session* s, const FindParms& p, const String2& s2, const ChangeLineCtx& ctx,
-                 std::string& t, const int* cols, size_t count, long end,
-                 ChangeLineResult* r) {
+                 std::string& t, const int* cols, size_t count, long end, ChangeLineResult* r) {
     const unsigned char blank = Blank(ctx);
     const long len1 = p.len1, len2 = p.len2;
     const size_t a = static_cast<size_t>(cols[0] - 1);
@@ -142,8 +151,8 @@ bool ApplyRegion(Session* s, const FindParms& p, const String2& s2, const Change
     const bool fixed = bounded && static_cast<long>(t.size()) > end;
     const size_t contentEnd = fixed ? static_cast<size_t>(end) : t.size();
     // A line ending inside its region is seen padded with blanks to the region's end.
-    const long pad = bounded && static_cast<long>(contentEnd) < end
-                         ? end - static_cast<long>(contentEnd) : 0;
+    const long pad =
+        bounded && static_cast<long>(contentEnd) < end ? end - static_cast<long>(contentEnd) : 0;
     size_t runStart = contentEnd;
     while (runStart > a && static_cast<unsigned char>(t[runStart - 1]) == blank) --runStart;
     const long runLen = static_cast<long>(contentEnd - runStart);
@@ -345,9 +354,10 @@ void ChangeLineApply(Session* s, const FindParms& parms, const ChangeLineCtx& ct
                 if (t.size() < c0 + s2.bytes.size())
                     t.resize(c0 + s2.bytes.size(), static_cast<char>(blank));
                 for (size_t j = 0; j < s2.bytes.size(); ++j)
-                    t[c0 + j] = s2.picture ? static_cast<char>(PictureByte(
-                                                 s2.bytes[j], static_cast<unsigned char>(t[c0 + j]), ctx))
-                                           : s2.bytes[j];
+                    t[c0 + j] = s2.picture
+                                    ? static_cast<char>(PictureByte(
+                                          s2.bytes[j], static_cast<unsigned char>(t[c0 + j]), ctx))
+                                    : s2.bytes[j];
                 ++r->changes;
                 if (parms.len2 > 0) r->marks.push_back({static_cast<int>(c), parms.len2});
                 continue;
@@ -451,7 +461,8 @@ void ChangeLineAllChars(Session* s, const FindParms& parms, const FindMatcher& m
     const long last = reachPastEnd ? to : std::min(size, to);
     for (long c = from; c <= last; ++c) {
         const bool inLine = c <= static_cast<long>(t.size());
-        const unsigned char b = inLine ? static_cast<unsigned char>(t[static_cast<size_t>(c - 1)]) : blank;
+        const unsigned char b =
+            inLine ? static_cast<unsigned char>(t[static_cast<size_t>(c - 1)]) : blank;
         if (!anyByte && !m.oneByte[b]) continue;
         ++r->matches;
         const unsigned char nb = replacement(b);

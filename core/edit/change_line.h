@@ -17,9 +17,9 @@ struct FindMatcher;
 struct ChangeLineCtx {
     int rightBound = 255;
     int maxRecLen = 128;
-    char recfm = 'V';        // 'F': records are kept MaxRecLen long
-    int numberType = 0;      // 0 NONE, 1 COBOL, 2 STANDARD, 3 COB+STD, 4 OTHER
-    int numberAuto = 0;      // 0 None: the number columns may be changed
+    char recfm = 'V';    // 'F': records are kept MaxRecLen long
+    int numberType = 0;  // 0 NONE, 1 COBOL, 2 STANDARD, 3 COB+STD, 4 OTHER
+    int numberAuto = 0;  // 0 None: the number columns may be changed
     int numColStart = 0;
     int numColEnd = 0;
     bool dataShift = false;  // ZEDIT.DATASHIFTINCHANGE "TRUE" and MaxRecLen below 256
@@ -36,13 +36,13 @@ struct ChangeMark {
 
 // What one call did to its line. Reset it before each line; the vectors keep their room.
 struct ChangeLineResult {
-    int matches = 0;          // occurrences handled (the fast paths count what they find)
-    int changes = 0;          // replacements that altered the line (it gets the changed flag)
-    bool errorMark = false;   // refused by FIND210: the line gets the error flag in place of the
-                              // changed flag (changes made before on it stay)
-    bool stop = false;        // a change was refused after its message: the CHANGE ends here
-    std::vector<ChangeMark> marks;  // each change's new text (general path, string 2 not empty)
-    std::vector<int> cols;    // scratch of the fast path
+    int matches = 0;         // occurrences handled (the fast paths count what they find)
+    int changes = 0;         // replacements that altered the line (it gets the changed flag)
+    bool errorMark = false;  // refused by FIND210: the line gets the error flag in place of the
+                             // changed flag (changes made before on it stay)
+    bool stop = false;       // a change was refused after its message: the CHANGE ends here
+    std::vector<ChangeMark> marks;      // each change's new text (general path, string 2 not empty)
+    std::vector<int> cols;              // scratch of the fast path
     std::string scratch, out, string2;  // scratch of the general path
 
     void Reset() {

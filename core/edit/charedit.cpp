@@ -24,19 +24,44 @@ namespace {
 
 // Messages of the character edits; the two editions number several of them differently.
 enum CharMsgId {
-    M_HEX_LCMD, M_BROWSE_TYPE, M_HEX_SEP, M_WRAP_FULL, M_NO_LINE, M_DATA_NOPARM, M_DATA_AREA,
-    M_HEX_DIGIT, M_HEX_PAIRS, M_HEX_TEXTLINE, M_HEX_AREA, M_INS_SEGMENT_FULL, M_INS_NUMBERS,
-    M_INS_MAXREC, M_INS_NOTMOD, M_OVT_NUMAUTO, M_OVT_MAXREC, M_OVT_NOTMOD, M_DEL_SEL_BROWSE,
-    M_DEL_BROWSE, M_DELEOL_BROWSE, M_DELEOL_NOLINE, M_DELWORD_SEL_BROWSE, M_DELWORD_BROWSE,
-    M_DELWORD_BLANK, M_DELWORD_AREA, M_DEL_NUMBERS, M_DEL_HEXROW, M_DEL_NOTMOD, M_DEL_KEY_NOLINE,
+    M_HEX_LCMD,
+    M_BROWSE_TYPE,
+    M_HEX_SEP,
+    M_WRAP_FULL,
+    M_NO_LINE,
+    M_DATA_NOPARM,
+    M_DATA_AREA,
+    M_HEX_DIGIT,
+    M_HEX_PAIRS,
+    M_HEX_TEXTLINE,
+    M_HEX_AREA,
+    M_INS_SEGMENT_FULL,
+    M_INS_NUMBERS,
+    M_INS_MAXREC,
+    M_INS_NOTMOD,
+    M_OVT_NUMAUTO,
+    M_OVT_MAXREC,
+    M_OVT_NOTMOD,
+    M_DEL_SEL_BROWSE,
+    M_DEL_BROWSE,
+    M_DELEOL_BROWSE,
+    M_DELEOL_NOLINE,
+    M_DELWORD_SEL_BROWSE,
+    M_DELWORD_BROWSE,
+    M_DELWORD_BLANK,
+    M_DELWORD_AREA,
+    M_DEL_NUMBERS,
+    M_DEL_HEXROW,
+    M_DEL_NOTMOD,
+    M_DEL_KEY_NOLINE,
     M_BACKSPACE_NOLINE,
 };
 
 struct CharMsg {
     const char* lumiraId;
     const char* lumiraText;
-    const char* tolmarId;     // null: the edition has no such message
-    const char* tolmarText;   // null: as the Lumira text
+    const char* tolmarId;    // null: the edition has no such message
+    const char* tolmarText;  // null: as the Lumira text
 };
 
 constexpr const char* kBrowse = "In BROWSE, no modify allowed";
@@ -56,7 +81,8 @@ const CharMsg kMsgs[] = {
     {"CHAR60", "HEXIN cursor must in data portion of text line.", "CHAR70", nullptr},
     {"CHAR65", "Insert would exceed maximum record length or overrun line number field.", "CHAR75",
      nullptr},
-    {"CHAR70", "Not allowed to insert chars in line number field, use overtype.", "CHAR80", nullptr},
+    {"CHAR70", "Not allowed to insert chars in line number field, use overtype.", "CHAR80",
+     nullptr},
     {"CHAR75", "Insert would exceed maximum record length.", "CHAR85", nullptr},
     {"CHAR80", kNotModifiable, "CHAR90", nullptr},
     {"CHAR85", "Not allowed to overtype line number field when NUMAUTO is on.", "CHAR95", nullptr},
@@ -73,7 +99,8 @@ const CharMsg kMsgs[] = {
     {"CHAR119", "Cursor must be in data area, command ignored.", "CHAR119", nullptr},
     {"CHAR120", "Not allowed to delete chars in the line number field, use overtype.", "CHAR135",
      nullptr},
-    {"CHAR124", "Not allowed to delete character on hex data line.\nDelete the character on the text line.",
+    {"CHAR124",
+     "Not allowed to delete character on hex data line.\nDelete the character on the text line.",
      "CHAR139", nullptr},
     {"CHAR125", kNotModifiable, "CHAR140", nullptr},
     {nullptr, nullptr, "CHAR120", "Cursor must be on data line for DELETE to work."},
@@ -84,21 +111,32 @@ const CharMsg kMsgs[] = {
 void Msg(const Task* task, CharMsgId id) {
     const CharMsg& m = kMsgs[id];
     if (EditIsTolmar(task->session)) {
-        if (m.tolmarId) ShowMsgText(task->session, m.tolmarId, m.tolmarText ? m.tolmarText : m.lumiraText);
+        if (m.tolmarId)
+            ShowMsgText(task->session, m.tolmarId, m.tolmarText ? m.tolmarText : m.lumiraText);
     } else if (m.lumiraId) {
         ShowMsgText(task->session, m.lumiraId, m.lumiraText);
     }
 }
 
-bool IsData(const LineRecord* l) { return l->kind == LineKind::DATA; }
+bool IsData(const LineRecord* l) {
+    return l->kind == LineKind::DATA;
+}
 bool IsSpecialEditable(const LineRecord* l) {
     return l->kind == LineKind::BNDS || l->kind == LineKind::MASK || l->kind == LineKind::TABS;
 }
-bool IsEditable(const LineRecord* l) { return IsData(l) || IsSpecialEditable(l); }
+bool IsEditable(const LineRecord* l) {
+    return IsData(l) || IsSpecialEditable(l);
+}
 // The rows HEX view and the HX line command add under a line.
-bool IsHexHigh(const LineRecord* l) { return l->kind == LineKind::HEXROW1 || (l->kind == LineKind::NOTE && l->hexHigh); }
-bool IsHexLow(const LineRecord* l) { return l->kind == LineKind::HEXROW2 || (l->kind == LineKind::NOTE && l->hexLow); }
-bool IsAnyHexRow(const LineRecord* l) { return LineIsHexRow(l) || IsHexHigh(l) || IsHexLow(l); }
+bool IsHexHigh(const LineRecord* l) {
+    return l->kind == LineKind::HEXROW1 || (l->kind == LineKind::NOTE && l->hexHigh);
+}
+bool IsHexLow(const LineRecord* l) {
+    return l->kind == LineKind::HEXROW2 || (l->kind == LineKind::NOTE && l->hexLow);
+}
+bool IsAnyHexRow(const LineRecord* l) {
+    return LineIsHexRow(l) || IsHexHigh(l) || IsHexLow(l);
+}
 
 unsigned char BlankFor(const Task* t, const LineRecord* l) {
     return (l->kind == LineKind::DATA || l->kind == LineKind::MASK) ? TaskCharBlank(t) : 0x20;
@@ -107,10 +145,20 @@ unsigned char BlankFor(const Task* t, const LineRecord* l) {
 // A typed-over BNDS, MASK or TABS line is applied by the next Enter.
 void SpecialEdited(Task* t, LineRecord* l) {
     switch (l->kind) {
-    case LineKind::BNDS: t->bndsLineEdited = true; t->bndsLine = l; break;
-    case LineKind::MASK: t->maskLineEdited = true; t->maskLine = l; break;
-    case LineKind::TABS: t->tabsLineEdited = true; t->tabsLine = l; break;
-    default: break;
+        case LineKind::BNDS:
+            t->bndsLineEdited = true;
+            t->bndsLine = l;
+            break;
+        case LineKind::MASK:
+            t->maskLineEdited = true;
+            t->maskLine = l;
+            break;
+        case LineKind::TABS:
+            t->tabsLineEdited = true;
+            t->tabsLine = l;
+            break;
+        default:
+            break;
     }
 }
 
@@ -155,7 +203,8 @@ struct ColRange {
 
 ColRange NumberCols(const Task* t) {
     const TaskProfileFields& p = t->prof;
-    if (p.numberColStart >= 1 && p.numberColEnd >= p.numberColStart) return {p.numberColStart, p.numberColEnd};
+    if (p.numberColStart >= 1 && p.numberColEnd >= p.numberColStart)
+        return {p.numberColStart, p.numberColEnd};
     if (p.numberType == 1) return {1, 6};
     if (p.numberType == 2) return {73, 80};
     return {};
@@ -171,9 +220,12 @@ SegResult SegmentFind(const Task* t, const LineRecord* line, int x, ColRange* se
     const int maxRec = TaskGetMaxRecLen(t);
     const bool autoOn = p.numberAuto != 0;
     if (p.numberType == 3) {  // COB+STD: 1-6, 7-72, 73-80
-        if (x <= 6 && !autoOn) *seg = {1, 6};
-        else if (x < 73) *seg = {7, 72};
-        else *seg = {73, 80};
+        if (x <= 6 && !autoOn)
+            *seg = {1, 6};
+        else if (x < 73)
+            *seg = {7, 72};
+        else
+            *seg = {73, 80};
         *seg = {seg->from, std::min(seg->to, maxRec)};
         return seg->Has(x) ? SEG_OK : SEG_REFUSED;
     }
@@ -214,9 +266,13 @@ void LineCmdDrop(Task* t, LineRecord* l) {
     TaskBlockEndClear(t, l);
 }
 
-int FieldWidth(const Task* t) { return std::min(t->lcmdWidth, kLineFieldWidth); }
+int FieldWidth(const Task* t) {
+    return std::min(t->lcmdWidth, kLineFieldWidth);
+}
 
-void FieldStore(Task* t, LineRecord* l, const std::string& field) { LineCmdFieldSet(t, l, field.c_str()); }
+void FieldStore(Task* t, LineRecord* l, const std::string& field) {
+    LineCmdFieldSet(t, l, field.c_str());
+}
 
 // Repaints the cursor row, with the two rows below in HEX view or above an HX display.
 void RepaintCursorRows(Task* t, LineRecord* line) {
@@ -226,8 +282,12 @@ void RepaintCursorRows(Task* t, LineRecord* line) {
     FrameInvalidateRows(t, row, three ? row + 2 : row, false);
 }
 
-bool Browse(const Task* t) { return t->mode == 'B'; }
-bool InLcmdArea(const Task* t) { return t->cursorCol <= t->lcmdWidth; }
+bool Browse(const Task* t) {
+    return t->mode == 'B';
+}
+bool InLcmdArea(const Task* t) {
+    return t->cursorCol <= t->lcmdWidth;
+}
 
 // Word wrap of text entry: the last word within the bound goes to a new line opened by Enter.
 int WordWrap(Task* t, LineRecord* line, unsigned char ch) {
@@ -243,7 +303,8 @@ int WordWrap(Task* t, LineRecord* line, unsigned char ch) {
             Msg(t, M_WRAP_FULL);
             return -1;
         }
-        carry.assign(reinterpret_cast<const char*>(line->text) + b, static_cast<size_t>(line->length - b));
+        carry.assign(reinterpret_cast<const char*>(line->text) + b,
+                     static_cast<size_t>(line->length - b));
         Journal(t, line);
         line->length = b - 1;
         DataChanged(t, line, false);
@@ -284,7 +345,8 @@ int HexRowType(Task* t, LineRecord* row, unsigned char ch) {
     int byte = d >= 1 && d <= data->length ? data->text[d - 1] : 0;
     char digits[2];
     HexFromByte(digits, static_cast<unsigned char>(byte));
-    char pair[3] = {high ? static_cast<char>(ch) : digits[0], high ? digits[1] : static_cast<char>(ch), 0};
+    char pair[3] = {high ? static_cast<char>(ch) : digits[0],
+                    high ? digits[1] : static_cast<char>(ch), 0};
     const int back = t->cursorRow;
     TaskSetCursorRow(t, dataRow);
     const int rc = HexIn(t, pair);  // a digit that is no hex digit is refused, not typed
@@ -305,7 +367,8 @@ int LcmdType(Task* t, LineRecord* line, unsigned char ch) {
         return 0;
     }
     std::string field(LineGetLineCmd(line), static_cast<size_t>(w));
-    if (t->cursorCol >= 1 && t->cursorCol <= w) field[static_cast<size_t>(t->cursorCol - 1)] = static_cast<char>(ch);
+    if (t->cursorCol >= 1 && t->cursorCol <= w)
+        field[static_cast<size_t>(t->cursorCol - 1)] = static_cast<char>(ch);
     FieldStore(t, line, field);
     if (ch != ' ')
         TaskLineCmdAdd(t, line);
@@ -321,7 +384,8 @@ void KeystrokeCount(Task* t) {
     if (limit <= 0) return;
     if (++t->keystrokes <= limit) return;
     ShowMsgText(t->session, "CHAR25",
-                "You requested to be prompted for a possible SAVE after " + std::to_string(t->keystrokes) +
+                "You requested to be prompted for a possible SAVE after " +
+                    std::to_string(t->keystrokes) +
                     " keystrokes were entered.\nThe keystroke counter is reset to 0 at this time.\n"
                     "The precise time you enter the SAVE command is left up to you.\n");
     t->keystrokes = 0;
@@ -351,7 +415,8 @@ int CharOvertype(Task* task, LineRecord* line, const unsigned char* chars, int c
         // Every column written is checked, not only the first: an overtype that starts left of
         // the numbers must not run into them.
         bool hit = NumberCols(task).Meets(column, last);
-        if (task->prof.numberType == 3) hit = ColRange{1, 6}.Meets(column, last) || ColRange{73, 80}.Meets(column, last);
+        if (task->prof.numberType == 3)
+            hit = ColRange{1, 6}.Meets(column, last) || ColRange{73, 80}.Meets(column, last);
         if (hit) {
             Msg(task, M_OVT_NUMAUTO);
             return -1;
@@ -396,13 +461,16 @@ int CharInsert(Task* task, LineRecord* line, const unsigned char* chars, int col
         const unsigned char blank = TaskCharBlank(task);
         // Blanks at the end of the segment (columns past the text count as blanks).
         int trailing = std::max(0, seg.to - line->length);
-        for (int c = std::min(line->length, seg.to); c >= column && line->text[c - 1] == blank; --c) ++trailing;
+        for (int c = std::min(line->length, seg.to); c >= column && line->text[c - 1] == blank; --c)
+            ++trailing;
         if (trailing == 0) {
             Msg(task, M_INS_SEGMENT_FULL);
             return -1;
         }
         Journal(task, line);
-        if (TaskGetRecfm(task) == 'F' && line->length < maxRec && LinePadToMaxRecLen(task, line) < 0) return -1;
+        if (TaskGetRecfm(task) == 'F' && line->length < maxRec &&
+            LinePadToMaxRecLen(task, line) < 0)
+            return -1;
         if (LinePad(task, line, seg.to) < 0) return -1;
         int rc = 0, done = 0, x = column;
         for (; done < count; ++done, ++x, --trailing) {
@@ -420,7 +488,8 @@ int CharInsert(Task* task, LineRecord* line, const unsigned char* chars, int col
     if (column > line->length) return CharOvertype(task, line, chars, column, count);
     // The line grows; past MaxRecLen only blanks at its end may drop out.
     std::string text(reinterpret_cast<const char*>(line->text), static_cast<size_t>(line->length));
-    text.insert(static_cast<size_t>(column - 1), reinterpret_cast<const char*>(chars), static_cast<size_t>(count));
+    text.insert(static_cast<size_t>(column - 1), reinterpret_cast<const char*>(chars),
+                static_cast<size_t>(count));
     if (static_cast<int>(text.size()) > maxRec) {
         const char blank = static_cast<char>(BlankFor(task, line));
         for (size_t i = static_cast<size_t>(maxRec); i < text.size(); ++i) {
@@ -509,8 +578,8 @@ int CharIn(Task* task, unsigned char ch) {
 
 int CharInXlate(Task* task, unsigned char ch) {
     LineRecord* line = TaskGetCursorLine(task);
-    if (line && TaskIsEbcdic(task) && (line->kind == LineKind::DATA || line->kind == LineKind::MASK) &&
-        !InLcmdArea(task))
+    if (line && TaskIsEbcdic(task) &&
+        (line->kind == LineKind::DATA || line->kind == LineKind::MASK) && !InLcmdArea(task))
         ch = TaskGetCharsetDisplay(task) == 1 ? IbmpcToEbcdic(ch) : Iso8859ToEbcdic(ch);
     return CharIn(task, ch);
 }
@@ -685,7 +754,15 @@ int WordDelete(Task* task) {
     return rc;
 }
 
-int EditCmdHexin(Session*, Task* task, std::string_view operands) { return HexIn(task, operands); }
-int EditCmdData(Session*, Task* task, std::string_view operands) { return DataCommand(task, operands); }
-int EditCmdDeleol(Session*, Task* task, std::string_view) { return CharDeleteToEnd(task); }
-int EditCmdDelword(Session*, Task* task, std::string_view) { return WordDelete(task); }
+int EditCmdHexin(Session*, Task* task, std::string_view operands) {
+    return HexIn(task, operands);
+}
+int EditCmdData(Session*, Task* task, std::string_view operands) {
+    return DataCommand(task, operands);
+}
+int EditCmdDeleol(Session*, Task* task, std::string_view) {
+    return CharDeleteToEnd(task);
+}
+int EditCmdDelword(Session*, Task* task, std::string_view) {
+    return WordDelete(task);
+}

@@ -1,13 +1,12 @@
 #include "core/edit/color_def.h"
 
-#include "core/session/color_selectors.h"
-
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include "core/session/color_selectors.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -588,8 +587,9 @@ int PaletteEntryGet(Session* s, uint32_t value, int n) {
         VarSet(s, name, text);
         VarDeclare(s, name, true);
     }
-    SessionSetPaletteColor(s, n, PaletteRgbFromColorRef(static_cast<uint32_t>(
-                                     std::strtoul(text.c_str(), nullptr, 10))));
+    SessionSetPaletteColor(
+        s, n,
+        PaletteRgbFromColorRef(static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10))));
     return 0;
 }
 

@@ -18,13 +18,16 @@ struct ElementVar {
 
 // Elements 13 and 17 have no variable of their own.
 const ElementVar kElementVars[] = {
-    {0, "ZCOLOR.EDIT.EDIT"},         {1, "ZCOLOR.EDIT.BROWSE"},       {2, "ZCOLOR.EDIT.SELECT"},
-    {3, "ZCOLOR.EDIT.FIND"},         {4, "ZCOLOR.EDIT.NUMBERS"},      {5, "ZCOLOR.EDIT.LCMDS"},
-    {6, "ZCOLOR.EDIT.OTHER"},        {7, "ZCOLOR.EDIT.LINE.CURSOR"},  {8, "ZCOLOR.EDIT.LINE.INSERT"},
-    {9, "ZCOLOR.EDIT.LINE.TOF"},     {10, "ZCOLOR.EDIT.LINE.BNDS"},   {11, "ZCOLOR.EDIT.LINE.COLS"},
-    {12, "ZCOLOR.EDIT.LINE.EXCLUDE"}, {14, "ZCOLOR.EDIT.LINE.HEX"},   {15, "ZCOLOR.EDIT.LINE.MASK"},
-    {16, "ZCOLOR.EDIT.LINE.NOTE"},   {18, "ZCOLOR.EDIT.LINE.TABS"},   {19, "ZCOLOR.FLIST.DIR"},
-    {20, "ZCOLOR.FLIST.FILE"},       {21, "ZCOLOR.FLIST.SELECT"},
+    {0, "ZCOLOR.EDIT.EDIT"},          {1, "ZCOLOR.EDIT.BROWSE"},
+    {2, "ZCOLOR.EDIT.SELECT"},        {3, "ZCOLOR.EDIT.FIND"},
+    {4, "ZCOLOR.EDIT.NUMBERS"},       {5, "ZCOLOR.EDIT.LCMDS"},
+    {6, "ZCOLOR.EDIT.OTHER"},         {7, "ZCOLOR.EDIT.LINE.CURSOR"},
+    {8, "ZCOLOR.EDIT.LINE.INSERT"},   {9, "ZCOLOR.EDIT.LINE.TOF"},
+    {10, "ZCOLOR.EDIT.LINE.BNDS"},    {11, "ZCOLOR.EDIT.LINE.COLS"},
+    {12, "ZCOLOR.EDIT.LINE.EXCLUDE"}, {14, "ZCOLOR.EDIT.LINE.HEX"},
+    {15, "ZCOLOR.EDIT.LINE.MASK"},    {16, "ZCOLOR.EDIT.LINE.NOTE"},
+    {18, "ZCOLOR.EDIT.LINE.TABS"},    {19, "ZCOLOR.FLIST.DIR"},
+    {20, "ZCOLOR.FLIST.FILE"},        {21, "ZCOLOR.FLIST.SELECT"},
 };
 
 }  // namespace
@@ -36,8 +39,9 @@ void ColorTableLoad(Task* task) {
         std::snprintf(name, sizeof name, "ZCOLOR.PALETTE.%02d", i);
         std::string value = VarGet(s, name);
         if (!value.empty())
-            SessionSetPaletteColor(s, i, PaletteRgbFromColorRef(static_cast<uint32_t>(
-                                             std::strtoul(value.c_str(), nullptr, 0))));
+            SessionSetPaletteColor(s, i,
+                                   PaletteRgbFromColorRef(static_cast<uint32_t>(
+                                       std::strtoul(value.c_str(), nullptr, 0))));
     }
     for (const ElementVar& ev : kElementVars) {
         std::string value = VarGet(s, ev.var);

@@ -8,5 +8,6 @@
 struct Task;
 
 // Loads the palette (ZCOLOR.PALETTE.00 .. 15) and the element pairs (ZCOLOR.EDIT.*,
-// ZCOLOR.FLIST.*), resets the colouring carry-over of the task, recolours it and asks for a repaint.
+// ZCOLOR.FLIST.*), resets the colouring carry-over of the task, recolours it and asks for a
+// repaint.
 void ColorTableLoad(Task* task);

@@ -3,11 +3,11 @@
 #include <span>
 #include <string_view>
 
-#include "core/session/editstate.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/session/color_selectors.h"
+#include "core/session/editstate.h"
 #include "core/session/session.h"
 
 namespace {
@@ -27,11 +27,10 @@ void ColorOne(Task* task, const ColorizationDef& def, ClrLineState& state, LineR
     }
     if (LineColorBufAlloc(task, line) != 0) return;
     const unsigned char* text = LineDisplayText(task, line);
-    ClrLineColorize(task->session, def, state, line,
-                    std::string_view(reinterpret_cast<const char*>(text),
-                                     static_cast<size_t>(line->length)),
-                    std::span<uint8_t>(LineColorBuf(line), static_cast<size_t>(line->capacity)),
-                    defaultColor);
+    ClrLineColorize(
+        task->session, def, state, line,
+        std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(line->length)),
+        std::span<uint8_t>(LineColorBuf(line), static_cast<size_t>(line->capacity)), defaultColor);
 }
 
 // The carry-over back into the task's fields (the line is one of the task's own).

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
@@ -18,12 +18,22 @@
 
 namespace {
 
-int Columns(const Task* t) { return std::max(t->session->edit.columns, 1); }
-int LastRow(const Task* t) { return FrameUsableRows(t); }
-int FirstDataCol(const Task* t) { return t->lcmdWidth + 1; }
-bool LineCmdsPending(const Task* t) { return TaskHasLineCmds(t); }
+int Columns(const Task* t) {
+    return std::max(t->session->edit.columns, 1);
+}
+int LastRow(const Task* t) {
+    return FrameUsableRows(t);
+}
+int FirstDataCol(const Task* t) {
+    return t->lcmdWidth + 1;
+}
+bool LineCmdsPending(const Task* t) {
+    return TaskHasLineCmds(t);
+}
 
-void Moved(Task* t) { t->cursorMoved = true; }
+void Moved(Task* t) {
+    t->cursorMoved = true;
+}
 
 void SetCol(Task* t, int col) {
     t->cursorCol = col;
@@ -40,13 +50,18 @@ LineRecord* WorkLine(const Task* t) {
 bool HorizontalExtendAllowed(const Task* t, const LineRecord* line, int mode) {
     if (mode == SEL_NONE || mode == SEL_WHOLELINE || t->hexView || LineCmdsPending(t)) return false;
     switch (line->kind) {
-    case LineKind::BNDS: case LineKind::COLS: case LineKind::MASK: case LineKind::NOTE:
-    case LineKind::TABS: case LineKind::EXCLUDED: case LineKind::TOF:
-        return false;
-    case LineKind::BOF:
-        return mode != SEL_STREAM;
-    default:
-        return true;
+        case LineKind::BNDS:
+        case LineKind::COLS:
+        case LineKind::MASK:
+        case LineKind::NOTE:
+        case LineKind::TABS:
+        case LineKind::EXCLUDED:
+        case LineKind::TOF:
+            return false;
+        case LineKind::BOF:
+            return mode != SEL_STREAM;
+        default:
+            return true;
     }
 }
 
@@ -249,7 +264,8 @@ void CursorDown(Task* task, int mode) {
     else if (allow && !TaskHasSelection(task))
         SelectionExtend(task, 0, 0, mode);
     if (task->cursorRow < LastRow(task)) {
-        if (TaskGetFrameLine(task, task->cursorRow + 1)) TaskSetCursorRow(task, task->cursorRow + 1);
+        if (TaskGetFrameLine(task, task->cursorRow + 1))
+            TaskSetCursorRow(task, task->cursorRow + 1);
     } else if (task->vScrollAtEdge) {
         ScrollLineDown(task, true);
     } else {
@@ -334,7 +350,8 @@ void CursorWordLeft(Task* task, int mode) {
             return;
         }
         int p = d;
-        if (At(task, line, p) != Blank(task, line) && At(task, line, p - 1) == Blank(task, line)) --p;
+        if (At(task, line, p) != Blank(task, line) && At(task, line, p - 1) == Blank(task, line))
+            --p;
         while (p >= 1 && At(task, line, p) == Blank(task, line)) --p;
         while (p >= 1 && At(task, line, p) != Blank(task, line)) --p;
         MoveLeftTimes(task, d - (p + 1), mode);
@@ -345,7 +362,8 @@ void CursorWordLeft(Task* task, int mode) {
         SetCol(task, w + 1);
         CursorUp(task, mode);
         LineRecord* up = TaskGetCursorLine(task);
-        if (up && up->kind == LineKind::DATA && task->cursorRow > 0) MoveRightTimes(task, up->length, mode);
+        if (up && up->kind == LineKind::DATA && task->cursorRow > 0)
+            MoveRightTimes(task, up->length, mode);
     }
 }
 
@@ -484,7 +502,8 @@ void CursorEnd(Task* task) {
     const TaskProfileFields& p = task->prof;
     int e = line->length;
     if (p.numberType == 2 || p.numberType == 3) e = std::min(e, 72);
-    if (p.numberType == 4 && p.numberColStart > 1 && e > p.numberColStart - 1) e = p.numberColStart - 1;
+    if (p.numberType == 4 && p.numberColStart > 1 && e > p.numberColStart - 1)
+        e = p.numberColStart - 1;
     const int h = task->horzOffset;
     if (e == 0) {
         if (h > 0) SetOffset(task, TaskGetOffset(task));
@@ -511,7 +530,8 @@ void CursorEnd(Task* task) {
 }
 
 void CursorNextRow(Task* task) {
-    if (task->cursorRow == LastRow(task) && VarGet(task->session, "ZEDIT.SCROLL.V.WHENENTERATBOT") == "FALSE") {
+    if (task->cursorRow == LastRow(task) &&
+        VarGet(task->session, "ZEDIT.SCROLL.V.WHENENTERATBOT") == "FALSE") {
         CursorToCommandLine(task);
         return;
     }
@@ -595,10 +615,18 @@ int CursorMoveCommand(Task* task, std::string_view operand) {
     }
     for (int n = 0; dir >= 0 && n < count; ++n) {
         switch (dir) {
-        case 0: CursorUp(task, 0); break;
-        case 1: CursorDown(task, 0); break;
-        case 2: CursorLeft(task, 0); break;
-        default: CursorRight(task, 0); break;
+            case 0:
+                CursorUp(task, 0);
+                break;
+            case 1:
+                CursorDown(task, 0);
+                break;
+            case 2:
+                CursorLeft(task, 0);
+                break;
+            default:
+                CursorRight(task, 0);
+                break;
         }
     }
     return rc;

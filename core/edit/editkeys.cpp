@@ -39,24 +39,35 @@ bool SelectionRefused(Task* t, Arrow a) {
     if (pending)
         ShowMsgText(t->session, tolmar ? kArrowIds[a].pending : "WMCMD5",
                     "Selection is not allowed when unprocessed line commands are present.");
-    if (t->hexView) ShowMsgText(t->session, tolmar ? kArrowIds[a].hex : "WMCMD10", "Selection is not allowed in HEX view.");
+    if (t->hexView)
+        ShowMsgText(t->session, tolmar ? kArrowIds[a].hex : "WMCMD10",
+                    "Selection is not allowed in HEX view.");
     return pending || t->hexView;
 }
 
 void NoMeaning(Task* t, Arrow a, bool shift, char keyMode) {
     const bool tolmar = EditIsTolmar(t->session);
     const char* id = tolmar ? (shift ? kArrowIds[a].ctrlShift : kArrowIds[a].ctrl) : "WMCMD15";
-    const std::string text = std::string(shift ? "CTRL+Shift+" : "CTRL+") + kArrowIds[a].name +
-                             " has no meaning in ArrowKeyMode=" + (keyMode == 'W' ? "WINDOWS." : "VEK.");
+    const std::string text =
+        std::string(shift ? "CTRL+Shift+" : "CTRL+") + kArrowIds[a].name +
+        " has no meaning in ArrowKeyMode=" + (keyMode == 'W' ? "WINDOWS." : "VEK.");
     ShowMsgText(t->session, id ? id : "", text);
 }
 
 void Move(Task* t, Arrow a, int mode) {
     switch (a) {
-    case A_UP: CursorUp(t, mode); break;
-    case A_DOWN: CursorDown(t, mode); break;
-    case A_LEFT: CursorLeft(t, mode); break;
-    default: CursorRight(t, mode); break;
+        case A_UP:
+            CursorUp(t, mode);
+            break;
+        case A_DOWN:
+            CursorDown(t, mode);
+            break;
+        case A_LEFT:
+            CursorLeft(t, mode);
+            break;
+        default:
+            CursorRight(t, mode);
+            break;
     }
 }
 
@@ -65,7 +76,9 @@ void ArrowKey(Task* t, Arrow a, int mods) {
     const bool vertical = a == A_UP || a == A_DOWN;
     const bool inData = t->cursorCol > t->lcmdWidth;
     std::string modeText = VarGet(t->session, "ZEDIT.ARROWKEYMODE");
-    const char keyMode = modeText.empty() ? 'V' : static_cast<char>(std::toupper(static_cast<unsigned char>(modeText[0])));
+    const char keyMode =
+        modeText.empty() ? 'V'
+                         : static_cast<char>(std::toupper(static_cast<unsigned char>(modeText[0])));
     if (!shift && !ctrl) {
         Move(t, a, 0);
     } else if (shift && !ctrl) {
@@ -74,10 +87,18 @@ void ArrowKey(Task* t, Arrow a, int mods) {
     } else if (!shift) {
         if (keyMode == 'W') {
             switch (a) {
-            case A_UP: CursorToTopRow(t); break;
-            case A_DOWN: CursorToBottomRow(t); break;
-            case A_LEFT: CursorWordLeft(t, 0); break;
-            default: CursorWordRight(t, 0); break;
+                case A_UP:
+                    CursorToTopRow(t);
+                    break;
+                case A_DOWN:
+                    CursorToBottomRow(t);
+                    break;
+                case A_LEFT:
+                    CursorWordLeft(t, 0);
+                    break;
+                default:
+                    CursorWordRight(t, 0);
+                    break;
             }
         } else if (keyMode == 'V') {
             NoMeaning(t, a, false, keyMode);
@@ -104,32 +125,51 @@ int EditKeyPress(Session* session, const UiKey& key) {
     Task* t = session ? session->currentTask : nullptr;
     if (!t) return 1;
     if (key.code == UIK_NONE && key.ch < 0x20) return 1;  // control bytes go to the CTRL key map
-    t->focusArea = 3;  // the key came to the data window
+    t->focusArea = 3;                                     // the key came to the data window
     const bool shift = key.mods & UIM_SHIFT;
     switch (key.code) {
-    case UIK_NONE: CharInXlate(t, key.ch); break;
-    case UIK_UP: ArrowKey(t, A_UP, key.mods); break;
-    case UIK_DOWN: ArrowKey(t, A_DOWN, key.mods); break;
-    case UIK_LEFT: ArrowKey(t, A_LEFT, key.mods); break;
-    case UIK_RIGHT: ArrowKey(t, A_RIGHT, key.mods); break;
-    case UIK_TAB:
-        if (shift)
+        case UIK_NONE:
+            CharInXlate(t, key.ch);
+            break;
+        case UIK_UP:
+            ArrowKey(t, A_UP, key.mods);
+            break;
+        case UIK_DOWN:
+            ArrowKey(t, A_DOWN, key.mods);
+            break;
+        case UIK_LEFT:
+            ArrowKey(t, A_LEFT, key.mods);
+            break;
+        case UIK_RIGHT:
+            ArrowKey(t, A_RIGHT, key.mods);
+            break;
+        case UIK_TAB:
+            if (shift)
+                CursorBackTab(t);
+            else
+                CursorTab(t);
+            break;
+        case UIK_BACKTAB:
             CursorBackTab(t);
-        else
-            CursorTab(t);
-        break;
-    case UIK_BACKTAB: CursorBackTab(t); break;
-    case UIK_HOME: CursorHome(t); break;
-    case UIK_END:
-        if (shift) {
-            if (!SelectionRefused(t, A_END)) PrimaryCommandRun(session, "SELECT EOL");
-        } else {
-            CursorEnd(t);
-        }
-        break;
-    case UIK_DELETE: KeyDelete(t); break;
-    case UIK_BACKSPACE: KeyBackspace(t); break;
-    default: return 1;
+            break;
+        case UIK_HOME:
+            CursorHome(t);
+            break;
+        case UIK_END:
+            if (shift) {
+                if (!SelectionRefused(t, A_END)) PrimaryCommandRun(session, "SELECT EOL");
+            } else {
+                CursorEnd(t);
+            }
+            break;
+        case UIK_DELETE:
+            KeyDelete(t);
+            break;
+        case UIK_BACKSPACE:
+            KeyBackspace(t);
+            break;
+        default:
+            return 1;
     }
     // The command may have ended the task.
     if (session->currentTask == t && t->cursorMoved) CaretUpdate(session);

@@ -32,7 +32,8 @@ bool MarkerKeeps(const LineRecord* marker) {
     std::string word;
     for (int i = 0; i < 7 && cmd[i] != ' ' && cmd[i] != '\0'; ++i)
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(cmd[i])));
-    return word == "A" || word == "B" || word == "MM" || word == "CC" || word == "DD" || word == "XX";
+    return word == "A" || word == "B" || word == "MM" || word == "CC" || word == "DD" ||
+           word == "XX";
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ int ExcludedMarkersRebuild(Task* task) {
     // Old markers go, except those holding a pending target or block end.
     for (LineRecord* l = task->first; l;) {
         LineRecord* next = l->next;
-        if (l->kind == LineKind::EXCLUDED && !MarkerKeeps(l)) TaskLinesDelete(task, l, 1, true, true);
+        if (l->kind == LineKind::EXCLUDED && !MarkerKeeps(l))
+            TaskLinesDelete(task, l, 1, true, true);
         l = next;
     }
 

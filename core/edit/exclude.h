@@ -14,5 +14,6 @@ void LineUnexclude(Task* task, LineRecord* line);
 // (or moves to the nearest shown line, or to the run's marker). Never changes the modified flag;
 // rebuilds the frame and asks for a repaint. 0, or -1 after TEXTBUF5.
 int ExcludedMarkersRebuild(Task* task);
-// The width of a new marker: MaxRecLen - Offset, at most the screen columns less the line-command area.
+// The width of a new marker: MaxRecLen - Offset, at most the screen columns less the line-command
+// area.
 int ExcludedMarkerWidth(const Task* task);

@@ -7,12 +7,12 @@
 
 #include "core/edit/change_all.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_match.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
-#include "core/edit/find_match.h"
 #include "core/edit/scroll.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
@@ -38,7 +38,11 @@ struct NotedView {
     int offset, col, row;
 
     explicit NotedView(const Task* t)
-        : top(t->topLine), stamp(t->stamp), offset(t->horzOffset), col(t->cursorCol), row(t->cursorRow) {}
+        : top(t->topLine),
+          stamp(t->stamp),
+          offset(t->horzOffset),
+          col(t->cursorCol),
+          row(t->cursorRow) {}
 
     void Restore(Task* task) const {
         task->focusArea = row != 0 ? 3 : 2;
@@ -57,8 +61,10 @@ struct NotedView {
 void RepeatWrap(Task* task) {
     if (!task->rfindCont && !task->rchangeCont) return;
     FindRepeatWrapClear(task);
-    if (task->find.direction == FIND_NEXT) ScrollTop(task);
-    else TaskSetTopLine(task, task->last);
+    if (task->find.direction == FIND_NEXT)
+        ScrollTop(task);
+    else
+        TaskSetTopLine(task, task->last);
     TaskSetCursorRow(task, 1);
     task->cursorMoved = true;
 }
@@ -79,14 +85,18 @@ int RepeatForm(std::string_view ops, std::string_view* rest) {
     return 0;
 }
 
-bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
-bool IsLetterByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigitByte(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetterByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A run of at least three letters that begins a month name (JAN, SEPT, MAY; not MARCHING).
 bool IsMonthStart(std::string_view run) {
-    static constexpr const char* kMonths[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                              "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                              "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static constexpr const char* kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                              "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                              "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     if (run.size() < 3) return false;
     for (const char* month : kMonths) {
         const std::string_view m(month);
@@ -121,9 +131,13 @@ int SearchEntry(Session* s, Task* task, std::string_view ops, bool change) {
 
 }  // namespace
 
-int FindCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, false); }
+int FindCommand(Session* s, Task* task, std::string_view ops) {
+    return SearchEntry(s, task, ops, false);
+}
 
-int ChangeCommand(Session* s, Task* task, std::string_view ops) { return SearchEntry(s, task, ops, true); }
+int ChangeCommand(Session* s, Task* task, std::string_view ops) {
+    return SearchEntry(s, task, ops, true);
+}
 
 int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
     SearchCommandScope kind(s, SEARCH_EXCLUDE);
@@ -187,7 +201,8 @@ int ExcludeCommand(Session* s, Task* task, std::string_view ops) {
                 hide(hit, static_cast<int>(cols.size()));
                 return true;
             });
-        } else if (LineRecord* hit = nullptr; line && FindNextMatch(task, p, m, line, col, &hit, &col)) {
+        } else if (LineRecord* hit = nullptr;
+                   line && FindNextMatch(task, p, m, line, col, &hit, &col)) {
             hide(hit, 1);
         }
     }
@@ -224,10 +239,12 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
     int rc = 0;
     if (ops.empty()) {
         if (!task->lastFindParms.empty()) {
-            FindParseForTask(task, FindRepeatParmsRewrite(task->lastFindParms), 1, FIND_PARSE_SEARCH, true);
+            FindParseForTask(task, FindRepeatParmsRewrite(task->lastFindParms), 1,
+                             FIND_PARSE_SEARCH, true);
             FindSearch(task);
         } else if (!task->lastChangeParms.empty()) {
-            FindParseForTask(task, FindRepeatParmsRewrite(task->lastChangeParms), 2, FIND_PARSE_CHANGE, true);
+            FindParseForTask(task, FindRepeatParmsRewrite(task->lastChangeParms), 2,
+                             FIND_PARSE_CHANGE, true);
             FindSearch(task);
         } else {
             ShowMsg(s, "FIND30", "No previous FIND.");
@@ -246,8 +263,10 @@ int RFindCommand(Session* s, Task* task, std::string_view ops) {
         RetrieveAdd(s, ops);
         VarSet(s, "ZFIND.SAVE", "TRUE");
         const std::string text = FindRepeatParmsRewrite(rest);
-        if (form == 2) FindParseForTask(task, text, 2, FIND_PARSE_CHANGE, true);
-        else FindParseForTask(task, text, 1, FIND_PARSE_SEARCH, true);
+        if (form == 2)
+            FindParseForTask(task, text, 2, FIND_PARSE_CHANGE, true);
+        else
+            FindParseForTask(task, text, 1, FIND_PARSE_SEARCH, true);
         FindSearch(task);
     }
     if (TaskGetFindStringCount(task) == 0) view.Restore(task);
@@ -290,8 +309,10 @@ int FlipCommand(Session*, Task* task, std::string_view) {
     }
     for (LineRecord* l = task->first; l; l = l->next) {
         if (l->kind != LineKind::DATA) continue;
-        if (l->visible) LineExclude(task, l);
-        else LineUnexclude(task, l);
+        if (l->visible)
+            LineExclude(task, l);
+        else
+            LineUnexclude(task, l);
     }
     ExcludedMarkersRebuild(task);
     if (topWasData) {
@@ -396,8 +417,10 @@ int FuzzyDateCommand(Session* s, Task* task, std::string_view) {
     LineRecord* top = TaskGetTopLine(task);
     LineRecord* line = TaskGetCursorLine(task);
     int col = 1;
-    if (line) col = std::max(FindCursorDataCol(task), 1);
-    else line = top;
+    if (line)
+        col = std::max(FindCursorDataCol(task), 1);
+    else
+        line = top;
     for (; line; line = line->next, col = 1) {
         if (line->kind != LineKind::DATA || line->length - (col - 1) < 6) continue;
         const FuzzyDate d = FuzzyDateScan(LineView(line), col);

@@ -10,7 +10,8 @@
 struct Session;
 struct Task;
 
-// FIND [operands]: without operands the FIND dialog; else the old highlights go and the search runs.
+// FIND [operands]: without operands the FIND dialog; else the old highlights go and the search
+// runs.
 int FindCommand(Session* s, Task* task, std::string_view ops);
 // CHANGE [operands]: likewise with the CHANGE dialog and the change.
 int ChangeCommand(Session* s, Task* task, std::string_view ops);

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsQuote(char c) { return c == '\'' || c == '"'; }
+bool IsQuote(char c) {
+    return c == '\'' || c == '"';
+}
 
 // Letter and digit classes of the file's character set. EBCDIC letters are taken as whole
 // ranges, the bytes between the three letter groups included.
@@ -26,21 +28,33 @@ bool IsDigitByte(unsigned char b, bool ebcdic) {
     return ebcdic ? (b >= 0xF0 && b <= 0xF9) : (b >= '0' && b <= '9');
 }
 
-bool IsPictureClass(unsigned char c) { return std::strchr("#@<>$-.=^", c) != nullptr && c != 0; }
+bool IsPictureClass(unsigned char c) {
+    return std::strchr("#@<>$-.=^", c) != nullptr && c != 0;
+}
 
 bool ClassMatch(bool ebcdic, unsigned char b, unsigned char pic) {
     const unsigned char blank = ebcdic ? 0x40 : 0x20;
     switch (pic) {
-    case '#': return IsDigitByte(b, ebcdic);
-    case '@': return IsLetter(b, ebcdic);
-    case '<': return IsLowerLetter(b, ebcdic);
-    case '>': return IsUpperLetter(b, ebcdic);
-    case '$': return b != blank && !IsLetter(b, ebcdic) && !IsDigitByte(b, ebcdic);
-    case '-': return !IsDigitByte(b, ebcdic);
-    case '.': return b < 0x20 || b >= 0x7F;
-    case '=': return true;
-    case '^': return b != blank;
-    default: return false;
+        case '#':
+            return IsDigitByte(b, ebcdic);
+        case '@':
+            return IsLetter(b, ebcdic);
+        case '<':
+            return IsLowerLetter(b, ebcdic);
+        case '>':
+            return IsUpperLetter(b, ebcdic);
+        case '$':
+            return b != blank && !IsLetter(b, ebcdic) && !IsDigitByte(b, ebcdic);
+        case '-':
+            return !IsDigitByte(b, ebcdic);
+        case '.':
+            return b < 0x20 || b >= 0x7F;
+        case '=':
+            return true;
+        case '^':
+            return b != blank;
+        default:
+            return false;
     }
 }
 
@@ -55,18 +69,18 @@ bool LiteralMatch(bool ebcdic, unsigned char b, unsigned char lit) {
 bool RestMatches(const FindMatcher& m, const unsigned char* t, size_t i) {
     const size_t n = static_cast<size_t>(m.len);
     switch (m.mode) {
-    case FindMatcher::EXACT:
-        return n <= 1 || std::memcmp(t + i + 1, m.exact.data() + 1, n - 1) == 0;
-    case FindMatcher::CASELESS:
-        for (size_t j = 1; j < n; ++j) {
-            const char b = static_cast<char>(t[i + j]);
-            if (b != m.lower[j] && b != m.upper[j]) return false;
-        }
-        return true;
-    default:
-        for (size_t j = 1; j < n; ++j)
-            if (!m.picture[j][t[i + j]]) return false;
-        return true;
+        case FindMatcher::EXACT:
+            return n <= 1 || std::memcmp(t + i + 1, m.exact.data() + 1, n - 1) == 0;
+        case FindMatcher::CASELESS:
+            for (size_t j = 1; j < n; ++j) {
+                const char b = static_cast<char>(t[i + j]);
+                if (b != m.lower[j] && b != m.upper[j]) return false;
+            }
+            return true;
+        default:
+            for (size_t j = 1; j < n; ++j)
+                if (!m.picture[j][t[i + j]]) return false;
+            return true;
     }
 }
 
@@ -75,14 +89,17 @@ bool BoundaryOk(const FindMatcher& m, const unsigned char* t, size_t n, size_t i
     const bool beforeMissing = i == 0;
     const bool afterMissing = after >= n;
     switch (m.matchKind) {
-    case FIND_MATCH_PREFIX:
-        return (beforeMissing || m.delimiter[t[i - 1]]) && !afterMissing && !m.delimiter[t[after]];
-    case FIND_MATCH_SUFFIX:
-        return !beforeMissing && !m.delimiter[t[i - 1]] && (afterMissing || m.delimiter[t[after]]);
-    case FIND_MATCH_WORD:
-        return (beforeMissing || m.delimiter[t[i - 1]]) && (afterMissing || m.delimiter[t[after]]);
-    default:
-        return true;
+        case FIND_MATCH_PREFIX:
+            return (beforeMissing || m.delimiter[t[i - 1]]) && !afterMissing &&
+                   !m.delimiter[t[after]];
+        case FIND_MATCH_SUFFIX:
+            return !beforeMissing && !m.delimiter[t[i - 1]] &&
+                   (afterMissing || m.delimiter[t[after]]);
+        case FIND_MATCH_WORD:
+            return (beforeMissing || m.delimiter[t[i - 1]]) &&
+                   (afterMissing || m.delimiter[t[after]]);
+        default:
+            return true;
     }
 }
 
@@ -288,8 +305,8 @@ int FindLinePrev(const FindMatcher& m, const char* text, int len, int from, int 
     return 0;
 }
 
-int FindLineAll(const FindMatcher& m, const char* text, int len, int from, int colStart,
-                int colEnd, std::vector<int>* cols) {
+int FindLineAll(const FindMatcher& m, const char* text, int len, int from, int colStart, int colEnd,
+                std::vector<int>* cols) {
     int found = 0;
     for (int col = FindLineNext(m, text, len, from, colStart, colEnd); col != 0;
          col = FindLineNext(m, text, len, col + m.len, colStart, colEnd)) {
@@ -301,7 +318,8 @@ int FindLineAll(const FindMatcher& m, const char* text, int len, int from, int c
 
 std::string FindNamedString(std::string_view lastStr1, bool verbose) {
     if (!verbose) return "target string";
-    if ((!lastStr1.empty() && IsQuote(lastStr1[0])) || (lastStr1.size() > 1 && IsQuote(lastStr1[1])))
+    if ((!lastStr1.empty() && IsQuote(lastStr1[0])) ||
+        (lastStr1.size() > 1 && IsQuote(lastStr1[1])))
         return std::string(lastStr1);
     std::string out;
     out.reserve(lastStr1.size() + 2);
@@ -320,13 +338,13 @@ FindMessage FindNotFoundText(const FindParms& parms, std::string_view lastStr1, 
     if (repeatKind == FIND_REPEAT_RCHANGE)
         return {"FIND45",
                 (down ? "RCHANGE at bottom, " : "RCHANGE at top, ") + named + " not found."};
-    const std::string cols = " not found between cols " + std::to_string(parms.colStart) +
-                             " and " + std::to_string(parms.colEnd);
+    const std::string cols = " not found between cols " + std::to_string(parms.colStart) + " and " +
+                             std::to_string(parms.colEnd);
     return {"FIND50", (verbose ? named : std::string("Target string")) + cols};
 }
 
-void FindNotFoundShow(Session* s, const FindParms& parms, std::string_view lastStr1,
-                      bool verbose, int repeatKind) {
+void FindNotFoundShow(Session* s, const FindParms& parms, std::string_view lastStr1, bool verbose,
+                      int repeatKind) {
     const FindMessage msg = FindNotFoundText(parms, lastStr1, verbose, repeatKind);
     ShowMsgText(s, msg.id, msg.text);
 }

@@ -18,19 +18,19 @@ struct Session;
 struct FindMatcher {
     enum Mode { EXACT, CASELESS, PICTURE };
     int mode = EXACT;
-    int len = 0;                      // bytes of string 1
+    int len = 0;  // bytes of string 1
     int matchKind = FIND_MATCH_CHARS;
     bool ebcdic = false;
     unsigned char blank = ' ';
-    bool padding = false;             // short lines are searched padded with blanks to colEnd
-    unsigned char firstA = 0;         // the first byte, in both cases (equal when one form)
+    bool padding = false;      // short lines are searched padded with blanks to colEnd
+    unsigned char firstA = 0;  // the first byte, in both cases (equal when one form)
     unsigned char firstB = 0;
-    std::string exact;                // EXACT: string 1
-    std::string lower, upper;         // CASELESS: string 1 in both cases (file character set)
+    std::string exact;                      // EXACT: string 1
+    std::string lower, upper;               // CASELESS: string 1 in both cases (file character set)
     std::vector<std::bitset<256>> picture;  // PICTURE: the bytes each position accepts
-    std::bitset<256> delimiter;       // bytes that end a word
-    std::array<bool, 256> oneByte{};  // a one-byte string 1: the bytes it matches
-    mutable std::string padded;       // a short line padded with blanks (reused)
+    std::bitset<256> delimiter;             // bytes that end a word
+    std::array<bool, 256> oneByte{};        // a one-byte string 1: the bytes it matches
+    mutable std::string padded;             // a short line padded with blanks (reused)
 };
 
 // Builds the matcher of parsed parms for a file of that character set (EBCDIC or not, and the
@@ -58,8 +58,8 @@ int FindLinePrev(const FindMatcher& m, const char* text, int len, int from, int 
 
 // Every match of the line from column from on, without overlaps, appended to cols (1-based).
 // The number appended.
-int FindLineAll(const FindMatcher& m, const char* text, int len, int from, int colStart,
-                int colEnd, std::vector<int>* cols);
+int FindLineAll(const FindMatcher& m, const char* text, int len, int from, int colStart, int colEnd,
+                std::vector<int>* cols);
 
 // The repeat command that is running when a search finds nothing.
 enum FindRepeatKind { FIND_REPEAT_NONE = 0, FIND_REPEAT_RFIND = 1, FIND_REPEAT_RCHANGE = 2 };
@@ -76,5 +76,5 @@ std::string FindNamedString(std::string_view lastStr1, bool verbose);
 FindMessage FindNotFoundText(const FindParms& parms, std::string_view lastStr1, bool verbose,
                              int repeatKind);
 // Shows FindNotFoundText.
-void FindNotFoundShow(Session* s, const FindParms& parms, std::string_view lastStr1,
-                      bool verbose, int repeatKind);
+void FindNotFoundShow(Session* s, const FindParms& parms, std::string_view lastStr1, bool verbose,
+                      int repeatKind);

@@ -2,8 +2,8 @@
 #include "core/edit/find_parms.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -16,8 +16,21 @@
 namespace {
 
 enum KeywordCode {
-    KW_ALL = 1, KW_DUPLINES, KW_EOL, KW_FIRST, KW_LAST, KW_NEXT, KW_NX, KW_PREFIX, KW_PREV,
-    KW_QUIET, KW_SELECTION, KW_SUFFIX, KW_WORD, KW_X, KW_STAR
+    KW_ALL = 1,
+    KW_DUPLINES,
+    KW_EOL,
+    KW_FIRST,
+    KW_LAST,
+    KW_NEXT,
+    KW_NX,
+    KW_PREFIX,
+    KW_PREV,
+    KW_QUIET,
+    KW_SELECTION,
+    KW_SUFFIX,
+    KW_WORD,
+    KW_X,
+    KW_STAR
 };
 
 struct Keyword {
@@ -26,22 +39,43 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"ALL", KW_ALL},       {"DUPLINES", KW_DUPLINES}, {"EOL", KW_EOL},   {"FIRST", KW_FIRST},
-    {"LAST", KW_LAST},     {"NEXT", KW_NEXT},         {"NX", KW_NX},     {"PREFIX", KW_PREFIX},
-    {"PREV", KW_PREV},     {"QUIET", KW_QUIET},       {"SELECTION", KW_SELECTION},
-    {"SUFFIX", KW_SUFFIX}, {"WORD", KW_WORD},         {"X", KW_X},       {"*", KW_STAR},
+    {"ALL", KW_ALL},
+    {"DUPLINES", KW_DUPLINES},
+    {"EOL", KW_EOL},
+    {"FIRST", KW_FIRST},
+    {"LAST", KW_LAST},
+    {"NEXT", KW_NEXT},
+    {"NX", KW_NX},
+    {"PREFIX", KW_PREFIX},
+    {"PREV", KW_PREV},
+    {"QUIET", KW_QUIET},
+    {"SELECTION", KW_SELECTION},
+    {"SUFFIX", KW_SUFFIX},
+    {"WORD", KW_WORD},
+    {"X", KW_X},
+    {"*", KW_STAR},
 };
 
 // A rewrite by "*" may recall a text that holds "*" again (a remembered text set by a macro);
 // real operands never need more than one per string.
 constexpr int kStarRewritesMax = 2;
 
-bool IsQuote(char c) { return c == '\'' || c == '"'; }
+bool IsQuote(char c) {
+    return c == '\'' || c == '"';
+}
 // C, X or P: directly followed by a quote they open a string in that notation.
-bool IsNotationLetter(char c) { return c != '\0' && std::strchr("cCxXpP", c) != nullptr; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+bool IsNotationLetter(char c) {
+    return c != '\0' && std::strchr("cCxXpP", c) != nullptr;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -133,12 +167,12 @@ void ReplaceSelectionWord(std::string& saved) {
 }
 
 class Parser {
-public:
+   public:
     Parser(Session* s, FindParms* p, const FindParseEnv& env) : s_(s), p_(p), env_(env) {}
 
     int Run(std::string_view text, int expected, int kind, bool required);
 
-private:
+   private:
     int Fail(const char* id, const char* fmt, ...) VEK_PRINTF(3, 4);
     int Tokens();
     int Rewrite(int code, size_t tokenEnd);
@@ -198,7 +232,8 @@ int Parser::Rewrite(int code, size_t tokenEnd) {
     std::string front;
     if (code == KW_SELECTION) {
         if (have1_)
-            return Fail("FIND105", "string one already set, can not set to current text selection.");
+            return Fail("FIND105",
+                        "string one already set, can not set to current text selection.");
         if (!env_.selectionText || env_.selectionText(&front) != 0)
             return Fail("FIND110",
                         "text selection must be single line (or subset), command ignored.");
@@ -233,23 +268,49 @@ int Parser::Tokens() {
         if (!IsQuote(c)) {
             if (int code = KeywordCodeOf(token)) {
                 switch (code) {
-                case KW_ALL: p_->direction = FIND_ALL; break;
-                case KW_DUPLINES: p_->matchKind = FIND_MATCH_DUPLINES; break;
-                case KW_EOL: p_->matchKind = FIND_MATCH_EOL; break;
-                case KW_FIRST: p_->direction = FIND_FIRST; break;
-                case KW_LAST: p_->direction = FIND_LAST; break;
-                case KW_NEXT: p_->direction = FIND_NEXT; break;
-                case KW_NX: p_->scope = FIND_SCOPE_NX; break;
-                case KW_PREFIX: p_->matchKind = FIND_MATCH_PREFIX; break;
-                case KW_PREV: p_->direction = FIND_PREV; break;
-                case KW_QUIET: p_->quiet = 1; break;
-                case KW_SUFFIX: p_->matchKind = FIND_MATCH_SUFFIX; break;
-                case KW_WORD: p_->matchKind = FIND_MATCH_WORD; break;
-                case KW_X: p_->scope = FIND_SCOPE_X; break;
-                case KW_SELECTION:
-                case KW_STAR:
-                    if (Rewrite(code, end) != 0) return -1;
-                    continue;
+                    case KW_ALL:
+                        p_->direction = FIND_ALL;
+                        break;
+                    case KW_DUPLINES:
+                        p_->matchKind = FIND_MATCH_DUPLINES;
+                        break;
+                    case KW_EOL:
+                        p_->matchKind = FIND_MATCH_EOL;
+                        break;
+                    case KW_FIRST:
+                        p_->direction = FIND_FIRST;
+                        break;
+                    case KW_LAST:
+                        p_->direction = FIND_LAST;
+                        break;
+                    case KW_NEXT:
+                        p_->direction = FIND_NEXT;
+                        break;
+                    case KW_NX:
+                        p_->scope = FIND_SCOPE_NX;
+                        break;
+                    case KW_PREFIX:
+                        p_->matchKind = FIND_MATCH_PREFIX;
+                        break;
+                    case KW_PREV:
+                        p_->direction = FIND_PREV;
+                        break;
+                    case KW_QUIET:
+                        p_->quiet = 1;
+                        break;
+                    case KW_SUFFIX:
+                        p_->matchKind = FIND_MATCH_SUFFIX;
+                        break;
+                    case KW_WORD:
+                        p_->matchKind = FIND_MATCH_WORD;
+                        break;
+                    case KW_X:
+                        p_->scope = FIND_SCOPE_X;
+                        break;
+                    case KW_SELECTION:
+                    case KW_STAR:
+                        if (Rewrite(code, end) != 0) return -1;
+                        continue;
                 }
                 pos_ = end;
                 continue;
@@ -454,8 +515,9 @@ int FindParseParms(Session* s, FindParms* parms, std::string_view text, int expe
 
 std::string FindQuotedForm(const FindParms& parms, int which, bool ebcdic, int charsetDisplay) {
     const bool first = which == 1;
-    const std::string_view stored(first ? parms.string1 : parms.string2,
-                                  static_cast<size_t>(std::max(0, first ? parms.len1 : parms.len2)));
+    const std::string_view stored(
+        first ? parms.string1 : parms.string2,
+        static_cast<size_t>(std::max(0, first ? parms.len1 : parms.len2)));
     const bool hex = first ? parms.hex1 : parms.hex2;
     const bool exact = first ? parms.exact1 : parms.exact2;
     const bool picture = first ? parms.picture1 : parms.picture2;
@@ -474,8 +536,10 @@ std::string FindQuotedForm(const FindParms& parms, int which, bool ebcdic, int c
     const char quote = apostrophe ? '"' : '\'';
     std::string out;
     if (first) {
-        if (picture) out += 'p';
-        else if (exact) out += 'c';
+        if (picture)
+            out += 'p';
+        else if (exact)
+            out += 'c';
     }
     out += quote;
     out += shown;
@@ -492,7 +556,8 @@ std::string FindRepeatParmsRewrite(std::string_view text) {
             out += text[i++];
             continue;
         }
-        const bool notation = i + 1 < text.size() && IsQuote(text[i + 1]) && IsNotationLetter(text[i]);
+        const bool notation =
+            i + 1 < text.size() && IsQuote(text[i + 1]) && IsNotationLetter(text[i]);
         if (notation || IsQuote(text[i])) {
             const size_t open = notation ? i + 1 : i;
             const size_t close = text.find(text[open], open + 1);
@@ -506,9 +571,12 @@ std::string FindRepeatParmsRewrite(std::string_view text) {
         const std::string_view word = text.substr(i, end - i);
         i = end;
         const int code = KeywordCodeOf(word);
-        if (code == KW_ALL || code == KW_FIRST) out += "next";
-        else if (code == KW_LAST) out += "prev";
-        else if (code != KW_QUIET) out.append(word);
+        if (code == KW_ALL || code == KW_FIRST)
+            out += "next";
+        else if (code == KW_LAST)
+            out += "prev";
+        else if (code != KW_QUIET)
+            out.append(word);
     }
     return out;
 }

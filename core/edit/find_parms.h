@@ -12,12 +12,20 @@ struct Session;
 enum FindDirection { FIND_FIRST = 0, FIND_LAST = 1, FIND_PREV = 2, FIND_NEXT = 3, FIND_ALL = 4 };
 enum FindScope { FIND_SCOPE_ANY = 0, FIND_SCOPE_X = 1, FIND_SCOPE_NX = 2 };
 enum FindMatchKind {
-    FIND_MATCH_CHARS = 0, FIND_MATCH_DUPLINES = 1, FIND_MATCH_EOL = 2,
-    FIND_MATCH_PREFIX = 3, FIND_MATCH_SUFFIX = 4, FIND_MATCH_WORD = 5
+    FIND_MATCH_CHARS = 0,
+    FIND_MATCH_DUPLINES = 1,
+    FIND_MATCH_EOL = 2,
+    FIND_MATCH_PREFIX = 3,
+    FIND_MATCH_SUFFIX = 4,
+    FIND_MATCH_WORD = 5
 };
 // The search command that is running (one number for the whole program).
 enum SearchCommandKind {
-    SEARCH_NONE = 0, SEARCH_FIND = 1, SEARCH_RFIND = 2, SEARCH_CHANGE = 3, SEARCH_RCHANGE = 4,
+    SEARCH_NONE = 0,
+    SEARCH_FIND = 1,
+    SEARCH_RFIND = 2,
+    SEARCH_CHANGE = 3,
+    SEARCH_RCHANGE = 4,
     SEARCH_EXCLUDE = 5
 };
 // What a parse is for: a search (FIND form) or a change (CHANGE form, both strings remembered).
@@ -33,9 +41,9 @@ struct FindParms {
     int matchKind = FIND_MATCH_CHARS;
     int colStart = 0;  // first column of the search range, 1-based
     int colEnd = 0;
-    int len1 = 0;      // bytes of string1 (a hex string may hold any byte)
+    int len1 = 0;  // bytes of string1 (a hex string may hold any byte)
     int len2 = 0;
-    int error = 0;     // the parse failed (its message was shown)
+    int error = 0;  // the parse failed (its message was shown)
     int quiet = 0;
     int exact1 = 0, exact2 = 0;      // C'..' or X'..'
     int hex1 = 0, hex2 = 0;          // X'..'
@@ -55,9 +63,9 @@ struct FindParseEnv {
     int boundsLeft = 1;
     int boundsRight = 255;
     int maxRecLen = 128;
-    bool ebcdic = false;       // the file is EBCDIC: strings are translated to it
-    int charsetDisplay = 0;    // 0 ISO 8859, 1 IBM PC code page 437
-    bool caps = false;         // caps in effect: string 2 is upper-cased
+    bool ebcdic = false;           // the file is EBCDIC: strings are translated to it
+    int charsetDisplay = 0;        // 0 ISO 8859, 1 IBM PC code page 437
+    bool caps = false;             // caps in effect: string 2 is upper-cased
     int searchKind = SEARCH_NONE;  // the SearchCommandKind that is running
     // The task's remembered texts (operand texts as typed, strings in their quoted form). Read for
     // "*", written by the parse; a null pointer neither recalls nor remembers.

@@ -13,11 +13,11 @@
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_match.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
-#include "core/edit/find_match.h"
 #include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/session/color_selectors.h"
@@ -28,7 +28,9 @@
 
 namespace {
 
-bool IsLabel(std::string_view label, const char* a, const char* b) { return label == a || label == b; }
+bool IsLabel(std::string_view label, const char* a, const char* b) {
+    return label == a || label == b;
+}
 
 bool InScope(int scope, const LineRecord* l) {
     return scope == FIND_SCOPE_ANY || (scope == FIND_SCOPE_X ? !l->visible : l->visible);
@@ -60,10 +62,14 @@ LabelStop StopOf(Task* task, const FindParms& p, bool back) {
     if (!label[0]) return stop;
     stop.any = true;
     const std::string_view v(label);
-    if (IsLabel(v, ".ZF", ".ZFIRST")) stop.line = task->first;
-    else if (IsLabel(v, ".ZL", ".ZLAST")) stop.line = task->last;
-    else if (IsLabel(v, ".ZC", ".ZCSR")) stop.line = CursorOrTop(task);
-    else stop.label = v;
+    if (IsLabel(v, ".ZF", ".ZFIRST"))
+        stop.line = task->first;
+    else if (IsLabel(v, ".ZL", ".ZLAST"))
+        stop.line = task->last;
+    else if (IsLabel(v, ".ZC", ".ZCSR"))
+        stop.line = CursorOrTop(task);
+    else
+        stop.label = v;
     return stop;
 }
 
@@ -80,18 +86,24 @@ uint8_t ColorOf(const Session* s, int element) {
 
 }  // namespace
 
-int SearchCommandKindGet(const Session* s) { return s->edit.searchKind; }
+int SearchCommandKindGet(const Session* s) {
+    return s->edit.searchKind;
+}
 
 SearchCommandScope::SearchCommandScope(Session* s, int kind) : s_(s), before_(s->edit.searchKind) {
     s->edit.searchKind = kind;
 }
-SearchCommandScope::~SearchCommandScope() { s_->edit.searchKind = before_; }
+SearchCommandScope::~SearchCommandScope() {
+    s_->edit.searchKind = before_;
+}
 
 void FindRepeatFlagsClear(Task* task) {
     task->rfindCont = task->findCont = task->rchangeCont = task->changeCont = false;
 }
 
-void FindRepeatWrapClear(Task* task) { task->rfindCont = task->rchangeCont = false; }
+void FindRepeatWrapClear(Task* task) {
+    task->rfindCont = task->rchangeCont = false;
+}
 
 int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int kind,
                      bool string1Required) {
@@ -115,7 +127,8 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
         if (sel.endLine != line->next && sel.endLine != (after ? after : task->last)) return -1;
         if (sel.startCol < 1 || sel.endCol <= sel.startCol) return -1;
         // Columns past the end of the line are blanks, as shown.
-        out->assign(static_cast<size_t>(sel.endCol - sel.startCol), static_cast<char>(TaskCharBlank(task)));
+        out->assign(static_cast<size_t>(sel.endCol - sel.startCol),
+                    static_cast<char>(TaskCharBlank(task)));
         for (int c = sel.startCol; c < sel.endCol && c <= line->length; ++c)
             (*out)[static_cast<size_t>(c - sel.startCol)] = static_cast<char>(line->text[c - 1]);
         if (TaskIsEbcdic(task)) FindFromEbcdic(task->session, *out, TaskGetCharsetDisplay(task));
@@ -130,8 +143,8 @@ int FindParseForTask(Task* task, std::string_view text, int expectedStrings, int
             if (l == target) return pos;
         return -1;
     };
-    return FindParseParms(task->session, &task->find, text, expectedStrings, kind,
-                          string1Required, env);
+    return FindParseParms(task->session, &task->find, text, expectedStrings, kind, string1Required,
+                          env);
 }
 
 LineRecord* FindLabelLine(Task* task, std::string_view label) {
@@ -190,7 +203,8 @@ int FindNextMatch(Task* task, FindParms* p, const FindMatcher& m, LineRecord* li
             }
             int from = col;
             if (entered) from = back ? BackwardFrom(m, n, ce) : 1;
-            const int hit = back ? FindLinePrev(m, t, n, from, cs, ce) : FindLineNext(m, t, n, from, cs, ce);
+            const int hit =
+                back ? FindLinePrev(m, t, n, from, cs, ce) : FindLineNext(m, t, n, from, cs, ce);
             if (hit) {
                 *outLine = task->findLine = line;
                 *outCol = task->findCol = hit;
@@ -235,7 +249,8 @@ void LineMarkFound(Task* task, LineRecord* line, int col, int len) {
         std::memset(LineColorBuf(line), text, static_cast<size_t>(line->capacity));
     }
     const int end = std::min(col + len - 1, line->capacity);
-    std::memset(LineColorBuf(line) + col - 1, ColorOf(s, CLR_FOUND_TEXT), static_cast<size_t>(end - col + 1));
+    std::memset(LineColorBuf(line) + col - 1, ColorOf(s, CLR_FOUND_TEXT),
+                static_cast<size_t>(end - col + 1));
 }
 
 void FindHighlightsClear(Task* task) {
@@ -315,52 +330,55 @@ FindStart FindStartPosition(Task* task, FindParms* p) {
         return l ? l : fallback;
     };
     switch (p->direction) {
-    case FIND_FIRST:
-        task->findLine = nullptr;
-        task->findCol = 0;
-        task->cursorCol = 1;
-        st.line = labelOr(p->label1, task->first);
-        st.col = 1;
-        p->direction = FIND_NEXT;
-        break;
-    case FIND_LAST:
-        st.line = labelOr(p->label2, task->last);
-        task->cursorCol = st.line->length - task->horzOffset + task->lcmdWidth;
-        st.col = std::max(st.line->length, 1);
-        p->direction = FIND_PREV;
-        break;
-    case FIND_ALL:
-        task->cursorCol = 1;
-        st.line = labelOr(p->label1, task->first);
-        st.col = 1;
-        break;
-    case FIND_PREV:
-        if (p->label2[0] && !CursorInLabelRange(task, p->label1, p->label2)) {
+        case FIND_FIRST:
             task->findLine = nullptr;
             task->findCol = 0;
-            st.line = labelOr(p->label2, task->last);
-            st.col = std::max(st.line->length, 1);
+            task->cursorCol = 1;
+            st.line = labelOr(p->label1, task->first);
+            st.col = 1;
+            p->direction = FIND_NEXT;
             break;
-        }
-        st.fromCursor = true;
-        break;
-    default:
-        if (p->label1[0] && !CursorInLabelRange(task, p->label1, p->label2)) {
-            task->findLine = nullptr;
-            task->findCol = 0;
+        case FIND_LAST:
+            st.line = labelOr(p->label2, task->last);
+            task->cursorCol = st.line->length - task->horzOffset + task->lcmdWidth;
+            st.col = std::max(st.line->length, 1);
+            p->direction = FIND_PREV;
+            break;
+        case FIND_ALL:
+            task->cursorCol = 1;
             st.line = labelOr(p->label1, task->first);
             st.col = 1;
             break;
-        }
-        st.fromCursor = true;
-        break;
+        case FIND_PREV:
+            if (p->label2[0] && !CursorInLabelRange(task, p->label1, p->label2)) {
+                task->findLine = nullptr;
+                task->findCol = 0;
+                st.line = labelOr(p->label2, task->last);
+                st.col = std::max(st.line->length, 1);
+                break;
+            }
+            st.fromCursor = true;
+            break;
+        default:
+            if (p->label1[0] && !CursorInLabelRange(task, p->label1, p->label2)) {
+                task->findLine = nullptr;
+                task->findCol = 0;
+                st.line = labelOr(p->label1, task->first);
+                st.col = 1;
+                break;
+            }
+            st.fromCursor = true;
+            break;
     }
     if (st.fromCursor) {
         st.line = CursorOrTop(task);
         const int dataCol = FindCursorDataCol(task);
-        if (dataCol > 0) st.col = dataCol;
-        else if (p->direction == FIND_PREV && task->cursorRow >= 1) st.col = std::max(task->cursorCol, 1);
-        else st.col = 1;
+        if (dataCol > 0)
+            st.col = dataCol;
+        else if (p->direction == FIND_PREV && task->cursorRow >= 1)
+            st.col = std::max(task->cursorCol, 1);
+        else
+            st.col = 1;
     }
     return st;
 }
@@ -383,15 +401,19 @@ void FindSearch(Task* task) {
 
     // A start past the searched columns goes on at the line before or after.
     if (line && p->direction == FIND_PREV && col <= p->colStart) {
-        if (st.fromCursor && p->label1[0] && CursorLineIsLabel(task, p->label1)) line = nullptr;
-        else if ((line = line->prev) != nullptr) col = std::min(line->length, p->colEnd);
+        if (st.fromCursor && p->label1[0] && CursorLineIsLabel(task, p->label1))
+            line = nullptr;
+        else if ((line = line->prev) != nullptr)
+            col = std::min(line->length, p->colEnd);
     } else if (line && p->direction == FIND_NEXT && col + p->len1 - 1 > p->colEnd) {
         if ((line = line->next) != nullptr) col = 1;
     }
     // A repeated FIND goes past the hit it stands on.
     if (line && line == task->findLine && col == task->findCol) {
-        if (p->direction == FIND_NEXT) ++col;
-        else if (p->direction == FIND_PREV) --col;
+        if (p->direction == FIND_NEXT)
+            ++col;
+        else if (p->direction == FIND_PREV)
+            --col;
     }
 
     int matches = 0, lines = 0, shown = 0;

@@ -23,13 +23,13 @@ struct FindMatcher;
 int SearchCommandKindGet(const Session* s);
 // Sets it for the life of the object and puts the one before back after.
 class SearchCommandScope {
-public:
+   public:
     SearchCommandScope(Session* s, int kind);
     ~SearchCommandScope();
     SearchCommandScope(const SearchCommandScope&) = delete;
     SearchCommandScope& operator=(const SearchCommandScope&) = delete;
 
-private:
+   private:
     Session* s_;
     int before_;
 };

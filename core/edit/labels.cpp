@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <climits>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/edit/exclude.h"
@@ -25,7 +25,9 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 LineRecord* FirstData(Task* task) {
     for (LineRecord* l = task->first; l; l = l->next)
@@ -85,8 +87,10 @@ bool IsSpecial(const LineRecord* l) {
         case LineKind::COLS:
         case LineKind::MASK:
         case LineKind::NOTE:
-        case LineKind::TABS: return true;
-        default: return false;
+        case LineKind::TABS:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -118,10 +122,14 @@ int LocateLabel(Task* task, const std::string& text, size_t pos) {
     std::string label = text.substr(pos, end - pos);
     task->session->edit.files.loadRest(task);
     LineRecord* line;
-    if (label == ".ZF" || label == ".ZFIRST") line = task->first;
-    else if (label == ".ZL" || label == ".ZLAST") line = task->last;
-    else if (label == ".ZC" || label == ".ZCSR") line = CursorOrTop(task);
-    else line = LabelResolve(task, label);
+    if (label == ".ZF" || label == ".ZFIRST")
+        line = task->first;
+    else if (label == ".ZL" || label == ".ZLAST")
+        line = task->last;
+    else if (label == ".ZC" || label == ".ZCSR")
+        line = CursorOrTop(task);
+    else
+        line = LabelResolve(task, label);
     if (!line) {
         ShowMsg(task->session, "LINE100", "Label '%s' not found.", label.c_str());
         return -1;
@@ -135,17 +143,18 @@ int LocateKind(Task* task, char kind) {
     LineRecord* start = CursorOrTop(task);
     if (!start) start = TaskGetTopLine(task);
     for (LineRecord* l = start ? start->next : nullptr; l; l = l->next) {
-        bool hit = kind == 'S'   ? IsSpecial(l)
-                   : kind == 'L' ? LineHasLabel(l)
-                                 : l->changed;
+        bool hit = kind == 'S' ? IsSpecial(l) : kind == 'L' ? LineHasLabel(l) : l->changed;
         if (hit) {
             LocateShowLine(task, l, -1);
             return 0;
         }
     }
-    if (kind == 'S') ShowMsg(task->session, "LINE105", "SPECIAL line not found.");
-    else if (kind == 'L') ShowMsg(task->session, "LINE110", "LABEL line not found.");
-    else ShowMsg(task->session, "LINE115", "CHANGE line not found.");
+    if (kind == 'S')
+        ShowMsg(task->session, "LINE105", "SPECIAL line not found.");
+    else if (kind == 'L')
+        ShowMsg(task->session, "LINE110", "LABEL line not found.");
+    else
+        ShowMsg(task->session, "LINE115", "CHANGE line not found.");
     return -1;
 }
 
@@ -282,7 +291,8 @@ int DeleteLinesCommand(Session* session, Task* task, std::string_view operands) 
     for (LineRecord* l = from; l;) {
         LineRecord* next = l->next;
         bool last = l == to;
-        bool pick = which == ALL || (which == HIDDEN && !l->visible) || (which == SHOWN && l->visible);
+        bool pick =
+            which == ALL || (which == HIDDEN && !l->visible) || (which == SHOWN && l->visible);
         if (l->kind == LineKind::DATA && pick) TaskLinesDelete(task, l, 1, true, true);
         if (last) break;
         l = next;

@@ -50,7 +50,8 @@ void DisplayBufFree(Task* task, LineRecord* line) {
 }
 
 unsigned char FileBlankFor(const Task* task, const LineRecord* line) {
-    return (line->kind == LineKind::DATA || line->kind == LineKind::MASK) ? TaskCharBlank(task) : 0x20;
+    return (line->kind == LineKind::DATA || line->kind == LineKind::MASK) ? TaskCharBlank(task)
+                                                                          : 0x20;
 }
 
 unsigned char CaseMap(const Task* task, unsigned char c, int mode) {
@@ -130,7 +131,8 @@ int LineIncreaseLength(Task* task, LineRecord* line, int newCapacity) {
     std::memset(buf, 0, bytes);
     int keep = line->text ? line->length : 0;
     if (keep > 0) std::memcpy(buf, line->text, static_cast<size_t>(keep));
-    if (colored && keep > 0) std::memcpy(buf + newCapacity, LineColorBuf(line), static_cast<size_t>(keep));
+    if (colored && keep > 0)
+        std::memcpy(buf + newCapacity, LineColorBuf(line), static_cast<size_t>(keep));
     LineBuffersFree(task, line);
     line->text = buf;
     line->colorMem = colored;
@@ -240,7 +242,9 @@ bool LineHasLineCmd(const LineRecord* line) {
     return false;
 }
 
-bool LineHasLabel(const LineRecord* line) { return line->extra && line->extra->label[0] != ' '; }
+bool LineHasLabel(const LineRecord* line) {
+    return line->extra && line->extra->label[0] != ' ';
+}
 
 void LineCmdFieldSet(Task* task, LineRecord* line, const char* text) {
     if (!line || !text) return;
@@ -284,8 +288,9 @@ int LinePad(Task* task, LineRecord* line, int newLength) {
 int LinePadToMaxRecLen(Task* task, LineRecord* line) {
     if (line->kind != LineKind::DATA) {
         if (EditIsTolmar(task->session))
-            ShowMsg(task->session, "LINE72",
-                    "ERROR: function 'LinePadToMaxRecLen()' can only be applied to line type TEXT.");
+            ShowMsg(
+                task->session, "LINE72",
+                "ERROR: function 'LinePadToMaxRecLen()' can only be applied to line type TEXT.");
         else
             ShowMsg(task->session, "LINE72",
                     "ERROR: function 'LinePadToMaxRecLen()' can only be applied to data lines.");

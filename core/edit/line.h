@@ -24,9 +24,9 @@ enum class LineKind : uint8_t {
     HEXROW2 = 7,   // HEX view: low digits
     HEXSEP = 8,    // HEX view: separator row
     MASK = 9,
-    NOTE = 10,     // also the two rows of an HX display (hexHigh / hexLow)
+    NOTE = 10,  // also the two rows of an HX display (hexHigh / hexLow)
     TABS = 11,
-    DATA = 12,     // a record of the file; the only kind written to the file
+    DATA = 12,  // a record of the file; the only kind written to the file
 };
 
 constexpr int kTextBufMax = 128000;  // the largest record the editor handles
@@ -35,38 +35,39 @@ constexpr int kLineFieldWidth = 9;   // characters of the line-command field and
 struct LineExtra {
     unsigned char* displayBuf = nullptr;  // EBCDIC line translated for display, displayCap bytes
     int displayCap = 0;
-    int hiddenCount = 0;                  // EXCLUDED marker: the data lines it stands for
-    int selStart = 0, selEnd = 0;         // selected columns, 0 = none
-    LineRecord* runEnd = nullptr;         // marker: first line after its hidden run ...
-    uint64_t runStamp = 0;                // ... valid while this equals the task's stamp
-    char lineCmd[kLineFieldWidth + 1];    // blank-filled, NUL at the end
+    int hiddenCount = 0;                // EXCLUDED marker: the data lines it stands for
+    int selStart = 0, selEnd = 0;       // selected columns, 0 = none
+    LineRecord* runEnd = nullptr;       // marker: first line after its hidden run ...
+    uint64_t runStamp = 0;              // ... valid while this equals the task's stamp
+    char lineCmd[kLineFieldWidth + 1];  // blank-filled, NUL at the end
     char label[kLineFieldWidth + 1];
 };
 
 struct LineRecord {
     LineRecord* prev = nullptr;
     LineRecord* next = nullptr;
-    unsigned char* text = nullptr;      // `length` bytes in use of `capacity`; not NUL-terminated
+    unsigned char* text = nullptr;  // `length` bytes in use of `capacity`; not NUL-terminated
     LineExtra* extra = nullptr;
-    int32_t number = 0;                 // ordinal of a DATA line, 1-based
+    int32_t number = 0;  // ordinal of a DATA line, 1-based
     int32_t capacity = 0;
     int32_t length = 0;
     LineKind kind = LineKind::NONE;
-    bool hexHigh : 1 = false;           // NOTE row of an HX display: first hex digits
-    bool hexLow : 1 = false;            // ... second hex digits
-    bool ebcdic : 1 = false;            // the text is EBCDIC
-    bool errorFlag : 1 = false;         // shows "==ERR>"
-    bool found : 1 = false;             // holds a FIND/CHANGE hit
-    bool inserted : 1 = false;          // freshly inserted, not yet typed into
-    bool keep : 1 = false;              // destination command given in its keep form
-    bool changed : 1 = false;           // shows "==CHG>"
-    bool numberChecked : 1 = false;     // number columns hold digits only
-    bool undoSaved : 1 = false;         // before-image journaled this interaction
-    bool visible : 1 = true;            // 0 = excluded
-    bool wasCols : 1 = false;           // made from a COLS line by MD
-    bool wasNote : 1 = false;           // made from a NOTE line by MD
+    bool hexHigh : 1 = false;        // NOTE row of an HX display: first hex digits
+    bool hexLow : 1 = false;         // ... second hex digits
+    bool ebcdic : 1 = false;         // the text is EBCDIC
+    bool errorFlag : 1 = false;      // shows "==ERR>"
+    bool found : 1 = false;          // holds a FIND/CHANGE hit
+    bool inserted : 1 = false;       // freshly inserted, not yet typed into
+    bool keep : 1 = false;           // destination command given in its keep form
+    bool changed : 1 = false;        // shows "==CHG>"
+    bool numberChecked : 1 = false;  // number columns hold digits only
+    bool undoSaved : 1 = false;      // before-image journaled this interaction
+    bool visible : 1 = true;         // 0 = excluded
+    bool wasCols : 1 = false;        // made from a COLS line by MD
+    bool wasNote : 1 = false;        // made from a NOTE line by MD
     // The text buffer holds `capacity` colour bytes after its `capacity` text bytes. One buffer
-    // instead of two keeps the record at 48 bytes: a million-line file costs less than twice its size.
+    // instead of two keeps the record at 48 bytes: a million-line file costs less than twice its
+    // size.
     bool colorMem : 1 = false;
 };
 
@@ -97,7 +98,8 @@ void LineColorBufFree(Task* task, LineRecord* line);
 int LineColorBufAlloc(Task* task, LineRecord* line);
 // Zero-fills the text and display buffers (lines of an encrypted file before they are freed).
 void LineBuffersWipe(LineRecord* line);
-// Frees the buffers and returns the record to the pool; null is ignored. The line must be off the list.
+// Frees the buffers and returns the record to the pool; null is ignored. The line must be off the
+// list.
 void LineFree(Task* task, LineRecord* line);
 // A new line with the same text, kind, ebcdic, hiddenCount, found and colours; other flags fresh.
 LineRecord* LineCopy(Task* task, const LineRecord* line);
@@ -110,48 +112,120 @@ inline std::string_view LineView(const LineRecord* line) {
 }
 
 // Accessors.
-inline LineKind LineGetType(const LineRecord* l) { return l->kind; }
-inline void LineSetType(LineRecord* l, LineKind k) { l->kind = k; }
-inline unsigned char* LineGetText(const LineRecord* l) { return l->text; }
-inline int LineGetLength(const LineRecord* l) { return l->length; }
-inline void LineSetLength(LineRecord* l, int n) { l->length = n; }
-inline int LineGetCapacity(const LineRecord* l) { return l->capacity; }
-inline int LineGetNumber(const LineRecord* l) { return l->number; }
-inline void LineSetNumber(LineRecord* l, int n) { l->number = n; }
-inline int LineGetHiddenCount(const LineRecord* l) { return l->extra ? l->extra->hiddenCount : 0; }
-inline int LineGetSelStart(const LineRecord* l) { return l->extra ? l->extra->selStart : 0; }
-inline int LineGetSelEnd(const LineRecord* l) { return l->extra ? l->extra->selEnd : 0; }
+inline LineKind LineGetType(const LineRecord* l) {
+    return l->kind;
+}
+inline void LineSetType(LineRecord* l, LineKind k) {
+    l->kind = k;
+}
+inline unsigned char* LineGetText(const LineRecord* l) {
+    return l->text;
+}
+inline int LineGetLength(const LineRecord* l) {
+    return l->length;
+}
+inline void LineSetLength(LineRecord* l, int n) {
+    l->length = n;
+}
+inline int LineGetCapacity(const LineRecord* l) {
+    return l->capacity;
+}
+inline int LineGetNumber(const LineRecord* l) {
+    return l->number;
+}
+inline void LineSetNumber(LineRecord* l, int n) {
+    l->number = n;
+}
+inline int LineGetHiddenCount(const LineRecord* l) {
+    return l->extra ? l->extra->hiddenCount : 0;
+}
+inline int LineGetSelStart(const LineRecord* l) {
+    return l->extra ? l->extra->selStart : 0;
+}
+inline int LineGetSelEnd(const LineRecord* l) {
+    return l->extra ? l->extra->selEnd : 0;
+}
 // Setting the start clears the end.
 void LineSetSelStart(LineRecord* l, int column);
 // Stored only when a start is set and column >= start; otherwise both become 0.
 void LineSetSelEnd(LineRecord* l, int column);
-inline bool LineGetHexHigh(const LineRecord* l) { return l->hexHigh; }
-inline void LineSetHexHigh(LineRecord* l, bool v) { l->hexHigh = v; }
-inline bool LineGetHexLow(const LineRecord* l) { return l->hexLow; }
-inline void LineSetHexLow(LineRecord* l, bool v) { l->hexLow = v; }
-inline bool LineGetEbcdic(const LineRecord* l) { return l->ebcdic; }
-inline void LineSetEbcdic(LineRecord* l, bool v) { l->ebcdic = v; }
-inline bool LineGetErrorFlag(const LineRecord* l) { return l->errorFlag; }
-inline void LineSetErrorFlag(LineRecord* l, bool v) { l->errorFlag = v; }
-inline bool LineGetFound(const LineRecord* l) { return l->found; }
-inline void LineSetFound(LineRecord* l, bool v) { l->found = v; }
-inline bool LineGetInserted(const LineRecord* l) { return l->inserted; }
-inline void LineSetInserted(LineRecord* l, bool v) { l->inserted = v; }
-inline bool LineGetKeep(const LineRecord* l) { return l->keep; }
-inline void LineSetKeep(LineRecord* l, bool v) { l->keep = v; }
-inline bool LineGetChanged(const LineRecord* l) { return l->changed; }
-inline void LineSetChanged(LineRecord* l, bool v) { l->changed = v; }
-inline bool LineGetNumberChecked(const LineRecord* l) { return l->numberChecked; }
-inline void LineSetNumberChecked(LineRecord* l, bool v) { l->numberChecked = v; }
-inline bool LineGetUndoSaved(const LineRecord* l) { return l->undoSaved; }
-inline void LineSetUndoSaved(LineRecord* l, bool v) { l->undoSaved = v; }
-inline bool LineGetWasCols(const LineRecord* l) { return l->wasCols; }
-inline void LineSetWasCols(LineRecord* l, bool v) { l->wasCols = v; }
-inline bool LineGetWasNote(const LineRecord* l) { return l->wasNote; }
-inline void LineSetWasNote(LineRecord* l, bool v) { l->wasNote = v; }
+inline bool LineGetHexHigh(const LineRecord* l) {
+    return l->hexHigh;
+}
+inline void LineSetHexHigh(LineRecord* l, bool v) {
+    l->hexHigh = v;
+}
+inline bool LineGetHexLow(const LineRecord* l) {
+    return l->hexLow;
+}
+inline void LineSetHexLow(LineRecord* l, bool v) {
+    l->hexLow = v;
+}
+inline bool LineGetEbcdic(const LineRecord* l) {
+    return l->ebcdic;
+}
+inline void LineSetEbcdic(LineRecord* l, bool v) {
+    l->ebcdic = v;
+}
+inline bool LineGetErrorFlag(const LineRecord* l) {
+    return l->errorFlag;
+}
+inline void LineSetErrorFlag(LineRecord* l, bool v) {
+    l->errorFlag = v;
+}
+inline bool LineGetFound(const LineRecord* l) {
+    return l->found;
+}
+inline void LineSetFound(LineRecord* l, bool v) {
+    l->found = v;
+}
+inline bool LineGetInserted(const LineRecord* l) {
+    return l->inserted;
+}
+inline void LineSetInserted(LineRecord* l, bool v) {
+    l->inserted = v;
+}
+inline bool LineGetKeep(const LineRecord* l) {
+    return l->keep;
+}
+inline void LineSetKeep(LineRecord* l, bool v) {
+    l->keep = v;
+}
+inline bool LineGetChanged(const LineRecord* l) {
+    return l->changed;
+}
+inline void LineSetChanged(LineRecord* l, bool v) {
+    l->changed = v;
+}
+inline bool LineGetNumberChecked(const LineRecord* l) {
+    return l->numberChecked;
+}
+inline void LineSetNumberChecked(LineRecord* l, bool v) {
+    l->numberChecked = v;
+}
+inline bool LineGetUndoSaved(const LineRecord* l) {
+    return l->undoSaved;
+}
+inline void LineSetUndoSaved(LineRecord* l, bool v) {
+    l->undoSaved = v;
+}
+inline bool LineGetWasCols(const LineRecord* l) {
+    return l->wasCols;
+}
+inline void LineSetWasCols(LineRecord* l, bool v) {
+    l->wasCols = v;
+}
+inline bool LineGetWasNote(const LineRecord* l) {
+    return l->wasNote;
+}
+inline void LineSetWasNote(LineRecord* l, bool v) {
+    l->wasNote = v;
+}
 // Sets the raw flag. Whoever hides or shows lines ends with ExcludedMarkersRebuild; prefer
 // LineExclude / LineUnexclude, which also carry the hex rows.
-inline void LineSetVisible(LineRecord* l, bool v) { l->visible = v; }
+inline void LineSetVisible(LineRecord* l, bool v) {
+    l->visible = v;
+}
 // The visible flag; also false for an EXCLUDED marker while the session's current task has HIDE X.
 bool LineIsVisible(const LineRecord* line);
 // The same for a given task's HIDE X (what the task's frame shows).
@@ -159,7 +233,8 @@ inline bool LineShownIn(bool hideExcluded, const LineRecord* l) {
     return l->visible && !(hideExcluded && l->kind == LineKind::EXCLUDED);
 }
 inline bool LineIsHexRow(const LineRecord* l) {
-    return l->kind == LineKind::HEXROW1 || l->kind == LineKind::HEXROW2 || l->kind == LineKind::HEXSEP;
+    return l->kind == LineKind::HEXROW1 || l->kind == LineKind::HEXROW2 ||
+           l->kind == LineKind::HEXSEP;
 }
 
 // The 9 characters of the line-command field and of the label (blank-filled, NUL-terminated).
@@ -194,8 +269,16 @@ int ExcludedMarkerSet(Task* task, LineRecord* line, int width, int count);
 // Case change (mode 1 upper, 2 lower), journaling the line first. The bounds form works on the
 // columns left bound .. min(right bound, length); the range form on from .. min(to, length).
 void LineCaseBounds(Task* task, LineRecord* line, int mode);
-inline void LineUpperCaseBounds(Task* t, LineRecord* l) { LineCaseBounds(t, l, 1); }
-inline void LineLowerCaseBounds(Task* t, LineRecord* l) { LineCaseBounds(t, l, 2); }
+inline void LineUpperCaseBounds(Task* t, LineRecord* l) {
+    LineCaseBounds(t, l, 1);
+}
+inline void LineLowerCaseBounds(Task* t, LineRecord* l) {
+    LineCaseBounds(t, l, 2);
+}
 void LineCaseRange(Task* task, LineRecord* line, int from, int to, int mode);
-inline void LineUpperCaseRange(Task* t, LineRecord* l, int from, int to) { LineCaseRange(t, l, from, to, 1); }
-inline void LineLowerCaseRange(Task* t, LineRecord* l, int from, int to) { LineCaseRange(t, l, from, to, 2); }
+inline void LineUpperCaseRange(Task* t, LineRecord* l, int from, int to) {
+    LineCaseRange(t, l, from, to, 1);
+}
+inline void LineLowerCaseRange(Task* t, LineRecord* l, int from, int to) {
+    LineCaseRange(t, l, from, to, 2);
+}

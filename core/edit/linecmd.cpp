@@ -11,8 +11,8 @@
 #include "core/edit/arena.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/linelist.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
@@ -37,41 +37,71 @@ struct LineCmdRun {
 namespace {
 
 const LineCmdTableRow kTable[] = {
-    {".", LC_LABEL, true, false},     {"(", LC_COLSHL, false, false},
-    {"((", LC_COLSHL_BLK, false, false}, {")", LC_COLSHR, false, false},
-    {"))", LC_COLSHR_BLK, false, false}, {"<", LC_DATASHL, false, false},
-    {"<<", LC_DATASHL_BLK, false, false}, {">", LC_DATASHR, false, false},
-    {">>", LC_DATASHR_BLK, false, false}, {"A", LC_A, false, false},
-    {"AK", LC_AK, false, true},       {"B", LC_B, false, false},
-    {"BK", LC_BK, false, true},       {"BN", LC_BNDS, false, false},
-    {"BND", LC_BNDS, false, false},   {"BNDS", LC_BNDS, false, false},
-    {"C", LC_C, true, false},         {"CC", LC_CC, true, false},
-    {"CO", LC_COLS, true, false},     {"COL", LC_COLS, true, false},
-    {"COLS", LC_COLS, true, false},   {"D", LC_D, false, false},
-    {"DD", LC_DD, false, false},      {"F", LC_F, true, false},
-    {"HX", LC_HX, true, false},       {"HXX", LC_HXX, true, false},
-    {"I", LC_I, false, false},        {"L", LC_L, true, false},
-    {"LC", LC_LC, false, false},      {"LCC", LC_LCC, false, false},
-    {"LLC", LC_LCC, false, false},    {"LCLC", LC_LCC, false, false},
-    {"M", LC_M, false, false},        {"MM", LC_MM, false, false},
-    {"MA", LC_MASK, false, false},    {"MAS", LC_MASK, false, false},
-    {"MASK", LC_MASK, false, false},  {"MD", LC_MD, false, false},
-    {"MDD", LC_MDD, false, false},    {"O", LC_O, false, false},
-    {"OK", LC_OK, false, true},       {"OO", LC_OO, false, false},
-    {"OOK", LC_OOK, false, true},     {"R", LC_R, false, false},
-    {"RR", LC_RR, false, false},      {"S", LC_S, true, false},
-    {"TA", LC_TABS, false, false},    {"TAB", LC_TABS, false, false},
-    {"TABS", LC_TABS, false, false},  {"TE", LC_TE, false, false},
-    {"TF", LC_TF, false, false},      {"TJ", LC_TJ, false, false},
-    {"TS", LC_TS, false, false},      {"UC", LC_UC, false, false},
-    {"UCC", LC_UCC, false, false},    {"UUC", LC_UCC, false, false},
-    {"UCUC", LC_UCC, false, false},   {"X", LC_X, true, false},
-    {"XX", LC_XX, true, false},       {"Z", LC_Z, true, false},
-    {"ZZ", LC_ZZ, true, false},       {nullptr, 0, false, false},
+    {".", LC_LABEL, true, false},
+    {"(", LC_COLSHL, false, false},
+    {"((", LC_COLSHL_BLK, false, false},
+    {")", LC_COLSHR, false, false},
+    {"))", LC_COLSHR_BLK, false, false},
+    {"<", LC_DATASHL, false, false},
+    {"<<", LC_DATASHL_BLK, false, false},
+    {">", LC_DATASHR, false, false},
+    {">>", LC_DATASHR_BLK, false, false},
+    {"A", LC_A, false, false},
+    {"AK", LC_AK, false, true},
+    {"B", LC_B, false, false},
+    {"BK", LC_BK, false, true},
+    {"BN", LC_BNDS, false, false},
+    {"BND", LC_BNDS, false, false},
+    {"BNDS", LC_BNDS, false, false},
+    {"C", LC_C, true, false},
+    {"CC", LC_CC, true, false},
+    {"CO", LC_COLS, true, false},
+    {"COL", LC_COLS, true, false},
+    {"COLS", LC_COLS, true, false},
+    {"D", LC_D, false, false},
+    {"DD", LC_DD, false, false},
+    {"F", LC_F, true, false},
+    {"HX", LC_HX, true, false},
+    {"HXX", LC_HXX, true, false},
+    {"I", LC_I, false, false},
+    {"L", LC_L, true, false},
+    {"LC", LC_LC, false, false},
+    {"LCC", LC_LCC, false, false},
+    {"LLC", LC_LCC, false, false},
+    {"LCLC", LC_LCC, false, false},
+    {"M", LC_M, false, false},
+    {"MM", LC_MM, false, false},
+    {"MA", LC_MASK, false, false},
+    {"MAS", LC_MASK, false, false},
+    {"MASK", LC_MASK, false, false},
+    {"MD", LC_MD, false, false},
+    {"MDD", LC_MDD, false, false},
+    {"O", LC_O, false, false},
+    {"OK", LC_OK, false, true},
+    {"OO", LC_OO, false, false},
+    {"OOK", LC_OOK, false, true},
+    {"R", LC_R, false, false},
+    {"RR", LC_RR, false, false},
+    {"S", LC_S, true, false},
+    {"TA", LC_TABS, false, false},
+    {"TAB", LC_TABS, false, false},
+    {"TABS", LC_TABS, false, false},
+    {"TE", LC_TE, false, false},
+    {"TF", LC_TF, false, false},
+    {"TJ", LC_TJ, false, false},
+    {"TS", LC_TS, false, false},
+    {"UC", LC_UC, false, false},
+    {"UCC", LC_UCC, false, false},
+    {"UUC", LC_UCC, false, false},
+    {"UCUC", LC_UCC, false, false},
+    {"X", LC_X, true, false},
+    {"XX", LC_XX, true, false},
+    {"Z", LC_Z, true, false},
+    {"ZZ", LC_ZZ, true, false},
+    {nullptr, 0, false, false},
 };
 constexpr int kTableRows = static_cast<int>(sizeof kTable / sizeof kTable[0]) - 1;
 static_assert(kTableRows == 61, "the line-command table has 61 verbs");
-
 
 void NodeFree(Task* task, LineCmdPending* node) {
     node->~LineCmdPending();
@@ -80,8 +110,10 @@ void NodeFree(Task* task, LineCmdPending* node) {
 
 void NodeUnlink(Task* task, LineCmdPending* node) {
     if (!node->linked) return;
-    if (node->prev) node->prev->next = node->next;
-    else task->pendingFirst = node->next;
+    if (node->prev)
+        node->prev->next = node->next;
+    else
+        task->pendingFirst = node->next;
     if (node->next) node->next->prev = node->prev;
     node->linked = false;
     if (LineCmdRun* run = task->lineCmdRun) {
@@ -122,8 +154,10 @@ void Relink(Task* task, const std::vector<LineCmdPending*>& nodes) {
     for (LineCmdPending* n : nodes) {
         n->prev = prev;
         n->next = nullptr;
-        if (prev) prev->next = n;
-        else task->pendingFirst = n;
+        if (prev)
+            prev->next = n;
+        else
+            task->pendingFirst = n;
         prev = n;
     }
 }
@@ -137,8 +171,9 @@ void Resort(Task* task) {
         n->order = OrderKey(n->line);
         nodes.push_back(n);
     }
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const LineCmdPending* x, const LineCmdPending* y) { return x->order < y->order; });
+    std::stable_sort(
+        nodes.begin(), nodes.end(),
+        [](const LineCmdPending* x, const LineCmdPending* y) { return x->order < y->order; });
     Relink(task, nodes);
 }
 
@@ -186,7 +221,8 @@ const char* ParseNode(Task* task, LineCmdPending* node) {
         return nullptr;
     }
     long count = 0;
-    for (size_t i = digit; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    for (size_t i = digit; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+         ++i) {
         count = count * 10 + (text[i] - '0');
         if (count > 99999) break;
     }
@@ -202,7 +238,8 @@ bool IsExcludeVerb(const LineCmdPending* node) {
     return row && (row->code == LC_X || row->code == LC_XX);
 }
 
-// X and XX go last, keeping their order, so that the lines they hide are still there for the others.
+// X and XX go last, keeping their order, so that the lines they hide are still there for the
+// others.
 void ExcludesLast(Task* task) {
     if (!task->pendingFirst || !task->pendingFirst->next) return;
     std::vector<LineCmdPending*> rest, excludes;
@@ -228,8 +265,12 @@ std::string SelectionKey(const Task* task) {
 
 }  // namespace
 
-const LineCmdTableRow* LineCmdTable() { return kTable; }
-int LineCmdTableSize() { return kTableRows; }
+const LineCmdTableRow* LineCmdTable() {
+    return kTable;
+}
+int LineCmdTableSize() {
+    return kTableRows;
+}
 
 const LineCmdTableRow* LineCmdTableFind(std::string_view verb) {
     if (verb.empty()) return nullptr;
@@ -261,7 +302,8 @@ void TaskLineCmdAdd(Task* task, LineRecord* line) {
     Resort(task);
     node->order = OrderKey(line);
     LineCmdPending* after = nullptr;
-    for (LineCmdPending* n = task->pendingFirst; n && n->order <= node->order; n = n->next) after = n;
+    for (LineCmdPending* n = task->pendingFirst; n && n->order <= node->order; n = n->next)
+        after = n;
     NodeAppend(task, node, after);
 }
 
@@ -269,7 +311,9 @@ void TaskLineCmdRemove(Task* task, LineCmdPending* node) {
     if (task && node) NodeUnlink(task, node);
 }
 
-bool TaskHasLineCmds(const Task* task) { return task && task->pendingFirst; }
+bool TaskHasLineCmds(const Task* task) {
+    return task && task->pendingFirst;
+}
 
 void LineCmdPendingForget(Task* task, LineRecord* line) {
     if (!task) return;
@@ -356,7 +400,8 @@ int LineCmdProcess(Task* task) {
         }
         ++dispatched;
         if (run.iterNext && TaskHasSelection(task) && SelectionKey(task) != selBefore) {
-            ShowMsg(task->session, "LCMD20", "All line commands entered after Z or ZZ will be ignored.");
+            ShowMsg(task->session, "LCMD20",
+                    "All line commands entered after Z or ZZ will be ignored.");
             for (LineCmdPending* m = run.iterNext; m; m = m->next) {
                 m->done = 1;
                 LineCmdFieldSet(task, m->line, "");
@@ -368,8 +413,10 @@ int LineCmdProcess(Task* task) {
     LineCmdReposition(task);
 
     if (task->pendingFirst && task->pendingFirst->waiting && dispatched == 1) {
-        if (EnterMovesToNextRow(task->session)) nextRow = true;
-        else task->cursorCol = 1;
+        if (EnterMovesToNextRow(task->session))
+            nextRow = true;
+        else
+            task->cursorCol = 1;
     }
 
     for (LineCmdPending* n = task->pendingFirst; n;) {
@@ -420,8 +467,10 @@ void LineCmdReposition(Task* task) {
             while (l && !LineShownIn(false, l)) l = l->prev;
         cursor = l;
     }
-    if (cursor && FrameHasLine(task, cursor)) TaskCursorToLine(task, cursor);
-    else TaskSetCursorRow(task, 1);
+    if (cursor && FrameHasLine(task, cursor))
+        TaskCursorToLine(task, cursor);
+    else
+        TaskSetCursorRow(task, 1);
     task->cursorCol = 1;
     task->cursorMoved = true;
     task->repaintNeeded = true;
@@ -435,9 +484,11 @@ int LineCmdPendingReport(Task* task) {
         std::snprintf(buf, sizeof buf, fmt, LineCmdLineNumber(task, line));
         text += buf;
     };
-    if (task->destA) add("'A' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destA);
-    if (task->destB) add("'B' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destB);
-    static const char* const kVerb[BLK_COUNT] = {"((", "))", "<<", ">>", "CC", "DD", "HXX", "LCC",
+    if (task->destA)
+        add("'A' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destA);
+    if (task->destB)
+        add("'B' on line %d needs 'C/CC' or 'M/MM' source to complete operation\n", task->destB);
+    static const char* const kVerb[BLK_COUNT] = {"((",  "))", "<<", ">>", "CC",  "DD", "HXX", "LCC",
                                                  "MDD", "MM", "OO", "RR", "UCC", "XX", "ZZ"};
     for (int i = 0; i < BLK_COUNT; ++i) {
         const BlockPair& b = task->blocks[static_cast<size_t>(i)];
@@ -445,16 +496,19 @@ int LineCmdPendingReport(Task* task) {
         const bool one = b.first == b.second;
         if (b.second && i == BLK_CC) {
             add(one ? "'C' on line %d needs 'A' or 'B' destination to complete copy\n"
-                    : "'CC' block on line %d needs 'A' or 'B' destination to complete copy\n", b.first);
+                    : "'CC' block on line %d needs 'A' or 'B' destination to complete copy\n",
+                b.first);
         } else if (b.second && i == BLK_MM) {
             add(one ? "'M' on line %d needs 'A' or 'B' destination to complete move\n"
-                    : "'MM' block on line %d needs 'A' or 'B' destination to complete move\n", b.first);
+                    : "'MM' block on line %d needs 'A' or 'B' destination to complete move\n",
+                b.first);
         } else if (b.second && i == BLK_OO) {
             add(one ? "'O' on line %d needs 'C' or 'M' source to complete overlay\n"
-                    : "'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n", b.first);
+                    : "'OO' block on line %d needs 'C/CC' or 'M/MM' source to complete overlay\n",
+                b.first);
         } else {
-            std::snprintf(buf, sizeof buf, "'%s' on line %d needs sister '%s' to complete block\n", kVerb[i],
-                          LineCmdLineNumber(task, b.first), kVerb[i]);
+            std::snprintf(buf, sizeof buf, "'%s' on line %d needs sister '%s' to complete block\n",
+                          kVerb[i], LineCmdLineNumber(task, b.first), kVerb[i]);
             text += buf;
         }
     }

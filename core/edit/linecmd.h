@@ -21,13 +21,55 @@ struct LineCmdTableRow {
 };
 
 enum LineCmdCode {
-    LC_LABEL = 0, LC_COLSHL = 1, LC_COLSHL_BLK = 2, LC_COLSHR = 3, LC_COLSHR_BLK = 4,
-    LC_DATASHL = 5, LC_DATASHL_BLK = 6, LC_DATASHR = 7, LC_DATASHR_BLK = 8,
-    LC_A = 9, LC_AK = 10, LC_B = 11, LC_BK = 12, LC_BNDS = 13, LC_C = 14, LC_CC = 15, LC_COLS = 16,
-    LC_D = 17, LC_DD = 18, LC_F = 19, LC_HX = 20, LC_HXX = 21, LC_I = 22, LC_L = 23, LC_LC = 24,
-    LC_LCC = 25, LC_M = 26, LC_MM = 27, LC_MASK = 28, LC_MD = 29, LC_MDD = 30, LC_O = 31, LC_OK = 32,
-    LC_OO = 33, LC_OOK = 34, LC_R = 35, LC_RR = 36, LC_S = 37, LC_TABS = 38, LC_TE = 39, LC_TF = 40,
-    LC_TJ = 41, LC_TS = 42, LC_UC = 43, LC_UCC = 44, LC_X = 45, LC_XX = 46, LC_Z = 47, LC_ZZ = 48
+    LC_LABEL = 0,
+    LC_COLSHL = 1,
+    LC_COLSHL_BLK = 2,
+    LC_COLSHR = 3,
+    LC_COLSHR_BLK = 4,
+    LC_DATASHL = 5,
+    LC_DATASHL_BLK = 6,
+    LC_DATASHR = 7,
+    LC_DATASHR_BLK = 8,
+    LC_A = 9,
+    LC_AK = 10,
+    LC_B = 11,
+    LC_BK = 12,
+    LC_BNDS = 13,
+    LC_C = 14,
+    LC_CC = 15,
+    LC_COLS = 16,
+    LC_D = 17,
+    LC_DD = 18,
+    LC_F = 19,
+    LC_HX = 20,
+    LC_HXX = 21,
+    LC_I = 22,
+    LC_L = 23,
+    LC_LC = 24,
+    LC_LCC = 25,
+    LC_M = 26,
+    LC_MM = 27,
+    LC_MASK = 28,
+    LC_MD = 29,
+    LC_MDD = 30,
+    LC_O = 31,
+    LC_OK = 32,
+    LC_OO = 33,
+    LC_OOK = 34,
+    LC_R = 35,
+    LC_RR = 36,
+    LC_S = 37,
+    LC_TABS = 38,
+    LC_TE = 39,
+    LC_TF = 40,
+    LC_TJ = 41,
+    LC_TS = 42,
+    LC_UC = 43,
+    LC_UCC = 44,
+    LC_X = 45,
+    LC_XX = 46,
+    LC_Z = 47,
+    LC_ZZ = 48
 };
 
 // The 61 rows in table order (the end row, with a null verb, not counted).
@@ -44,12 +86,12 @@ struct LineCmdPending {
     LineCmdPending* prev = nullptr;
     LineCmdPending* next = nullptr;
     LineRecord* line = nullptr;
-    int32_t count = 0;      // repeat count, 0 when none was typed
-    int32_t done = 0;       // consumed; freed at the end of the run
-    int32_t waiting = 0;    // waits for its partner
+    int32_t count = 0;    // repeat count, 0 when none was typed
+    int32_t done = 0;     // consumed; freed at the end of the run
+    int32_t waiting = 0;  // waits for its partner
     char verb[kLineCmdVerbMax + 1] = {};
-    bool linked = false;    // still on the list (a run keeps removed nodes until its end)
-    int64_t order = 0;      // sort key in list order
+    bool linked = false;  // still on the list (a run keeps removed nodes until its end)
+    int64_t order = 0;    // sort key in list order
 };
 
 // Registers a line whose command field was typed into: first every destination and block end on

@@ -9,8 +9,8 @@
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/prefix.h"
@@ -29,7 +29,9 @@ namespace {
 constexpr int kNumAutoIncr = 2;
 constexpr int kSelectColumns = 128000;
 
-bool IsData(const LineRecord* l) { return l->kind == LineKind::DATA; }
+bool IsData(const LineRecord* l) {
+    return l->kind == LineKind::DATA;
+}
 
 // Data lines (and, when asked, excluded markers) of first..last in order; *destIn tells whether
 // dest lies in the range (its first line counted only when firstCounts).
@@ -90,7 +92,8 @@ int Simple(Task* task, int pair, bool column1, Op op) {
     FieldsBlank(task, p);
     op(p.first, p.second);
     task->blocks[static_cast<size_t>(pair)] = BlockPair{};
-    if (pair < static_cast<int>(task->shiftAmount.size())) task->shiftAmount[static_cast<size_t>(pair)] = 0;
+    if (pair < static_cast<int>(task->shiftAmount.size()))
+        task->shiftAmount[static_cast<size_t>(pair)] = 0;
     if (pair == BLK_RR) task->repeatCount = 0;
     if (column1) task->cursorCol = 1;
     return 0;
@@ -144,8 +147,10 @@ int SourceToDestination(Task* task, int pair, bool move) {
     task->destACount = task->destBCount = 0;
     mark->keep = false;
     if (!keep) task->blocks[static_cast<size_t>(pair)] = BlockPair{};
-    if (move && !keep) TaskBlockMove(task, src.first, src.second, dest, count);
-    else TaskBlockCopy(task, src.first, src.second, dest, count);
+    if (move && !keep)
+        TaskBlockMove(task, src.first, src.second, dest, count);
+    else
+        TaskBlockCopy(task, src.first, src.second, dest, count);
     return 0;
 }
 
@@ -192,8 +197,10 @@ void RepeatRange(Task* task, LineRecord* first, LineRecord* last, int count, boo
     if (firstCopy && SeqIncr(task)) BlockSeqNumberRun(task, firstCopy, lastCopy);
     FrameRebuild(task);
     CursorOn(task, firstCopy);
-    if (advance) Finish(task);
-    else LineCmdOperationDone(task);
+    if (advance)
+        Finish(task);
+    else
+        LineCmdOperationDone(task);
 }
 
 }  // namespace
@@ -206,32 +213,48 @@ LineRecord* BlockRangeLast(LineRecord* last) {
 
 // ---- executors ----
 
-int LineCmdCopy(Task* task) { return SourceToDestination(task, BLK_CC, false); }
-int LineCmdMove(Task* task) { return SourceToDestination(task, BLK_MM, true); }
+int LineCmdCopy(Task* task) {
+    return SourceToDestination(task, BLK_CC, false);
+}
+int LineCmdMove(Task* task) {
+    return SourceToDestination(task, BLK_MM, true);
+}
 
-int LineCmdColShiftLeft(Task* task) { return ShiftExec(task, BLK_COLS_LEFT, TaskBlockColShiftLeft); }
-int LineCmdColShiftRight(Task* task) { return ShiftExec(task, BLK_COLS_RIGHT, TaskBlockColShiftRight); }
-int LineCmdDataShiftLeft(Task* task) { return ShiftExec(task, BLK_DATA_LEFT, TaskBlockDataShiftLeft); }
-int LineCmdDataShiftRight(Task* task) { return ShiftExec(task, BLK_DATA_RIGHT, TaskBlockDataShiftRight); }
+int LineCmdColShiftLeft(Task* task) {
+    return ShiftExec(task, BLK_COLS_LEFT, TaskBlockColShiftLeft);
+}
+int LineCmdColShiftRight(Task* task) {
+    return ShiftExec(task, BLK_COLS_RIGHT, TaskBlockColShiftRight);
+}
+int LineCmdDataShiftLeft(Task* task) {
+    return ShiftExec(task, BLK_DATA_LEFT, TaskBlockDataShiftLeft);
+}
+int LineCmdDataShiftRight(Task* task) {
+    return ShiftExec(task, BLK_DATA_RIGHT, TaskBlockDataShiftRight);
+}
 
 int LineCmdDelete(Task* task) {
     const BlockPair& p = task->blocks[BLK_DD];
     if (p.first && p.second) task->session->edit.files.loadRest(task);
-    return Simple(task, BLK_DD, false, [&](LineRecord* f, LineRecord* l) { TaskBlockDelete(task, f, l); });
+    return Simple(task, BLK_DD, false,
+                  [&](LineRecord* f, LineRecord* l) { TaskBlockDelete(task, f, l); });
 }
 
 int LineCmdHex(Task* task) {
     const BlockPair& p = task->blocks[BLK_HXX];
     if (p.first && p.second) task->session->edit.files.loadRest(task);
-    return Simple(task, BLK_HXX, false, [&](LineRecord* f, LineRecord* l) { HexLines(task, f, l); });
+    return Simple(task, BLK_HXX, false,
+                  [&](LineRecord* f, LineRecord* l) { HexLines(task, f, l); });
 }
 
 int LineCmdLower(Task* task) {
-    return Simple(task, BLK_LCC, true, [&](LineRecord* f, LineRecord* l) { TaskBlockLower(task, f, l); });
+    return Simple(task, BLK_LCC, true,
+                  [&](LineRecord* f, LineRecord* l) { TaskBlockLower(task, f, l); });
 }
 
 int LineCmdUpper(Task* task) {
-    return Simple(task, BLK_UCC, true, [&](LineRecord* f, LineRecord* l) { TaskBlockUpper(task, f, l); });
+    return Simple(task, BLK_UCC, true,
+                  [&](LineRecord* f, LineRecord* l) { TaskBlockUpper(task, f, l); });
 }
 
 int LineCmdMakeData(Task* task) {
@@ -240,7 +263,8 @@ int LineCmdMakeData(Task* task) {
 }
 
 int LineCmdExclude(Task* task) {
-    return Simple(task, BLK_XX, true, [&](LineRecord* f, LineRecord* l) { TaskBlockExclude(task, f, l); });
+    return Simple(task, BLK_XX, true,
+                  [&](LineRecord* f, LineRecord* l) { TaskBlockExclude(task, f, l); });
 }
 
 int LineCmdRepeat(Task* task) {
@@ -269,7 +293,8 @@ int LineCmdOverlay(Task* task) {
             FieldsBlank(task, mm);
             task->blocks[BLK_MM] = BlockPair{};
         }
-        if (rc == 0 && !keep) TaskBlockDelete(task, mm.first, mm.second);
+        if (rc == 0 && !keep)
+            TaskBlockDelete(task, mm.first, mm.second);
         else if (rc != 0)
             ShowMsg(task->session, "LCMDDISP105", "O/OO incomplete, M/MM lines not deleted.");
     } else {
@@ -367,7 +392,8 @@ void TaskBlockMakeData(Task* task, LineRecord* first, LineRecord* last) {
             UndoJournalInserted(task, l);
         } else if (!warned) {
             warned = true;
-            ShowMsg(task->session, "TASKBLK5", "Only NOTE and COLS lines can be converted to data.");
+            ShowMsg(task->session, "TASKBLK5",
+                    "Only NOTE and COLS lines can be converted to data.");
         }
         if (l == last) break;
     }
@@ -382,7 +408,9 @@ void TaskBlockRepeat(Task* task, LineRecord* first, LineRecord* last, int count)
     RepeatRange(task, first, last, count, true);
 }
 
-void TaskLineRepeatBelow(Task* task, LineRecord* line) { RepeatRange(task, line, line, 1, false); }
+void TaskLineRepeatBelow(Task* task, LineRecord* line) {
+    RepeatRange(task, line, line, 1, false);
+}
 
 int TaskBlockDelete(Task* task, LineRecord* first, LineRecord* last) {
     if (!first || !last || !LineIsAtOrBefore(first, last)) return -1;
@@ -440,7 +468,8 @@ void TaskBlockMove(Task* task, LineRecord* first, LineRecord* last, LineRecord* 
     std::vector<std::string> labels;
     labels.reserve(taken.size());
     for (LineRecord* l : taken)
-        labels.emplace_back(LineHasLabel(l) ? std::string(LineGetLabel(l), kLineFieldWidth) : std::string());
+        labels.emplace_back(LineHasLabel(l) ? std::string(LineGetLabel(l), kLineFieldWidth)
+                                            : std::string());
 
     // With a journal the taken lines stay in it as deleted lines and copies go in their place, so
     // no record is ever both journaled and on the list.
@@ -539,7 +568,8 @@ void HexLines(Task* task, LineRecord* first, LineRecord* last) {
         while (l->next && l->next->kind == LineKind::NOTE && (l->next->hexHigh || l->next->hexLow))
             TaskLinesDelete(task, l->next, 1, true, true);
         if (l->kind != LineKind::DATA) {
-            if (!nonData) ShowMsg(task->session, "HX01", "HX/HXX does not display on non-data lines.");
+            if (!nonData)
+                ShowMsg(task->session, "HX01", "HX/HXX does not display on non-data lines.");
             nonData = true;
             continue;
         }
@@ -594,7 +624,8 @@ void BlockSeqNumberRun(Task* task, LineRecord* first, LineRecord* last) {
     }
     if (!after || !written) return;
     // The lines that follow are renumbered once, while they are out of order.
-    if (LineSeqNumberRead(task, after, offset, width) <= LineSeqNumberRead(task, written, offset, width)) {
+    if (LineSeqNumberRead(task, after, offset, width) <=
+        LineSeqNumberRead(task, written, offset, width)) {
         UndoJournalChanged(task, after);
         LineSeqNumberInserted(task, after);
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/linecmd_blocks.h"
 #include "core/edit/exclude.h"
-#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
+#include "core/edit/linecmd_blocks.h"
 #include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const kPairVerb[BLK_COUNT] = {"((", "))", "<<", ">>", "CC", "DD", "HXX", "LCC",
+const char* const kPairVerb[BLK_COUNT] = {"((",  "))", "<<", ">>", "CC",  "DD", "HXX", "LCC",
                                           "MDD", "MM", "OO", "RR", "UCC", "XX", "ZZ"};
 
 constexpr int kNumberCobol = 1, kNumberStandard = 2, kNumberCobStd = 3;
@@ -100,7 +100,8 @@ std::string TabsText(Task* task) {
     std::string t(static_cast<size_t>(TaskGetMaxRecLen(task)), ' ');
     const int32_t* tabs = FileProfileGetTabs(TaskProfile(task));
     for (int i = 0; tabs && i < kFpTabSlots && tabs[i] > 0; ++i)
-        if (const int col = tabs[i]; col >= 1 && col <= static_cast<int>(t.size())) t[static_cast<size_t>(col - 1)] = '*';
+        if (const int col = tabs[i]; col >= 1 && col <= static_cast<int>(t.size()))
+            t[static_cast<size_t>(col - 1)] = '*';
     return t;
 }
 
@@ -133,8 +134,10 @@ int ShowFirstOrLast(Task* task, LineCmdPending* node, bool last) {
     if (LineCmdRangeCheck(task, line, line, verb)) return -1;
     int count = std::max(1, static_cast<int>(node->count));
     if (line->kind != LineKind::EXCLUDED) {
-        if (last) ShowMsg(task->session, "LCMDDISP30", "LAST only allowed on excluded line.");
-        else ShowMsg(task->session, "LCMDDISP20", "FIRST only allowed on excluded line.");
+        if (last)
+            ShowMsg(task->session, "LCMDDISP30", "LAST only allowed on excluded line.");
+        else
+            ShowMsg(task->session, "LCMDDISP20", "FIRST only allowed on excluded line.");
         return -1;
     }
     node->done = 1;
@@ -158,7 +161,8 @@ int ShowFirstOrLast(Task* task, LineCmdPending* node, bool last) {
         }
     }
     task->repoPending = true;
-    task->repoTop = task->topLine && task->topLine->kind == LineKind::EXCLUDED ? nullptr : task->topLine;
+    task->repoTop =
+        task->topLine && task->topLine->kind == LineKind::EXCLUDED ? nullptr : task->topLine;
     task->repoCursor = firstShown;
     return 0;
 }
@@ -179,8 +183,8 @@ int BlockPairRun(Task* task, LineCmdPending* node, int pair, int* amount, const 
     }
     if (p.second) {
         ShowMsg(task->session, "LCMDDISP110",
-                "%s line block already pending, do RESET or clear one of the %s line commands.", verb,
-                verb);
+                "%s line block already pending, do RESET or clear one of the %s line commands.",
+                verb, verb);
         return -1;
     }
     LineRecord* a = p.first;
@@ -270,8 +274,10 @@ int Destination(Task* task, LineCmdPending* node, bool after) {
     int r = 1;
     const BlockPair& cc = task->blocks[BLK_CC];
     const BlockPair& mm = task->blocks[BLK_MM];
-    if (cc.first && cc.second) r = LineCmdCopy(task);
-    else if (mm.first && mm.second) r = LineCmdMove(task);
+    if (cc.first && cc.second)
+        r = LineCmdCopy(task);
+    else if (mm.first && mm.second)
+        r = LineCmdMove(task);
     if (node->linked) node->waiting = r;
     return 0;
 }
@@ -288,7 +294,8 @@ int TextEntry(Task* task, LineCmdPending* node) {
     if (TaskGetRecfm(task) != 'V') {
         node->done = 1;
         if (EditIsTolmar(s))
-            ShowMsg(s, "LCMDDISP65", "TE only allowed with variable record format files, TE ignored.");
+            ShowMsg(s, "LCMDDISP65",
+                    "TE only allowed with variable record format files, TE ignored.");
         else
             ShowMsg(s, "LCMDDISP65", "TE only allowed with RECFM=V files, TE ignored.");
         return -1;
@@ -404,8 +411,8 @@ int Label(Task* task, LineCmdPending* node) {
     FieldBlank(task, line);
     LineLabelSet(line, "");
     std::string label = ".";
-    for (size_t i = 1; i < text.size() && label.size() < 9 &&
-                       std::isalpha(static_cast<unsigned char>(text[i]));
+    for (size_t i = 1;
+         i < text.size() && label.size() < 9 && std::isalpha(static_cast<unsigned char>(text[i]));
          ++i)
         label += text[i];
     for (LineRecord* l = task->first; l; l = l->next)
@@ -462,8 +469,13 @@ int HexRefused(Task* task, LineCmdPending* node) {
 
 bool AllowedOnTof(int code) {
     switch (code) {
-        case LC_COLSHL_BLK: case LC_COLSHR_BLK: case LC_DATASHL_BLK: case LC_DATASHR_BLK:
-        case LC_A: case LC_I: case LC_TE:
+        case LC_COLSHL_BLK:
+        case LC_COLSHR_BLK:
+        case LC_DATASHL_BLK:
+        case LC_DATASHR_BLK:
+        case LC_A:
+        case LC_I:
+        case LC_TE:
             return true;
         default:
             return false;
@@ -472,8 +484,17 @@ bool AllowedOnTof(int code) {
 
 bool AllowedOnBof(int code) {
     switch (code) {
-        case LC_COLSHL_BLK: case LC_COLSHR_BLK: case LC_DATASHL_BLK: case LC_DATASHR_BLK:
-        case LC_A: case LC_B: case LC_BNDS: case LC_COLS: case LC_I: case LC_MASK: case LC_TABS:
+        case LC_COLSHL_BLK:
+        case LC_COLSHR_BLK:
+        case LC_DATASHL_BLK:
+        case LC_DATASHR_BLK:
+        case LC_A:
+        case LC_B:
+        case LC_BNDS:
+        case LC_COLS:
+        case LC_I:
+        case LC_MASK:
+        case LC_TABS:
             return true;
         default:
             return false;
@@ -485,62 +506,114 @@ int Run(Task* task, int code, LineCmdPending* node) {
     const int shiftDefault = NumberOf(s, "ZEDIT.COLSHIFTAMOUNT", 0);
     LineRecord* completed = nullptr;
     switch (code) {
-        case LC_LABEL: return Label(task, node);
-        case LC_COLSHL: return SingleShift(task, node, BLK_COLS_LEFT, EXEC_COLSHL, &task->shiftAmount[BLK_COLS_LEFT], node->count);
-        case LC_COLSHR: return SingleShift(task, node, BLK_COLS_RIGHT, EXEC_COLSHR, &task->shiftAmount[BLK_COLS_RIGHT], node->count);
-        case LC_DATASHL: return SingleShift(task, node, BLK_DATA_LEFT, EXEC_DATASHL, &task->shiftAmount[BLK_DATA_LEFT], node->count);
-        case LC_DATASHR: return SingleShift(task, node, BLK_DATA_RIGHT, EXEC_DATASHR, &task->shiftAmount[BLK_DATA_RIGHT], node->count);
-        case LC_COLSHL_BLK: return LineCmdBlockPair(task, node, BLK_COLS_LEFT, &task->shiftAmount[BLK_COLS_LEFT], "((", shiftDefault, EXEC_COLSHL);
-        case LC_COLSHR_BLK: return LineCmdBlockPair(task, node, BLK_COLS_RIGHT, &task->shiftAmount[BLK_COLS_RIGHT], "))", shiftDefault, EXEC_COLSHR);
-        case LC_DATASHL_BLK: return LineCmdBlockPair(task, node, BLK_DATA_LEFT, &task->shiftAmount[BLK_DATA_LEFT], "<<", shiftDefault, EXEC_DATASHL);
-        case LC_DATASHR_BLK: return LineCmdBlockPair(task, node, BLK_DATA_RIGHT, &task->shiftAmount[BLK_DATA_RIGHT], ">>", shiftDefault, EXEC_DATASHR);
-        case LC_A: return Destination(task, node, true);
-        case LC_B: return Destination(task, node, false);
-        case LC_BNDS: return Special(task, node, LineKind::BNDS, BoundsText(task));
-        case LC_C: return SourceSingle(task, node, BLK_CC, EXEC_COPY);
-        case LC_CC: return LineCmdBlockPair(task, node, BLK_CC, nullptr, "CC", 0, EXEC_COPY);
-        case LC_COLS: return Special(task, node, LineKind::COLS, ColsRulerText(s, TaskGetMaxRecLen(task)));
-        case LC_D: return SingleRange(task, node, BLK_DD, EXEC_DELETE, nullptr);
-        case LC_DD: return LineCmdBlockPair(task, node, BLK_DD, nullptr, "DD", 0, EXEC_DELETE);
-        case LC_F: return ShowFirstOrLast(task, node, false);
+        case LC_LABEL:
+            return Label(task, node);
+        case LC_COLSHL:
+            return SingleShift(task, node, BLK_COLS_LEFT, EXEC_COLSHL,
+                               &task->shiftAmount[BLK_COLS_LEFT], node->count);
+        case LC_COLSHR:
+            return SingleShift(task, node, BLK_COLS_RIGHT, EXEC_COLSHR,
+                               &task->shiftAmount[BLK_COLS_RIGHT], node->count);
+        case LC_DATASHL:
+            return SingleShift(task, node, BLK_DATA_LEFT, EXEC_DATASHL,
+                               &task->shiftAmount[BLK_DATA_LEFT], node->count);
+        case LC_DATASHR:
+            return SingleShift(task, node, BLK_DATA_RIGHT, EXEC_DATASHR,
+                               &task->shiftAmount[BLK_DATA_RIGHT], node->count);
+        case LC_COLSHL_BLK:
+            return LineCmdBlockPair(task, node, BLK_COLS_LEFT, &task->shiftAmount[BLK_COLS_LEFT],
+                                    "((", shiftDefault, EXEC_COLSHL);
+        case LC_COLSHR_BLK:
+            return LineCmdBlockPair(task, node, BLK_COLS_RIGHT, &task->shiftAmount[BLK_COLS_RIGHT],
+                                    "))", shiftDefault, EXEC_COLSHR);
+        case LC_DATASHL_BLK:
+            return LineCmdBlockPair(task, node, BLK_DATA_LEFT, &task->shiftAmount[BLK_DATA_LEFT],
+                                    "<<", shiftDefault, EXEC_DATASHL);
+        case LC_DATASHR_BLK:
+            return LineCmdBlockPair(task, node, BLK_DATA_RIGHT, &task->shiftAmount[BLK_DATA_RIGHT],
+                                    ">>", shiftDefault, EXEC_DATASHR);
+        case LC_A:
+            return Destination(task, node, true);
+        case LC_B:
+            return Destination(task, node, false);
+        case LC_BNDS:
+            return Special(task, node, LineKind::BNDS, BoundsText(task));
+        case LC_C:
+            return SourceSingle(task, node, BLK_CC, EXEC_COPY);
+        case LC_CC:
+            return LineCmdBlockPair(task, node, BLK_CC, nullptr, "CC", 0, EXEC_COPY);
+        case LC_COLS:
+            return Special(task, node, LineKind::COLS, ColsRulerText(s, TaskGetMaxRecLen(task)));
+        case LC_D:
+            return SingleRange(task, node, BLK_DD, EXEC_DELETE, nullptr);
+        case LC_DD:
+            return LineCmdBlockPair(task, node, BLK_DD, nullptr, "DD", 0, EXEC_DELETE);
+        case LC_F:
+            return ShowFirstOrLast(task, node, false);
         case LC_HX:
             if (HexRefused(task, node)) return -1;
             return SingleRange(task, node, BLK_HXX, EXEC_HEX, nullptr);
         case LC_HXX:
             if (HexRefused(task, node)) return -1;
             return LineCmdBlockPair(task, node, BLK_HXX, nullptr, "HXX", 0, EXEC_HEX);
-        case LC_I: return Insert(task, node);
-        case LC_L: return ShowFirstOrLast(task, node, true);
-        case LC_LC: return SingleRange(task, node, BLK_LCC, EXEC_LOWER, nullptr);
-        case LC_LCC: return LineCmdBlockPair(task, node, BLK_LCC, nullptr, "LCC", 0, EXEC_LOWER);
-        case LC_M: return SourceSingle(task, node, BLK_MM, EXEC_MOVE);
-        case LC_MM: return LineCmdBlockPair(task, node, BLK_MM, nullptr, "MM", 0, EXEC_MOVE);
-        case LC_MASK: return Special(task, node, LineKind::MASK, TaskProfile(task)->MaskLine);
-        case LC_MD: return SingleRange(task, node, BLK_MDD, EXEC_MAKEDATA, nullptr);
-        case LC_MDD: return LineCmdBlockPair(task, node, BLK_MDD, nullptr, "MDD", 0, EXEC_MAKEDATA);
-        case LC_O: return SingleRange(task, node, BLK_OO, EXEC_OVERLAY, nullptr);
-        case LC_OO: return LineCmdBlockPair(task, node, BLK_OO, nullptr, "OO", 0, EXEC_OVERLAY);
-        case LC_R: return SingleShift(task, node, BLK_RR, EXEC_REPEAT, &task->repeatCount, std::max(1, static_cast<int>(node->count)));
-        case LC_RR: return LineCmdBlockPair(task, node, BLK_RR, &task->repeatCount, "RR", 1, EXEC_REPEAT);
-        case LC_S: return ShowByIndent(task, node);
-        case LC_TABS: return Special(task, node, LineKind::TABS, TabsText(task));
-        case LC_TE: return TextEntry(task, node);
-        case LC_TF: return TextFlowCmd(task, node);
-        case LC_TJ: return Join(task, node);
-        case LC_TS: return Split(task, node);
-        case LC_UC: return SingleRange(task, node, BLK_UCC, EXEC_UPPER, nullptr);
-        case LC_UCC: return LineCmdBlockPair(task, node, BLK_UCC, nullptr, "UCC", 0, EXEC_UPPER);
+        case LC_I:
+            return Insert(task, node);
+        case LC_L:
+            return ShowFirstOrLast(task, node, true);
+        case LC_LC:
+            return SingleRange(task, node, BLK_LCC, EXEC_LOWER, nullptr);
+        case LC_LCC:
+            return LineCmdBlockPair(task, node, BLK_LCC, nullptr, "LCC", 0, EXEC_LOWER);
+        case LC_M:
+            return SourceSingle(task, node, BLK_MM, EXEC_MOVE);
+        case LC_MM:
+            return LineCmdBlockPair(task, node, BLK_MM, nullptr, "MM", 0, EXEC_MOVE);
+        case LC_MASK:
+            return Special(task, node, LineKind::MASK, TaskProfile(task)->MaskLine);
+        case LC_MD:
+            return SingleRange(task, node, BLK_MDD, EXEC_MAKEDATA, nullptr);
+        case LC_MDD:
+            return LineCmdBlockPair(task, node, BLK_MDD, nullptr, "MDD", 0, EXEC_MAKEDATA);
+        case LC_O:
+            return SingleRange(task, node, BLK_OO, EXEC_OVERLAY, nullptr);
+        case LC_OO:
+            return LineCmdBlockPair(task, node, BLK_OO, nullptr, "OO", 0, EXEC_OVERLAY);
+        case LC_R:
+            return SingleShift(task, node, BLK_RR, EXEC_REPEAT, &task->repeatCount,
+                               std::max(1, static_cast<int>(node->count)));
+        case LC_RR:
+            return LineCmdBlockPair(task, node, BLK_RR, &task->repeatCount, "RR", 1, EXEC_REPEAT);
+        case LC_S:
+            return ShowByIndent(task, node);
+        case LC_TABS:
+            return Special(task, node, LineKind::TABS, TabsText(task));
+        case LC_TE:
+            return TextEntry(task, node);
+        case LC_TF:
+            return TextFlowCmd(task, node);
+        case LC_TJ:
+            return Join(task, node);
+        case LC_TS:
+            return Split(task, node);
+        case LC_UC:
+            return SingleRange(task, node, BLK_UCC, EXEC_UPPER, nullptr);
+        case LC_UCC:
+            return LineCmdBlockPair(task, node, BLK_UCC, nullptr, "UCC", 0, EXEC_UPPER);
         case LC_X:
             if (SingleRange(task, node, BLK_XX, EXEC_EXCLUDE, &completed) != 0) return -1;
             ExcludeReposition(task, completed);
             return 0;
         case LC_XX:
-            if (BlockPairRun(task, node, BLK_XX, nullptr, "XX", 0, EXEC_EXCLUDE, &completed) != 0) return -1;
+            if (BlockPairRun(task, node, BLK_XX, nullptr, "XX", 0, EXEC_EXCLUDE, &completed) != 0)
+                return -1;
             if (completed) ExcludeReposition(task, completed);
             return 0;
-        case LC_Z: return SingleRange(task, node, BLK_ZZ, EXEC_SELECT, nullptr);
-        case LC_ZZ: return BlockPairRun(task, node, BLK_ZZ, nullptr, "ZZ", 0, EXEC_SELECT, nullptr);
-        default: return 0;
+        case LC_Z:
+            return SingleRange(task, node, BLK_ZZ, EXEC_SELECT, nullptr);
+        case LC_ZZ:
+            return BlockPairRun(task, node, BLK_ZZ, nullptr, "ZZ", 0, EXEC_SELECT, nullptr);
+        default:
+            return 0;
     }
 }
 
@@ -552,13 +625,18 @@ int LineCmdLineNumber(Task* task, const LineRecord* line) {
     return line->number;
 }
 
-void LineCmdOperationDone(Task* task) { ++task->session->edit.lineCmdOperations; }
+void LineCmdOperationDone(Task* task) {
+    ++task->session->edit.lineCmdOperations;
+}
 
 int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node) {
     LineRecord* line = node->line;
     int code = row->code;
     if (row->keep) {
-        static const struct { int from, to; const char* verb; } kPlain[] = {
+        static const struct {
+            int from, to;
+            const char* verb;
+        } kPlain[] = {
             {LC_AK, LC_A, "A"}, {LC_BK, LC_B, "B"}, {LC_OK, LC_O, "O"}, {LC_OOK, LC_OO, "OO"}};
         for (const auto& k : kPlain)
             if (code == k.from) {
@@ -583,22 +661,38 @@ int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node
 
 int LineCmdExecute(Task* task, int executor) {
     switch (executor) {
-        case EXEC_COPY: return LineCmdCopy(task);
-        case EXEC_COLSHL: return LineCmdColShiftLeft(task);
-        case EXEC_COLSHR: return LineCmdColShiftRight(task);
-        case EXEC_DELETE: return LineCmdDelete(task);
-        case EXEC_DATASHL: return LineCmdDataShiftLeft(task);
-        case EXEC_DATASHR: return LineCmdDataShiftRight(task);
-        case EXEC_HEX: return LineCmdHex(task);
-        case EXEC_LOWER: return LineCmdLower(task);
-        case EXEC_MAKEDATA: return LineCmdMakeData(task);
-        case EXEC_MOVE: return LineCmdMove(task);
-        case EXEC_OVERLAY: return LineCmdOverlay(task);
-        case EXEC_REPEAT: return LineCmdRepeat(task);
-        case EXEC_UPPER: return LineCmdUpper(task);
-        case EXEC_EXCLUDE: return LineCmdExclude(task);
-        case EXEC_SELECT: return LineCmdSelect(task);
-        default: return 0;
+        case EXEC_COPY:
+            return LineCmdCopy(task);
+        case EXEC_COLSHL:
+            return LineCmdColShiftLeft(task);
+        case EXEC_COLSHR:
+            return LineCmdColShiftRight(task);
+        case EXEC_DELETE:
+            return LineCmdDelete(task);
+        case EXEC_DATASHL:
+            return LineCmdDataShiftLeft(task);
+        case EXEC_DATASHR:
+            return LineCmdDataShiftRight(task);
+        case EXEC_HEX:
+            return LineCmdHex(task);
+        case EXEC_LOWER:
+            return LineCmdLower(task);
+        case EXEC_MAKEDATA:
+            return LineCmdMakeData(task);
+        case EXEC_MOVE:
+            return LineCmdMove(task);
+        case EXEC_OVERLAY:
+            return LineCmdOverlay(task);
+        case EXEC_REPEAT:
+            return LineCmdRepeat(task);
+        case EXEC_UPPER:
+            return LineCmdUpper(task);
+        case EXEC_EXCLUDE:
+            return LineCmdExclude(task);
+        case EXEC_SELECT:
+            return LineCmdSelect(task);
+        default:
+            return 0;
     }
 }
 
@@ -647,10 +741,11 @@ int LineCmdTextGuard(Task* task, LineRecord* line, const char* verb) {
     std::vector<Slot> slots = PendingSlots(task);
     if (slots.empty()) return 0;
     const Slot& s = slots.back();
-    ShowMsg(task->session, "LCMDFNC10",
-            "Can not process line command '%s' on line %d when line command '%s' is pending on line "
-            "%d.\n\nUse RESET to clear pending line commands.",
-            verb, LineCmdLineNumber(task, line), s.verb, LineCmdLineNumber(task, s.first));
+    ShowMsg(
+        task->session, "LCMDFNC10",
+        "Can not process line command '%s' on line %d when line command '%s' is pending on line "
+        "%d.\n\nUse RESET to clear pending line commands.",
+        verb, LineCmdLineNumber(task, line), s.verb, LineCmdLineNumber(task, s.first));
     return 1;
 }
 

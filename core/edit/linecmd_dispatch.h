@@ -17,9 +17,21 @@ int LineCmdDispatch(Task* task, const LineCmdTableRow* row, LineCmdPending* node
 
 // Executor numbers of the block pairs.
 enum LineCmdExecutor {
-    EXEC_COPY = 1, EXEC_COLSHL = 2, EXEC_COLSHR = 3, EXEC_DELETE = 4, EXEC_DATASHL = 5,
-    EXEC_DATASHR = 6, EXEC_HEX = 7, EXEC_LOWER = 8, EXEC_MAKEDATA = 9, EXEC_MOVE = 10,
-    EXEC_OVERLAY = 11, EXEC_REPEAT = 12, EXEC_UPPER = 13, EXEC_EXCLUDE = 14, EXEC_SELECT = 15
+    EXEC_COPY = 1,
+    EXEC_COLSHL = 2,
+    EXEC_COLSHR = 3,
+    EXEC_DELETE = 4,
+    EXEC_DATASHL = 5,
+    EXEC_DATASHR = 6,
+    EXEC_HEX = 7,
+    EXEC_LOWER = 8,
+    EXEC_MAKEDATA = 9,
+    EXEC_MOVE = 10,
+    EXEC_OVERLAY = 11,
+    EXEC_REPEAT = 12,
+    EXEC_UPPER = 13,
+    EXEC_EXCLUDE = 14,
+    EXEC_SELECT = 15
 };
 // Runs executor n; 1 while its pair or partner is incomplete, else 0.
 int LineCmdExecute(Task* task, int executor);

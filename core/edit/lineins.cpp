@@ -7,18 +7,18 @@
 
 #include "core/edit/charedit.h"
 #include "core/edit/color_task.h"
-#include "core/edit/linecmd_blocks.h"
 #include "core/edit/exclude.h"
-#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd_blocks.h"
+#include "core/edit/linecmd_dispatch.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
-#include "core/profiles/profile.h"
 #include "core/edit/undo.h"
+#include "core/profiles/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -67,7 +67,8 @@ bool LineIsBlank(const LineRecord* line) {
 
 int TaskLinesInsertBelow(Task* task, LineRecord* line, int count) {
     if (!line || line->kind == LineKind::BOF) {
-        ShowMsg(task->session, Id(task, "TASKLINE5", "TASKLINE10"), "Can't insert below this line.");
+        ShowMsg(task->session, Id(task, "TASKLINE5", "TASKLINE10"),
+                "Can't insert below this line.");
         return -1;
     }
     const int row = FrameGetLineRow(task, line);
@@ -167,7 +168,8 @@ int TaskSplit(Task* task, LineRecord* line, int column) {
     const int left = TaskGetBoundsLeft(task), right = TaskGetBoundsRight(task);
     const int maxRec = TaskGetMaxRecLen(task);
     if (TaskGetRecfm(task) != 'V') {
-        ShowMsg(s, Id(task, "TASKLINE45", "TASKLINE55"), "Can't split RECFM=%c record.", TaskGetRecfm(task));
+        ShowMsg(s, Id(task, "TASKLINE45", "TASKLINE55"), "Can't split RECFM=%c record.",
+                TaskGetRecfm(task));
         return -1;
     }
     if (!line || line->kind != LineKind::DATA) {
@@ -180,15 +182,18 @@ int TaskSplit(Task* task, LineRecord* line, int column) {
         return -1;
     }
     if (TaskGetCursorLine(task) != line) {
-        ShowMsg(s, Id(task, "TASKLINE25", "TASKLINE35"), "Cursor must be on SPLIT line, SPLIT ignored.");
+        ShowMsg(s, Id(task, "TASKLINE25", "TASKLINE35"),
+                "Cursor must be on SPLIT line, SPLIT ignored.");
         return -1;
     }
     if (column < left || column > right) {
-        ShowMsg(s, Id(task, "TASKLINE20", "TASKLINE30"), "SPLIT point outside BOUNDS, SPLIT ignored.");
+        ShowMsg(s, Id(task, "TASKLINE20", "TASKLINE30"),
+                "SPLIT point outside BOUNDS, SPLIT ignored.");
         return -1;
     }
     if (column > line->length) {
-        ShowMsg(s, Id(task, "TASKLINE15", "TASKLINE25"), "No text right of SPLIT point, SPLIT ignored.");
+        ShowMsg(s, Id(task, "TASKLINE15", "TASKLINE25"),
+                "No text right of SPLIT point, SPLIT ignored.");
         return -1;
     }
 
@@ -208,8 +213,10 @@ int TaskSplit(Task* task, LineRecord* line, int column) {
 
     if (left > 1 && !Cobol(task)) Overtype(task, copy, 1, left - 1);
 
-    if (right == maxRec) CharDelete(task, line, column, right - column + 1);
-    else Overtype(task, line, column, right - column + 1);
+    if (right == maxRec)
+        CharDelete(task, line, column, right - column + 1);
+    else
+        Overtype(task, line, column, right - column + 1);
 
     const TaskProfileFields& p = task->prof;
     if (TaskGetNumberType(task) == 0 || p.numberColStart < 2) {
@@ -267,7 +274,8 @@ LineRecord* TaskShowIndentLevel(Task* task, LineRecord* marker, int count) {
             --count;
             any = true;
             LineRecord* up = l->prev;
-            if (hiddenBlank(up) && up->prev && up->prev->visible && up->prev->kind == LineKind::DATA)
+            if (hiddenBlank(up) && up->prev && up->prev->visible &&
+                up->prev->kind == LineKind::DATA)
                 show(up);
         }
         if (!any) break;

@@ -12,14 +12,18 @@ void TaskLineLinkBefore(Task* task, LineRecord* before, LineRecord* line) {
     if (!before) {
         line->prev = task->last;
         line->next = nullptr;
-        if (task->last) task->last->next = line;
-        else task->first = line;
+        if (task->last)
+            task->last->next = line;
+        else
+            task->first = line;
         task->last = line;
     } else {
         line->next = before;
         line->prev = before->prev;
-        if (before->prev) before->prev->next = line;
-        else task->first = line;
+        if (before->prev)
+            before->prev->next = line;
+        else
+            task->first = line;
         before->prev = line;
     }
     ++task->lineCount;
@@ -39,10 +43,14 @@ void TaskLineAppend(Task* task, LineRecord* line) {
 
 void TaskLineUnlink(Task* task, LineRecord* line) {
     if (task->topLine == line) task->topLine = line->next ? line->next : line->prev;
-    if (line->prev) line->prev->next = line->next;
-    else task->first = line->next;
-    if (line->next) line->next->prev = line->prev;
-    else task->last = line->prev;
+    if (line->prev)
+        line->prev->next = line->next;
+    else
+        task->first = line->next;
+    if (line->next)
+        line->next->prev = line->prev;
+    else
+        task->last = line->prev;
     line->prev = line->next = nullptr;
     --task->lineCount;
     ++task->stamp;

@@ -12,7 +12,8 @@ struct LineRecord;
 // Links a line before `before` (null: at the end) with no other effect than keeping the list's
 // count, stamp and index right. For special lines and hex rows that must not mark the file changed.
 void TaskLineLinkBefore(Task* task, LineRecord* before, LineRecord* line);
-// Appends a line at the end; a DATA line appended to a numbered list is numbered and indexed at once.
+// Appends a line at the end; a DATA line appended to a numbered list is numbered and indexed at
+// once.
 void TaskLineAppend(Task* task, LineRecord* line);
 // Unlinks a line (the caller frees or keeps it); when it was the top line the next line (at the
 // end the previous one) is top.

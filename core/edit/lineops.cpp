@@ -160,7 +160,8 @@ int LineOverlay(Task* task, LineRecord* target, LineRecord* source) {
         EditSessionState& e = task->session->edit;
         if (!e.overlayBoundsWarned) {
             e.overlayBoundsWarned = true;
-            ShowMsg(task->session, "LINE40", "Overlay text is not within current bounds, command ignored.");
+            ShowMsg(task->session, "LINE40",
+                    "Overlay text is not within current bounds, command ignored.");
         }
         return -1;
     }
@@ -170,8 +171,10 @@ int LineOverlay(Task* task, LineRecord* target, LineRecord* source) {
         unsigned char sc = source->text[c - 1];
         unsigned char& tc = target->text[c - 1];
         if (sc == b) continue;
-        if (tc == b) tc = sc;
-        else if (tc != sc) rc = -1;
+        if (tc == b)
+            tc = sc;
+        else if (tc != sc)
+            rc = -1;
     }
     LineColorize(task, target);
     return rc;
@@ -213,10 +216,12 @@ int LineJoin(Task* task, LineRecord* first, LineRecord* second) {
 
     std::string joined(reinterpret_cast<const char*>(first->text), static_cast<size_t>(last1));
     joined += static_cast<char>(b);
-    joined.append(reinterpret_cast<const char*>(second->text) + from2 - 1, static_cast<size_t>(secondLen));
+    joined.append(reinterpret_cast<const char*>(second->text) + from2 - 1,
+                  static_cast<size_t>(secondLen));
     if (first->length > R) {
         joined.resize(static_cast<size_t>(R), static_cast<char>(b));
-        joined.append(reinterpret_cast<const char*>(first->text) + R, static_cast<size_t>(first->length - R));
+        joined.append(reinterpret_cast<const char*>(first->text) + R,
+                      static_cast<size_t>(first->length - R));
     }
     UndoJournalChanged(task, first);
     if (LineIncreaseLength(task, first, static_cast<int>(joined.size())) < 0) return -1;
@@ -229,8 +234,10 @@ int LineJoin(Task* task, LineRecord* first, LineRecord* second) {
     bool textBeyond = !AllBlank(second, R + 1, second->length, b);
     bool drop = false;
     if (!textBeyond) {
-        if (L == 1) drop = true;
-        else if (NumberedFromColumnOne(task)) drop = AllBlank(second, task->prof.numberColEnd + 1, L - 1, b);
+        if (L == 1)
+            drop = true;
+        else if (NumberedFromColumnOne(task))
+            drop = AllBlank(second, task->prof.numberColEnd + 1, L - 1, b);
     }
     if (drop) {
         TaskLinesDelete(task, second, 1, true, false);

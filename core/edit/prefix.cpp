@@ -53,14 +53,22 @@ std::string LinePrefixText(Task* task, LineRecord* line, int width) {
     std::string nine;
     switch (line->kind) {
         case LineKind::HEXROW1:
-        case LineKind::HEXROW2: nine = "         "; break;
-        case LineKind::HEXSEP: nine = "---------"; break;
-        default: break;
+        case LineKind::HEXROW2:
+            nine = "         ";
+            break;
+        case LineKind::HEXSEP:
+            nine = "---------";
+            break;
+        default:
+            break;
     }
     if (nine.empty()) {
-        if (LineHasLineCmd(line)) nine = LineGetLineCmd(line);
-        else if (LineHasLabel(line)) nine = LineGetLabel(line);
-        else if (line->changed) nine = "==CHG>   ";
+        if (LineHasLineCmd(line))
+            nine = LineGetLineCmd(line);
+        else if (LineHasLabel(line))
+            nine = LineGetLabel(line);
+        else if (line->changed)
+            nine = "==CHG>   ";
     }
     if (nine.empty()) {
         switch (line->kind) {
@@ -69,24 +77,38 @@ std::string LinePrefixText(Task* task, LineRecord* line, int width) {
                 nine.assign(static_cast<size_t>(std::max(width - 1, 0)), '*');
                 nine.resize(9, ' ');
                 break;
-            case LineKind::BNDS: nine = "<BNDS>   "; break;
-            case LineKind::COLS: nine = "<COLS>   "; break;
-            case LineKind::MASK: nine = "<MASK>   "; break;
-            case LineKind::NOTE: nine = line->hexHigh || line->hexLow ? "<HEX>    " : "<NOTE>   "; break;
-            case LineKind::TABS: nine = "<TABS>   "; break;
-            default: break;
+            case LineKind::BNDS:
+                nine = "<BNDS>   ";
+                break;
+            case LineKind::COLS:
+                nine = "<COLS>   ";
+                break;
+            case LineKind::MASK:
+                nine = "<MASK>   ";
+                break;
+            case LineKind::NOTE:
+                nine = line->hexHigh || line->hexLow ? "<HEX>    " : "<NOTE>   ";
+                break;
+            case LineKind::TABS:
+                nine = "<TABS>   ";
+                break;
+            default:
+                break;
         }
     }
     if (nine.empty() && line->errorFlag) nine = "==ERR>   ";
-    if (nine.empty() && line->kind == LineKind::DATA && task->session->edit.showLineNum && !line->inserted)
-        return UsesOwnNumber(task, line) ? LineSeqNumberFormat(task, line, width) : LineNumberFormat(line, width);
+    if (nine.empty() && line->kind == LineKind::DATA && task->session->edit.showLineNum &&
+        !line->inserted)
+        return UsesOwnNumber(task, line) ? LineSeqNumberFormat(task, line, width)
+                                         : LineNumberFormat(line, width);
     if (nine.empty()) nine = "         ";
     return nine.substr(0, static_cast<size_t>(width));
 }
 
 void HexRowFill(Task* task, const LineRecord* dataLine, LineRecord* hexRow) {
     static const char kDigits[] = "0123456789ABCDEF";
-    const bool high = hexRow->kind == LineKind::HEXROW1 || (hexRow->kind == LineKind::NOTE && hexRow->hexHigh);
+    const bool high =
+        hexRow->kind == LineKind::HEXROW1 || (hexRow->kind == LineKind::NOTE && hexRow->hexHigh);
     const bool sep = hexRow->kind == LineKind::HEXSEP;
     int need = sep ? 255 : (dataLine && dataLine->kind == LineKind::DATA ? dataLine->length : 0);
     if (LineIsHexRow(hexRow) && !hexRow->text && need > 0) task->hexFilled.push_back(hexRow);

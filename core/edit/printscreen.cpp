@@ -1,7 +1,7 @@
 #include "core/edit/printscreen.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "core/edit/line.h"
@@ -39,7 +39,8 @@ std::string PrintScreenText(Task* task) {
         if (w >= 1) out += LinePrefixText(task, line, w);
         const unsigned char* shown = LineDisplayText(task, line);
         int n = std::min(line->length, e.columns - w);
-        if (shown && n > 0) out.append(reinterpret_cast<const char*>(shown), static_cast<size_t>(n));
+        if (shown && n > 0)
+            out.append(reinterpret_cast<const char*>(shown), static_cast<size_t>(n));
         out += '\n';
     }
     return out;
@@ -56,7 +57,8 @@ int PrintScreen(Task* task) {
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
         if (f) f.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!f) {
-            ShowMsg(s, "PrntScr", "Unable to open temp file for current screen content.\n\nFile: %s",
+            ShowMsg(s, "PrntScr",
+                    "Unable to open temp file for current screen content.\n\nFile: %s",
                     path.c_str());
             return -1;
         }

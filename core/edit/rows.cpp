@@ -14,11 +14,14 @@ namespace {
 // The first line after the hidden run behind a marker, when the marker's record of it is as new
 // as the list; `known` false otherwise.
 LineRecord* RunEnd(const Task* task, const LineRecord* line, bool* known) {
-    *known = line->kind == LineKind::EXCLUDED && line->extra && line->extra->runStamp == task->stamp;
+    *known =
+        line->kind == LineKind::EXCLUDED && line->extra && line->extra->runStamp == task->stamp;
     return *known ? line->extra->runEnd : nullptr;
 }
 
-bool RowValid(int row) { return row >= 1 && row <= kFrameRowsMax; }
+bool RowValid(int row) {
+    return row >= 1 && row <= kFrameRowsMax;
+}
 
 }  // namespace
 
@@ -78,7 +81,9 @@ void TaskSetTopLine(Task* task, LineRecord* line) {
     FrameRebuild(task);
 }
 
-LineRecord* TaskGetTopLine(const Task* task) { return task->topLine; }
+LineRecord* TaskGetTopLine(const Task* task) {
+    return task->topLine;
+}
 
 LineRecord* TaskGetFrameLine(const Task* task, int row) {
     return RowValid(row) ? task->rows[static_cast<size_t>(row - 1)] : nullptr;
@@ -94,7 +99,9 @@ LineRecord* TaskGetCursorLine(const Task* task) {
     return task->cursorRow < 1 ? nullptr : TaskGetFrameLine(task, task->cursorRow);
 }
 
-bool FrameHasLine(const Task* task, const LineRecord* line) { return FrameGetLineRow(task, line) > 0; }
+bool FrameHasLine(const Task* task, const LineRecord* line) {
+    return FrameGetLineRow(task, line) > 0;
+}
 
 int FrameGetLineRow(const Task* task, const LineRecord* line) {
     if (!line) return 0;
@@ -115,7 +122,8 @@ LineRecord* FrameGetLastLine(const Task* task) {
 int FrameShiftUp(Task* task) {
     int n = FrameUsableRows(task);
     if (n < 1) return n;
-    for (int r = 0; r + 1 < n; ++r) task->rows[static_cast<size_t>(r)] = task->rows[static_cast<size_t>(r + 1)];
+    for (int r = 0; r + 1 < n; ++r)
+        task->rows[static_cast<size_t>(r)] = task->rows[static_cast<size_t>(r + 1)];
     task->rows[static_cast<size_t>(n - 1)] = nullptr;
     if (task->rows[0]) task->topLine = task->rows[0];
     return n;
@@ -124,7 +132,8 @@ int FrameShiftUp(Task* task) {
 void FrameShiftDown(Task* task) {
     int n = FrameUsableRows(task);
     if (n < 1) return;
-    for (int r = n - 1; r >= 1; --r) task->rows[static_cast<size_t>(r)] = task->rows[static_cast<size_t>(r - 1)];
+    for (int r = n - 1; r >= 1; --r)
+        task->rows[static_cast<size_t>(r)] = task->rows[static_cast<size_t>(r - 1)];
     task->rows[0] = nullptr;
 }
 

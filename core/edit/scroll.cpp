@@ -1,8 +1,8 @@
 #include "core/edit/scroll.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -42,26 +42,45 @@ Amount ParseAmount(Session* s, std::string_view operand, const char* modeVar) {
     const unsigned char first = static_cast<unsigned char>(a.text[0]);
     if (std::isdigit(first)) {
         long n = 0;
-        for (size_t k = 0; k < a.text.size() && std::isdigit(static_cast<unsigned char>(a.text[k])); ++k)
+        for (size_t k = 0; k < a.text.size() && std::isdigit(static_cast<unsigned char>(a.text[k]));
+             ++k)
             n = std::min(n * 10 + (a.text[k] - '0'), 100000000L);
         a.kind = AMT_COUNT;
         a.count = static_cast<int>(n);
         return a;
     }
     switch (std::toupper(first)) {
-    case 'C': a.kind = AMT_CSR; break;
-    case 'D': a.kind = AMT_DATA; break;
-    case 'H': a.kind = AMT_HALF; break;
-    case 'M': a.kind = AMT_MAX; break;
-    case 'P': a.kind = AMT_PAGE; break;
-    default: a.kind = AMT_INVALID; break;
+        case 'C':
+            a.kind = AMT_CSR;
+            break;
+        case 'D':
+            a.kind = AMT_DATA;
+            break;
+        case 'H':
+            a.kind = AMT_HALF;
+            break;
+        case 'M':
+            a.kind = AMT_MAX;
+            break;
+        case 'P':
+            a.kind = AMT_PAGE;
+            break;
+        default:
+            a.kind = AMT_INVALID;
+            break;
     }
     return a;
 }
 
-int ScreenRows(const Task* t) { return std::max(t->session->edit.rows, 0); }
-int GroupRows(const Task* t) { return t->hexView && t->hexRowsPerLine > 0 ? t->hexRowsPerLine + 1 : 1; }
-int LastRow(const Task* t) { return FrameUsableRows(t); }
+int ScreenRows(const Task* t) {
+    return std::max(t->session->edit.rows, 0);
+}
+int GroupRows(const Task* t) {
+    return t->hexView && t->hexRowsPerLine > 0 ? t->hexRowsPerLine + 1 : 1;
+}
+int LastRow(const Task* t) {
+    return FrameUsableRows(t);
+}
 // The shown data width: the smaller of MaxRecLen and the screen columns right of the command area.
 int DataWidth(const Task* t) {
     return std::max(1, std::min(TaskGetMaxRecLen(t), t->session->edit.columns - t->lcmdWidth));
@@ -246,20 +265,28 @@ namespace {
 // Lines of a vertical count, page or data amount.
 int VerticalLines(const Task* t, const Amount& a) {
     switch (a.kind) {
-    case AMT_COUNT: return a.count;
-    case AMT_HALF: return ScreenRows(t) / 2;
-    case AMT_PAGE: return ScreenRows(t);
-    default: return DataRows(t);
+        case AMT_COUNT:
+            return a.count;
+        case AMT_HALF:
+            return ScreenRows(t) / 2;
+        case AMT_PAGE:
+            return ScreenRows(t);
+        default:
+            return DataRows(t);
     }
 }
 
 // Columns of a horizontal count, page or data amount (w the shown width).
 int HorizontalColumns(const Amount& a, int w) {
     switch (a.kind) {
-    case AMT_COUNT: return a.count;
-    case AMT_DATA: return w - 1;
-    case AMT_HALF: return w / 2;
-    default: return w;
+        case AMT_COUNT:
+            return a.count;
+        case AMT_DATA:
+            return w - 1;
+        case AMT_HALF:
+            return w / 2;
+        default:
+            return w;
     }
 }
 
@@ -304,7 +331,8 @@ int ScrollUp(Task* task, std::string_view amount) {
     if (a.kind == AMT_CSR) {
         LineRecord* cur = task->hexView ? OffHexRows(task) : TaskGetCursorLine(task);
         const int last = task->hexView ? LastRow(task) - GroupRows(task) + 1 : LastRow(task);
-        if (task->topLine && task->topLine->kind == LineKind::TOF && cur && cur->kind == LineKind::BOF) {
+        if (task->topLine && task->topLine->kind == LineKind::TOF && cur &&
+            cur->kind == LineKind::BOF) {
             TaskSetCursorRow(task, 1);
             task->cursorMoved = true;
             return 0;
@@ -321,7 +349,8 @@ int ScrollUp(Task* task, std::string_view amount) {
     }
     const int n = VerticalLines(task, a);
     const bool counted = a.kind == AMT_COUNT || a.kind == AMT_HALF;
-    VerticalMove(task, n, true, a.kind == AMT_PAGE || (counted && task->cursorRow + n > ScreenRows(task)));
+    VerticalMove(task, n, true,
+                 a.kind == AMT_PAGE || (counted && task->cursorRow + n > ScreenRows(task)));
     return 0;
 }
 
@@ -403,10 +432,18 @@ int ScrollRight(Task* task, std::string_view amount) {
     return 0;
 }
 
-int EditCmdUp(Session*, Task* task, std::string_view operands) { return ScrollUp(task, operands); }
-int EditCmdDown(Session*, Task* task, std::string_view operands) { return ScrollDown(task, operands); }
-int EditCmdLeft(Session*, Task* task, std::string_view operands) { return ScrollLeft(task, operands); }
-int EditCmdRight(Session*, Task* task, std::string_view operands) { return ScrollRight(task, operands); }
+int EditCmdUp(Session*, Task* task, std::string_view operands) {
+    return ScrollUp(task, operands);
+}
+int EditCmdDown(Session*, Task* task, std::string_view operands) {
+    return ScrollDown(task, operands);
+}
+int EditCmdLeft(Session*, Task* task, std::string_view operands) {
+    return ScrollLeft(task, operands);
+}
+int EditCmdRight(Session*, Task* task, std::string_view operands) {
+    return ScrollRight(task, operands);
+}
 
 void SelectionAutoScroll(int window, Task* task, int x, int y, int mods) {
     const EditSessionState& e = task->session->edit;
@@ -414,14 +451,18 @@ void SelectionAutoScroll(int window, Task* task, int x, int y, int mods) {
     const int width = cw * e.columns, height = lh * e.rows;
     const int topMargin = lh / 2, bottomEdge = height - lh / 2, rightEdge = width - cw / 2;
     LineRecord* cur = TaskGetCursorLine(task);
-    const bool goingUp = y < task->mouseY, goingDown = y > task->mouseY;
-    if ((goingUp && cur && cur->kind == LineKind::TOF) || (goingDown && cur && cur->kind == LineKind::BOF)) return;
+    const bool goingUp = y<task->mouseY, goingDown = y> task->mouseY;
+    if ((goingUp && cur && cur->kind == LineKind::TOF) ||
+        (goingDown && cur && cur->kind == LineKind::BOF))
+        return;
     if (x < 1 || y < 1 || x > width || y > height) return;
     const int maxRec = TaskGetMaxRecLen(task);
     if (TaskGetCursorDataCol(task) > maxRec + 1) return;
 
     Session* s = task->session;
-    const int mode = (mods & UIM_CTRL) ? SEL_BLOCK : (task->cursorCol <= task->lcmdWidth ? SEL_WHOLELINE : SEL_STREAM);
+    const int mode = (mods & UIM_CTRL)
+                         ? SEL_BLOCK
+                         : (task->cursorCol <= task->lcmdWidth ? SEL_WHOLELINE : SEL_STREAM);
     bool edge = false;
     const int lw = task->lcmdWidth;
     if (task->cursorCol > lw) {
@@ -430,13 +471,16 @@ void SelectionAutoScroll(int window, Task* task, int x, int y, int mods) {
             CursorRight(task, mode);
             edge = true;
         } else if (x > task->mouseX) {
-            for (int guard = 0; task->cursorCol < pointerCol && TaskGetCursorDataCol(task) <= maxRec && guard < 1000; ++guard) {
+            for (int guard = 0; task->cursorCol < pointerCol &&
+                                TaskGetCursorDataCol(task) <= maxRec && guard < 1000;
+                 ++guard) {
                 const int before = task->cursorCol;
                 CursorRight(task, mode);
                 if (task->cursorCol == before) break;
             }
         } else if (x < task->mouseX && TaskGetCursorDataCol(task) > 1) {
-            for (int guard = 0; task->cursorCol > pointerCol && task->cursorCol > lw + 1 && guard < 1000; ++guard)
+            for (int guard = 0;
+                 task->cursorCol > pointerCol && task->cursorCol > lw + 1 && guard < 1000; ++guard)
                 CursorLeft(task, mode);
         }
         task->mouseX = pointerCol * cw;
@@ -481,7 +525,9 @@ void SelectionAutoScroll(int window, Task* task, int x, int y, int mods) {
             CursorDown(task, mode);
         }
     } else if (y < task->mouseY) {
-        for (int guard = 0; task->cursorRow > pointerRow && task->cursorRow > 1 && guard < kFrameRowsMax; ++guard) {
+        for (int guard = 0;
+             task->cursorRow > pointerRow && task->cursorRow > 1 && guard < kFrameRowsMax;
+             ++guard) {
             LineRecord* l = TaskGetCursorLine(task);
             if (!l || l->kind == LineKind::TOF) break;
             CursorUp(task, mode);

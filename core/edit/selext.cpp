@@ -37,28 +37,29 @@ void MarkLines(Task* t) {
     for (LineRecord* l = s.startLine; l && l != s.endLine; l = l->next) {
         if (l->kind == LineKind::TOF || l->kind == LineKind::BOF) continue;
         switch (s.mode) {
-        case SEL_BLOCK:
-            if (s.startCol == s.endCol) {
-                Unmark(l);
+            case SEL_BLOCK:
+                if (s.startCol == s.endCol) {
+                    Unmark(l);
+                    break;
+                }
+                if (l->kind == LineKind::DATA && l->length < s.endCol - 1) {
+                    // A block reaches over short lines: they get the blanks it covers.
+                    LinePad(t, l, s.endCol - 1);
+                    if (!l->inserted) LineColorize(t, l);
+                }
+                Mark(l, s.startCol, s.endCol - 1);
                 break;
-            }
-            if (l->kind == LineKind::DATA && l->length < s.endCol - 1) {
-                // A block reaches over short lines: they get the blanks it covers.
-                LinePad(t, l, s.endCol - 1);
-                if (!l->inserted) LineColorize(t, l);
-            }
-            Mark(l, s.startCol, s.endCol - 1);
-            break;
-        case SEL_STREAM:
-            if (oneLine && s.startCol == s.endCol) {
-                Unmark(l);
+            case SEL_STREAM:
+                if (oneLine && s.startCol == s.endCol) {
+                    Unmark(l);
+                    break;
+                }
+                Mark(l, l == s.startLine ? s.startCol : 1,
+                     l->next == s.endLine ? s.endCol - 1 : kWholeLineEnd);
                 break;
-            }
-            Mark(l, l == s.startLine ? s.startCol : 1, l->next == s.endLine ? s.endCol - 1 : kWholeLineEnd);
-            break;
-        default:
-            Mark(l, 1, kWholeLineEnd);
-            break;
+            default:
+                Mark(l, 1, kWholeLineEnd);
+                break;
         }
     }
 }
@@ -73,7 +74,8 @@ void SelectionEmptyClear(Task* t) {
 void SelectionClear(Task* task) {
     TaskSelection& sel = task->sel;
     if (sel.startLine) {
-        for (LineRecord* l = sel.startLine; l && l != sel.endLine; l = l->next) LineSetSelStart(l, 0);
+        for (LineRecord* l = sel.startLine; l && l != sel.endLine; l = l->next)
+            LineSetSelStart(l, 0);
         if (sel.endLine) LineSetSelStart(sel.endLine, 0);
         FrameInvalidateRows(task, 1, FrameUsableRows(task), false);
     }
@@ -91,14 +93,18 @@ void SelectionExtend(Task* task, int dx, int dy, int mode) {
 
     if (dx == 0 && dy == 0) {
         switch (line->kind) {
-        case LineKind::BOF: case LineKind::BNDS: case LineKind::COLS: case LineKind::MASK:
-        case LineKind::NOTE: case LineKind::TABS:
-            return;
-        case LineKind::EXCLUDED:
-            if (inData) return;
-            break;
-        default:
-            break;
+            case LineKind::BOF:
+            case LineKind::BNDS:
+            case LineKind::COLS:
+            case LineKind::MASK:
+            case LineKind::NOTE:
+            case LineKind::TABS:
+                return;
+            case LineKind::EXCLUDED:
+                if (inData) return;
+                break;
+            default:
+                break;
         }
         if (TaskHasSelection(task)) SelectionClear(task);
         s.mode = mode;
@@ -172,13 +178,14 @@ void SelectionExtend(Task* task, int dx, int dy, int mode) {
 
     // A move back to where the selection began leaves nothing selected: no selection then.
     const bool noLines = !s.startLine || s.startLine == s.endLine;
-    const bool emptyStream = s.mode == SEL_STREAM && s.startLine && s.startLine->next == s.endLine &&
-                             s.startCol == s.endCol;
+    const bool emptyStream = s.mode == SEL_STREAM && s.startLine &&
+                             s.startLine->next == s.endLine && s.startCol == s.endCol;
     if ((dy != 0 && noLines) || ((dx != 0 || dy != 0) && emptyStream)) {
         SelectionEmptyClear(task);
         return;
     }
     MarkLines(task);
-    if (s.startLine && s.endLine && s.endLine->prev) task->blocks[BLK_ZZ] = BlockPair{s.startLine, s.endLine->prev};
+    if (s.startLine && s.endLine && s.endLine->prev)
+        task->blocks[BLK_ZZ] = BlockPair{s.startLine, s.endLine->prev};
     FrameInvalidateRows(task, 1, FrameUsableRows(task), false);
 }

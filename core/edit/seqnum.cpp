@@ -50,12 +50,15 @@ LineRecord* NextNumbered(const Task* task, LineRecord* from, int offset, int wid
 long PreviousNumber(const Task* task, LineRecord* prev, int offset, int width) {
     if (!prev) return -1;
     long v = LineSeqNumberRead(task, prev, offset, width);
-    if (v >= 0) prev->numberChecked = true;
-    else if (prev->numberChecked) v = 0;  // checked before, cut short since
+    if (v >= 0)
+        prev->numberChecked = true;
+    else if (prev->numberChecked)
+        v = 0;  // checked before, cut short since
     return v;
 }
 
-// Steps 2 and 3: the number between `before` and `after` (-1 for none), as text; empty after LINE30.
+// Steps 2 and 3: the number between `before` and `after` (-1 for none), as text; empty after
+// LINE30.
 std::string NumberBetween(Task* task, long before, long after, int width) {
     const TaskProfileFields& p = task->prof;
     long num;
@@ -63,11 +66,16 @@ std::string NumberBetween(Task* task, long before, long after, int width) {
         num = p.numberStart;
     } else if (after > before) {
         long gap = after - before;
-        if (p.numberStepdown >= 1 && gap > p.numberStepdown) num = before + p.numberStepdown;
-        else if (gap > 100) num = before + 100;
-        else if (gap > 10) num = before + 10;
-        else if (gap > 1) num = before + 1;
-        else num = after;
+        if (p.numberStepdown >= 1 && gap > p.numberStepdown)
+            num = before + p.numberStepdown;
+        else if (gap > 100)
+            num = before + 100;
+        else if (gap > 10)
+            num = before + 10;
+        else if (gap > 1)
+            num = before + 1;
+        else
+            num = after;
     } else {
         num = before + p.numberIncrement;
     }
@@ -76,9 +84,10 @@ std::string NumberBetween(Task* task, long before, long after, int width) {
     const long base = before < 0 ? 0 : before;
     while (num >= limit) {
         if (num < base + 3) {
-            ShowMsg(task->session, "LINE30",
-                    "Number of records exceeds available line numbers using current number settings, "
-                    "full file renumber required.");
+            ShowMsg(
+                task->session, "LINE30",
+                "Number of records exceeds available line numbers using current number settings, "
+                "full file renumber required.");
             task->session->edit.files.renumber(task);
             return std::string();
         }
@@ -103,7 +112,8 @@ std::string NumberBetween(Task* task, long before, long after, int width) {
 
 }  // namespace
 
-std::string LineSeqNumberSpace(Task* task, LineRecord* prev, LineRecord* next, int offset, int width) {
+std::string LineSeqNumberSpace(Task* task, LineRecord* prev, LineRecord* next, int offset,
+                               int width) {
     if (width < 4 || width > 8) return std::string();
     long after;
     NextNumbered(task, next, offset, width, &after);
@@ -126,8 +136,8 @@ void LineSeqNumberInserted(Task* task, LineRecord* line) {
             ahead = NextNumbered(task, next, offset, width, &aheadValue);
             searched = true;
         }
-        std::string num = NumberBetween(task, PreviousNumber(task, LinePrevData(cur), offset, width),
-                                        aheadValue, width);
+        std::string num = NumberBetween(
+            task, PreviousNumber(task, LinePrevData(cur), offset, width), aheadValue, width);
         if (num.empty()) return;
         if (cur != line) UndoJournalChanged(task, cur);
         if (LinePad(task, cur, p.numberColEnd) < 0) return;

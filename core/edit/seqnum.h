@@ -9,7 +9,8 @@ struct LineRecord;
 // The number text (in the file's character set, zero-filled to `width`) for a line inserted
 // between prev and next (either may be null), reading numbers at column offset+1. Empty for
 // widths outside 4..8, and after LINE30 when the numbers run out (the file is renumbered then).
-std::string LineSeqNumberSpace(Task* task, LineRecord* prev, LineRecord* next, int offset, int width);
+std::string LineSeqNumberSpace(Task* task, LineRecord* prev, LineRecord* next, int offset,
+                               int width);
 // Numbers an inserted DATA line of a numbered file and renumbers the following lines while they
 // are out of order.
 void LineSeqNumberInserted(Task* task, LineRecord* line);

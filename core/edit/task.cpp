@@ -1,18 +1,17 @@
 #include "core/edit/task.h"
 
-#include "core/edit/linecmd.h"
-#include "core/session/codepage.h"
-#include "core/session/tasklist.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/edit/arena.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
+#include "core/session/codepage.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 
 // A scratch buffer: the bytes handed out follow a guard word that a release checks.
@@ -40,7 +39,9 @@ int NumberOr(const std::string& text, int fallback) {
     return (end && *end == '\0' && v >= 0 && v <= 9) ? static_cast<int>(v) : fallback;
 }
 
-bool FindGlobal(Task* task) { return VarGet(task->session, "ZEDIT.FIND.GLOBAL") == "TRUE"; }
+bool FindGlobal(Task* task) {
+    return VarGet(task->session, "ZEDIT.FIND.GLOBAL") == "TRUE";
+}
 
 std::string Cut255(std::string_view text) {
     return std::string(text.substr(0, std::min(text.size(), static_cast<size_t>(kFindStringMax))));
@@ -48,7 +49,9 @@ std::string Cut255(std::string_view text) {
 
 }  // namespace
 
-bool EditIsTolmar(const Session* session) { return session && session->edition == "Tolmar"; }
+bool EditIsTolmar(const Session* session) {
+    return session && session->edition == "Tolmar";
+}
 
 Task* TaskCreate(Session* session, char mode) {
     auto* task = new Task();
@@ -115,12 +118,18 @@ void TaskSetFileSpec(Task* task, std::string_view path) {
 int TaskGetFindOption(const Task* task, int index) {
     const FindParms& f = task->find;
     switch (index) {
-        case 0: return f.direction;
-        case 1: return f.scope;
-        case 2: return f.matchKind;
-        case 3: return f.colStart;
-        case 4: return f.colEnd;
-        default: return 0;
+        case 0:
+            return f.direction;
+        case 1:
+            return f.scope;
+        case 2:
+            return f.matchKind;
+        case 3:
+            return f.colStart;
+        case 4:
+            return f.colEnd;
+        default:
+            return 0;
     }
 }
 
@@ -146,8 +155,7 @@ void TaskBlockEndsForget(Task* task, LineRecord* line) {
     }
     if (task->insertFirst == line)
         task->insertFirst = line == task->insertLast ? nullptr : line->next;
-    if (task->insertLast == line)
-        task->insertLast = task->insertFirst ? line->prev : nullptr;
+    if (task->insertLast == line) task->insertLast = task->insertFirst ? line->prev : nullptr;
     for (LineRecord** p : {&task->findLine, &task->clrCarryLine, &task->bndsLine, &task->maskLine,
                            &task->tabsLine, &task->repoTop, &task->repoCursor})
         if (*p == line) *p = nullptr;
@@ -279,9 +287,12 @@ void TaskSaveFindString(Task* task, int which) {
     }
     std::string out;
     if (one) {
-        if (f.picture1) out += 'p';
-        else if (f.hex1) out += 'x';
-        else if (f.exact1) out += 'c';
+        if (f.picture1)
+            out += 'p';
+        else if (f.hex1)
+            out += 'x';
+        else if (f.exact1)
+            out += 'c';
     }
     char quote = body.find('\'') == std::string::npos ? '\'' : '"';
     out += quote;

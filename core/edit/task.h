@@ -26,11 +26,11 @@
 #include "core/edit/line.h"
 
 struct Session;
-struct LineCmdPending;  // a typed line command waiting for Enter (line-command processor)
-struct LineCmdRun;      // a run of the line-command processor under way (linecmd.cpp)
-struct UndoJournal;     // the task's undo journal
+struct LineCmdPending;    // a typed line command waiting for Enter (line-command processor)
+struct LineCmdRun;        // a run of the line-command processor under way (linecmd.cpp)
+struct UndoJournal;       // the task's undo journal
 struct TaskProfileState;  // the profile record and colouring state (taskprofile.h)
-struct FileReader;        // the task's open file and the state of reading it (core/files/fileload.h)
+struct FileReader;  // the task's open file and the state of reading it (core/files/fileload.h)
 // The files layer that makes a reader gives it its own free function: the edit engine never
 // calls into that layer.
 struct FileReaderFree {
@@ -49,7 +49,17 @@ enum BlockPairId {
     BLK_COLS_RIGHT,  // )) ((
     BLK_DATA_LEFT,   // << >>
     BLK_DATA_RIGHT,  // >> <<
-    BLK_CC, BLK_DD, BLK_HXX, BLK_LCC, BLK_MDD, BLK_MM, BLK_OO, BLK_RR, BLK_UCC, BLK_XX, BLK_ZZ,
+    BLK_CC,
+    BLK_DD,
+    BLK_HXX,
+    BLK_LCC,
+    BLK_MDD,
+    BLK_MM,
+    BLK_OO,
+    BLK_RR,
+    BLK_UCC,
+    BLK_XX,
+    BLK_ZZ,
     BLK_COUNT
 };
 
@@ -65,30 +75,31 @@ struct TaskSelection {
     LineRecord* endLine = nullptr;  // the line after the end (exclusive)
     int mode = SEL_NONE;
     int startCol = 0;
-    int endCol = 0;                 // the column after the end
+    int endCol = 0;  // the column after the end
 };
 
 // The file-profile fields the edit engine reads. They stand in for the task's FileProfile until
 // the profile record lands; the Task*Get shortcuts below are the only readers.
 struct TaskProfileFields {
-    std::string name;           // profile name
-    char recfm = 'V';           // 'F', 'V' or 'R' (RDP)
+    std::string name;  // profile name
+    char recfm = 'V';  // 'F', 'V' or 'R' (RDP)
     int maxRecLen = 128;
-    int offset = 0;             // first data column shown
-    int charsetFile = 0;        // 2 = EBCDIC
-    int charsetDisplay = 0;     // 0 ISO 8859, 1 IBM PC code page 437
-    bool capsOn = false;        // caps in effect
-    int numberType = 0;         // 0 NONE, 1 COBOL, 2 STANDARD, 3 COB+STD, 4 OTHER
-    int numberAuto = 0;         // 0 None, 1 Full, 2 Incr
+    int offset = 0;          // first data column shown
+    int charsetFile = 0;     // 2 = EBCDIC
+    int charsetDisplay = 0;  // 0 ISO 8859, 1 IBM PC code page 437
+    bool capsOn = false;     // caps in effect
+    int numberType = 0;      // 0 NONE, 1 COBOL, 2 STANDARD, 3 COB+STD, 4 OTHER
+    int numberAuto = 0;      // 0 None, 1 Full, 2 Incr
     int numberStart = 100;
     int numberIncrement = 100;
-    int numberStepdown = 0;     // NumberStepdownIncrement
+    int numberStepdown = 0;  // NumberStepdownIncrement
     int numberColStart = 0;
     int numberColEnd = 0;
     int boundsLeft = 1;
     int boundsRight = 255;
     bool hasColorization = false;
-    // Read by the character edits and cursor moves (copied with the others when the profile is set).
+    // Read by the character edits and cursor moves (copied with the others when the profile is
+    // set).
     std::vector<int> tabStops;     // the Tab key's stops, data columns ascending
     std::vector<int> fieldStarts;  // first columns of the colorization's column fields, ascending
     int promptKeystrokeLimit = 0;  // typed characters before the SAVE reminder; 0 never
@@ -146,7 +157,7 @@ struct Task {
     std::array<int, 4> shiftAmount{};  // ((, )), <<, >>
     int repeatCount = 0;               // RR
 
-    UndoJournal* undo = nullptr;       // null while undo is off
+    UndoJournal* undo = nullptr;  // null while undo is off
     TaskSelection sel;
     FindParms find;
     std::vector<ScratchBuf*> scratchBufs;
@@ -168,7 +179,7 @@ struct Task {
     CursorState cursorState;  // scroll-bar positions and the top line's place (cursor moves)
 
     // Counters.
-    int createKind = 0;      // 1 CREATE, 2 REPLACE waiting for a CC or MM block
+    int createKind = 0;  // 1 CREATE, 2 REPLACE waiting for a CC or MM block
     int64_t bytesLoaded = 0;
     int findCol = 0;
     int findStringCount = 0;
@@ -180,7 +191,7 @@ struct Task {
     int interaction = 0;
     int paddedRecords = 0;
     int foldedRecords = 0;
-    int clrState = 0;        // colouring state kept by line colouring
+    int clrState = 0;  // colouring state kept by line colouring
     int sortState[8] = {};
 
     // Flags.
@@ -232,9 +243,9 @@ struct Task {
 
 // A task record with its pool and no lines; not made current. Free it with TaskRecordFree.
 Task* TaskCreate(Session* session, char mode);
-// A task holding the Top of File line, one DATA line per text and the Bottom of File line, numbered,
-// with its top line set and its frame built; it becomes the session's current task. For tests and
-// for callers that hold text in memory. Null after TEXTBUF5 (a text above 128000 bytes).
+// A task holding the Top of File line, one DATA line per text and the Bottom of File line,
+// numbered, with its top line set and its frame built; it becomes the session's current task. For
+// tests and for callers that hold text in memory. Null after TEXTBUF5 (a text above 128000 bytes).
 Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, char mode = 'E',
                        std::string_view fileSpec = "");
 // Frees every line on the list, the scratch buffers, the pool and the record; clears the session's
@@ -248,51 +259,142 @@ void TaskSetFileSpec(Task* task, std::string_view path);
 bool EditIsTolmar(const Session* session);
 
 // Accessors.
-inline Session* TaskGetSession(const Task* t) { return t->session; }
-inline LineRecord* TaskGetFirstLine(const Task* t) { return t->first; }
-inline LineRecord* TaskGetLastLine(const Task* t) { return t->last; }
-inline int TaskGetLineCount(const Task* t) { return t->lineCount; }
-inline LineCmdPending* TaskGetFirstPending(const Task* t) { return t->pendingFirst; }
-inline LineRecord* TaskGetBndsLine(const Task* t) { return t->bndsLine; }
-inline void TaskSetBndsLine(Task* t, LineRecord* l) { t->bndsLine = l; }
-inline LineRecord* TaskGetMaskLine(const Task* t) { return t->maskLine; }
-inline void TaskSetMaskLine(Task* t, LineRecord* l) { t->maskLine = l; }
-inline LineRecord* TaskGetTabsLine(const Task* t) { return t->tabsLine; }
-inline void TaskSetTabsLine(Task* t, LineRecord* l) { t->tabsLine = l; }
-inline LineRecord* TaskGetSelStartLine(const Task* t) { return t->sel.startLine; }
-inline LineRecord* TaskGetSelEndLine(const Task* t) { return t->sel.endLine; }
-inline int TaskGetSelMode(const Task* t) { return t->sel.mode; }
-inline int TaskGetSelStartCol(const Task* t) { return t->sel.startCol; }
-inline int TaskGetSelEndCol(const Task* t) { return t->sel.endCol; }
-inline bool TaskHasSelection(const Task* t) { return t->sel.startLine != nullptr; }
-inline void TaskSetFocusArea(Task* t, int area) { t->focusArea = area; }
-inline FindParms* TaskGetFindBlock(Task* t) { return &t->find; }
-inline int TaskGetHexRowsPerLine(const Task* t) { return t->hexRowsPerLine; }
-inline int TaskGetLcmdWidth(const Task* t) { return t->lcmdWidth; }
-inline void TaskSetLcmdWidth(Task* t, int w) { t->lcmdWidth = w; t->repaintNeeded = true; }
-inline int TaskGetTextEntryBound(const Task* t) { return t->textEntryBound; }
-inline void TaskSetTextEntryBound(Task* t, int b) { t->textEntryBound = b; }
-inline int TaskGetCursorCol(const Task* t) { return t->cursorCol; }
-inline void TaskSetCursorCol(Task* t, int c) { t->cursorCol = c; }
-inline int TaskGetCursorRow(const Task* t) { return t->cursorRow; }
-inline int TaskGetHorzOffset(const Task* t) { return t->horzOffset; }
-inline void TaskSetHorzOffset(Task* t, int o) { t->horzOffset = o; }
-inline int TaskGetFindStringCount(const Task* t) { return t->findStringCount; }
-inline void TaskSetFindStringCount(Task* t, int n) { t->findStringCount = n; }
-inline int TaskGetFindLineCount(const Task* t) { return t->findLineCount; }
-inline void TaskSetFindLineCount(Task* t, int n) { t->findLineCount = n; }
-inline int TaskGetChangedLineCount(const Task* t) { return t->changedLineCount; }
-inline void TaskSetChangedLineCount(Task* t, int n) { t->changedLineCount = n; }
-inline void TaskCountChangedLine(Task* t) { ++t->changedLineCount; }
-inline int TaskGetInteraction(const Task* t) { return t->interaction; }
-inline void TaskNextInteraction(Task* t) { ++t->interaction; }
-inline char TaskGetMode(const Task* t) { return t->mode; }
-inline void TaskSetMode(Task* t, char m) { t->mode = m; }
-inline const std::string& TaskGetFileSpec(const Task* t) { return t->fileSpec; }
-inline const std::string& TaskGetFileName(const Task* t) { return t->fileName; }
-inline const std::string& TaskGetFolder(const Task* t) { return t->folder; }
-inline const std::string& TaskGetLastFindParms(const Task* t) { return t->lastFindParms; }
-inline const std::string& TaskGetLastChangeParms(const Task* t) { return t->lastChangeParms; }
+inline Session* TaskGetSession(const Task* t) {
+    return t->session;
+}
+inline LineRecord* TaskGetFirstLine(const Task* t) {
+    return t->first;
+}
+inline LineRecord* TaskGetLastLine(const Task* t) {
+    return t->last;
+}
+inline int TaskGetLineCount(const Task* t) {
+    return t->lineCount;
+}
+inline LineCmdPending* TaskGetFirstPending(const Task* t) {
+    return t->pendingFirst;
+}
+inline LineRecord* TaskGetBndsLine(const Task* t) {
+    return t->bndsLine;
+}
+inline void TaskSetBndsLine(Task* t, LineRecord* l) {
+    t->bndsLine = l;
+}
+inline LineRecord* TaskGetMaskLine(const Task* t) {
+    return t->maskLine;
+}
+inline void TaskSetMaskLine(Task* t, LineRecord* l) {
+    t->maskLine = l;
+}
+inline LineRecord* TaskGetTabsLine(const Task* t) {
+    return t->tabsLine;
+}
+inline void TaskSetTabsLine(Task* t, LineRecord* l) {
+    t->tabsLine = l;
+}
+inline LineRecord* TaskGetSelStartLine(const Task* t) {
+    return t->sel.startLine;
+}
+inline LineRecord* TaskGetSelEndLine(const Task* t) {
+    return t->sel.endLine;
+}
+inline int TaskGetSelMode(const Task* t) {
+    return t->sel.mode;
+}
+inline int TaskGetSelStartCol(const Task* t) {
+    return t->sel.startCol;
+}
+inline int TaskGetSelEndCol(const Task* t) {
+    return t->sel.endCol;
+}
+inline bool TaskHasSelection(const Task* t) {
+    return t->sel.startLine != nullptr;
+}
+inline void TaskSetFocusArea(Task* t, int area) {
+    t->focusArea = area;
+}
+inline FindParms* TaskGetFindBlock(Task* t) {
+    return &t->find;
+}
+inline int TaskGetHexRowsPerLine(const Task* t) {
+    return t->hexRowsPerLine;
+}
+inline int TaskGetLcmdWidth(const Task* t) {
+    return t->lcmdWidth;
+}
+inline void TaskSetLcmdWidth(Task* t, int w) {
+    t->lcmdWidth = w;
+    t->repaintNeeded = true;
+}
+inline int TaskGetTextEntryBound(const Task* t) {
+    return t->textEntryBound;
+}
+inline void TaskSetTextEntryBound(Task* t, int b) {
+    t->textEntryBound = b;
+}
+inline int TaskGetCursorCol(const Task* t) {
+    return t->cursorCol;
+}
+inline void TaskSetCursorCol(Task* t, int c) {
+    t->cursorCol = c;
+}
+inline int TaskGetCursorRow(const Task* t) {
+    return t->cursorRow;
+}
+inline int TaskGetHorzOffset(const Task* t) {
+    return t->horzOffset;
+}
+inline void TaskSetHorzOffset(Task* t, int o) {
+    t->horzOffset = o;
+}
+inline int TaskGetFindStringCount(const Task* t) {
+    return t->findStringCount;
+}
+inline void TaskSetFindStringCount(Task* t, int n) {
+    t->findStringCount = n;
+}
+inline int TaskGetFindLineCount(const Task* t) {
+    return t->findLineCount;
+}
+inline void TaskSetFindLineCount(Task* t, int n) {
+    t->findLineCount = n;
+}
+inline int TaskGetChangedLineCount(const Task* t) {
+    return t->changedLineCount;
+}
+inline void TaskSetChangedLineCount(Task* t, int n) {
+    t->changedLineCount = n;
+}
+inline void TaskCountChangedLine(Task* t) {
+    ++t->changedLineCount;
+}
+inline int TaskGetInteraction(const Task* t) {
+    return t->interaction;
+}
+inline void TaskNextInteraction(Task* t) {
+    ++t->interaction;
+}
+inline char TaskGetMode(const Task* t) {
+    return t->mode;
+}
+inline void TaskSetMode(Task* t, char m) {
+    t->mode = m;
+}
+inline const std::string& TaskGetFileSpec(const Task* t) {
+    return t->fileSpec;
+}
+inline const std::string& TaskGetFileName(const Task* t) {
+    return t->fileName;
+}
+inline const std::string& TaskGetFolder(const Task* t) {
+    return t->folder;
+}
+inline const std::string& TaskGetLastFindParms(const Task* t) {
+    return t->lastFindParms;
+}
+inline const std::string& TaskGetLastChangeParms(const Task* t) {
+    return t->lastChangeParms;
+}
 // The remembered search string (1) or replacement (2) in its quoted form.
 inline const std::string& TaskGetLastString(const Task* t, int which) {
     return which == 2 ? t->lastStr2 : t->lastStr1;
@@ -302,27 +404,65 @@ inline const std::string& TaskGetLastString(const Task* t, int which) {
 int TaskGetFindOption(const Task* task, int index);
 
 // Profile shortcuts.
-inline int TaskGetBoundsLeft(const Task* t) { return t->prof.boundsLeft; }
-inline int TaskGetBoundsRight(const Task* t) { return t->prof.boundsRight; }
-inline int TaskGetCharsetFile(const Task* t) { return t->prof.charsetFile; }
-inline int TaskGetCharsetDisplay(const Task* t) { return t->prof.charsetDisplay; }
-inline int TaskGetMaxRecLen(const Task* t) { return t->prof.maxRecLen; }
-inline int TaskGetNumberType(const Task* t) { return t->prof.numberType; }
-inline int TaskGetOffset(const Task* t) { return t->prof.offset; }
-inline char TaskGetRecfm(const Task* t) { return t->prof.recfm; }
-inline bool TaskIsEbcdic(const Task* t) { return t->prof.charsetFile == kCharsetEbcdic; }
+inline int TaskGetBoundsLeft(const Task* t) {
+    return t->prof.boundsLeft;
+}
+inline int TaskGetBoundsRight(const Task* t) {
+    return t->prof.boundsRight;
+}
+inline int TaskGetCharsetFile(const Task* t) {
+    return t->prof.charsetFile;
+}
+inline int TaskGetCharsetDisplay(const Task* t) {
+    return t->prof.charsetDisplay;
+}
+inline int TaskGetMaxRecLen(const Task* t) {
+    return t->prof.maxRecLen;
+}
+inline int TaskGetNumberType(const Task* t) {
+    return t->prof.numberType;
+}
+inline int TaskGetOffset(const Task* t) {
+    return t->prof.offset;
+}
+inline char TaskGetRecfm(const Task* t) {
+    return t->prof.recfm;
+}
+inline bool TaskIsEbcdic(const Task* t) {
+    return t->prof.charsetFile == kCharsetEbcdic;
+}
 
 // Characters of the file's character set.
-inline unsigned char TaskCharBlank(const Task* t) { return TaskIsEbcdic(t) ? 0x40 : 0x20; }
-inline unsigned char TaskCharTab(const Task* t) { return TaskIsEbcdic(t) ? 0x05 : 0x09; }
-inline unsigned char TaskCharCR(const Task*) { return 0x0D; }
-inline unsigned char TaskCharLF(const Task* t) { return TaskIsEbcdic(t) ? 0x25 : 0x0A; }
-inline unsigned char TaskCharDigit0(const Task* t) { return TaskIsEbcdic(t) ? 0xF0 : 0x30; }
-inline unsigned char TaskCharDigit9(const Task* t) { return TaskIsEbcdic(t) ? 0xF9 : 0x39; }
-inline unsigned char TaskCharLowerA(const Task* t) { return TaskIsEbcdic(t) ? 0x81 : 0x61; }
-inline unsigned char TaskCharUpperA(const Task* t) { return TaskIsEbcdic(t) ? 0xC1 : 0x41; }
-inline unsigned char TaskCharLowerZ(const Task* t) { return TaskIsEbcdic(t) ? 0xA9 : 0x7A; }
-inline unsigned char TaskCharUpperZ(const Task* t) { return TaskIsEbcdic(t) ? 0xE9 : 0x5A; }
+inline unsigned char TaskCharBlank(const Task* t) {
+    return TaskIsEbcdic(t) ? 0x40 : 0x20;
+}
+inline unsigned char TaskCharTab(const Task* t) {
+    return TaskIsEbcdic(t) ? 0x05 : 0x09;
+}
+inline unsigned char TaskCharCR(const Task*) {
+    return 0x0D;
+}
+inline unsigned char TaskCharLF(const Task* t) {
+    return TaskIsEbcdic(t) ? 0x25 : 0x0A;
+}
+inline unsigned char TaskCharDigit0(const Task* t) {
+    return TaskIsEbcdic(t) ? 0xF0 : 0x30;
+}
+inline unsigned char TaskCharDigit9(const Task* t) {
+    return TaskIsEbcdic(t) ? 0xF9 : 0x39;
+}
+inline unsigned char TaskCharLowerA(const Task* t) {
+    return TaskIsEbcdic(t) ? 0x81 : 0x61;
+}
+inline unsigned char TaskCharUpperA(const Task* t) {
+    return TaskIsEbcdic(t) ? 0xC1 : 0x41;
+}
+inline unsigned char TaskCharLowerZ(const Task* t) {
+    return TaskIsEbcdic(t) ? 0xA9 : 0x7A;
+}
+inline unsigned char TaskCharUpperZ(const Task* t) {
+    return TaskIsEbcdic(t) ? 0xE9 : 0x5A;
+}
 
 // Block ends. Forget: the line's pending entry goes, and every pair (destinations included) with
 // an end on the line loses both ends (shift amounts and the RR count with them); the other lines

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/session/editstate.h"
 #include "core/edit/task.h"
+#include "core/session/editstate.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"

@@ -8,11 +8,11 @@ struct Session;
 struct TaskBarLayoutData;
 
 struct TaskBarInput {
-    bool shown = false;                  // ZEDIT.TASKBAR "TRUE" and a task open
-    bool toolbar = false;                // ZEDIT.TOOLBAR "TRUE"
+    bool shown = false;    // ZEDIT.TASKBAR "TRUE" and a task open
+    bool toolbar = false;  // ZEDIT.TOOLBAR "TRUE"
     int mainWidth = 0, toolbarHeight = 0, taskBarHeight = 0, charWidth = 1;
-    std::vector<std::string> names;      // file names in task-list order
-    int current = 0;                     // index of the current task in names
+    std::vector<std::string> names;  // file names in task-list order
+    int current = 0;                 // index of the current task in names
 };
 
 // The bar at x 1 below the toolbar, one button per task (at most 16) from the current task on,

@@ -6,10 +6,12 @@
 
 #include "core/edit/color_def.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/edit/undo.h"
 #include "core/profiles/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
@@ -17,20 +19,20 @@
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
+#include "core/session/history.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "core/session/views.h"
-#include "core/edit/linecmd.h"
-#include "core/edit/undo.h"
-#include "core/session/history.h"
 #include "platform/os/files.h"
 
 namespace {
 
-bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
+bool VarTrue(Session* s, const char* name) {
+    return VarGet(s, name) == "TRUE";
+}
 
 // The one-digit width of the line-command area; the fallback for any other text.
 int LcmdWidth(Session* s, const char* name, int fallback) {
@@ -113,7 +115,9 @@ const TaskHooks kHooks = {ViewHook, DsnHook, RebuildHook, FocusHook, CursorMoved
 
 }  // namespace
 
-void TaskHooksInstall(Session* s) { TaskHooksSet(s, &kHooks); }
+void TaskHooksInstall(Session* s) {
+    TaskHooksSet(s, &kHooks);
+}
 
 Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     if (fileSpec.size() > kFileSpecMax) {

@@ -6,7 +6,9 @@
 #include "core/edit/task.h"
 #include "core/profiles/profile.h"
 
-TaskProfileState::~TaskProfileState() { FileProfileFree(profile); }
+TaskProfileState::~TaskProfileState() {
+    FileProfileFree(profile);
+}
 
 namespace {
 
@@ -96,4 +98,6 @@ ColorizationDef* TaskClrDef(Task* task) {
     return task->profState ? FileProfileGetClrDef(task->profState->profile) : nullptr;
 }
 
-ClrLineState& TaskClrState(Task* task) { return StateOf(task).clr; }
+ClrLineState& TaskClrState(Task* task) {
+    return StateOf(task).clr;
+}

@@ -55,14 +55,16 @@ void TrailingBlanksApply(Task* task, LineRecord* line) {
 // back without them, and nothing of it lives outside the task's pool while it is held.
 void ExtraDrop(Task* task, LineRecord* line) {
     if (!line->extra) return;
-    if (line->extra->displayBuf) TextBufFree(task, line->extra->displayBuf, line->extra->displayCap);
+    if (line->extra->displayBuf)
+        TextBufFree(task, line->extra->displayBuf, line->extra->displayCap);
     delete line->extra;
     line->extra = nullptr;
 }
 
 void ShowEmpty(Session* s) {
-    ShowMsg(s, "UNDO10", EditIsTolmar(s) ? "journal empty or UNDO is disabled."
-                                          : "Journal empty or UNDO is disabled.");
+    ShowMsg(s, "UNDO10",
+            EditIsTolmar(s) ? "journal empty or UNDO is disabled."
+                            : "Journal empty or UNDO is disabled.");
 }
 
 // Every hidden line is shown again (RESET EXCLUDED).
@@ -84,8 +86,10 @@ void UndoSwitch(Session* s, Task* task, bool on) {
     SessionSetUndoOn(s, on);
     VarSet(s, "ZEDIT.UNDO", on ? "TRUE" : "FALSE");
     if (!task) return;
-    if (on) UndoNew(task);
-    else UndoFree(task);
+    if (on)
+        UndoNew(task);
+    else
+        UndoFree(task);
 }
 
 }  // namespace
@@ -100,8 +104,10 @@ void UndoFree(Task* task) {
     if (!task || !task->undo) return;
     for (UndoEntry* e = task->undo->first; e;) {
         UndoEntry* next = e->next;
-        if (e->kind == UNDO_CHANGED) LineFree(task, e->saved);
-        else if (e->kind == UNDO_DELETED && OffList(task, e->line)) LineFree(task, e->line);
+        if (e->kind == UNDO_CHANGED)
+            LineFree(task, e->saved);
+        else if (e->kind == UNDO_DELETED && OffList(task, e->line))
+            LineFree(task, e->line);
         EntryFree(task, e);
         e = next;
     }
@@ -116,7 +122,9 @@ void UndoClear(Task* task) {
     UndoNew(task);
 }
 
-bool UndoHasEntries(const Task* task) { return task && task->undo && task->undo->first; }
+bool UndoHasEntries(const Task* task) {
+    return task && task->undo && task->undo->first;
+}
 
 void UndoJournalChanged(Task* task, LineRecord* line) {
     if (!task || !task->undo || !line) return;
@@ -153,7 +161,8 @@ void UndoJournalInserted(Task* task, LineRecord* line) {
 void UndoInteractionEnd(Task* task) {
     if (!task) return;
     if (task->undo) {
-        for (UndoEntry* e = task->undo->first; e && e->interaction == task->interaction; e = e->next)
+        for (UndoEntry* e = task->undo->first; e && e->interaction == task->interaction;
+             e = e->next)
             if (e->kind == UNDO_CHANGED) e->line->undoSaved = false;
     }
     task->changedLineCount = 0;
@@ -242,8 +251,10 @@ int UndoExecute(Task* task) {
         }
         EntryFree(task, e);
     }
-    if (shown || listChanged) ExcludedMarkersRebuild(task);
-    else FrameRebuild(task);
+    if (shown || listChanged)
+        ExcludedMarkersRebuild(task);
+    else
+        FrameRebuild(task);
     if (removed) {
         if (task->cursorRow < 1) task->cursorRow = 1;
         while (task->cursorRow > 1 && !TaskGetFrameLine(task, task->cursorRow)) --task->cursorRow;

@@ -16,16 +16,16 @@ struct LineRecord;
 enum UndoKind { UNDO_CHANGED = 1, UNDO_DELETED = 2, UNDO_INSERTED = 3 };
 
 struct UndoEntry {
-    UndoEntry* next = nullptr;     // the next older entry
-    LineRecord* line = nullptr;    // the line concerned
-    LineRecord* saved = nullptr;   // CHANGED: the before-image; DELETED: the position line
+    UndoEntry* next = nullptr;    // the next older entry
+    LineRecord* line = nullptr;   // the line concerned
+    LineRecord* saved = nullptr;  // CHANGED: the before-image; DELETED: the position line
     int kind = 0;
     int interaction = 0;
-    int column = 0;                // CHANGED: data column of the cursor at the change
+    int column = 0;  // CHANGED: data column of the cursor at the change
 };
 
 struct UndoJournal {
-    UndoEntry* first = nullptr;    // newest first
+    UndoEntry* first = nullptr;  // newest first
     long count = 0;
 };
 

@@ -61,14 +61,15 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands) {
     }
     if (task->modified) {
         ShowMsg(s, tolmar ? "CHARSET5" : "CHARSET10",
-                "'%s' modified, can not change charset.\n\nInvoke CANCEL, then reload.", path.c_str());
+                "'%s' modified, can not change charset.\n\nInvoke CANCEL, then reload.",
+                path.c_str());
         return -1;
     }
     FileProfile* p = TaskProfile(task);
     if (word == "EBCDIC") {
         if (p->CharsetFile == FP_CHARSET_EBCDIC) {
-            ShowMsg(s, tolmar ? "CHARSET10" : "CHARSET12", "'%s' already loaded as EBCDIC, command ignored",
-                    path.c_str());
+            ShowMsg(s, tolmar ? "CHARSET10" : "CHARSET12",
+                    "'%s' already loaded as EBCDIC, command ignored", path.c_str());
             return -1;
         }
         p->CharsetFile = FP_CHARSET_EBCDIC;
@@ -87,7 +88,8 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands) {
     const std::string profile = p->ProfileName;
     // Ending the task must not go back to the open-file dialog it came from.
     const DisplayFrame* under = DisplayFrameUnderTop(s);
-    if (!tolmar && under && under->kind == "dialog" && under->name == "COD") DisplayFrameDropUnderTop(s);
+    if (!tolmar && under && under->kind == "dialog" && under->name == "COD")
+        DisplayFrameDropUnderTop(s);
     if (Reopen(s, task, [] {}) != 0) return -1;
     ShowMsg(s, "CHARSET22", "Character set for all files of type %s is now %s.", profile.c_str(),
             word.c_str());
@@ -102,7 +104,8 @@ int ChangeFpCommand(Session* s, Task* task, std::string_view operands) {
         return -1;
     }
     if (task->modified) {
-        ShowMsg(s, "CHANGEFP5", "'%s' modified, can not change File Profile.", TaskGetFileSpec(task).c_str());
+        ShowMsg(s, "CHANGEFP5", "'%s' modified, can not change File Profile.",
+                TaskGetFileSpec(task).c_str());
         return -1;
     }
     bool set = false;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/edit/color_task.h"
-#include "core/edit/linecmd.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/lineins.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -40,9 +40,12 @@ int MarkerColumns(const LineRecord* l, unsigned char marker, int* first, int* se
 int BoundFrom(const LineRecord* l, unsigned char marker, int current, int fallback) {
     int first = 0, second = 0;
     switch (MarkerColumns(l, marker, &first, &second)) {
-    case 0: return fallback;
-    case 1: return first;
-    default: return first == current ? second : first;
+        case 0:
+            return fallback;
+        case 1:
+            return first;
+        default:
+            return first == current ? second : first;
     }
 }
 

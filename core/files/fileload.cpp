@@ -49,15 +49,25 @@ constexpr LoadIds kLumiraIds = {"FILE20", "FILE25", "FILE30", "FILE35", "FILE40"
 constexpr LoadIds kTolmarIds = {"FILE15", "FILE20", "FILE25", "FILE30", "FILE35",
                                 "FILE40", "FILE42", "FILE48", "FILE50"};
 
-const LoadIds& Ids(const Task* t) { return EditIsTolmar(t->session) ? kTolmarIds : kLumiraIds; }
+const LoadIds& Ids(const Task* t) {
+    return EditIsTolmar(t->session) ? kTolmarIds : kLumiraIds;
+}
 
-bool VarTrue(Session* s, const char* name) { return VarGet(s, name) == "TRUE"; }
+bool VarTrue(Session* s, const char* name) {
+    return VarGet(s, name) == "TRUE";
+}
 
 // The profile record, up to date with the task's shortcuts. Taken once per chunk, not per line.
-FileProfile* Prof(Task* t) { return TaskProfile(t); }
-FileReader* Reader(const Task* t) { return t->reader.get(); }
+FileProfile* Prof(Task* t) {
+    return TaskProfile(t);
+}
+FileReader* Reader(const Task* t) {
+    return t->reader.get();
+}
 
-bool FirstIs(const std::string& text, char c) { return !text.empty() && text[0] == c; }
+bool FirstIs(const std::string& text, char c) {
+    return !text.empty() && text[0] == c;
+}
 
 // The modification time of the open file, kept to tell a later change by another program.
 void NoteSavedTime(FileReader* r) {
@@ -141,7 +151,8 @@ bool Refill(Task* t, FileReader* r, int32_t* keep = nullptr) {
         lead = 1;
         r->hasOddByte = false;
     }
-    long long n = OsReadFull(r->fd, b + kept + lead, static_cast<size_t>(r->blockSize - kept - lead));
+    long long n =
+        OsReadFull(r->fd, b + kept + lead, static_cast<size_t>(r->blockSize - kept - lead));
     if (n < 0) {
         ReadError(t, r);
         return false;
@@ -221,8 +232,8 @@ enum class VEnd { Record, Folded, NoData };
 // Reads one RECFM V record into (*data, *len). The record always lies whole in the block: a
 // refill moves the part read so far to the front (a record holds at most 128000 bytes, the
 // block is larger).
-VEnd ReadRecordV(Task* t, FileReader* r, const VScan& v, bool strictOpt,
-                 const unsigned char** data, int32_t* len) {
+VEnd ReadRecordV(Task* t, FileReader* r, const VScan& v, bool strictOpt, const unsigned char** data,
+                 int32_t* len) {
     r->tabSeen = false;
     int32_t start = r->blockIndex;
     auto finish = [&](int32_t end, VEnd how) {
@@ -682,7 +693,9 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
 
 }  // namespace
 
-FileReader* TaskGetFileReader(const Task* task) { return task ? Reader(task) : nullptr; }
+FileReader* TaskGetFileReader(const Task* task) {
+    return task ? Reader(task) : nullptr;
+}
 
 void FileReaderDestroy(FileReader* r) {
     if (!r) return;
@@ -715,7 +728,8 @@ int TaskFileOpen(Task* t) {
     TaskSetHorzOffset(t, p->Offset);
     // The path is used as given: drive letters mapped to network shares do not exist here.
     const std::string& path = t->fileSpec;
-    t->reader = std::unique_ptr<FileReader, FileReaderFree>(new FileReader(), FileReaderFree{FileReaderDestroy});
+    t->reader = std::unique_ptr<FileReader, FileReaderFree>(new FileReader(),
+                                                            FileReaderFree{FileReaderDestroy});
     FileReader* r = t->reader.get();
     const char mode = TaskGetMode(t);
     const bool browse = mode == 'B' || mode == 'V';
@@ -793,9 +807,15 @@ int FileLoadChunk(Task* t) {
     if (!r || r->fd < 0 || r->atEnd) return 0;
     FileProfile* p = Prof(t);
     switch (p->Recfm) {
-        case 'V': LoadChunkV(t, r, p); break;
-        case 'F': LoadChunkF(t, r, p); break;
-        case 'R': LoadChunkRdp(t, r, p); break;
+        case 'V':
+            LoadChunkV(t, r, p);
+            break;
+        case 'F':
+            LoadChunkF(t, r, p);
+            break;
+        case 'R':
+            LoadChunkRdp(t, r, p);
+            break;
         default:
             ShowMsg(t->session, Ids(t).recfm, "RECFM=%c unknown.", p->Recfm ? p->Recfm : '?');
             r->atEnd = true;

@@ -13,37 +13,37 @@ struct Session;
 struct Task;
 struct FileProfile;
 
-constexpr int kLoadChunkRecords = 200;   // records per FileLoadChunk call
-constexpr int kRecordMax = 128000;       // the absolute maximum record length
-constexpr int kRdpRecordMax = 65535;     // an RDP record's largest length
+constexpr int kLoadChunkRecords = 200;  // records per FileLoadChunk call
+constexpr int kRecordMax = 128000;      // the absolute maximum record length
+constexpr int kRdpRecordMax = 65535;    // an RDP record's largest length
 
 // The open file of an edit task and the state of reading it.
 struct FileReader {
-    int fd = -1;                 // the file; -1 once closed
-    bool locked = false;         // fd holds the write lock that keeps other writers out
+    int fd = -1;                             // the file; -1 once closed
+    bool locked = false;                     // fd holds the write lock that keeps other writers out
     std::unique_ptr<unsigned char[]> block;  // read buffer, made on first use
     int32_t blockSize = 0;
-    int32_t blockCount = 0;      // bytes (characters, for UTF-16) in block
-    int32_t blockIndex = 0;      // next one to hand out
+    int32_t blockCount = 0;  // bytes (characters, for UTF-16) in block
+    int32_t blockIndex = 0;  // next one to hand out
     // The file's modification time in nanoseconds since 1970, taken at open and after each SAVE;
     // 0 skips the changed-on-disk test (SAVEAS).
     int64_t savedTime = 0;
-    int32_t recordsRead = 0;     // the number the next record gets, less one
-    bool atEnd = false;          // end of the data: end of file, 0x1A, or a stopped load
-    bool tabSeen = false;        // the current RECFM V record holds a tab
-    bool startChecked = false;   // the UTF-16 byte-order mark test was made
-    bool utf16Warned = false;    // a character above 0xFF was reported
-    bool utf16 = false;          // the file is UTF-16 (RECFM V)
-    bool bomWritten = false;     // SAVE: the byte-order mark is out
-    std::string terminator;      // "CR+LF", "LF" or "CR" as found; empty until found
+    int32_t recordsRead = 0;               // the number the next record gets, less one
+    bool atEnd = false;                    // end of the data: end of file, 0x1A, or a stopped load
+    bool tabSeen = false;                  // the current RECFM V record holds a tab
+    bool startChecked = false;             // the UTF-16 byte-order mark test was made
+    bool utf16Warned = false;              // a character above 0xFF was reported
+    bool utf16 = false;                    // the file is UTF-16 (RECFM V)
+    bool bomWritten = false;               // SAVE: the byte-order mark is out
+    std::string terminator;                // "CR+LF", "LF" or "CR" as found; empty until found
     unsigned char firstBytes[2] = {0, 0};  // FF FE little-endian, FE FF big-endian UTF-16
-    bool bottomAdded = false;    // the Bottom of File line is on the list
+    bool bottomAdded = false;              // the Bottom of File line is on the list
 
     // Loader state.
     std::vector<unsigned char> record;  // RECFM V / RDP record being built across blocks
     std::vector<unsigned char> work;    // tab expansion
-    int32_t utf16Bad = -1;       // block index of a character above 0xFF not yet reported
-    unsigned char oddByte = 0;   // UTF-16: a byte of a pair that the last read split
+    int32_t utf16Bad = -1;              // block index of a character above 0xFF not yet reported
+    unsigned char oddByte = 0;          // UTF-16: a byte of a pair that the last read split
     bool hasOddByte = false;
 };
 

@@ -27,7 +27,9 @@ bool NewInstanceWanted(Session* s) {
 
 }  // namespace
 
-void FileOpenSetNewInstance(Session* s, FileOpenNewInstanceFn fn) { s->edit.newInstance = fn; }
+void FileOpenSetNewInstance(Session* s, FileOpenNewInstanceFn fn) {
+    s->edit.newInstance = fn;
+}
 
 int FileOpenInEditor(Session* s, std::string_view name, char mode) {
     std::string folder;

@@ -30,11 +30,13 @@ constexpr size_t kOutChunk = size_t{4} << 20;
 constexpr unsigned char kEofChar = 0x1A;
 constexpr unsigned char kCR = 0x0D;
 
-bool IsTolmar(const Task* t) { return EditIsTolmar(t->session); }
+bool IsTolmar(const Task* t) {
+    return EditIsTolmar(t->session);
+}
 
 // Bytes gathered in one large buffer and written out whenever it fills.
 class OutBuffer {
-public:
+   public:
     explicit OutBuffer(int fd) : fd_(fd), buf_(new unsigned char[kOutChunk]) {}
 
     // Room for n bytes (n at most kOutChunk); null after a failed write.
@@ -65,7 +67,7 @@ public:
         return !failed_;
     }
 
-private:
+   private:
     int fd_;
     std::unique_ptr<unsigned char[]> buf_;
     size_t used_ = 0;
@@ -77,7 +79,7 @@ private:
 struct RecordForm {
     char recfm = 'V';
     bool utf16 = false;
-    bool littleEndian = true;   // UTF-16: FF FE
+    bool littleEndian = true;  // UTF-16: FF FE
     unsigned char term[2] = {};
     int termLen = 0;
     std::string rdpBefore, rdpAfter;  // RDP static bytes
@@ -98,8 +100,8 @@ unsigned char* PutChar(unsigned char* p, unsigned char c, const RecordForm& f) {
 
 bool WriteRecord(OutBuffer& out, const RecordForm& f, const unsigned char* data, int len,
                  bool terminate) {
-    size_t need = static_cast<size_t>(len) * (f.utf16 ? 2 : 1) + 4 + f.rdpBefore.size() +
-                  f.rdpAfter.size();
+    size_t need =
+        static_cast<size_t>(len) * (f.utf16 ? 2 : 1) + 4 + f.rdpBefore.size() + f.rdpAfter.size();
     unsigned char* start = out.Room(need);
     if (!start) return false;
     unsigned char* p = start;
@@ -206,7 +208,8 @@ int BackupMake(Task* t, const std::string& target) {
     if (folder.empty()) {
         std::string bak = target + ".bak";
         if (OsRemoveFile(bak) != 0 && errno != ENOENT) {
-            ShowMsg(s, "FILE75", "Unable to delete old backup file:\n\n%s.bak\n\nUse SAVEAS to save.",
+            ShowMsg(s, "FILE75",
+                    "Unable to delete old backup file:\n\n%s.bak\n\nUse SAVEAS to save.",
                     path.c_str());
             return -1;
         }
@@ -214,36 +217,43 @@ int BackupMake(Task* t, const std::string& target) {
         // over the old name, so the old file is never missing.
         if (OsHardLink(target, bak) != 0 && OsFileCopy(target, bak, true) != 0) {
             if (IsTolmar(t))
-                ShowMsg(s, "FILE75", "Unable to rename original file for backup to:\n\n%s.bakUse SAVEAS to save.",
-                        path.c_str());
+                ShowMsg(
+                    s, "FILE75",
+                    "Unable to rename original file for backup to:\n\n%s.bakUse SAVEAS to save.",
+                    path.c_str());
             else
-                ShowMsg(s, "FILE75", "Unable to rename original file to '%s.bak' for backup, use SAVEAS to save.",
-                        path.c_str());
+                ShowMsg(
+                    s, "FILE75",
+                    "Unable to rename original file to '%s.bak' for backup, use SAVEAS to save.",
+                    path.c_str());
             return -1;
         }
         return 0;
     }
     if (!OsIsDir(folder)) {
         ShowMsg(s, "FILE75",
-                "Specified backup path does not exist:\n\n        %s\n\nCreate this path then SAVE your file again.",
+                "Specified backup path does not exist:\n\n        %s\n\nCreate this path then SAVE "
+                "your file again.",
                 folder.c_str());
         return -1;
     }
     folder = PathAddSlash(folder);
     // The same folder by another spelling (a link, "..") would copy the file onto itself.
-    if (folder == TaskGetFolder(t) ||
-        OsResolvePath(folder) == OsResolvePath(OsDirName(target))) {
+    if (folder == TaskGetFolder(t) || OsResolvePath(folder) == OsResolvePath(OsDirName(target))) {
         ShowMsg(s, "FILE75",
-                "Can not backup modified file, backup path is same as current path, use SAVEAS to save.");
+                "Can not backup modified file, backup path is same as current path, use SAVEAS to "
+                "save.");
         return -1;
     }
     std::string copy = folder + OsBaseName(target);
     if (OsFileCopy(target, copy, true) != 0) {
         if (IsTolmar(t))
-            ShowMsg(s, "FILE75", "Unable to copy modified file '%s' to '%s' for backup, use SAVEAS to save.",
+            ShowMsg(s, "FILE75",
+                    "Unable to copy modified file '%s' to '%s' for backup, use SAVEAS to save.",
                     path.c_str(), copy.c_str());
         else
-            ShowMsg(s, "FILE75", "Unable to copy modified file '%s' for backup, use SAVEAS to save.",
+            ShowMsg(s, "FILE75",
+                    "Unable to copy modified file '%s' for backup, use SAVEAS to save.",
                     path.c_str());
         return -1;
     }
@@ -279,7 +289,8 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
     if (f.utf16) {
         const FileReader* r = TaskGetFileReader(t);
         unsigned char mark[2] = {0xFF, 0xFE};
-        if (r && (r->firstBytes[0] == 0xFE && r->firstBytes[1] == 0xFF)) mark[0] = 0xFE, mark[1] = 0xFF;
+        if (r && (r->firstBytes[0] == 0xFE && r->firstBytes[1] == 0xFF))
+            mark[0] = 0xFE, mark[1] = 0xFF;
         ok = out.Put(mark, 2);
     }
     LineRecord* lastData = nullptr;
@@ -295,10 +306,12 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
         if (f.recfm == 'F') {
             if (l->length < maxRec && LinePadToMaxRecLen(t, l) != 0) return -1;
             if (l->length > maxRec) {
-                ShowMsg(s, "FILE86",
-                        "File:  %s\n\nRecord(%d)  length %d exceeds  MaxRecordLength(%d)  of a RECFM=F file.\n\n"
-                        "File not written; shorten the record or use SAVEAS with another File Profile.",
-                        path.c_str(), recNo, l->length, maxRec);
+                ShowMsg(
+                    s, "FILE86",
+                    "File:  %s\n\nRecord(%d)  length %d exceeds  MaxRecordLength(%d)  of a RECFM=F "
+                    "file.\n\n"
+                    "File not written; shorten the record or use SAVEAS with another File Profile.",
+                    path.c_str(), recNo, l->length, maxRec);
                 return -1;
             }
         } else if (f.recfm == 'V') {
@@ -311,7 +324,8 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
             long value = static_cast<long>(f.rdpAdd) + l->length;
             if (value < 0 || value > kRdpRecordMax) {
                 ShowMsg(s, "FILE87",
-                        "File:  %s\n\nRecord(%d)  length %d with RDPAddToReclen(%d) does not fit the RDP length field (0 to %d).\n\n"
+                        "File:  %s\n\nRecord(%d)  length %d with RDPAddToReclen(%d) does not fit "
+                        "the RDP length field (0 to %d).\n\n"
                         "File not written.",
                         path.c_str(), recNo, l->length, f.rdpAdd, kRdpRecordMax);
                 return -1;
@@ -339,7 +353,6 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
 }
 
 }  // namespace
-
 
 int TabsCompress(Task* task, unsigned char* out, const unsigned char* in, int outLength,
                  int inLength, int width) {
@@ -391,18 +404,21 @@ int FileSave(Task* task, int closing) {
         }
     }
 
-    const bool reopen = !closing && (tolmar ? VarGet(s, "ZEDIT.WRITELOCK") == "TRUE" : task->writeLock);
+    const bool reopen =
+        !closing && (tolmar ? VarGet(s, "ZEDIT.WRITELOCK") == "TRUE" : task->writeLock);
     if (r && r->savedTime != 0) {
         int64_t now = FileModTime(path);
         if (now > 0 && now != r->savedTime) {
             task->endConfirmed = false;
             if (tolmar)
                 ShowMsg(s, "FILE70",
-                        "File:  %s\n\nmodified by another program, you can not write it under this name, use SAVEAS to save contents.",
+                        "File:  %s\n\nmodified by another program, you can not write it under this "
+                        "name, use SAVEAS to save contents.",
                         path.c_str());
             else
                 ShowMsg(s, "FILE70",
-                        "File:  %s\n\nwas modified by another program, you can not write it under this name,\nuse SAVEAS to save contents.",
+                        "File:  %s\n\nwas modified by another program, you can not write it under "
+                        "this name,\nuse SAVEAS to save contents.",
                         path.c_str());
             return -1;
         }
@@ -423,9 +439,11 @@ int FileSave(Task* task, int closing) {
     if (fd < 0) {
         task->endConfirmed = false;
         if (tolmar)
-            ShowMsg(s, "FILE80", "Unable to re-open file for write:\n\n%s\n\nUse SAVEAS to save.", path.c_str());
+            ShowMsg(s, "FILE80", "Unable to re-open file for write:\n\n%s\n\nUse SAVEAS to save.",
+                    path.c_str());
         else
-            ShowMsg(s, "FILE80", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save.", path.c_str());
+            ShowMsg(s, "FILE80", "Unable to re-open for write:\n\n%s\n\nUse SAVEAS to save.",
+                    path.c_str());
         return SaveFailed(task, closing, reopen);
     }
 

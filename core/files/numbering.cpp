@@ -40,11 +40,16 @@ bool Fits(int64_t start, int64_t increment, int count, int width) {
 
 int32_t Reduced(int32_t increment) {
     switch (increment) {
-    case 1000: return 100;
-    case 100: return 10;
-    case 10: return 5;
-    case 5: return 2;
-    default: return 1;
+        case 1000:
+            return 100;
+        case 100:
+            return 10;
+        case 10:
+            return 5;
+        case 5:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -96,11 +101,12 @@ void LineRenumber(Task* task) {
             start = increment;
         }
         if (!Fits(start, increment, count, width)) {
-            ShowMsg(s, "FILE106",
-                    "Number of records in file (%d) exceeds line numbers available in columns %d to "
-                    "%d, even with NumberStart=1 and NumberIncrement=1.\n\nLines not renumbered, "
-                    "File Profile '%s' unchanged.",
-                    count, p->NumberColStart, p->NumberColEnd, p->ProfileName.c_str());
+            ShowMsg(
+                s, "FILE106",
+                "Number of records in file (%d) exceeds line numbers available in columns %d to "
+                "%d, even with NumberStart=1 and NumberIncrement=1.\n\nLines not renumbered, "
+                "File Profile '%s' unchanged.",
+                count, p->NumberColStart, p->NumberColEnd, p->ProfileName.c_str());
             return;
         }
         p->NumberStart = start;
@@ -108,10 +114,11 @@ void LineRenumber(Task* task) {
         TaskProfileApply(task);
         FileProfileWrite(s, p, false);
         NumberLines(task, p, width);
-        ShowMsg(s, "FILE105",
-                "Number of records in file exceeds line numbers available under current number "
-                "settings.\n\nNew settings:  NumberStart=%d,  NumberIncrement=%d,  File Profile '%s'.",
-                start, increment, p->ProfileName.c_str());
+        ShowMsg(
+            s, "FILE105",
+            "Number of records in file exceeds line numbers available under current number "
+            "settings.\n\nNew settings:  NumberStart=%d,  NumberIncrement=%d,  File Profile '%s'.",
+            start, increment, p->ProfileName.c_str());
         return;
     }
     NumberLines(task, p, width);
@@ -136,16 +143,19 @@ int UnnumberCommand(Session* s, Task* task, std::string_view operands) {
         word.clear();
     };
     for (char c : operands) {
-        if (c == ' ') take();
-        else word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c == ' ')
+            take();
+        else
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     take();
     const std::string name = p->ProfileName;
     if (!kind && p->NumberType == FP_NUMBER_NONE) {
-        ShowMsg(s, "FILE115",
-                "Line numbering currently off, specify line number type or set line numbering on in "
-                "File Profile %s",
-                name.c_str());
+        ShowMsg(
+            s, "FILE115",
+            "Line numbering currently off, specify line number type or set line numbering on in "
+            "File Profile %s",
+            name.c_str());
         return -1;
     }
     if (p->NumberColStart == 0 || p->NumberColEnd == 0) return 0;
@@ -162,8 +172,8 @@ int UnnumberCommand(Session* s, Task* task, std::string_view operands) {
     }
     task->repaintNeeded = true;
     if (!quiet)
-        ShowMsg(s, "FILE110", "Columns %d to %d cleared, line numbers now OFF for file type %s.", from,
-                to, name.c_str());
+        ShowMsg(s, "FILE110", "Columns %d to %d cleared, line numbers now OFF for file type %s.",
+                from, to, name.c_str());
     PrimaryCommandRun(s, "number off");
     return 0;
 }

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <vector>
 
-int PathIsFullyQualified(std::string_view path) { return !path.empty() && path[0] == '/' ? 1 : 0; }
+int PathIsFullyQualified(std::string_view path) {
+    return !path.empty() && path[0] == '/' ? 1 : 0;
+}
 
 int PathIsRootSep(std::string_view path, size_t pos) {
     return pos == 0 && !path.empty() && path[0] == '/' ? 1 : 0;

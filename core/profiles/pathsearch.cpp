@@ -16,7 +16,8 @@ std::unique_ptr<PathFile> FileOpenByPath(Session* s, std::string_view listVar,
                                          std::string_view fileName, std::string_view mode) {
     char kind = mode.empty() ? '\0' : mode[0];
     if (kind != 'r' && kind != 'R' && kind != 'w' && kind != 'W') {
-        ShowMsg(s, "FILESERV155", "FileOpenByPath: invalid open mode specified, must be 'r' or 'w'.");
+        ShowMsg(s, "FILESERV155",
+                "FileOpenByPath: invalid open mode specified, must be 'r' or 'w'.");
         return nullptr;
     }
     // The letters after r or w that an open may take; anything else is dropped.

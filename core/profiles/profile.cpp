@@ -23,8 +23,12 @@ constexpr char kEyeCatcher[] = "FILEPROF";
 constexpr char kListVar[] = "ZPATH.FILEPROFILES";
 constexpr size_t kLineMax = 511;  // a longer line goes on as a further line
 
-bool IsTolmar(const Session* s) { return s->edition == "Tolmar"; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsTolmar(const Session* s) {
+    return s->edition == "Tolmar";
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string Upper(std::string_view text) {
     std::string out(text);
@@ -67,9 +71,12 @@ bool SetText(std::string* field, std::string_view v, size_t max) {
 }
 
 bool SetBool(int32_t* field, std::string_view v) {
-    if (v == "TRUE") *field = 1;
-    else if (v == "FALSE") *field = 0;
-    else return false;
+    if (v == "TRUE")
+        *field = 1;
+    else if (v == "FALSE")
+        *field = 0;
+    else
+        return false;
     return true;
 }
 
@@ -185,15 +192,18 @@ constexpr int64_t kIntMin = -kIntMax - 1;
 const Keyword kKeywords[] = {
     {"Bounds", SetBounds},
     {"CapsMode", SetCapsMode},
-    {"Charset", [](FileProfile* p, std::string_view v) {
+    {"Charset",
+     [](FileProfile* p, std::string_view v) {
          p->CharsetFile = CharsetCode(v, false);
          return true;
      }},
-    {"CharsetFile", [](FileProfile* p, std::string_view v) {
+    {"CharsetFile",
+     [](FileProfile* p, std::string_view v) {
          p->CharsetFile = CharsetCode(v, false);
          return true;
      }},
-    {"CharsetDisplay", [](FileProfile* p, std::string_view v) {
+    {"CharsetDisplay",
+     [](FileProfile* p, std::string_view v) {
          p->CharsetDisplay = CharsetCode(v, true);
          return true;
      }},
@@ -204,32 +214,41 @@ const Keyword kKeywords[] = {
     {"MaxRecordOption",
      [](FileProfile* p, std::string_view v) { return SetText(&p->MaxRecordOption, v, 15); }},
     {"MaskLine", SetMaskLine},
-    {"MaxRecLen", [](FileProfile* p, std::string_view v) {
+    {"MaxRecLen",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->MaxRecLen, v, kFpMaxRecLenMin, kFpMaxRecLenMax);
      }},
     {"NewFileRecordTerminator", SetTerminator},
     {"NumberAuto", SetNumberAuto},
     {"NumberColEnd",
-     [](FileProfile* p, std::string_view v) { return SetIntRange(&p->NumberColEnd, v, 1, kIntMax); }},
-    {"NumberColStart", [](FileProfile* p, std::string_view v) {
+     [](FileProfile* p, std::string_view v) {
+         return SetIntRange(&p->NumberColEnd, v, 1, kIntMax);
+     }},
+    {"NumberColStart",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->NumberColStart, v, 1, kIntMax);
      }},
-    {"NumberIncrement", [](FileProfile* p, std::string_view v) {
+    {"NumberIncrement",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->NumberIncrement, v, 0, 10000);
      }},
-    {"NumberStepdownIncrement", [](FileProfile* p, std::string_view v) {
+    {"NumberStepdownIncrement",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->NumberStepdownIncrement, v, 0, 1000);
      }},
-    {"NumberStart",
-     [](FileProfile* p, std::string_view v) { return SetIntRange(&p->NumberStart, v, 1, kIntMax); }},
+    {"NumberStart", [](FileProfile* p,
+                       std::string_view v) { return SetIntRange(&p->NumberStart, v, 1, kIntMax); }},
     {"NumberType", SetNumberType},
-    {"Offset", [](FileProfile* p, std::string_view v) {
+    {"Offset",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->Offset, v, 0, kFpMaxRecLenMax - 1);
      }},
-    {"PromptKeystrokeLimit", [](FileProfile* p, std::string_view v) {
+    {"PromptKeystrokeLimit",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->PromptKeystrokeLimit, v, 0, kIntMax);
      }},
-    {"RDPAddToReclen", [](FileProfile* p, std::string_view v) {
+    {"RDPAddToReclen",
+     [](FileProfile* p, std::string_view v) {
          return SetIntRange(&p->RDPAddToReclen, v, kIntMin, kIntMax);
      }},
     {"RDPReclenByteOrder",
@@ -241,7 +260,8 @@ const Keyword kKeywords[] = {
     {"Recfm", SetRecfm},
     {"Tabs", SetTabs},
     {"TabsIn", [](FileProfile* p, std::string_view v) { return SetIntRange(&p->TabsIn, v, 0, 9); }},
-    {"TabsOut", [](FileProfile* p, std::string_view v) { return SetIntRange(&p->TabsOut, v, 0, 9); }},
+    {"TabsOut",
+     [](FileProfile* p, std::string_view v) { return SetIntRange(&p->TabsOut, v, 0, 9); }},
     {"Template", [](FileProfile* p, std::string_view v) { return SetText(&p->Template, v, 7); }},
     {"TrailingBlanksOption",
      [](FileProfile* p, std::string_view v) { return SetText(&p->TrailingBlanksOption, v, 23); }},
@@ -336,21 +356,21 @@ void FillUnset(FileProfile* p) {
 void Finish(FileProfile* p) {
     if (p->NewFileRecordTerminator.empty()) p->NewFileRecordTerminator = "CR+LF";
     switch (p->NumberType) {
-    case FP_NUMBER_NONE:
-        p->NumberAuto = p->NumberStart = p->NumberIncrement = 0;
-        p->NumberStepdownIncrement = p->NumberColStart = p->NumberColEnd = 0;
-        p->Offset = 0;
-        break;
-    case FP_NUMBER_COBOL:
-    case FP_NUMBER_COBSTD:
-    case FP_NUMBER_STANDARD:
-        if (p->NumberIncrement == 0) p->NumberIncrement = 100;
-        if (p->NumberStart == 0) p->NumberStart = p->NumberIncrement;
-        p->NumberColStart = p->NumberType == FP_NUMBER_STANDARD ? 73 : 1;
-        p->NumberColEnd = p->NumberType == FP_NUMBER_STANDARD ? 80 : 6;
-        break;
-    default:
-        break;
+        case FP_NUMBER_NONE:
+            p->NumberAuto = p->NumberStart = p->NumberIncrement = 0;
+            p->NumberStepdownIncrement = p->NumberColStart = p->NumberColEnd = 0;
+            p->Offset = 0;
+            break;
+        case FP_NUMBER_COBOL:
+        case FP_NUMBER_COBSTD:
+        case FP_NUMBER_STANDARD:
+            if (p->NumberIncrement == 0) p->NumberIncrement = 100;
+            if (p->NumberStart == 0) p->NumberStart = p->NumberIncrement;
+            p->NumberColStart = p->NumberType == FP_NUMBER_STANDARD ? 73 : 1;
+            p->NumberColEnd = p->NumberType == FP_NUMBER_STANDARD ? 80 : 6;
+            break;
+        default:
+            break;
     }
     int32_t last = p->MaxRecLen - 1;
     if (p->BoundsLeft > p->MaxRecLen) p->BoundsLeft = 1;
@@ -368,14 +388,20 @@ void Finish(FileProfile* p) {
 
 const char* CharsetName(int32_t code, bool display) {
     switch (code) {
-    case FP_CHARSET_ISO8859: return "ASCII-ISO8859";
-    case FP_CHARSET_IBMPC: return "ASCII-IBMPC";
-    case FP_CHARSET_EBCDIC: return display ? "" : "EBCDIC";
-    default: return "";
+        case FP_CHARSET_ISO8859:
+            return "ASCII-ISO8859";
+        case FP_CHARSET_IBMPC:
+            return "ASCII-IBMPC";
+        case FP_CHARSET_EBCDIC:
+            return display ? "" : "EBCDIC";
+        default:
+            return "";
     }
 }
 
-const char* TrueFalse(int32_t flag) { return flag ? "TRUE" : "FALSE"; }
+const char* TrueFalse(int32_t flag) {
+    return flag ? "TRUE" : "FALSE";
+}
 
 std::string VFormat(const char* fmt, va_list ap) {
     va_list ap2;
@@ -414,10 +440,18 @@ void Line(std::string* out, const char* fmt, ...) {
 std::string ProfileText(Session* s, const FileProfile* p) {
     std::string out;
     switch (p->Recfm) {
-    case 'F': Line(&out, "Recfm=FIXED"); break;
-    case 'R': Line(&out, "Recfm=RDP"); break;
-    case 'V': Line(&out, "Recfm=VARIABLE"); break;
-    default: Line(&out, "Recfm="); break;
+        case 'F':
+            Line(&out, "Recfm=FIXED");
+            break;
+        case 'R':
+            Line(&out, "Recfm=RDP");
+            break;
+        case 'V':
+            Line(&out, "Recfm=VARIABLE");
+            break;
+        default:
+            Line(&out, "Recfm=");
+            break;
     }
     Line(&out, "MaxRecLen=%d", p->MaxRecLen);
     Line(&out, "RDPAddToReclen=%d", p->RDPAddToReclen);
@@ -434,7 +468,8 @@ std::string ProfileText(Session* s, const FileProfile* p) {
     }
     if (tabs.size() == 5) tabs += '0';
     out += tabs + "\n";
-    if (p->PromptKeystrokeLimit != 0) Line(&out, "PromptKeystrokeLimit=%d", p->PromptKeystrokeLimit);
+    if (p->PromptKeystrokeLimit != 0)
+        Line(&out, "PromptKeystrokeLimit=%d", p->PromptKeystrokeLimit);
     Line(&out, "CharsetFile=%s", CharsetName(p->CharsetFile, false));
     Line(&out, "CharsetDisplay=%s", CharsetName(p->CharsetDisplay, true));
     static const char* const kNumberTypes[] = {"None", "COBOL", "STANDARD", "COB+STD", "OTHER"};
@@ -443,7 +478,8 @@ std::string ProfileText(Session* s, const FileProfile* p) {
          p->NumberType >= 0 && p->NumberType <= 4 ? kNumberTypes[p->NumberType] : "");
     if (numbered) {
         static const char* const kAuto[] = {"None", "Full", "Incr"};
-        Line(&out, "NumberAuto=%s", p->NumberAuto >= 0 && p->NumberAuto <= 2 ? kAuto[p->NumberAuto] : "");
+        Line(&out, "NumberAuto=%s",
+             p->NumberAuto >= 0 && p->NumberAuto <= 2 ? kAuto[p->NumberAuto] : "");
         if (p->NumberStart) Line(&out, "NumberStart=%d", p->NumberStart);
         if (p->NumberIncrement) Line(&out, "NumberIncrement=%d", p->NumberIncrement);
         if (p->NumberStepdownIncrement)
@@ -589,16 +625,36 @@ int FileProfileTabsAdd(FileProfile* p, int32_t column) {
     return 30;
 }
 
-int32_t FileProfileGetMaxRecLen(const FileProfile* p) { return p ? p->MaxRecLen : 128; }
-int32_t FileProfileGetBoundsLeft(const FileProfile* p) { return p ? p->BoundsLeft : 1; }
-int32_t FileProfileGetBoundsRight(const FileProfile* p) { return p ? p->BoundsRight : 255; }
-int32_t FileProfileGetCharsetDisplay(const FileProfile* p) { return p ? p->CharsetDisplay : 0; }
-int32_t FileProfileGetCharsetFile(const FileProfile* p) { return p ? p->CharsetFile : 0; }
-ColorizationDef* FileProfileGetClrDef(const FileProfile* p) { return p ? p->ClrDef : nullptr; }
-int32_t FileProfileGetNumberType(const FileProfile* p) { return p ? p->NumberType : 0; }
-int32_t FileProfileGetOffset(const FileProfile* p) { return p ? p->Offset : 0; }
-char FileProfileGetRecfm(const FileProfile* p) { return p ? p->Recfm : 'V'; }
-int32_t* FileProfileGetTabs(FileProfile* p) { return p ? p->Tabs.data() : nullptr; }
+int32_t FileProfileGetMaxRecLen(const FileProfile* p) {
+    return p ? p->MaxRecLen : 128;
+}
+int32_t FileProfileGetBoundsLeft(const FileProfile* p) {
+    return p ? p->BoundsLeft : 1;
+}
+int32_t FileProfileGetBoundsRight(const FileProfile* p) {
+    return p ? p->BoundsRight : 255;
+}
+int32_t FileProfileGetCharsetDisplay(const FileProfile* p) {
+    return p ? p->CharsetDisplay : 0;
+}
+int32_t FileProfileGetCharsetFile(const FileProfile* p) {
+    return p ? p->CharsetFile : 0;
+}
+ColorizationDef* FileProfileGetClrDef(const FileProfile* p) {
+    return p ? p->ClrDef : nullptr;
+}
+int32_t FileProfileGetNumberType(const FileProfile* p) {
+    return p ? p->NumberType : 0;
+}
+int32_t FileProfileGetOffset(const FileProfile* p) {
+    return p ? p->Offset : 0;
+}
+char FileProfileGetRecfm(const FileProfile* p) {
+    return p ? p->Recfm : 'V';
+}
+int32_t* FileProfileGetTabs(FileProfile* p) {
+    return p ? p->Tabs.data() : nullptr;
+}
 int32_t FileProfileGetAnsiToOem(const FileProfile* p) {
     return p && p->CharsetFile == FP_CHARSET_IBMPC ? 1 : 0;
 }
@@ -668,9 +724,10 @@ std::string NoMatch(Session* s, std::string_view path, const std::string& ext, s
         DialogRun(s, "NOMATCHONFP");
         std::string answer = Upper(VarGet(s, "ZNOMATCHRESPONSE"));
         if (answer.empty()) {
-            ShowMsg(s, "FILEPROF17",
-                    "You did not specify an alternate File Profile.\n\nFile Profile '%s' will be used.",
-                    name.c_str());
+            ShowMsg(
+                s, "FILEPROF17",
+                "You did not specify an alternate File Profile.\n\nFile Profile '%s' will be used.",
+                name.c_str());
             return name;
         }
         if (answer.size() <= kFpProfileNameMax && ProfileExists(s, answer)) return answer;
@@ -719,10 +776,11 @@ std::string FileProfileSelect(Session* s, std::string_view filePath) {
         name = "TXT";
         if (!s->profilePrnAliasShown) {
             s->profilePrnAliasShown = true;
-            ShowMsg(s, "FILEPROF15",
-                    "File profile PRN automatically aliased to TXT to avoid collision with reserved "
-                    "system name. To set a different alias, %s OPTIONS, item ALIAS PROFILES.",
-                    IsTolmar(s) ? "invoke" : "click menu");
+            ShowMsg(
+                s, "FILEPROF15",
+                "File profile PRN automatically aliased to TXT to avoid collision with reserved "
+                "system name. To set a different alias, %s OPTIONS, item ALIAS PROFILES.",
+                IsTolmar(s) ? "invoke" : "click menu");
         }
     }
     if (!FileProfileNameIsPlain(name)) {

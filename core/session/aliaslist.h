@@ -16,7 +16,9 @@ struct AliasList : SList {
     AliasList& operator=(const AliasList&) = delete;
 };
 
-inline void AliasListClear(SList* list) { AliasListFree(list); }
+inline void AliasListClear(SList* list) {
+    AliasListFree(list);
+}
 
 // (verb, actual) of every alias in list order.
 std::vector<std::pair<std::string, std::string>> AliasListItems(const SList* list);

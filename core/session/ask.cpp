@@ -16,6 +16,8 @@ void AskYesNoCancel(Session* s, std::string_view question) {
     MsgSound(s);
     int a = UiMessageBox(question, "VEK Message", UI_BOX_YESNOCANCEL, UI_ANSWER_YES);
     VarSet(s, "ZYESNOCANCELANSWER",
-           a == UI_ANSWER_YES ? "YES" : a == UI_ANSWER_NO ? "NO" : "CANCEL");
+           a == UI_ANSWER_YES  ? "YES"
+           : a == UI_ANSWER_NO ? "NO"
+                               : "CANCEL");
     if (s->mainWindow) UiSetFocus(s->mainWindow);
 }

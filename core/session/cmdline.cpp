@@ -8,8 +8,12 @@
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string UpperText(std::string_view text) {
     std::string out(text);
@@ -93,12 +97,24 @@ int CommandLineParse(Session* s, const std::vector<std::string>& args, CommandLi
                 // is started).
                 if (!rest.empty() && AddFile(s, rest, out) != 0) return -1;
                 break;
-            case 'I': out->initMacro = UpperText(value); break;
-            case 'M': out->maxRecLen = UpperText(value); break;
-            case 'P': out->profile = UpperText(value); break;
-            case 'X': out->macro = UpperText(value); break;
-            case 'R': out->mergeFile = std::string(value); break;
-            case 'S': out->commands = std::string(value); break;
+            case 'I':
+                out->initMacro = UpperText(value);
+                break;
+            case 'M':
+                out->maxRecLen = UpperText(value);
+                break;
+            case 'P':
+                out->profile = UpperText(value);
+                break;
+            case 'X':
+                out->macro = UpperText(value);
+                break;
+            case 'R':
+                out->mergeFile = std::string(value);
+                break;
+            case 'S':
+                out->commands = std::string(value);
+                break;
             case 'L':
                 out->line = 0;
                 out->column = 0;

@@ -11,22 +11,22 @@
 
 struct Session;
 
-inline constexpr int kCmdLineFilesMax = 32;       // file names on one command line
-inline constexpr size_t kCmdLineNameMax = 255;    // characters of one file name
+inline constexpr int kCmdLineFilesMax = 32;     // file names on one command line
+inline constexpr size_t kCmdLineNameMax = 255;  // characters of one file name
 
 struct CommandLine {
-    std::vector<std::string> files;          // as given, in order
-    char openMode = 'E';                     // 'E' edit, 'B' browse, 'V' view (the last -B or -V)
-    std::string openWith;                    // "Browse" / "View" from a -B / -V given alone
-    bool keepOpen = false;                   // -H: stay open after the last display ends
-    std::optional<std::string> initMacro;    // -I, upper-cased
-    std::optional<std::string> maxRecLen;    // -M, upper-cased
-    std::optional<std::string> profile;      // -P, upper-cased
-    std::optional<std::string> macro;        // -X, upper-cased
-    std::string mergeFile;                   // -R, as typed
-    int line = 0;                            // -L line; 0 when not given
-    int column = 0;                          // -L column; 0 when not given
-    std::string commands;                    // -S: run after the files are open
+    std::vector<std::string> files;        // as given, in order
+    char openMode = 'E';                   // 'E' edit, 'B' browse, 'V' view (the last -B or -V)
+    std::string openWith;                  // "Browse" / "View" from a -B / -V given alone
+    bool keepOpen = false;                 // -H: stay open after the last display ends
+    std::optional<std::string> initMacro;  // -I, upper-cased
+    std::optional<std::string> maxRecLen;  // -M, upper-cased
+    std::optional<std::string> profile;    // -P, upper-cased
+    std::optional<std::string> macro;      // -X, upper-cased
+    std::string mergeFile;                 // -R, as typed
+    int line = 0;                          // -L line; 0 when not given
+    int column = 0;                        // -L column; 0 when not given
+    std::string commands;                  // -S: run after the files are open
 };
 
 // Reads the arguments after the program name into out. 0, or -1 after a message for an unknown

@@ -6,10 +6,10 @@
 namespace {
 
 const char* const kElementNames[CLR_ELEMENT_COUNT] = {
-    "EDIT TEXT",   "BROWSE TEXT", "SELECT TEXT", "FOUND TEXT",   "LINE NUMBER", "LINE COMMAND",
-    "LINE LABEL",  "CURSOR LINE", "INSERT LINE", "TOF/BOF LINE", "BNDS LINE",   "COLS LINE",
-    "EXCLUDE LINE", "FIELD LINE", "HEX LINE",    "MASK LINE",    "NOTE LINE",   "RULER LINE",
-    "TABS LINE",   "DIR ENTRY",   "FILE ENTRY",  "SELECT ENTRY"};
+    "EDIT TEXT",    "BROWSE TEXT", "SELECT TEXT", "FOUND TEXT",   "LINE NUMBER", "LINE COMMAND",
+    "LINE LABEL",   "CURSOR LINE", "INSERT LINE", "TOF/BOF LINE", "BNDS LINE",   "COLS LINE",
+    "EXCLUDE LINE", "FIELD LINE",  "HEX LINE",    "MASK LINE",    "NOTE LINE",   "RULER LINE",
+    "TABS LINE",    "DIR ENTRY",   "FILE ENTRY",  "SELECT ENTRY"};
 
 // A decimal number from text[*pos] on, leading blanks skipped; false when there is none.
 bool ReadInt(std::string_view text, size_t* pos, int* value) {
@@ -36,7 +36,8 @@ int ColorSelectorSet(Session* session, int element, int fg, int bg) {
         return -1;
     }
     if (fg == bg) {
-        ShowMsg(session, "", "'%s' foreground color must be different than background color.", name);
+        ShowMsg(session, "", "'%s' foreground color must be different than background color.",
+                name);
         return -1;
     }
     session->edit.selectors[static_cast<size_t>(element)] = ColorPair{fg, bg};

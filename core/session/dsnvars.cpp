@@ -16,7 +16,8 @@ void SetDsnVars(Session* s, std::string_view path) {
     VarSet(s, "ZDSNNAME", name);
     size_t dot = name.rfind('.');
     std::string_view base = dot == std::string_view::npos ? name : name.substr(0, dot);
-    std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    std::string_view ext =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
     VarSet(s, "ZDSNBASE", base);
     VarSet(s, "ZDSNEXT", ext);
     VarSet(s, "ZDSNTYPE", ext.empty() ? std::string("*") : "*." + std::string(ext));
@@ -55,7 +56,8 @@ bool StartsWithSymbol(std::string_view text, std::string_view lower) {
     for (size_t i = 0; i < lower.size(); ++i) {
         char c = text[i];
         allLower = allLower && c == lower[i];
-        allUpper = allUpper && c == static_cast<char>(std::toupper(static_cast<unsigned char>(lower[i])));
+        allUpper =
+            allUpper && c == static_cast<char>(std::toupper(static_cast<unsigned char>(lower[i])));
     }
     return allLower || allUpper;
 }
@@ -105,7 +107,8 @@ std::string JoinForCommand(const std::vector<Piece>& pieces) {
 std::string SymbolSubstitute(Session* s, std::string_view text, SymbolQuote quote) {
     std::vector<Piece> pieces(1);
     auto addValue = [&](std::string value) {
-        pieces.push_back({quote == SymbolQuote::Shell ? ShellQuote(value) : std::move(value), true});
+        pieces.push_back(
+            {quote == SymbolQuote::Shell ? ShellQuote(value) : std::move(value), true});
         pieces.push_back({});
     };
     size_t i = 0;

@@ -16,11 +16,29 @@ struct ColorizationDef;
 
 // Display elements of the colour table, in the session's element order.
 enum ColorElement {
-    CLR_EDIT_TEXT, CLR_BROWSE_TEXT, CLR_SELECT_TEXT, CLR_FOUND_TEXT, CLR_LINE_NUMBER,
-    CLR_LINE_COMMAND, CLR_LINE_LABEL, CLR_CURSOR_LINE, CLR_INSERT_LINE, CLR_TOF_LINE,
-    CLR_BNDS_LINE, CLR_COLS_LINE, CLR_EXCLUDE_LINE, CLR_FIELD_LINE, CLR_HEX_LINE, CLR_MASK_LINE,
-    CLR_NOTE_LINE, CLR_RULER_LINE, CLR_TABS_LINE, CLR_DIR_ENTRY, CLR_FILE_ENTRY,
-    CLR_SELECT_ENTRY, CLR_ELEMENT_COUNT
+    CLR_EDIT_TEXT,
+    CLR_BROWSE_TEXT,
+    CLR_SELECT_TEXT,
+    CLR_FOUND_TEXT,
+    CLR_LINE_NUMBER,
+    CLR_LINE_COMMAND,
+    CLR_LINE_LABEL,
+    CLR_CURSOR_LINE,
+    CLR_INSERT_LINE,
+    CLR_TOF_LINE,
+    CLR_BNDS_LINE,
+    CLR_COLS_LINE,
+    CLR_EXCLUDE_LINE,
+    CLR_FIELD_LINE,
+    CLR_HEX_LINE,
+    CLR_MASK_LINE,
+    CLR_NOTE_LINE,
+    CLR_RULER_LINE,
+    CLR_TABS_LINE,
+    CLR_DIR_ENTRY,
+    CLR_FILE_ENTRY,
+    CLR_SELECT_ENTRY,
+    CLR_ELEMENT_COUNT
 };
 
 struct ColorPair {
@@ -73,7 +91,8 @@ struct EditFileCalls {
 };
 
 struct EditSessionState {
-    // Geometry of the edit window (the Tolmar edition: the text rows and columns of the edit panel).
+    // Geometry of the edit window (the Tolmar edition: the text rows and columns of the edit
+    // panel).
     int rows = 0;              // data rows visible
     int columns = 0;           // data columns visible, the line-command area included
     int lineHeight = 1;        // pixels per row (1 in a character panel)
@@ -88,8 +107,8 @@ struct EditSessionState {
     bool colorCursorLcmd = false;  // ZEDIT.COLORCURSORLCMD
     bool colorCursorLine = false;  // ZEDIT.COLORCURSORLINE
 
-    // Colour table: the session palette (0xRRGGBB, see core/edit/color_table.h) and the selector of each
-    // display element.
+    // Colour table: the session palette (0xRRGGBB, see core/edit/color_table.h) and the selector of
+    // each display element.
     std::array<uint32_t, 16> palette{};
     std::array<ColorPair, CLR_ELEMENT_COUNT> selectors{};
 

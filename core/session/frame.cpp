@@ -106,7 +106,8 @@ void DisplayFramePop(Session* s) {
         return;
     }
     if (top->kind == "dialog" || top->kind == "menu") {
-        if (!s->closing) MainWindowPostCommand(s, (top->kind == "dialog" ? "DIALOG " : "MENU ") + top->name);
+        if (!s->closing)
+            MainWindowPostCommand(s, (top->kind == "dialog" ? "DIALOG " : "MENU ") + top->name);
     } else if (top->kind == "filelist") {
         if (!s->closing) ReactivateFlist(s);
     } else if (top->kind == "task") {
@@ -122,7 +123,9 @@ void DisplayFrameDropUnderTop(Session* s) {
     if (s->frames.size() >= 2) s->frames.erase(s->frames.end() - 2);
 }
 
-void DisplayFramePopAll(Session* s) { s->frames.clear(); }
+void DisplayFramePopAll(Session* s) {
+    s->frames.clear();
+}
 
 void DisplayFrameFocus(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);

@@ -9,7 +9,9 @@ namespace {
 const FrontendHooks kNoHooks{};
 }
 
-void FrontendSet(Session* s, const FrontendHooks* hooks) { s->views.frontend = hooks; }
+void FrontendSet(Session* s, const FrontendHooks* hooks) {
+    s->views.frontend = hooks;
+}
 
 const FrontendHooks& Frontend(Session* s) {
     return (s && s->views.frontend) ? *s->views.frontend : kNoHooks;
@@ -44,9 +46,15 @@ void MainWindowClose(Session* s) {
     UiPost(std::move(msg));
 }
 
-void MainWindowSetTitle(Session*, std::string_view title) { UiSetTitle(title); }
-std::string MainWindowGetTitle(Session*) { return UiGetTitle(); }
-void MainWindowFocus(Session* s) { UiSetFocus(MainWindowOf(s)); }
+void MainWindowSetTitle(Session*, std::string_view title) {
+    UiSetTitle(title);
+}
+std::string MainWindowGetTitle(Session*) {
+    return UiGetTitle();
+}
+void MainWindowFocus(Session* s) {
+    UiSetFocus(MainWindowOf(s));
+}
 
 void EditFrameHide(Session* s) {
     if (auto f = Frontend(s).editFrameHide) f(s);

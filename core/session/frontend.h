@@ -13,11 +13,11 @@ struct FlistWindow;
 
 // What a file list tells when it becomes the top frame again.
 struct FlistReturnInfo {
-    bool sizeUnchanged = true;  // the main window has the size the list was laid out for
-    bool locked = false;        // built by a search filter or a recursive listing
-    bool refreshMarked = false; // a file was opened from it
-    int pathCount = 0;          // folders it lists
-    std::string firstPath;      // the first of them
+    bool sizeUnchanged = true;   // the main window has the size the list was laid out for
+    bool locked = false;         // built by a search filter or a recursive listing
+    bool refreshMarked = false;  // a file was opened from it
+    int pathCount = 0;           // folders it lists
+    std::string firstPath;       // the first of them
 };
 
 struct FrontendHooks {

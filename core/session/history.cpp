@@ -17,8 +17,8 @@ namespace {
 constexpr size_t kFileHistoryMaxPath = 4095;
 
 const char* const kSkipWords[] = {
-    "COPY", "CUT",    "DELETE", "DOWN",  "END",   "HELP",  "LEFT", "PASTE", "RCHANGE",
-    "RETRIEVE", "RETURN", "RFIND", "RIGHT", "RPCMD", "SPLIT", "SWAP", "UP",
+    "COPY",     "CUT",    "DELETE", "DOWN",  "END",   "HELP",  "LEFT", "PASTE", "RCHANGE",
+    "RETRIEVE", "RETURN", "RFIND",  "RIGHT", "RPCMD", "SPLIT", "SWAP", "UP",
 };
 
 const std::string kEmpty;
@@ -45,7 +45,9 @@ bool IsSecretVerb(std::string_view verb) {
     return up == "ENCRYPT" || up == "DECRYPT";
 }
 
-bool Usable(Session* s) { return s && !s->rwRoot.empty() && !s->userName.empty(); }
+bool Usable(Session* s) {
+    return s && !s->rwRoot.empty() && !s->userName.empty();
+}
 
 std::string HistoryPath(Session* s, const char* name) {
     return UserFolderPath(s, "System") + "/" + name;
@@ -72,8 +74,8 @@ bool RetrieveIsSecret(Session* s, std::string_view command) {
     size_t start = 0;
     for (;;) {
         size_t end = command.find(';', start);
-        std::string_view piece =
-            command.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view piece = command.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         piece = TrimBlanks(piece);
         while (!piece.empty() && piece.front() == '&') piece = TrimBlanks(piece.substr(1));
         std::string_view verb = FirstWord(piece);
@@ -154,7 +156,9 @@ const std::string& SessionGetRetrieve(Session* s, int i) {
     return s->history.retrieve[i - 1];
 }
 
-int RetrieveCount(Session* s) { return s->history.retrieveCount; }
+int RetrieveCount(Session* s) {
+    return s->history.retrieveCount;
+}
 
 void PcmdHistoryLoad(Session* s) {
     if (!Usable(s)) return;
@@ -175,7 +179,9 @@ void PcmdHistoryLoad(Session* s) {
     h.retrieveCursor = 1;
 }
 
-void PcmdHistorySave(Session* s) { SaveLines(s, "VEKPcmdHistory.txt", s->history.retrieve); }
+void PcmdHistorySave(Session* s) {
+    SaveLines(s, "VEKPcmdHistory.txt", s->history.retrieve);
+}
 
 void FileHistoryAdd(Session* s, std::string_view path) {
     if (path.empty() || path.size() > kFileHistoryMaxPath) return;
@@ -200,7 +206,9 @@ void FileHistoryLoad(Session* s) {
     for (size_t i = 0; i < n; ++i) s->history.files[i] = lines[i];
 }
 
-void FileHistorySave(Session* s) { SaveLines(s, "VEKFileHistory.txt", s->history.files); }
+void FileHistorySave(Session* s) {
+    SaveLines(s, "VEKFileHistory.txt", s->history.files);
+}
 
 const std::string& SessionGetFileHistory(Session* s, int slot) {
     if (slot < 0 || slot >= kFileHistorySlots) return kEmpty;

@@ -17,9 +17,9 @@ inline constexpr const char* kFileHistoryPlaceholder = "no file history in this 
 // The session's histories (one member of Session).
 struct HistoryState {
     std::array<std::string, kRetrieveEntries> retrieve;  // [0] is entry 1, the most recent
-    int retrieveCount = 0;                                // filled entries, 0..32
-    int retrieveCursor = 1;                               // the entry RETRIEVE shows next, 1..32
-    std::array<std::string, kFileHistorySlots> files;     // [0] the most recent path
+    int retrieveCount = 0;                               // filled entries, 0..32
+    int retrieveCursor = 1;                              // the entry RETRIEVE shows next, 1..32
+    std::array<std::string, kFileHistorySlots> files;    // [0] the most recent path
     HistoryState() { files.fill(kFileHistoryPlaceholder); }
 };
 

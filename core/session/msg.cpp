@@ -149,7 +149,9 @@ void ShowMsg(Session* s, std::string_view id, const char* fmt, ...) {
     ShowMsgText(s, id, text);
 }
 
-std::vector<MsgActionEntry>& MsgActions(Session* s) { return s->msg.actions; }
+std::vector<MsgActionEntry>& MsgActions(Session* s) {
+    return s->msg.actions;
+}
 
 int MsgActionAdd(Session* s, std::string_view id, std::string_view action) {
     if (id.empty() || id.size() > kMsgIdMax) {
@@ -171,11 +173,20 @@ void MsgSound(Session* s) {
     std::string v = VarGet(s, "ZMSGSOUND");
     if (v.size() < 6 || v.compare(0, 5, "Sound") != 0) return;
     switch (v[5]) {
-        case '1': UiBeep(UI_BEEP_INFO); break;
-        case '2': UiBeep(UI_BEEP_EXCLAMATION); break;
-        case '3': UiBeep(UI_BEEP_ERROR); break;
-        case '4': UiBeep(UI_BEEP_QUESTION); break;
-        default: break;
+        case '1':
+            UiBeep(UI_BEEP_INFO);
+            break;
+        case '2':
+            UiBeep(UI_BEEP_EXCLAMATION);
+            break;
+        case '3':
+            UiBeep(UI_BEEP_ERROR);
+            break;
+        case '4':
+            UiBeep(UI_BEEP_QUESTION);
+            break;
+        default:
+            break;
     }
 }
 
@@ -211,7 +222,9 @@ void MsgLogClose(Session* s) {
     m.log.reset();
 }
 
-bool MsgLogIsOpen(Session* s) { return s->msg.log != nullptr; }
+bool MsgLogIsOpen(Session* s) {
+    return s->msg.log != nullptr;
+}
 
 void MsgLogOffer(Session* s) {
     MsgState& m = s->msg;
@@ -230,7 +243,8 @@ namespace {
 
 void ProgressPaint(Session* s) {
     MsgState& m = s->msg;
-    if (auto f = Frontend(s).progressPaint) f(s, m.progressShown, m.progressCaption, m.progressText);
+    if (auto f = Frontend(s).progressPaint)
+        f(s, m.progressShown, m.progressCaption, m.progressText);
 }
 
 }  // namespace
@@ -258,4 +272,6 @@ void ProgressHide(Session* s) {
     ProgressPaint(s);
 }
 
-bool ProgressShown(Session* s) { return s->msg.progressShown; }
+bool ProgressShown(Session* s) {
+    return s->msg.progressShown;
+}

@@ -33,12 +33,12 @@ struct MsgFileCloser {
 
 // The session's message state (one member of Session).
 struct MsgState {
-    std::vector<MsgActionEntry> actions;               // searched from the front
-    std::unique_ptr<std::FILE, MsgFileCloser> log;     // open while a long operation logs
-    int logCount = 0;                                   // messages written to the last log
-    std::string logTitle;                               // the operation, at most 31 characters
-    std::string logPath;                                // <ZPATH.TEMP>/VEKmsglog.txt
-    bool progressMade = false;                          // shown once: kept for reuse
+    std::vector<MsgActionEntry> actions;            // searched from the front
+    std::unique_ptr<std::FILE, MsgFileCloser> log;  // open while a long operation logs
+    int logCount = 0;                               // messages written to the last log
+    std::string logTitle;                           // the operation, at most 31 characters
+    std::string logPath;                            // <ZPATH.TEMP>/VEKmsglog.txt
+    bool progressMade = false;                      // shown once: kept for reuse
     bool progressShown = false;
     std::string progressCaption;
     std::string progressText;

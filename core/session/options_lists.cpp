@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/session/msg.h"
 #include "core/session/keycmd.h"
+#include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"

@@ -92,9 +92,14 @@ int CopyTree(Session* s, const std::string& src, const std::string& dst, std::st
                 rc = CopyTree(s, from, to, mode, false);
                 break;
             }
-            case OS_TYPE_FILE: rc = CopyEntry(s, from, to, mode, false); break;
-            case OS_TYPE_LINK: rc = CopyEntry(s, from, to, mode, true); break;
-            default: break;  // sockets, pipes and devices are not copied
+            case OS_TYPE_FILE:
+                rc = CopyEntry(s, from, to, mode, false);
+                break;
+            case OS_TYPE_LINK:
+                rc = CopyEntry(s, from, to, mode, true);
+                break;
+            default:
+                break;  // sockets, pipes and devices are not copied
         }
         if (rc != 0) return rc;
     }
@@ -125,20 +130,25 @@ int DeleteTree(Session* s, const std::string& path, bool top) {
 
 }  // namespace
 
-int OS_dir_create(Session*, const std::string& path) { return OsMakeDir(path, 0777) == 0 ? 0 : -1; }
+int OS_dir_create(Session*, const std::string& path) {
+    return OsMakeDir(path, 0777) == 0 ? 0 : -1;
+}
 
 int OS_file_exists(Session*, const std::string& path) {
     OsFileInfo info;
     return OsFileInfoGet(path, false, &info) == 0 ? 1 : 0;
 }
 
-int OS_file_readable(Session*, const std::string& path) { return OsAccess(path, false); }
-int OS_file_writable(Session*, const std::string& path) { return OsAccess(path, true); }
+int OS_file_readable(Session*, const std::string& path) {
+    return OsAccess(path, false);
+}
+int OS_file_writable(Session*, const std::string& path) {
+    return OsAccess(path, true);
+}
 
 int OS_is_dir(Session*, const std::string& path) {
     OsFileInfo info;
-    return OsFileInfoGet(StripTrailingSlashes(path), true, &info) == 0 &&
-                   info.type == OS_TYPE_DIR
+    return OsFileInfoGet(StripTrailingSlashes(path), true, &info) == 0 && info.type == OS_TYPE_DIR
                ? 1
                : 0;
 }
@@ -154,7 +164,9 @@ int64_t OS_file_mtime(Session*, const std::string& path) {
     return OsFileInfoGet(path, true, &info) == 0 ? info.modified : 0;
 }
 
-int OS_file_touch(Session*, const std::string& path) { return OsTouch(path) == 0 ? 0 : -1; }
+int OS_file_touch(Session*, const std::string& path) {
+    return OsTouch(path) == 0 ? 0 : -1;
+}
 
 std::string FileAttrText(Session*, const std::string& path) {
     OsFileInfo info;
@@ -184,13 +196,12 @@ int OS_file_copy(Session* s, const std::string& src, const std::string& dst,
     return CopyEntry(s, src, dst, mode, false);
 }
 
-int DirCopyTree(Session* s, const std::string& src, const std::string& dst,
-                std::string_view mode) {
+int DirCopyTree(Session* s, const std::string& src, const std::string& dst, std::string_view mode) {
     std::string from = OsResolvePath(src);
     std::string to = OsResolvePath(dst);
     if (!from.empty() && !to.empty() && IsInside(to, from)) {
-        ShowMsg(s, "OS20", "Not allowed to copy a directory into itself:\n\n%s\n\n%s",
-                src.c_str(), dst.c_str());
+        ShowMsg(s, "OS20", "Not allowed to copy a directory into itself:\n\n%s\n\n%s", src.c_str(),
+                dst.c_str());
         return -1;
     }
     return CopyTree(s, src, dst, mode, true);
@@ -221,7 +232,9 @@ int OS_file_delete(Session* s, const std::string& path) {
     return 0;
 }
 
-int DirDeleteTree(Session* s, const std::string& path) { return DeleteTree(s, path, true); }
+int DirDeleteTree(Session* s, const std::string& path) {
+    return DeleteTree(s, path, true);
+}
 
 void FileServiceFailMsg(Session* s, const std::string& path, std::string_view verb) {
     if (verb == "MAKEDIR") {
@@ -230,10 +243,17 @@ void FileServiceFailMsg(Session* s, const std::string& path, std::string_view ve
     }
     const char* what = "copied";
     switch (verb.empty() ? 'C' : verb[0]) {
-        case 'D': what = "deleted"; break;
-        case 'M': what = "moved"; break;
-        case 'R': what = "renamed"; break;
-        default: break;
+        case 'D':
+            what = "deleted";
+            break;
+        case 'M':
+            what = "moved";
+            break;
+        case 'R':
+            what = "renamed";
+            break;
+        default:
+            break;
     }
     ShowMsg(s, "FILESERV150", "File not %s:\n\n%s", what, path.c_str());
 }

@@ -12,10 +12,10 @@
 
 struct Session;
 
-int OS_dir_create(Session* s, const std::string& path);      // one folder; 0, or -1; silent
-int OS_file_exists(Session* s, const std::string& path);     // 1 when the name exists (links too)
-int OS_file_readable(Session* s, const std::string& path);   // 1 when the user may read it
-int OS_file_writable(Session* s, const std::string& path);   // 1 when the user may read and write
+int OS_dir_create(Session* s, const std::string& path);     // one folder; 0, or -1; silent
+int OS_file_exists(Session* s, const std::string& path);    // 1 when the name exists (links too)
+int OS_file_readable(Session* s, const std::string& path);  // 1 when the user may read it
+int OS_file_writable(Session* s, const std::string& path);  // 1 when the user may read and write
 // 1 when path names a folder (a trailing '/' does not matter; a link to a folder counts).
 int OS_is_dir(Session* s, const std::string& path);
 int64_t OS_file_size(Session* s, const std::string& path);   // bytes; 0 when it cannot be examined
@@ -26,7 +26,7 @@ int OS_file_touch(Session* s, const std::string& path);
 // "AHRS" with '.' for each attribute not set: H = the name starts with '.', R = the owner has no
 // write bit; A and S do not exist here. "...." when the file cannot be examined.
 std::string FileAttrText(Session* s, const std::string& path);
-int OS_file_readonly(Session* s, const std::string& path);   // 1 when FileAttrText shows R
+int OS_file_readonly(Session* s, const std::string& path);  // 1 when FileAttrText shows R
 // "Type=File Size=1234 Attrs=.... Created=(2007 5 3 14 2 9) Accessed=(...) Modified=(...)" in
 // local time; "" when the path cannot be examined.
 std::string FileStatusText(Session* s, const std::string& path);

@@ -8,8 +8,12 @@ namespace {
 Session* g_session = nullptr;
 }
 
-Session* SessionGet() { return g_session; }
-void SessionSet(Session* session) { g_session = session; }
+Session* SessionGet() {
+    return g_session;
+}
+void SessionSet(Session* session) {
+    g_session = session;
+}
 
 Session* SessionCreate() {
     Session* s = new Session();

@@ -29,11 +29,11 @@ struct PanelState;
 
 struct Session {
     // Folders of the installation.
-    std::string installFolder;   // the install folder (data files)
-    std::string rwRoot;          // read/write root: System/, Temp/ below it
-    std::string userName;        // account name; names the user's folders
-    std::string programPath;     // full path of the running program
-    std::string edition;         // "Tolmar" or "Lumira"
+    std::string installFolder;  // the install folder (data files)
+    std::string rwRoot;         // read/write root: System/, Temp/ below it
+    std::string userName;       // account name; names the user's folders
+    std::string programPath;    // full path of the running program
+    std::string edition;        // "Tolmar" or "Lumira"
 
     // Variables.
     VarStore* vars = nullptr;
@@ -50,9 +50,9 @@ struct Session {
     CallPoints hooks = CallPointDefaults();  // dispatchers, macro runner, line-command entry
 
     // Session record: histories, names and measures (filled by SessionInit and the front end).
-    std::string installRoot = "/";            // the default path of file lists
+    std::string installRoot = "/";  // the default path of file lists
     std::string pathSep = "/";
-    void* macroArea = nullptr;                // owned by the macro language
+    void* macroArea = nullptr;  // owned by the macro language
     int taskBarHeight = 0;
 
     // Tasks.
@@ -68,7 +68,7 @@ struct Session {
     EditSessionState edit;
 
     // Front end.
-    int mainWindow = 0;          // UiWindow of the main window
+    int mainWindow = 0;  // UiWindow of the main window
 
     // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
     // (panel/profile.h; made on first use).
@@ -82,7 +82,7 @@ struct Session {
     DialogState dialogs;
 
     // Colorization (core/edit/color_def.h).
-    bool clrWordSetMsgShown = false;      // CLRSPEC50 is shown once per run
+    bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
     // that this header needs no complete type to destroy it.
     std::shared_ptr<OptionsState> options;
@@ -122,47 +122,127 @@ std::string UserFolderPath(const Session* session, const char* sub);
 std::string AllUsersFolderPath(const Session* session, const char* sub);
 
 // Accessors: the address of a list head or text, or the value; setters copy the value in.
-inline Task* SessionGetCurrentTask(Session* s) { return s->currentTask; }
-inline const DisplayFrame* SessionGetTopFrame(Session* s) { return DisplayFrameTop(s); }
-inline SList* SessionGetAliasCmds(Session* s) { return &s->aliasCmds; }
-inline SList* SessionGetAliasProfs(Session* s) { return &s->aliasProfs; }
-inline const std::string& SessionGetCurrentCommand(Session* s) { return s->currentCommand; }
+inline Task* SessionGetCurrentTask(Session* s) {
+    return s->currentTask;
+}
+inline const DisplayFrame* SessionGetTopFrame(Session* s) {
+    return DisplayFrameTop(s);
+}
+inline SList* SessionGetAliasCmds(Session* s) {
+    return &s->aliasCmds;
+}
+inline SList* SessionGetAliasProfs(Session* s) {
+    return &s->aliasProfs;
+}
+inline const std::string& SessionGetCurrentCommand(Session* s) {
+    return s->currentCommand;
+}
 // Slot i of 0..23 and entry i of 1..32; null outside.
 
-inline const std::string& SessionGetInstallFolder(Session* s) { return s->installFolder; }
-inline const std::string& SessionGetRwRoot(Session* s) { return s->rwRoot; }
-inline const std::string& SessionGetInstallRoot(Session* s) { return s->installRoot; }
-inline const std::string& SessionGetProgramPath(Session* s) { return s->programPath; }
-inline const std::string& SessionGetUserName(Session* s) { return s->userName; }
-inline const std::string& SessionGetPathSep(Session* s) { return s->pathSep; }
-inline void SessionSetInstallFolder(Session* s, std::string_view v) { s->installFolder = v; }
-inline void SessionSetRwRoot(Session* s, std::string_view v) { s->rwRoot = v; }
-inline void SessionSetInstallRoot(Session* s, std::string_view v) { s->installRoot = v; }
-inline void SessionSetProgramPath(Session* s, std::string_view v) { s->programPath = v; }
-inline void SessionSetUserName(Session* s, std::string_view v) { s->userName = v; }
-inline void SessionSetPathSep(Session* s, std::string_view v) { s->pathSep = v; }
+inline const std::string& SessionGetInstallFolder(Session* s) {
+    return s->installFolder;
+}
+inline const std::string& SessionGetRwRoot(Session* s) {
+    return s->rwRoot;
+}
+inline const std::string& SessionGetInstallRoot(Session* s) {
+    return s->installRoot;
+}
+inline const std::string& SessionGetProgramPath(Session* s) {
+    return s->programPath;
+}
+inline const std::string& SessionGetUserName(Session* s) {
+    return s->userName;
+}
+inline const std::string& SessionGetPathSep(Session* s) {
+    return s->pathSep;
+}
+inline void SessionSetInstallFolder(Session* s, std::string_view v) {
+    s->installFolder = v;
+}
+inline void SessionSetRwRoot(Session* s, std::string_view v) {
+    s->rwRoot = v;
+}
+inline void SessionSetInstallRoot(Session* s, std::string_view v) {
+    s->installRoot = v;
+}
+inline void SessionSetProgramPath(Session* s, std::string_view v) {
+    s->programPath = v;
+}
+inline void SessionSetUserName(Session* s, std::string_view v) {
+    s->userName = v;
+}
+inline void SessionSetPathSep(Session* s, std::string_view v) {
+    s->pathSep = v;
+}
 
-inline void* SessionGetMacroArea(Session* s) { return s->macroArea; }
-inline void SessionSetMacroArea(Session* s, void* area) { s->macroArea = area; }
-inline int SessionGetMainWindow(Session* s) { return s->mainWindow; }
-inline void SessionSetMainWindow(Session* s, int w) { s->mainWindow = w; }
-inline int SessionGetTaskBarHeight(Session* s) { return s->taskBarHeight; }
-inline void SessionSetTaskBarHeight(Session* s, int h) { s->taskBarHeight = h; }
+inline void* SessionGetMacroArea(Session* s) {
+    return s->macroArea;
+}
+inline void SessionSetMacroArea(Session* s, void* area) {
+    s->macroArea = area;
+}
+inline int SessionGetMainWindow(Session* s) {
+    return s->mainWindow;
+}
+inline void SessionSetMainWindow(Session* s, int w) {
+    s->mainWindow = w;
+}
+inline int SessionGetTaskBarHeight(Session* s) {
+    return s->taskBarHeight;
+}
+inline void SessionSetTaskBarHeight(Session* s, int h) {
+    s->taskBarHeight = h;
+}
 
-inline bool SessionGetBatch(Session* s) { return s->batch; }
-inline bool SessionGetQuietLoad(Session* s) { return s->quietLoad; }
-inline bool SessionGetUndoOn(Session* s) { return s->undoOn; }
-inline bool SessionGetInsertMode(Session* s) { return s->insertMode; }
-inline bool SessionGetShortMsgShown(Session* s) { return s->shortMsgShown; }
-inline bool SessionGetKeepOpen(Session* s) { return s->keepOpen; }
-inline bool SessionGetStartedWithArgs(Session* s) { return s->startedWithArgs; }
-inline bool SessionGetProfileLoaded(Session* s) { return s->profileLoaded; }
-inline void SessionSetBatch(Session* s, bool on) { s->batch = on; }
-inline void SessionSetQuietLoad(Session* s, bool on) { s->quietLoad = on; }
-inline void SessionSetUndoOn(Session* s, bool on) { s->undoOn = on; }
-inline void SessionSetInsertMode(Session* s, bool on) { s->insertMode = on; }
-inline void SessionSetShortMsgShown(Session* s, bool on) { s->shortMsgShown = on; }
-inline void SessionSetKeepOpen(Session* s, bool on) { s->keepOpen = on; }
-inline void SessionSetStartedWithArgs(Session* s, bool on) { s->startedWithArgs = on; }
-inline void SessionSetProfileLoaded(Session* s, bool on) { s->profileLoaded = on; }
-inline void SessionSetClosing(Session* s, bool on) { s->closing = on; }
+inline bool SessionGetBatch(Session* s) {
+    return s->batch;
+}
+inline bool SessionGetQuietLoad(Session* s) {
+    return s->quietLoad;
+}
+inline bool SessionGetUndoOn(Session* s) {
+    return s->undoOn;
+}
+inline bool SessionGetInsertMode(Session* s) {
+    return s->insertMode;
+}
+inline bool SessionGetShortMsgShown(Session* s) {
+    return s->shortMsgShown;
+}
+inline bool SessionGetKeepOpen(Session* s) {
+    return s->keepOpen;
+}
+inline bool SessionGetStartedWithArgs(Session* s) {
+    return s->startedWithArgs;
+}
+inline bool SessionGetProfileLoaded(Session* s) {
+    return s->profileLoaded;
+}
+inline void SessionSetBatch(Session* s, bool on) {
+    s->batch = on;
+}
+inline void SessionSetQuietLoad(Session* s, bool on) {
+    s->quietLoad = on;
+}
+inline void SessionSetUndoOn(Session* s, bool on) {
+    s->undoOn = on;
+}
+inline void SessionSetInsertMode(Session* s, bool on) {
+    s->insertMode = on;
+}
+inline void SessionSetShortMsgShown(Session* s, bool on) {
+    s->shortMsgShown = on;
+}
+inline void SessionSetKeepOpen(Session* s, bool on) {
+    s->keepOpen = on;
+}
+inline void SessionSetStartedWithArgs(Session* s, bool on) {
+    s->startedWithArgs = on;
+}
+inline void SessionSetProfileLoaded(Session* s, bool on) {
+    s->profileLoaded = on;
+}
+inline void SessionSetClosing(Session* s, bool on) {
+    s->closing = on;
+}

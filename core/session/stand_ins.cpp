@@ -32,7 +32,9 @@ int DialogRunBox(Session*, std::string_view name) {
     return a == UI_ANSWER_OK ? DLG_OK : DLG_CANCEL;
 }
 
-void HelpEditShowBox(Session* s) { DialogRun(s, "HELPEDIT"); }
+void HelpEditShowBox(Session* s) {
+    DialogRun(s, "HELPEDIT");
+}
 
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed) {

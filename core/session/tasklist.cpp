@@ -34,7 +34,10 @@ bool SwapAllowed(Session* s, SwapKind kind) {
         return false;
     }
     if (s->views.tasks.size() < 2) {
-        ShowMsgText(s, tolmar ? "SESSION20" : kind == SwapKind::Next ? "SESSION7" : "SESSION15",
+        ShowMsgText(s,
+                    tolmar                   ? "SESSION20"
+                    : kind == SwapKind::Next ? "SESSION7"
+                                             : "SESSION15",
                     kNoOtherText);
         return false;
     }
@@ -102,13 +105,21 @@ void TaskUnlink(Session* s, Task* task) {
     if (at >= 0) s->views.tasks.erase(s->views.tasks.begin() + at);
 }
 
-bool TaskIsOpen(Session* s, Task* task) { return task && IndexOf(s, task) >= 0; }
+bool TaskIsOpen(Session* s, Task* task) {
+    return task && IndexOf(s, task) >= 0;
+}
 
-const std::vector<Task*>& TaskList(Session* s) { return s->views.tasks; }
+const std::vector<Task*>& TaskList(Session* s) {
+    return s->views.tasks;
+}
 
-int TaskCount(Session* s) { return static_cast<int>(s->views.tasks.size()); }
+int TaskCount(Session* s) {
+    return static_cast<int>(s->views.tasks.size());
+}
 
-Task* TaskFirst(Session* s) { return s->views.tasks.empty() ? nullptr : s->views.tasks.front(); }
+Task* TaskFirst(Session* s) {
+    return s->views.tasks.empty() ? nullptr : s->views.tasks.front();
+}
 
 int TaskOrdinal(Session* s, Task* task) {
     long at = IndexOf(s, task);
@@ -143,9 +154,13 @@ void TaskActivate(Session* s, Task* task) {
     MainTitleUpdate(s);
 }
 
-void SwapNext(Session* s) { SwapBy(s, SwapKind::Next); }
+void SwapNext(Session* s) {
+    SwapBy(s, SwapKind::Next);
+}
 
-void SwapPrev(Session* s) { SwapBy(s, SwapKind::Prev); }
+void SwapPrev(Session* s) {
+    SwapBy(s, SwapKind::Prev);
+}
 
 void SwapToTask(Session* s, Task* task) {
     if (!SwapAllowed(s, SwapKind::Direct) || !TaskIsOpen(s, task)) return;

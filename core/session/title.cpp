@@ -9,19 +9,28 @@ namespace {
 
 constexpr size_t kSessionNameMax = 31;
 
-bool IsTolmar(Session* s) { return s->edition == "Tolmar"; }
+bool IsTolmar(Session* s) {
+    return s->edition == "Tolmar";
+}
 
 const char* EnterKeyName(char c) {
     switch (c) {
-        case 'C': return "Ctrl+Enter";
-        case 'E': return "Enter";
-        case 'N': return "NumKeypadEnter";
-        case 'R': return "RightCtrl";
-        default: return "";
+        case 'C':
+            return "Ctrl+Enter";
+        case 'E':
+            return "Enter";
+        case 'N':
+            return "NumKeypadEnter";
+        case 'R':
+            return "RightCtrl";
+        default:
+            return "";
     }
 }
 
-char FirstOf(const std::string& v) { return v.empty() ? '\0' : v[0]; }
+char FirstOf(const std::string& v) {
+    return v.empty() ? '\0' : v[0];
+}
 
 // Drops what a title read back carries in front of its text: blanks, then "[n]" and blanks, or
 // the session name and blanks.
@@ -90,8 +99,7 @@ void MainTitleUpdate(Session* s, std::string_view text) {
 }
 
 std::string VersionCaption(Session* s) {
-    std::string caption =
-        "VEK/" + VarGet(s, "ZVEKEDITION") + "Edition " + VarGet(s, "ZVEKVERSION");
+    std::string caption = "VEK/" + VarGet(s, "ZVEKEDITION") + "Edition " + VarGet(s, "ZVEKVERSION");
     if (VarGet(s, "ZENTER.STYLE") == "3270") {
         caption += "  (3270-ENTER = ";
         caption += EnterKeyName(FirstOf(VarGet(s, "ZENTER.KEY.3270")));

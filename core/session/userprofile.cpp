@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsSep(char c) { return c == ' ' || c == ',' || c == '='; }
+bool IsSep(char c) {
+    return c == ' ' || c == ',' || c == '=';
+}
 bool IsNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
 }
@@ -71,7 +73,9 @@ int ProfileFileRead(Session* s, const std::string& path, ProfileLineFn special) 
     return 0;
 }
 
-void ProfileSetExtraLines(Session* s, ProfileExtraLinesFn fn) { s->profileExtraLines = fn; }
+void ProfileSetExtraLines(Session* s, ProfileExtraLinesFn fn) {
+    s->profileExtraLines = fn;
+}
 
 std::string ProfileText(Session* s) {
     std::string text;

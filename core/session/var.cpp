@@ -33,9 +33,15 @@ struct VarStore {
 
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char Upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Checks a name and writes its upper-case form into buf (kNameMax + 1 bytes); false after VAR15.
 bool NameCheck(Session* s, std::string_view name, char* buf) {
@@ -86,7 +92,9 @@ std::string Indexed(std::string_view name, std::string_view suffix) {
     return out;
 }
 
-std::string Indexed(std::string_view name, long n) { return Indexed(name, std::to_string(n)); }
+std::string Indexed(std::string_view name, long n) {
+    return Indexed(name, std::to_string(n));
+}
 
 }  // namespace
 
@@ -168,7 +176,8 @@ void VarPushValue(Session* s, std::string_view name, std::string_view value, boo
     }
     long newCount = std::min(gathered, size);
     VarSet(s, Indexed(name, "0"), std::to_string(newCount));
-    for (long i = 1; i <= newCount; ++i) VarSet(s, Indexed(name, i), VarGet(s, Indexed("VSTACKTEMP", i)));
+    for (long i = 1; i <= newCount; ++i)
+        VarSet(s, Indexed(name, i), VarGet(s, Indexed("VSTACKTEMP", i)));
     for (long i = newCount + 1; i <= size; ++i) VarClear(s, Indexed(name, i));
 }
 
@@ -182,9 +191,13 @@ std::vector<const Var*> VarList(Session* s, bool persistentOnly) {
     return out;
 }
 
-size_t VarCount(Session* s) { return s->vars ? s->vars->vars.size() : 0; }
+size_t VarCount(Session* s) {
+    return s->vars ? s->vars->vars.size() : 0;
+}
 
-int VarLongestName(Session* s) { return s->vars ? s->vars->longestName : 0; }
+int VarLongestName(Session* s) {
+    return s->vars ? s->vars->longestName : 0;
+}
 
 void VarStoreFree(Session* s) {
     delete s->vars;

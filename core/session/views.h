@@ -14,16 +14,16 @@ struct FrontendHooks;
 
 // What the session core reads of an edit task (the title, the task list, SWAP).
 struct TaskView {
-    std::string path;          // the file's full path
-    std::string name;          // the file's name
-    std::string folder;        // the file's folder
-    char mode = 'E';           // 'E' edit, 'B' browse, 'V' view
+    std::string path;    // the file's full path
+    std::string name;    // the file's name
+    std::string folder;  // the file's folder
+    char mode = 'E';     // 'E' edit, 'B' browse, 'V' view
     bool hasProfile = false;
-    std::string profileName;   // the file profile's name
-    char recfm = 'F';          // 'F', 'V' or 'R' (RDP)
-    bool ebcdic = false;       // the profile's file character set is EBCDIC
-    bool utf16 = false;        // the file was read as UTF-16
-    std::string eor;           // record-terminator name: found by the loader, else the profile's
+    std::string profileName;  // the file profile's name
+    char recfm = 'F';         // 'F', 'V' or 'R' (RDP)
+    bool ebcdic = false;      // the profile's file character set is EBCDIC
+    bool utf16 = false;       // the file was read as UTF-16
+    std::string eor;          // record-terminator name: found by the loader, else the profile's
 };
 
 // Filled by the owner of the edit task; a null hook does nothing (view: nothing known).
@@ -50,12 +50,12 @@ struct CryptKey {
 };
 
 struct SessionViews {
-    std::vector<FlistWindow*> flists;   // file-list stack; the current file list is last
-    std::vector<Task*> tasks;           // most recently opened first
-    std::vector<CryptKey> keys;         // files registered for encryption
-    std::string caption;                // idle title (VersionCaption)
-    std::string name;                   // session name (SETNAME), first in the title
-    bool showPanelId = false;           // the Tolmar title names the top panel
+    std::vector<FlistWindow*> flists;  // file-list stack; the current file list is last
+    std::vector<Task*> tasks;          // most recently opened first
+    std::vector<CryptKey> keys;        // files registered for encryption
+    std::string caption;               // idle title (VersionCaption)
+    std::string name;                  // session name (SETNAME), first in the title
+    bool showPanelId = false;          // the Tolmar title names the top panel
     const FrontendHooks* frontend = nullptr;
     TaskHooks taskHooks;
 };

@@ -33,9 +33,9 @@ std::string SavedWindowPath(Session* s, std::string_view name) {
 
 int SavedWindowWrite(Session* s, std::string_view name, const WindowPlace& place) {
     std::string text = "X_POS=" + std::to_string(place.x) + "\nY_POS=" + std::to_string(place.y) +
-                       "\nX_EXTENT=" + std::to_string(place.width) + "\nY_EXTENT=" +
-                       std::to_string(place.height) + "\nMAXIMIZED=" +
-                       (place.maximized ? "TRUE" : "FALSE");
+                       "\nX_EXTENT=" + std::to_string(place.width) +
+                       "\nY_EXTENT=" + std::to_string(place.height) +
+                       "\nMAXIMIZED=" + (place.maximized ? "TRUE" : "FALSE");
     return OsWriteFileWhole(SavedWindowPath(s, name), text) == 0 ? 0 : -1;
 }
 

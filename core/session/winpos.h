@@ -9,8 +9,8 @@
 struct Session;
 
 struct WindowPlace {
-    int x = 0, y = 0;            // left and top of the client area
-    int width = 0, height = 0;   // client size
+    int x = 0, y = 0;           // left and top of the client area
+    int width = 0, height = 0;  // client size
     bool maximized = false;
 };
 

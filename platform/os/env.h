@@ -4,8 +4,8 @@
 
 #include <string>
 
-std::string OsGetEnv(const char* name);            // empty when unset
-std::string OsProgramPath();                       // full path of the running program
-std::string OsUserName();                          // account name from the system, "" when unknown
-std::string OsHomeDir();                           // $HOME, else the account's home folder
-std::string OsCurrentFolder();                     // the working folder, "" when unknown
+std::string OsGetEnv(const char* name);  // empty when unset
+std::string OsProgramPath();             // full path of the running program
+std::string OsUserName();                // account name from the system, "" when unknown
+std::string OsHomeDir();                 // $HOME, else the account's home folder
+std::string OsCurrentFolder();           // the working folder, "" when unknown

@@ -36,7 +36,8 @@ int InfoFrom(int dirfd, const char* path, int flags, OsFileInfo* info) {
     info->accessed = sx.stx_atime.tv_sec;
     info->modified = sx.stx_mtime.tv_sec;
     info->created = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime.tv_sec : sx.stx_mtime.tv_sec;
-    info->modifiedNs = static_cast<int64_t>(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
+    info->modifiedNs =
+        static_cast<int64_t>(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
     info->device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
     info->inode = sx.stx_ino;
     return 0;
@@ -98,7 +99,9 @@ int OsFileInfoGet(const std::string& path, bool follow, OsFileInfo* info) {
     return InfoFrom(AT_FDCWD, path.c_str(), follow ? 0 : AT_SYMLINK_NOFOLLOW, info);
 }
 
-int OsFileInfoOf(int fd, OsFileInfo* info) { return InfoFrom(fd, "", AT_EMPTY_PATH, info); }
+int OsFileInfoOf(int fd, OsFileInfo* info) {
+    return InfoFrom(fd, "", AT_EMPTY_PATH, info);
+}
 
 int OsAccess(const std::string& path, bool write) {
     return access(path.c_str(), write ? R_OK | W_OK : R_OK) == 0 ? 1 : 0;
@@ -127,7 +130,9 @@ unsigned OsUmask() {
 
 // ---- open, read, write ----
 
-int OsFileOpenRead(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+int OsFileOpenRead(const std::string& path) {
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
 
 int OsFileOpenLocked(const std::string& path, bool create, bool* locked) {
     *locked = false;
@@ -149,7 +154,9 @@ int OsFileOpenLocked(const std::string& path, bool create, bool* locked) {
     return fd;  // a file system without these locks: the file is used unlocked
 }
 
-int OsFileClose(int fd) { return close(fd); }
+int OsFileClose(int fd) {
+    return close(fd);
+}
 
 long long OsReadFull(int fd, void* buf, size_t len) {
     auto* p = static_cast<unsigned char*>(buf);
@@ -283,11 +290,15 @@ int OsMakeDirs(const std::string& path, unsigned mode) {
     return -1;
 }
 
-int OsRemoveDir(const std::string& path) { return rmdir(path.c_str()); }
+int OsRemoveDir(const std::string& path) {
+    return rmdir(path.c_str());
+}
 
 // ---- files ----
 
-int OsRemoveFile(const std::string& path) { return unlink(path.c_str()); }
+int OsRemoveFile(const std::string& path) {
+    return unlink(path.c_str());
+}
 
 int OsChmod(const std::string& path, unsigned mode) {
     return chmod(path.c_str(), static_cast<mode_t>(mode));

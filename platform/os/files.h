@@ -16,11 +16,11 @@ enum OsFileType { OS_TYPE_NONE, OS_TYPE_FILE, OS_TYPE_DIR, OS_TYPE_LINK, OS_TYPE
 struct OsFileInfo {
     int type = OS_TYPE_NONE;
     uint64_t size = 0;
-    unsigned mode = 0;        // permission bits
-    int64_t accessed = 0;     // seconds since 1970
+    unsigned mode = 0;     // permission bits
+    int64_t accessed = 0;  // seconds since 1970
     int64_t modified = 0;
-    int64_t created = 0;      // birth time where the file system keeps one, else modified
-    int64_t modifiedNs = 0;   // the modification time in nanoseconds since 1970
+    int64_t created = 0;     // birth time where the file system keeps one, else modified
+    int64_t modifiedNs = 0;  // the modification time in nanoseconds since 1970
     uint64_t device = 0, inode = 0;
 };
 
@@ -31,9 +31,9 @@ int OsFileInfoGet(const std::string& path, bool follow, OsFileInfo* info);
 int OsFileInfoOf(int fd, OsFileInfo* info);
 // 1 when the current user may read (and, with write, also write) path; else 0.
 int OsAccess(const std::string& path, bool write);
-bool OsIsDir(const std::string& path);             // a folder (symbolic links followed)
-bool OsIsFile(const std::string& path);            // a regular file (symbolic links followed)
-bool OsExists(const std::string& path);            // anything, a dangling link too
+bool OsIsDir(const std::string& path);   // a folder (symbolic links followed)
+bool OsIsFile(const std::string& path);  // a regular file (symbolic links followed)
+bool OsExists(const std::string& path);  // anything, a dangling link too
 // The process's umask, read without changing it for longer than the call.
 unsigned OsUmask();
 
@@ -73,11 +73,11 @@ int OsDirNames(const std::string& path, bool follow, std::vector<std::string>* n
 int OsMakeDir(const std::string& path, unsigned mode);
 // The folder with every missing parent; 0 when it exists already as a folder.
 int OsMakeDirs(const std::string& path, unsigned mode);
-int OsRemoveDir(const std::string& path);        // an empty folder
+int OsRemoveDir(const std::string& path);  // an empty folder
 
 // ---- files ----
 
-int OsRemoveFile(const std::string& path);       // a file or a symbolic link, never its target
+int OsRemoveFile(const std::string& path);  // a file or a symbolic link, never its target
 int OsChmod(const std::string& path, unsigned mode);
 // Sets the modification and access times of an existing file to now. 0, or -1.
 int OsTouch(const std::string& path);
@@ -95,6 +95,6 @@ int OsHardLink(const std::string& existing, const std::string& linkPath);
 // The path with every symbolic link, "." and ".." resolved; a missing tail is appended as
 // written. "" when even the first folder cannot be resolved.
 std::string OsResolvePath(const std::string& path);
-std::string OsDirName(std::string_view path);      // "/a/b" -> "/a"; "b" -> "."
-std::string OsBaseName(std::string_view path);     // "/a/b" -> "b"
+std::string OsDirName(std::string_view path);   // "/a/b" -> "/a"; "b" -> "."
+std::string OsBaseName(std::string_view path);  // "/a/b" -> "b"
 std::string OsPathJoin(std::string_view dir, std::string_view name);

@@ -58,7 +58,8 @@ void OsOwnerCopy(int fd, const std::string& target) {
     int e = errno;
     if (fchown(fd, st.st_uid, st.st_gid) != 0) {
         // Not allowed to give the file away: keep at least the group where that is allowed.
-        if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {}
+        if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        }
     }
     errno = e;
 }

@@ -25,7 +25,9 @@ void UiCaretSet(UiWindow window, int x, int y) {
     m.caretY = y;
 }
 
-void UiCaretHide(UiWindow window) { Marks()[window].caretShown = false; }
+void UiCaretHide(UiWindow window) {
+    Marks()[window].caretShown = false;
+}
 
 bool UiCaretGet(UiWindow window, int* x, int* y) {
     auto it = Marks().find(window);

@@ -9,5 +9,9 @@ std::string& Text() {
 
 }  // namespace
 
-void UiClipboardSet(std::string_view text) { Text().assign(text); }
-const std::string& UiClipboardGet() { return Text(); }
+void UiClipboardSet(std::string_view text) {
+    Text().assign(text);
+}
+const std::string& UiClipboardGet() {
+    return Text();
+}

@@ -82,8 +82,12 @@ const UiBackend* UiBackendFind(std::string_view name) {
     return nullptr;
 }
 
-void UiBackendSet(const UiBackend* backend) { State().backend = backend; }
-const UiBackend* UiBackendGet() { return State().backend; }
+void UiBackendSet(const UiBackend* backend) {
+    State().backend = backend;
+}
+const UiBackend* UiBackendGet() {
+    return State().backend;
+}
 
 UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data) {
     UiState& s = State();
@@ -109,10 +113,16 @@ void UiWindowDestroy(UiWindow window) {
     if (s.mainWindow == window) s.mainWindow = 0;
 }
 
-bool UiWindowExists(UiWindow window) { return State().windows.count(window) != 0; }
-UiWindow UiMainWindow() { return State().mainWindow; }
+bool UiWindowExists(UiWindow window) {
+    return State().windows.count(window) != 0;
+}
+UiWindow UiMainWindow() {
+    return State().mainWindow;
+}
 
-void UiPost(UiMsg msg) { State().queue.push_back(std::move(msg)); }
+void UiPost(UiMsg msg) {
+    State().queue.push_back(std::move(msg));
+}
 
 void UiPostCommand(UiWindow window, std::string text) {
     UiMsg msg;
@@ -129,7 +139,9 @@ int UiSend(const UiMsg& msg) {
     return it->second.proc(msg.window, msg, it->second.data);
 }
 
-int UiDispatch(const UiMsg& msg) { return UiSend(msg); }
+int UiDispatch(const UiMsg& msg) {
+    return UiSend(msg);
+}
 
 bool UiMessageWaiting(UiWindow window, int code) {
     for (const UiMsg& m : State().queue)
@@ -179,7 +191,9 @@ void UiQuit(int code) {
     State().exitCode = code;
 }
 
-bool UiQuitting() { return State().quitting; }
+bool UiQuitting() {
+    return State().quitting;
+}
 
 void UiPumpPosted() {
     UiState& s = State();
@@ -240,15 +254,21 @@ void UiSetTitle(std::string_view title) {
     if (b && b->setTitle) b->setTitle(title);
 }
 
-std::string UiGetTitle() { return State().title; }
+std::string UiGetTitle() {
+    return State().title;
+}
 
 void UiStatusText(std::string_view text) {
     const UiBackend* b = State().backend;
     if (b && b->statusText) b->statusText(text);
 }
 
-void UiSetFocus(UiWindow window) { State().focus = window; }
-UiWindow UiGetFocus() { return State().focus; }
+void UiSetFocus(UiWindow window) {
+    State().focus = window;
+}
+UiWindow UiGetFocus() {
+    return State().focus;
+}
 
 void UiPresent(const UiGrid& grid) {
     const UiBackend* b = State().backend;

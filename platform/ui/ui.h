@@ -11,25 +11,50 @@
 using UiWindow = int;  // 0 is no window
 
 enum UiMsgCode {
-    UI_CREATE = 1,   // sent by UiWindowCreate
-    UI_COMMAND,      // id 0: text is a primary-command text; other ids: a control's command
-    UI_KEY,          // key: a UiKey code with its modifiers
-    UI_CHAR,         // a typed byte in key.ch
-    UI_MOUSE,        // x, y (cell or pixel by backend), button, click count in key.code
-    UI_RESIZE,       // x = columns, y = rows of the new size
+    UI_CREATE = 1,  // sent by UiWindowCreate
+    UI_COMMAND,     // id 0: text is a primary-command text; other ids: a control's command
+    UI_KEY,         // key: a UiKey code with its modifiers
+    UI_CHAR,        // a typed byte in key.ch
+    UI_MOUSE,       // x, y (cell or pixel by backend), button, click count in key.code
+    UI_RESIZE,      // x = columns, y = rows of the new size
     UI_PAINT,
-    UI_CLOSE,        // the user asks to close the window
+    UI_CLOSE,  // the user asks to close the window
     UI_DESTROY,
 };
 
 enum UiKeyCode {
     UIK_NONE = 0,
-    UIK_ENTER, UIK_TAB, UIK_BACKTAB, UIK_BACKSPACE, UIK_DELETE, UIK_INSERT, UIK_ESCAPE,
-    UIK_HOME, UIK_END, UIK_PAGEUP, UIK_PAGEDOWN, UIK_UP, UIK_DOWN, UIK_LEFT, UIK_RIGHT,
-    UIK_F1, UIK_F2, UIK_F3, UIK_F4, UIK_F5, UIK_F6, UIK_F7, UIK_F8, UIK_F9, UIK_F10, UIK_F11, UIK_F12,
-    UIK_CHAR,        // a printable key with Alt or Ctrl: the key's byte is in ch
-    UIK_PASTE,       // bracketed paste: text holds the pasted bytes
-    UIK_WHEELUP, UIK_WHEELDOWN,
+    UIK_ENTER,
+    UIK_TAB,
+    UIK_BACKTAB,
+    UIK_BACKSPACE,
+    UIK_DELETE,
+    UIK_INSERT,
+    UIK_ESCAPE,
+    UIK_HOME,
+    UIK_END,
+    UIK_PAGEUP,
+    UIK_PAGEDOWN,
+    UIK_UP,
+    UIK_DOWN,
+    UIK_LEFT,
+    UIK_RIGHT,
+    UIK_F1,
+    UIK_F2,
+    UIK_F3,
+    UIK_F4,
+    UIK_F5,
+    UIK_F6,
+    UIK_F7,
+    UIK_F8,
+    UIK_F9,
+    UIK_F10,
+    UIK_F11,
+    UIK_F12,
+    UIK_CHAR,   // a printable key with Alt or Ctrl: the key's byte is in ch
+    UIK_PASTE,  // bracketed paste: text holds the pasted bytes
+    UIK_WHEELUP,
+    UIK_WHEELDOWN,
 };
 
 enum UiKeyMods { UIM_SHIFT = 1, UIM_CTRL = 2, UIM_ALT = 4 };
@@ -70,7 +95,13 @@ struct UiGrid {
 
 enum UiBoxType { UI_BOX_OK, UI_BOX_OKCANCEL, UI_BOX_YESNO, UI_BOX_YESNOCANCEL };
 enum UiAnswer { UI_ANSWER_OK = 1, UI_ANSWER_CANCEL = 2, UI_ANSWER_YES = 6, UI_ANSWER_NO = 7 };
-enum UiBeepKind { UI_BEEP_PLAIN, UI_BEEP_INFO, UI_BEEP_EXCLAMATION, UI_BEEP_ERROR, UI_BEEP_QUESTION };
+enum UiBeepKind {
+    UI_BEEP_PLAIN,
+    UI_BEEP_INFO,
+    UI_BEEP_EXCLAMATION,
+    UI_BEEP_ERROR,
+    UI_BEEP_QUESTION
+};
 
 // What a backend provides. Every function may be null except waitInput.
 struct UiBackend {
@@ -81,7 +112,7 @@ struct UiBackend {
     void (*beep)(int kind);
     void (*setTitle)(std::string_view title);
     void (*statusText)(std::string_view text);
-    void (*present)(const UiGrid& grid);        // draw the panel
+    void (*present)(const UiGrid& grid);         // draw the panel
     void (*gridSize)(int* rows, int* cols);      // the screen's size in cells
     void (*setPalette)(const uint32_t rgb[16]);  // 0xRRGGBB per palette index
     void (*shutdown)();                          // give the terminal back
@@ -97,17 +128,18 @@ const UiBackend* UiBackendGet();
 UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data);
 void UiWindowDestroy(UiWindow window);
 bool UiWindowExists(UiWindow window);
-UiWindow UiMainWindow();                         // the first window created and not destroyed
+UiWindow UiMainWindow();  // the first window created and not destroyed
 void UiPost(UiMsg msg);
 void UiPostCommand(UiWindow window, std::string text);  // a command message with id 0
-int UiSend(const UiMsg& msg);                    // runs the procedure now
-bool UiGetMessage(UiMsg* out);                   // false once UiQuit was called and the queue is empty
+int UiSend(const UiMsg& msg);                           // runs the procedure now
+bool UiGetMessage(UiMsg* out);  // false once UiQuit was called and the queue is empty
 int UiDispatch(const UiMsg& msg);
-bool UiMessageWaiting(UiWindow window, int code);  // a message of this code is queued for the window
-int UiRunLoop();                                 // get and dispatch until UiQuit; the exit code
+bool UiMessageWaiting(UiWindow window,
+                      int code);  // a message of this code is queued for the window
+int UiRunLoop();                  // get and dispatch until UiQuit; the exit code
 void UiQuit(int code);
 bool UiQuitting();
-void UiPumpPosted();                             // runs what is queued now (modal loops use it)
+void UiPumpPosted();  // runs what is queued now (modal loops use it)
 // Delayed messages (repetition while a mouse button is held): queued once ms milliseconds have
 // passed, after input that came first. A backend that waits for input wakes when the earliest is
 // due (UiDelayedWaitMs); without input to wait for (headless) the earliest is given at once.
@@ -116,7 +148,7 @@ void UiPostDelayed(UiMsg msg, int ms);
 void UiCancelDelayed(UiWindow window, int code, int id);
 // Milliseconds until the earliest delayed message is due, 0 when one is due, -1 when none waits.
 int UiDelayedWaitMs();
-void UiReset();                                  // drops every window and message (tests)
+void UiReset();  // drops every window and message (tests)
 
 // Boxes, sounds, title, status, focus.
 int UiMessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer);

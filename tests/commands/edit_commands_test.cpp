@@ -1,12 +1,13 @@
 // The edit primary commands run as typed on a task's command line: each command reaches its
 // handler by its number in both editions, the small commands of the dispatcher change the task,
 // its profile file and the messages, and the common tail reads one chunk after every command.
+#include "core/commands/edit_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
@@ -27,7 +28,7 @@ const char kProfile80[] =
     "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nNumberType=None\nCapsMode=OFF\n";
 
 class EditCmdTest : public ::testing::Test {
-protected:
+   protected:
     TestSession ts;
     Task* task = nullptr;
     std::string sys;
@@ -42,9 +43,7 @@ protected:
         s()->edit.columns = 80;
     }
 
-    void TearDown() override {
-        TaskRecordFree(task);
-    }
+    void TearDown() override { TaskRecordFree(task); }
 
     void Lumira() { s()->edition = "Lumira"; }
 
@@ -90,7 +89,8 @@ TEST_F(EditCmdTest, EveryEditCommandOfBothEditionsReachesTheRowOfItsVerb) {
         EXPECT_EQ(rows, std::string(edition) == "Lumira" ? 73 : 70);
         for (int i = 0; i < rows; ++i) {
             int index = EditCommandIndex(s(), table[i].number);
-            EXPECT_STREQ(EditCommandVerb(index), table[i].verb) << edition << " " << table[i].number;
+            EXPECT_STREQ(EditCommandVerb(index), table[i].verb)
+                << edition << " " << table[i].number;
         }
     }
 }
@@ -177,8 +177,9 @@ TEST_F(EditCmdTest, NumberStandardWithRecordLength72ChangesNothing) {
     Make({"a"}, "Recfm=VARIABLE\nMaxRecLen=72\nBounds=1,72\nNumberType=None\n");
     std::string before = ProfileFile();
     ts.Run("NUMBER STD");
-    EXPECT_EQ(Last(), "EPCMD65:  File profile record length must be set to 80 for number type "
-                      "STANDARD.");
+    EXPECT_EQ(Last(),
+              "EPCMD65:  File profile record length must be set to 80 for number type "
+              "STANDARD.");
     EXPECT_EQ(ProfileFile(), before);
     EXPECT_EQ(task->prof.numberType, FP_NUMBER_NONE);
     EXPECT_EQ(task->prof.boundsRight, 72);
@@ -198,16 +199,26 @@ TEST_F(EditCmdTest, NumberKindsAndRefusals) {
         {"Lumira", "number on cob", "", FP_NUMBER_COBOL, 7, 80, 6},
         {"Lumira", "NUMBER COB+STD", "", FP_NUMBER_COBSTD, 7, 72, 6},
         {"Lumira", "NUMBER OFF", "", FP_NUMBER_NONE, 1, 80, 0},
-        {"Lumira", "NUMBER", "EPCMD85:  NUMBER requires one parameter: P1 = COBOL | STANDARD | "
-                             "COB+STD | OFF", FP_NUMBER_NONE, 1, 80, 0},
-        {"Lumira", "NUMBER ON", "EPCMD80:  NUMBER parameter must be one of COBOL | STANDARD | "
-                                "COB+STD | OFF", FP_NUMBER_NONE, 1, 80, 0},
-        {"Lumira", "NUMBER OTHER", "EPCMD75:  Use menu OPTIONS, item FILE PROFILES to set line "
-                                   "number type OTHER.", FP_NUMBER_NONE, 1, 80, 0},
-        {"Tolmar", "NUMBER OTHER", "EPCMD65:  Use menu OPTIONS, item PROFILES to set line number "
-                                   "type OTHER.", FP_NUMBER_NONE, 1, 80, 0},
-        {"Tolmar", "NUMBER XYZ", "EPCMD70:  NUMBER parameter must be one of COBOL | STANDARD | "
-                                 "COB+STD | OFF", FP_NUMBER_NONE, 1, 80, 0},
+        {"Lumira", "NUMBER",
+         "EPCMD85:  NUMBER requires one parameter: P1 = COBOL | STANDARD | "
+         "COB+STD | OFF",
+         FP_NUMBER_NONE, 1, 80, 0},
+        {"Lumira", "NUMBER ON",
+         "EPCMD80:  NUMBER parameter must be one of COBOL | STANDARD | "
+         "COB+STD | OFF",
+         FP_NUMBER_NONE, 1, 80, 0},
+        {"Lumira", "NUMBER OTHER",
+         "EPCMD75:  Use menu OPTIONS, item FILE PROFILES to set line "
+         "number type OTHER.",
+         FP_NUMBER_NONE, 1, 80, 0},
+        {"Tolmar", "NUMBER OTHER",
+         "EPCMD65:  Use menu OPTIONS, item PROFILES to set line number "
+         "type OTHER.",
+         FP_NUMBER_NONE, 1, 80, 0},
+        {"Tolmar", "NUMBER XYZ",
+         "EPCMD70:  NUMBER parameter must be one of COBOL | STANDARD | "
+         "COB+STD | OFF",
+         FP_NUMBER_NONE, 1, 80, 0},
     };
     for (const NumberCase& c : cases) {
         s()->edition = c.edition;
@@ -226,8 +237,9 @@ TEST_F(EditCmdTest, NumberKindsAndRefusals) {
 TEST_F(EditCmdTest, NumberStandardOfTheTolmarEditionHasItsOwnText) {
     Make({"a"}, "Recfm=VARIABLE\nMaxRecLen=72\nBounds=1,72\n");
     ts.Run("NUMBER COB+STD");
-    EXPECT_EQ(Last(), "EPCMD60:  File profile record length must be 80 before setting number type "
-                      "to COB+STD.");
+    EXPECT_EQ(Last(),
+              "EPCMD60:  File profile record length must be 80 before setting number type "
+              "to COB+STD.");
 }
 
 // ---- SAVE, SAVEAS ------------------------------------------------------------------------------
@@ -237,13 +249,16 @@ TEST_F(EditCmdTest, SaveTakesNoOperands) {
     Make({"a"});
     task->modified = true;
     ts.Run("SAVE X");
-    EXPECT_EQ(Last(), "EPCMD100:  SAVE does not take parameters. Use SAVEAS to save under new name.");
+    EXPECT_EQ(Last(),
+              "EPCMD100:  SAVE does not take parameters. Use SAVEAS to save under new name.");
     task->modified = false;
     ts.Run("SAVE X");
-    EXPECT_EQ(Last(), "EPCMD100:  SAVE does not take parameters. Use SAVEAS to save under new name.");
+    EXPECT_EQ(Last(),
+              "EPCMD100:  SAVE does not take parameters. Use SAVEAS to save under new name.");
     s()->edition = "Tolmar";
     ts.Run("save x");
-    EXPECT_EQ(Last(), "EPCMD90:  SAVE does not take parameters. Use SAVEAS to save under new name.");
+    EXPECT_EQ(Last(),
+              "EPCMD90:  SAVE does not take parameters. Use SAVEAS to save under new name.");
 }
 
 TEST_F(EditCmdTest, SaveOfAnUnmodifiedTaskIsIgnored) {
@@ -260,9 +275,12 @@ TEST_F(EditCmdTest, CopyCutDeleteWithoutSelectionOnTheCommandLine) {
         const char* command;
         const char* message;
     } cases[] = {
-        {"Lumira", "COPY", "EPCMD45:  No selection"}, {"Lumira", "CUT", "EPCMD50:  No selection"},
-        {"Lumira", "DELETE", "EPCMD55:  No selection"}, {"Tolmar", "COPY", "EPCMD35:  No selection"},
-        {"Tolmar", "CUT", "EPCMD40:  No selection"}, {"Tolmar", "DELETE", "EPCMD45:  No selection"},
+        {"Lumira", "COPY", "EPCMD45:  No selection"},
+        {"Lumira", "CUT", "EPCMD50:  No selection"},
+        {"Lumira", "DELETE", "EPCMD55:  No selection"},
+        {"Tolmar", "COPY", "EPCMD35:  No selection"},
+        {"Tolmar", "CUT", "EPCMD40:  No selection"},
+        {"Tolmar", "DELETE", "EPCMD45:  No selection"},
     };
     Make({"a", "b"});
     for (const Case& c : cases) {
@@ -398,8 +416,9 @@ TEST_F(EditCmdTest, RulerShowEolAndFindHighlight) {
 TEST_F(EditCmdTest, TabsPointsToTheProfile) {
     Make({"a"});
     ts.Run("TABS 8 16");
-    EXPECT_EQ(Last(), "EPCMD100:  Edit does not support the TABS primary command.\n\nUse PROFILE "
-                      "command to view current file profile (see field 'TabKeyStopsAt').");
+    EXPECT_EQ(Last(),
+              "EPCMD100:  Edit does not support the TABS primary command.\n\nUse PROFILE "
+              "command to view current file profile (see field 'TabKeyStopsAt').");
 }
 
 // ---- INSERTLINE, LABELS, PROFILE, HELP ---------------------------------------------------------
@@ -432,7 +451,8 @@ TEST_F(EditCmdTest, ProfileSaysItIsInUseThenOpensItsDialog) {
     Make({"a"});
     ts.Run("PROFILE");
     ASSERT_EQ(ts.Messages().size(), 2u);
-    EXPECT_EQ(ts.Messages()[0], "EPCMD90:  You can not modify File Profile 'TEST' while it is in use.");
+    EXPECT_EQ(ts.Messages()[0],
+              "EPCMD90:  You can not modify File Profile 'TEST' while it is in use.");
     EXPECT_EQ(ts.Messages()[1], "DIALOG FPRECFMV");
 }
 
@@ -457,7 +477,7 @@ constexpr uint8_t kSpan = 0x43;
 
 std::vector<uint8_t> Colors(const LineRecord* l) {
     return LineColorBuf(l) ? std::vector<uint8_t>(LineColorBuf(l), LineColorBuf(l) + l->length)
-                       : std::vector<uint8_t>();
+                           : std::vector<uint8_t>();
 }
 
 TEST_F(EditCmdTest, ColormapColoursEveryLineAndSavesTheType) {
@@ -531,7 +551,8 @@ TEST_F(EditCmdTest, EncryptChecksEveryConditionBeforeItRegisters) {
          "ENCRYPT not allowed on file that has line numbering."},
         {"Recfm=VARIABLE\nMaxRecLen=80\nCharsetFile=EBCDIC\n", 'E',
          "ENCRYPT not allowed on EBCDIC coded file."},
-        {"Recfm=FIXED\nMaxRecLen=80\n", 'E', "ENCRYPT not allowed on files with file format:  FIXED"},
+        {"Recfm=FIXED\nMaxRecLen=80\n", 'E',
+         "ENCRYPT not allowed on files with file format:  FIXED"},
         {"Recfm=VARIABLE\nMaxRecLen=59\n", 'E',
          "File Profile(TEST)  MaxRecordLength(59) too short for encryption."},
         {kProfile80, 'B', "Not allowed to encrypt file in BROWSE mode."},
@@ -567,7 +588,8 @@ TEST_F(EditCmdTest, EncryptRegistersAKeyThatNoMessageShows) {
     ts.Run("ENCRYPT");
     EXPECT_EQ(Last(), "Key is already registered for this file.");
     ts.Run("SAVE");
-    EXPECT_EQ(Last(), "Not allowed to SAVE encrypted file.\n\nModified file is saved on exit from Edit.");
+    EXPECT_EQ(Last(),
+              "Not allowed to SAVE encrypted file.\n\nModified file is saved on exit from Edit.");
     ts.Run("SAVEAS other.txt");
     EXPECT_EQ(Last(),
               "Not allowed to SAVEAS encrypted file.\n\nModified file is saved on exit from Edit.");

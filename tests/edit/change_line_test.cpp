@@ -1,13 +1,14 @@
 // CHANGE on the bytes of a line: replacement within the bounds and the record length, the
 // messages of refused changes, data shift, the number field and the one-character paths.
+#include "core/edit/change_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/edit/change_line.h"
-#include "core/edit/find_parms.h"
 #include "core/edit/find_match.h"
+#include "core/edit/find_parms.h"
 #include "core/session/session.h"
 #include "tests/support/findtest.h"
 #include "tests/support/harness.h"
@@ -22,7 +23,7 @@ struct Case {
 };
 
 class ChangeLine : public ::testing::Test {
-protected:
+   protected:
     TestSession t;
     Session* s = t.session();
     FindParms p;
@@ -59,8 +60,8 @@ protected:
         r.Reset();
         int from = 1;
         while (true) {
-            int col = FindLineNext(m, line.data(), static_cast<int>(line.size()), from,
-                                   p.colStart, p.colEnd);
+            int col = FindLineNext(m, line.data(), static_cast<int>(line.size()), from, p.colStart,
+                                   p.colEnd);
             if (col == 0) break;
             ChangeLineApply(s, p, ctx, &line, {col}, &r);
             if (r.stop) break;
@@ -125,7 +126,8 @@ TEST_F(ChangeLine, NonBlankAtTheRightBoundIsABoundsError) {
     EXPECT_TRUE(r.errorMark);
     EXPECT_TRUE(r.stop);
     EXPECT_EQ(r.changes, 0);
-    EXPECT_EQ(t.LastMessage(), "FIND210:  BOUNDS error, change would cause non-blank to move past right bound.");
+    EXPECT_EQ(t.LastMessage(),
+              "FIND210:  BOUNDS error, change would cause non-blank to move past right bound.");
 }
 
 TEST_F(ChangeLine, ChangesBeforeARefusalStay) {
@@ -145,23 +147,26 @@ TEST_F(ChangeLine, OverflowMessages) {
     EXPECT_TRUE(r.stop);
     EXPECT_EQ(line, "abcdefgh");
     EXPECT_EQ(t.LastMessage(),
-              "FIND205:  Change would overflow max record length\n\nSee OPTIONS, item PROFILES, dbl-click on "
+              "FIND205:  Change would overflow max record length\n\nSee OPTIONS, item PROFILES, "
+              "dbl-click on "
               "your file type, press F1 for HELP, review field 'MaxRecLen'.");
     s->edition = "Lumira";
     r.Reset();
     ChangeLineApply(s, p, ctx, &line, {8}, &r);
-    EXPECT_EQ(t.LastMessage(),
-              "FIND205:  Change would overflow max record length\n\nSee OPTIONS, item FILE PROFILES, "
-              "dbl-click on your file type, press F1 for HELP, review field 'MaxRecLen'.");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "FIND205:  Change would overflow max record length\n\nSee OPTIONS, item FILE PROFILES, "
+        "dbl-click on your file type, press F1 for HELP, review field 'MaxRecLen'.");
 
     Parse("h hhhh", 8, 80);
     r.Reset();
     ChangeLineApply(s, p, ctx, &line, {8}, &r);
     EXPECT_TRUE(r.stop);
     EXPECT_FALSE(r.errorMark);
-    EXPECT_EQ(t.LastMessage(),
-              "FIND205:  Change would overflow right bound\n\nSee HELP, item QUICK REF, item EDITPRMARY "
-              "COMMANDS, review command BOUNDS.");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "FIND205:  Change would overflow right bound\n\nSee HELP, item QUICK REF, item EDITPRMARY "
+        "COMMANDS, review command BOUNDS.");
 }
 
 TEST_F(ChangeLine, NumberFieldOfANumberedFile) {
@@ -172,7 +177,8 @@ TEST_F(ChangeLine, NumberFieldOfANumberedFile) {
     Parse("1 2 73 80", 80, 80);
     EXPECT_EQ(ChangeNumberFieldCheck(s, &p, ctx), -1);
     EXPECT_EQ(p.error, 1);
-    EXPECT_EQ(t.LastMessage(), "FIND60:  Not allowed to change line number field, columns 73 to 80.");
+    EXPECT_EQ(t.LastMessage(),
+              "FIND60:  Not allowed to change line number field, columns 73 to 80.");
 
     Parse("1 2 70 80", 80, 80);  // not wholly inside: allowed, but the field is left alone
     EXPECT_EQ(ChangeNumberFieldCheck(s, &p, ctx), 0);
@@ -180,7 +186,8 @@ TEST_F(ChangeLine, NumberFieldOfANumberedFile) {
     const std::string line = "x1" + std::string(70, ' ') + numbers;
     EXPECT_EQ(ChangeAll(line), line);
     EXPECT_TRUE(r.stop);
-    EXPECT_EQ(t.LastMessage(), "FIND60:  Not allowed to change line number field, columns 73 to 80.");
+    EXPECT_EQ(t.LastMessage(),
+              "FIND60:  Not allowed to change line number field, columns 73 to 80.");
 
     // Within the bound the text shifts inside columns 1 to 72; the numbers keep their place.
     Parse("abc z ALL", 72, 80);

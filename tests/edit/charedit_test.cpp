@@ -100,7 +100,9 @@ TEST_F(CharEditTest, HexinTypesPairs) {
     Make({"abcdef"});
     At(1, 3);
     EXPECT_EQ(EditCmdHexin(s(), task, "C1 c2"), 0);
-    EXPECT_EQ(Text(1), "ab\xC1\xC2" "ef");
+    EXPECT_EQ(Text(1),
+              "ab\xC1\xC2"
+              "ef");
     EXPECT_EQ(Col(), 5);
     EXPECT_TRUE(ts.Messages().empty());
 }
@@ -125,14 +127,17 @@ TEST_F(CharEditTest, HexinOperandErrors) {
             At(1, 1);
             ts.ClearMessages();
             EXPECT_EQ(EditCmdHexin(s(), task, c.operand), -1) << c.operand;
-            EXPECT_EQ(ts.LastMessage(), std::string(lumira ? c.lumira : c.tolmar) + ":  " + c.text) << c.operand;
+            EXPECT_EQ(ts.LastMessage(), std::string(lumira ? c.lumira : c.tolmar) + ":  " + c.text)
+                << c.operand;
             EXPECT_EQ(Col(), 1 + c.typed) << c.operand;
         }
     }
     Make({"abc"});
     At(1, 1);
     EXPECT_EQ(EditCmdHexin(s(), task, "C1C"), -1);
-    EXPECT_EQ(Text(1), "\xC1" "bc");
+    EXPECT_EQ(Text(1),
+              "\xC1"
+              "bc");
 }
 
 TEST_F(CharEditTest, HexinPlaceErrors) {
@@ -172,13 +177,15 @@ TEST_F(CharEditTest, InsertIntoFullFixedRecordStops) {
         ts.ClearMessages();
         Type("x");
         EXPECT_EQ(Text(1), "0123456789");
-        EXPECT_EQ(ts.LastMessage(), std::string(lumira ? "CHAR65" : "CHAR75") +
-                                        ":  Insert would exceed maximum record length or overrun line number field.");
+        EXPECT_EQ(ts.LastMessage(),
+                  std::string(lumira ? "CHAR65" : "CHAR75") +
+                      ":  Insert would exceed maximum record length or overrun line number field.");
         EXPECT_EQ(Col(), 3);
         // Two trailing blanks: two bytes go in, the third stops and the two stay.
         At(2, 1);
         ts.ClearMessages();
-        EXPECT_EQ(CharInsert(task, DataLine(2), reinterpret_cast<const unsigned char*>("xyz"), 1, 3), -1);
+        EXPECT_EQ(
+            CharInsert(task, DataLine(2), reinterpret_cast<const unsigned char*>("xyz"), 1, 3), -1);
         EXPECT_EQ(Text(2), "xy01234567");
         EXPECT_EQ(ts.Messages().size(), 1u);
     }
@@ -205,11 +212,13 @@ TEST_F(CharEditTest, StandardNumbersStayPutForInsertOvertypeAndData) {
     // An overtype that would run into the numbers is refused as a whole.
     ts.ClearMessages();
     EXPECT_EQ(CharOvertype(task, DataLine(3), ab, 70, 4), -1);
-    EXPECT_EQ(ts.LastMessage(), "CHAR95:  Not allowed to overtype line number field when NUMAUTO is on.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHAR95:  Not allowed to overtype line number field when NUMAUTO is on.");
     EXPECT_EQ(Text(3), Std80("The XYZWick brown fox", "00010000"));
     // Insert in the number columns is refused while the numbers are kept automatically.
     EXPECT_EQ(CharInsert(task, DataLine(3), ab, 75, 1), -1);
-    EXPECT_EQ(ts.LastMessage(), "CHAR80:  Not allowed to insert chars in line number field, use overtype.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHAR80:  Not allowed to insert chars in line number field, use overtype.");
 }
 
 TEST_F(CharEditTest, StandardNumbersFullTextSegment) {
@@ -220,7 +229,8 @@ TEST_F(CharEditTest, StandardNumbersFullTextSegment) {
     At(1, 10);
     Type("a");
     EXPECT_EQ(Text(1), full + "00010000");
-    EXPECT_EQ(ts.LastMessage(), "CHAR75:  Insert would exceed maximum record length or overrun line number field.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHAR75:  Insert would exceed maximum record length or overrun line number field.");
     // With NUMAUTO off the number columns are their own segment.
     Make({Std80("abc", "0001000 ")});
     StandardNumbered(task, 0);
@@ -236,8 +246,10 @@ TEST_F(CharEditTest, CobolNumbersOnVariableFile) {
     EXPECT_EQ(CharInsert(task, DataLine(1), reinterpret_cast<const unsigned char*>("X"), 8, 1), 0);
     EXPECT_EQ(Text(1).substr(0, 20), "000100 XMOVE A TO B.");
     EXPECT_EQ(Text(1).size(), 1000u);
-    EXPECT_EQ(CharInsert(task, DataLine(1), reinterpret_cast<const unsigned char*>("X"), 1200, 1), -1);
-    EXPECT_EQ(ts.LastMessage(), "CHAR80:  Not allowed to insert chars in line number field, use overtype.");
+    EXPECT_EQ(CharInsert(task, DataLine(1), reinterpret_cast<const unsigned char*>("X"), 1200, 1),
+              -1);
+    EXPECT_EQ(ts.LastMessage(),
+              "CHAR80:  Not allowed to insert chars in line number field, use overtype.");
     EXPECT_EQ(CharDelete(task, DataLine(1), 8, 1), 0);
     EXPECT_EQ(Text(1).substr(0, 19), "000100 MOVE A TO B.");
 }
@@ -431,7 +443,10 @@ TEST_F(CharEditTest, KeystrokePrompt) {
     Type("xyz");
     EXPECT_TRUE(ts.Messages().empty());
     Type("w");
-    EXPECT_EQ(ts.LastMessage().rfind("CHAR25:  You requested to be prompted for a possible SAVE after 4 keystrokes", 0), 0u);
+    EXPECT_EQ(
+        ts.LastMessage().rfind(
+            "CHAR25:  You requested to be prompted for a possible SAVE after 4 keystrokes", 0),
+        0u);
     ts.ClearMessages();
     Type("abc");
     EXPECT_TRUE(ts.Messages().empty());

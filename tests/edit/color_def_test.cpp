@@ -1,7 +1,6 @@
 // Colorization definitions: reading .clr files as users write them, the messages for bad ones,
 // writing them back without loss, and the palette entries.
 #include "core/edit/color_def.h"
-#include "core/session/color_selectors.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/color_selectors.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
@@ -442,7 +442,7 @@ TEST_F(ClrDefTest, PaletteEntriesTakeTheirDefaults) {
     // The variables keep Windows values (0x00BBGGRR); the session palette is 0xRRGGBB.
     EXPECT_EQ(SessionGetPaletteColor(s, 5), 0x808000u);  // 128,128,0
     EXPECT_EQ(SessionGetPaletteColor(s, 9), 0x408080u);  // 64,128,128
-    EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.03"), "255");  // a set value is kept
+    EXPECT_EQ(VarGet(s, "ZCOLOR.PALETTE.03"), "255");    // a set value is kept
     EXPECT_EQ(SessionGetPaletteColor(s, 3), 0xFF0000u);  // red
     EXPECT_EQ(PaletteEntryGet(s, 0, 16), -1);
     EXPECT_EQ(PaletteEntryGet(s, 0, -1), -1);

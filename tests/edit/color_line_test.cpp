@@ -181,7 +181,8 @@ TEST_F(ClrLineTest, ChangesToTheDefinitionTakeEffect) {
 }
 
 TEST_F(ClrLineTest, ShippedCDefinitionColoursSource) {
-    VarSet(t.session(), "ZPATH.COLORIZATION", std::string(VEK_SOURCE_DIR) + "/data/common/Profiles");
+    VarSet(t.session(), "ZPATH.COLORIZATION",
+           std::string(VEK_SOURCE_DIR) + "/data/common/Profiles");
     def.reset(ClrDefRead(t.session(), "C"));
     ASSERT_NE(def, nullptr);
     std::vector<uint8_t> colors(40);

@@ -1,20 +1,21 @@
 // Colouring the lines of a task from its profile's colorization: a profile's Color key loads the
 // definition, a changed line is coloured again through the line module, spans carry from line to
 // line, background work and browse tasks get what the Part gives them.
+#include "core/edit/color_task.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/edit/color_table.h"
-#include "core/session/editstate.h"
 #include "core/edit/line.h"
-#include "core/edit/color_task.h"
 #include "core/edit/linelist.h"
 #include "core/edit/lineops.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"
+#include "core/session/editstate.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
@@ -32,7 +33,7 @@ constexpr uint8_t kWord = 0xA3;
 constexpr uint8_t kSpan = 0x43;
 
 class LineColorTest : public ::testing::Test {
-protected:
+   protected:
     TestSession ts;
     Task* task = nullptr;
 
@@ -55,7 +56,7 @@ protected:
     std::vector<uint8_t> Colors(int n) const {
         const LineRecord* l = TaskGetDataLine(task, n);
         return LineColorBuf(l) ? std::vector<uint8_t>(LineColorBuf(l), LineColorBuf(l) + l->length)
-                           : std::vector<uint8_t>();
+                               : std::vector<uint8_t>();
     }
 
     void TearDown() override { TaskRecordFree(task); }

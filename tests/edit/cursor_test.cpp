@@ -19,7 +19,9 @@ struct Marks {
     int from, to;
     bool operator==(const Marks&) const = default;
 };
-Marks MarksOf(const LineRecord* l) { return {LineGetSelStart(l), LineGetSelEnd(l)}; }
+Marks MarksOf(const LineRecord* l) {
+    return {LineGetSelStart(l), LineGetSelEnd(l)};
+}
 
 TEST_F(CursorTest, TabMovesToTheNextStopOrTheNextRow) {
     Make({"a line of text that is long enough", "next"});
@@ -210,10 +212,12 @@ TEST_F(CursorTest, SelectionRefusals) {
     LineCmdFieldSet(task, DataLine(4), "D");
     TaskLineCmdAdd(task, DataLine(4));
     Key(UIK_RIGHT, UIM_SHIFT);
-    EXPECT_EQ(ts.LastMessage(), "DLM95:  Selection is not allowed when unprocessed line commands are present.");
+    EXPECT_EQ(ts.LastMessage(),
+              "DLM95:  Selection is not allowed when unprocessed line commands are present.");
     Lumira();
     Key(UIK_DOWN, UIM_SHIFT);
-    EXPECT_EQ(ts.LastMessage(), "WMCMD5:  Selection is not allowed when unprocessed line commands are present.");
+    EXPECT_EQ(ts.LastMessage(),
+              "WMCMD5:  Selection is not allowed when unprocessed line commands are present.");
     EXPECT_EQ(Col(), 3);
     EXPECT_FALSE(TaskHasSelection(task));
 }
@@ -232,7 +236,8 @@ TEST_F(CursorTest, CtrlArrowsByArrowKeyMode) {
     Key(UIK_DOWN, UIM_CTRL);
     EXPECT_EQ(TaskGetCursorLine(task)->kind, LineKind::BOF);
     Key(UIK_DOWN, UIM_CTRL | UIM_SHIFT);
-    EXPECT_EQ(ts.LastMessage(), "WMCMD15:  CTRL+Shift+DownArrow has no meaning in ArrowKeyMode=WINDOWS.");
+    EXPECT_EQ(ts.LastMessage(),
+              "WMCMD15:  CTRL+Shift+DownArrow has no meaning in ArrowKeyMode=WINDOWS.");
     At(1, 6);
     Key(UIK_LEFT, UIM_CTRL);
     EXPECT_EQ(Col(), 5);
@@ -336,7 +341,7 @@ TEST_F(CursorTest, MouseClickBelowTheLastLine) {
     s()->edit.charWidth = 8;
     s()->edit.lineHeight = 16;
     CursorFromPoint(s(), task, 2 + 8 * 12, 2 + 16 * 14);  // column 13, row 15
-    EXPECT_EQ(RowNow(), 5);  // the Bottom of File line
+    EXPECT_EQ(RowNow(), 5);                               // the Bottom of File line
     EXPECT_EQ(task->cursorCol, 13);
     task->prof.maxRecLen = 3;
     CursorFromPoint(s(), task, 2 + 8 * 30, 2 + 16 * 1);

@@ -14,16 +14,20 @@ namespace {
 
 using RowsTest = EditTest;
 
-std::string Marker(int count) { return " " + std::to_string(count) + " lines excluded "; }
+std::string Marker(int count) {
+    return " " + std::to_string(count) + " lines excluded ";
+}
 
 // A window in which a marker's text stands alone: 19 columns after the line-command area.
 constexpr int kNarrow = 7 + 19;
 
 TEST_F(RowsTest, RowsFollowTheTopLine) {
     Make(Numbered(100), 5);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", "line 2", "line 3", "line 4"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", "line 2", "line 3",
+                                                "line 4"}));
     TaskSetTopLine(task, DataLine(98));
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"line 98", "line 99", "line 100", "*** Bottom of File ***"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"line 98", "line 99", "line 100",
+                                                "*** Bottom of File ***"}));
     EXPECT_EQ(FrameGetLastLine(task)->kind, LineKind::BOF);
     EXPECT_EQ(FrameGetLineRow(task, DataLine(99)), 2);
     EXPECT_EQ(FrameGetLineRow(task, DataLine(1)), 0);
@@ -146,8 +150,9 @@ TEST_F(ExcludeTest, OneLineInTheMiddle) {
     Make(Numbered(5), 20, kNarrow);
     LineExclude(task, DataLine(3));
     ExcludedMarkersRebuild(task);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", "line 2", Marker(1),
-                                                "line 4", "line 5", "*** Bottom of File ***"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"*** Top of File ***", "line 1", "line 2", Marker(1),
+                                        "line 4", "line 5", "*** Bottom of File ***"}));
     EXPECT_EQ(DataLine(3)->prev->kind, LineKind::EXCLUDED);
     EXPECT_FALSE(task->modified);
     LineUnexclude(task, DataLine(3));
@@ -181,8 +186,8 @@ TEST_F(ExcludeTest, RunsMergeWhenTheLineBetweenIsHidden) {
     LineExclude(task, DataLine(4));
     ExcludedMarkersRebuild(task);
     EXPECT_EQ(CountMarkers(task), 1);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", Marker(5), "line 7",
-                                                "*** Bottom of File ***"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", Marker(5),
+                                                "line 7", "*** Bottom of File ***"}));
 }
 
 TEST_F(ExcludeTest, MarkerWithPendingMoveKeepsItsBlock) {
@@ -234,7 +239,8 @@ TEST_F(ExcludeTest, LongHiddenRunIsSteppedOverWhole) {
     Make(Numbered(5000), 4, kNarrow);
     for (int i = 2; i <= 4999; ++i) LineExclude(task, DataLine(i));
     ExcludedMarkersRebuild(task);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", Marker(4998), "line 5000"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 1", Marker(4998),
+                                                "line 5000"}));
     // The marker's run is still known after a rebuild that changes nothing.
     FrameRebuild(task);
     EXPECT_EQ(Row(4), "line 5000");
@@ -321,8 +327,9 @@ TEST_F(PrintScreenTest, WritesPrintsAndRemovesTheWorkFile) {
     EXPECT_FALSE(std::filesystem::exists(temp + "/VEKPrntScr.txt"));
     VarSet(s(), "ZPATH.TEMP", ts.root() + "/missing");
     EXPECT_EQ(PrintScreen(task), -1);
-    EXPECT_EQ(ts.LastMessage(), "PrntScr:  Unable to open temp file for current screen content.\n\nFile: " +
-                                    ts.root() + "/missing/VEKPrntScr.txt");
+    EXPECT_EQ(ts.LastMessage(),
+              "PrntScr:  Unable to open temp file for current screen content.\n\nFile: " +
+                  ts.root() + "/missing/VEKPrntScr.txt");
 }
 
 using ColorTableTest = EditTest;
@@ -347,9 +354,10 @@ TEST_F(ColorTableTest, LoadsPaletteAndElements) {
     ColorSelectorGet(s(), CLR_EDIT_TEXT, &fg, &bg);
     EXPECT_EQ(fg, 0);
     EXPECT_EQ(bg, 3);
-    EXPECT_EQ(ts.LastMessage(),
-              "For color selector 0, FG = 5, BG = 5\n\nNot allowed to set 'Foreground' color equal to "
-              "'Background' color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "For color selector 0, FG = 5, BG = 5\n\nNot allowed to set 'Foreground' color equal to "
+        "'Background' color.\n\nDefault color set:  FG = 0(Black), BG = 3(White)");
     EXPECT_TRUE(task->repaintNeeded);
     EXPECT_EQ(ColorSelectorSet(s(), CLR_HEX_LINE, 16, 1), -1);
     EXPECT_EQ(ts.LastMessage(), "'HEX LINE' foreground color must be between 0 and 15.");
@@ -367,7 +375,8 @@ TEST(TaskBarTest, SingleShortNameShowsWholeAndHidesTheRest) {
     EXPECT_EQ(bar.width, 800);
     EXPECT_EQ(bar.buttons[0].text, "PROG1.cbl");
     EXPECT_EQ(bar.buttons[0].width, 11 * 8 + 4 * 4);
-    for (int i = 1; i < kTaskBarButtons; ++i) EXPECT_EQ(bar.buttons[static_cast<size_t>(i)].width, 0);
+    for (int i = 1; i < kTaskBarButtons; ++i)
+        EXPECT_EQ(bar.buttons[static_cast<size_t>(i)].width, 0);
 }
 
 TEST(TaskBarTest, ButtonsStartAtTheCurrentTaskAndShareTheWidth) {

@@ -11,7 +11,9 @@ namespace {
 
 using LineTest = EditTest;
 
-std::string Bytes(const LineRecord* l) { return std::string(LineView(l)); }
+std::string Bytes(const LineRecord* l) {
+    return std::string(LineView(l));
+}
 
 TEST_F(LineTest, TextBufAllocRefusesLengthsOutsideTheRecordLimit) {
     Make({});
@@ -19,11 +21,13 @@ TEST_F(LineTest, TextBufAllocRefusesLengthsOutsideTheRecordLimit) {
     EXPECT_EQ(TextBufAlloc(task, &cap, 128001), nullptr);
     EXPECT_EQ(cap, 0);
     EXPECT_EQ(ts.LastMessage(),
-              "TEXTBUF5:  TextBufAlloc: length requested 128001, must be between 1 and 128000, can not continue.");
+              "TEXTBUF5:  TextBufAlloc: length requested 128001, must be between 1 and 128000, can "
+              "not continue.");
     s()->edition = "Lumira";
     EXPECT_EQ(TextBufAlloc(task, &cap, 0), nullptr);
     EXPECT_EQ(ts.LastMessage(),
-              "TEXTBUF5:  TextBufAlloc length requested 0, must be between 1 and 128000, can not continue.");
+              "TEXTBUF5:  TextBufAlloc length requested 0, must be between 1 and 128000, can not "
+              "continue.");
     ts.ClearMessages();
     unsigned char* big = TextBufAlloc(task, &cap, 128000);
     ASSERT_NE(big, nullptr);
@@ -120,7 +124,7 @@ TEST_F(LineTest, SelectedColumns) {
     EXPECT_EQ(LineGetSelEnd(l), 5);
     LineSetSelStart(l, 4);  // clears the end
     EXPECT_EQ(LineGetSelEnd(l), 0);
-    LineSetSelEnd(l, 2);    // before the start: both go
+    LineSetSelEnd(l, 2);  // before the start: both go
     EXPECT_EQ(LineGetSelStart(l), 0);
     EXPECT_EQ(LineGetSelEnd(l), 0);
 }
@@ -135,8 +139,9 @@ TEST_F(LineTest, PaddingUsesTheFilesBlankForDataLines) {
     ASSERT_EQ(LinePad(task, note, 3), 0);
     EXPECT_EQ(Bytes(note), "n  ");
     EXPECT_EQ(LinePadToMaxRecLen(task, note), -1);
-    EXPECT_EQ(ts.LastMessage(),
-              "LINE72:  ERROR: function 'LinePadToMaxRecLen()' can only be applied to line type TEXT.");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "LINE72:  ERROR: function 'LinePadToMaxRecLen()' can only be applied to line type TEXT.");
     LineFree(task, note);
     task->prof.maxRecLen = 10;
     ASSERT_EQ(LinePadToMaxRecLen(task, l), 0);
@@ -174,7 +179,11 @@ TEST_F(LineTest, ExcludedMarkerLayout) {
     struct Case {
         int width, left, right;
         bool alone;
-    } cases[] = {{41, 11, 12, false}, {40, 11, 11, false}, {20, 1, 1, false}, {19, 0, 0, true}, {5, 0, 0, true}};
+    } cases[] = {{41, 11, 12, false},
+                 {40, 11, 11, false},
+                 {20, 1, 1, false},
+                 {19, 0, 0, true},
+                 {5, 0, 0, true}};
     for (const Case& c : cases) {
         ASSERT_EQ(ExcludedMarkerSet(task, m, c.width, 7), 0);
         std::string want = std::string(static_cast<size_t>(c.left), '-') + " 7 lines excluded " +
@@ -255,11 +264,12 @@ TEST_F(LineTest, Overlay) {
     EXPECT_EQ(Bytes(DataLine(1)), "ABCD");
     EXPECT_EQ(LineOverlay(task, DataLine(3), DataLine(2)), -1);  // X against B
     EXPECT_EQ(Bytes(DataLine(3)), "AXCD");
-    EXPECT_EQ(LineOverlay(task, DataLine(4), DataLine(5)), 0);   // target padded first
+    EXPECT_EQ(LineOverlay(task, DataLine(4), DataLine(5)), 0);  // target padded first
     EXPECT_EQ(Bytes(DataLine(4)), "12");
     task->prof.boundsLeft = 5;
     EXPECT_EQ(LineOverlay(task, DataLine(1), DataLine(5)), -1);
-    EXPECT_EQ(ts.LastMessage(), "LINE40:  Overlay text is not within current bounds, command ignored.");
+    EXPECT_EQ(ts.LastMessage(),
+              "LINE40:  Overlay text is not within current bounds, command ignored.");
     ts.ClearMessages();
     EXPECT_EQ(LineOverlay(task, DataLine(1), DataLine(5)), -1);
     EXPECT_TRUE(ts.Messages().empty());  // once in a program run
@@ -273,10 +283,12 @@ TEST_F(LineTest, JoinRefusals) {
         const char* message;
     } cases[] = {
         {"abc", "def", "D", "LINE45:  Second line has pending line command, can't join."},
-        {"abc", "", nullptr, "LINE65:  First or second line has no text within bounds, can't join."},
+        {"abc", "", nullptr,
+         "LINE65:  First or second line has no text within bounds, can't join."},
         {"   ", "def", nullptr, "LINE60:  First line has no text within bounds, can't join."},
         {"abc", "    ", nullptr, "LINE55:  Second line has no text within bounds, can't join."},
-        {"abcdef", "ghij", nullptr, "LINE50:  Joined text would be beyond right bound, can't join."},
+        {"abcdef", "ghij", nullptr,
+         "LINE50:  Joined text would be beyond right bound, can't join."},
     };
     for (const Case& c : cases) {
         Make({c.first, c.second});
@@ -326,7 +338,7 @@ TEST_F(LineTest, JoinOfNumberedLinesKeepsTextBeyondTheRightBound) {
 
 // Sequence numbers: a COBOL file numbered in columns 1-6.
 class SeqNumTest : public EditTest {
-protected:
+   protected:
     void MakeNumbered(const std::vector<std::string>& lines, bool ebcdic = false) {
         Make(lines);
         NumberCobol();
@@ -352,7 +364,8 @@ TEST_F(SeqNumTest, InsertedBetween100And200Gets110) {
 TEST_F(SeqNumTest, GapOfOneRenumbersFollowingLinesWhileOutOfOrder) {
     MakeNumbered({"000100 A", "000101 B", "000102 C", "000300 D"});
     InsertBefore(2);
-    EXPECT_EQ(Data(), (std::vector<std::string>{"000100 A", "000101", "000102 B", "000202 C", "000300 D"}));
+    EXPECT_EQ(Data(),
+              (std::vector<std::string>{"000100 A", "000101", "000102 B", "000202 C", "000300 D"}));
 }
 
 TEST_F(SeqNumTest, EbcdicDigits) {
@@ -368,10 +381,8 @@ TEST_F(SeqNumTest, StepsByGapAndIncrement) {
         int stepdown;
         const char* want;
     } cases[] = {
-        {"000100", "000500", 0, "000200"},
-        {"000100", "000150", 0, "000110"},
-        {"000100", "000105", 0, "000101"},
-        {"000100", "000500", 50, "000150"},
+        {"000100", "000500", 0, "000200"}, {"000100", "000150", 0, "000110"},
+        {"000100", "000105", 0, "000101"}, {"000100", "000500", 50, "000150"},
         {"000100", "000050", 0, "000200"},  // out of order: the increment
         {nullptr, "000500", 0, "000100"},   // no previous number: NumberStart
     };

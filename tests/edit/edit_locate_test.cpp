@@ -124,7 +124,8 @@ TEST_F(LocateTest, LiteralNumberSearchesTheNumberColumns) {
     EXPECT_EQ(LocateEntry(s(), task, "200"), 0);
     EXPECT_EQ(Row(1), "000200 B");
     EXPECT_EQ(LocateEntry(s(), task, "2"), -1);
-    EXPECT_EQ(ts.LastMessage(), "LINE132:  Literal line number '2' not found in columns  1  through  6");
+    EXPECT_EQ(ts.LastMessage(),
+              "LINE132:  Literal line number '2' not found in columns  1  through  6");
 }
 
 TEST_F(LocateTest, NoOperandRunsTheDialogAndChangesNothing) {

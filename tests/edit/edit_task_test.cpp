@@ -33,8 +33,10 @@ TEST_F(TaskTest, FileNameParts) {
         const char* name;
         const char* ext;
     } cases[] = {
-        {"/a/b/prog", "prog", ""}, {"/a/prog.tar.gz", "prog.tar.gz", "tar.gz"},
-        {"/a/.profile", ".profile", ""}, {"noslash.txt", "", ""},
+        {"/a/b/prog", "prog", ""},
+        {"/a/prog.tar.gz", "prog.tar.gz", "tar.gz"},
+        {"/a/.profile", ".profile", ""},
+        {"noslash.txt", "", ""},
     };
     Make({});
     for (const Case& c : cases) {
@@ -78,7 +80,8 @@ TEST_F(TaskTest, InsertBeforeTheTopLineMakesItTheTop) {
     TaskLineInsert(task, DataLine(3), l);
     EXPECT_EQ(TaskGetTopLine(task), l);
     EXPECT_TRUE(task->modified);
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "in", "line 3", "line 4", "line 5"}));
+    EXPECT_EQ(Data(),
+              (std::vector<std::string>{"line 1", "line 2", "in", "line 3", "line 4", "line 5"}));
 }
 
 TEST_F(TaskTest, DeleteFromTopOfFileCountsItButKeepsIt) {
@@ -91,7 +94,8 @@ TEST_F(TaskTest, DeleteFromTopOfFileCountsItButKeepsIt) {
     EXPECT_EQ(TaskLinesDelete(task, DataLine(2), 10, true, false), 2);
     EXPECT_EQ(Data(), (std::vector<std::string>{"line 3"}));
     EXPECT_EQ(task->last->kind, LineKind::BOF);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 3", "*** Bottom of File ***"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"*** Top of File ***", "line 3",
+                                                "*** Bottom of File ***"}));
 }
 
 TEST_F(TaskTest, DeletingTheTopLineMovesTheTopDown) {
@@ -197,8 +201,8 @@ TEST_F(TaskTest, HexRowsFollowEveryLineButTheLast) {
     }
     using K = LineKind;
     EXPECT_EQ(kinds, (std::vector<K>{K::TOF, K::HEXROW1, K::HEXROW2, K::HEXSEP, K::DATA, K::HEXROW1,
-                                     K::HEXROW2, K::HEXSEP, K::DATA, K::HEXROW1, K::HEXROW2, K::HEXSEP,
-                                     K::BOF}));
+                                     K::HEXROW2, K::HEXSEP, K::DATA, K::HEXROW1, K::HEXROW2,
+                                     K::HEXSEP, K::BOF}));
     EXPECT_FALSE(shown[9]);  // the hidden line's rows are hidden too
     EXPECT_FALSE(task->modified);
     TaskSetTopLine(task, task->first->next);  // a hex row on top

@@ -1,6 +1,8 @@
 // FIND, CHANGE, EXCLUDE, RFIND, RCHANGE, FLIP and FUZZYDATE run as a user types them on tasks
 // built from lines in memory: where the cursor lands, which lines change, show or hide, and the
 // messages.
+#include "core/edit/find_cmd.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
-#include "core/edit/find_cmd.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -27,7 +28,7 @@
 namespace {
 
 class FindCmd : public EditTest {
-protected:
+   protected:
     void SetUp() override { OptionsEditorRead(s()); }  // the editor options with their defaults
 
     // A task of the lines with bounds 1..80 in records of at most 80 bytes.
@@ -215,7 +216,8 @@ TEST_F(FindCmd, OperandErrorsGiveTheirMessages) {
         {"FIND abc 0", "FIND165:  can't specify column 0."},
         {"FIND abc 1 2 3", "FIND160:  too many columns specified."},
         {"FIND X'C1C'", "FIND135:  bad or unpaired hex digit, valid range 0..F."},
-        {"FIND " + std::string(256, 'a'), "FIND95:  parameter string too long, must be <= 255 characters."},
+        {"FIND " + std::string(256, 'a'),
+         "FIND95:  parameter string too long, must be <= 255 characters."},
         {"FIND abc xyz", "FIND195:  FIND, too many strings."},
         {"FIND abc .NO", "FIND185:  Label '.NO' not found."},
         {"FIND ''", "FIND180:  string length 0, may need to be enclosed in quotes"},
@@ -315,7 +317,8 @@ TEST_F(FindCmd, ChangeRefusals) {
               "FIND170:  Expected 2 string parameters, got 1 string parameters.\n\nIf you "
               "specified a string starting with a period, put it in quotes.");
     Cmd("CHANGE abc X''");
-    EXPECT_EQ(Last(), "FIND65:  String2 null, use QUOTE/QUOTE to indicate null string, CHANGE ignored.");
+    EXPECT_EQ(Last(),
+              "FIND65:  String2 null, use QUOTE/QUOTE to indicate null string, CHANGE ignored.");
     EXPECT_EQ(Data(), (std::vector<std::string>{"abc"}));
     Cmd("CHANGE abc ''");
     EXPECT_EQ(Data(), (std::vector<std::string>{""}));
@@ -329,7 +332,8 @@ TEST_F(FindCmd, ChangeRefusals) {
     Lines({"a        x"});
     task->prof.boundsRight = 10;
     Cmd("CHANGE a bb");
-    EXPECT_EQ(Last(), "FIND210:  BOUNDS error, change would cause non-blank to move past right bound.");
+    EXPECT_EQ(Last(),
+              "FIND210:  BOUNDS error, change would cause non-blank to move past right bound.");
     EXPECT_TRUE(DataLine(1)->errorFlag);
     EXPECT_FALSE(DataLine(1)->changed);
     EXPECT_EQ(Data(), (std::vector<std::string>{"a        x"}));

@@ -1,5 +1,7 @@
 // Matching FIND strings in a line: case rules, hex, pictures, word boundaries, end of line,
 // columns, both directions, and the texts of a search that finds nothing.
+#include "core/edit/find_match.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "core/edit/find_parms.h"
-#include "core/edit/find_match.h"
 #include "core/session/session.h"
 #include "tests/support/findtest.h"
 #include "tests/support/harness.h"
@@ -15,7 +16,7 @@
 namespace {
 
 class Search : public ::testing::Test {
-protected:
+   protected:
     TestSession t;
     Session* s = t.session();
     FindTaskStub task;  // bounds 1..80
@@ -64,7 +65,10 @@ TEST_F(Search, TableOfMatches) {
         {"abc WORD", "abcd", 0},
         {"abc WORD", "xabc", 0},
         {"abc WORD", "abcd abc", 6},
-        {"abc WORD", "x\xE9" "abc", 0},  // bytes from 0x80 up are word characters
+        {"abc WORD",
+         "x\xE9"
+         "abc",
+         0},  // bytes from 0x80 up are word characters
         // PREFIX: a word begins with it and goes on.
         {"abc PREFIX", "abcd", 1},
         {"abc PREFIX", "abc", 0},
@@ -166,15 +170,14 @@ TEST_F(Search, PictureCharacters) {
         int result;
     };
     const std::vector<Case> cases = {
-        {false, '7', '#', 1}, {false, 'a', '#', 0}, {false, 'q', '@', 1}, {false, 'Q', '@', 1},
-        {false, '1', '@', 0}, {false, 'q', '<', 1}, {false, 'Q', '<', 0}, {false, 'Q', '>', 1},
-        {false, '-', '$', 1}, {false, ' ', '$', 0}, {false, 'a', '$', 0}, {false, 'x', '-', 1},
-        {false, '5', '-', 0}, {false, 0x1F, '.', 1}, {false, 0x80, '.', 1}, {false, 'a', '.', 0},
-        {false, 0x00, '=', 1}, {false, ' ', '^', 0}, {false, 'x', '^', 1}, {false, 'B', 'b', 1},
-        {false, 'c', 'b', 0},
-        {true, 0xF7, '#', 1}, {true, '7', '#', 0}, {true, 0x81, '<', 1}, {true, 0xC1, '>', 1},
-        {true, 0xC1, '@', 1}, {true, 0x40, '^', 0}, {true, 0x20, '^', 1}, {true, 0x40, '$', 0},
-        {true, 0x81, 0xC1, 1}, {true, 0x82, 0xC1, 0},
+        {false, '7', '#', 1},  {false, 'a', '#', 0},  {false, 'q', '@', 1},  {false, 'Q', '@', 1},
+        {false, '1', '@', 0},  {false, 'q', '<', 1},  {false, 'Q', '<', 0},  {false, 'Q', '>', 1},
+        {false, '-', '$', 1},  {false, ' ', '$', 0},  {false, 'a', '$', 0},  {false, 'x', '-', 1},
+        {false, '5', '-', 0},  {false, 0x1F, '.', 1}, {false, 0x80, '.', 1}, {false, 'a', '.', 0},
+        {false, 0x00, '=', 1}, {false, ' ', '^', 0},  {false, 'x', '^', 1},  {false, 'B', 'b', 1},
+        {false, 'c', 'b', 0},  {true, 0xF7, '#', 1},  {true, '7', '#', 0},   {true, 0x81, '<', 1},
+        {true, 0xC1, '>', 1},  {true, 0xC1, '@', 1},  {true, 0x40, '^', 0},  {true, 0x20, '^', 1},
+        {true, 0x40, '$', 0},  {true, 0x81, 0xC1, 1}, {true, 0x82, 0xC1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ebcdic << " " << int(c.text) << " " << c.pic);
@@ -189,7 +192,7 @@ TEST_F(Search, EbcdicLinesMatchInTheirOwnCharacterSet) {
     EXPECT_EQ(Next(TestCodepage::Ebcdic("xABCx")), 2);
     Parse("abc WORD");
     EXPECT_EQ(Next(TestCodepage::Ebcdic("xabc abc.")), 6);  // EBCDIC blank and period end words
-    Parse("P'a#'");  // the literal is compared in EBCDIC
+    Parse("P'a#'");                                         // the literal is compared in EBCDIC
     EXPECT_EQ(Next(TestCodepage::Ebcdic("xxA1")), 3);
     Parse("X'C1'");
     EXPECT_EQ(Next("\x81\xC1"), 2);
@@ -199,8 +202,8 @@ TEST_F(Search, EbcdicLinesMatchInTheirOwnCharacterSet) {
 TEST_F(Search, AgreesWithAPlainScanOnRandomLines) {
     std::mt19937 rng(7);
     const char alphabet[] = "aAbB ,";
-    for (const char* operands : {"ab", "C'aB'", "'a b'", "ab WORD", "ab PREFIX", "ba SUFFIX",
-                                 "P'@-'", "a"}) {
+    for (const char* operands :
+         {"ab", "C'aB'", "'a b'", "ab WORD", "ab PREFIX", "ba SUFFIX", "P'@-'", "a"}) {
         Parse(operands);
         for (int round = 0; round < 300; ++round) {
             std::string line(static_cast<size_t>(rng() % 40), ' ');
@@ -210,7 +213,8 @@ TEST_F(Search, AgreesWithAPlainScanOnRandomLines) {
             auto plain = [&](int col) {  // 1-based
                 if (col < 1 || col + m.len - 1 > n) return false;
                 for (int j = 0; j < m.len; ++j) {
-                    const unsigned char b = static_cast<unsigned char>(line[static_cast<size_t>(col - 1 + j)]);
+                    const unsigned char b =
+                        static_cast<unsigned char>(line[static_cast<size_t>(col - 1 + j)]);
                     const unsigned char sb = static_cast<unsigned char>(p.string1[j]);
                     bool ok = p.picture1 ? PictureCharMatch(false, b, sb) != 0
                               : p.exact1 ? b == sb
@@ -219,17 +223,22 @@ TEST_F(Search, AgreesWithAPlainScanOnRandomLines) {
                     if (!ok) return false;
                 }
                 auto delim = [&](int c) {
-                    const unsigned char b = static_cast<unsigned char>(line[static_cast<size_t>(c - 1)]);
+                    const unsigned char b =
+                        static_cast<unsigned char>(line[static_cast<size_t>(c - 1)]);
                     return b == ' ' || b == ',';
                 };
                 const bool before = col == 1 || delim(col - 1);
                 const bool afterMissing = col + m.len > n;
                 const bool after = afterMissing || delim(col + m.len);
                 switch (p.matchKind) {
-                case FIND_MATCH_WORD: return before && after;
-                case FIND_MATCH_PREFIX: return before && !afterMissing && !delim(col + m.len);
-                case FIND_MATCH_SUFFIX: return col > 1 && !delim(col - 1) && after;
-                default: return true;
+                    case FIND_MATCH_WORD:
+                        return before && after;
+                    case FIND_MATCH_PREFIX:
+                        return before && !afterMissing && !delim(col + m.len);
+                    case FIND_MATCH_SUFFIX:
+                        return col > 1 && !delim(col - 1) && after;
+                    default:
+                        return true;
                 }
             };
             int expectNext = 0, expectPrev = 0;

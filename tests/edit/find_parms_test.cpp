@@ -1,11 +1,12 @@
 // FIND, CHANGE and EXCLUDE operands: what an operand text parses into, the messages of bad
 // operands, and what is remembered for RFIND, RCHANGE and "*".
+#include "core/edit/find_parms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/edit/find_parms.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/support/findtest.h"
@@ -13,11 +14,15 @@
 
 namespace {
 
-std::string S1(const FindParms& p) { return std::string(p.string1, static_cast<size_t>(p.len1)); }
-std::string S2(const FindParms& p) { return std::string(p.string2, static_cast<size_t>(p.len2)); }
+std::string S1(const FindParms& p) {
+    return std::string(p.string1, static_cast<size_t>(p.len1));
+}
+std::string S2(const FindParms& p) {
+    return std::string(p.string2, static_cast<size_t>(p.len2));
+}
 
 class FindParse : public ::testing::Test {
-protected:
+   protected:
     TestSession t;
     Session* s = t.session();
     FindTaskStub task;  // bounds 1..80, record length 80
@@ -220,8 +225,8 @@ TEST_F(FindParse, TypedOperandsAreRemembered) {
     EXPECT_EQ(VarGet(s, "ZFIND.SAVE"), "");
 
     ASSERT_EQ(task.Change(s, &p, "X'c1c2' 'it''s'"), -1);  // three strings
-    EXPECT_EQ(VarGet(s, "ZFIND.SAVE"), "");                 // also emptied after an error
-    EXPECT_EQ(task.lastFindParms, "abc ALL");               // nothing remembered
+    EXPECT_EQ(VarGet(s, "ZFIND.SAVE"), "");                // also emptied after an error
+    EXPECT_EQ(task.lastFindParms, "abc ALL");              // nothing remembered
 
     ASSERT_EQ(task.Change(s, &p, "X'c1c2' \"it's\" ALL"), 0);
     EXPECT_EQ(task.lastChangeParms, "X'c1c2' \"it's\" ALL");
@@ -276,11 +281,11 @@ TEST_F(FindParse, RememberedStringsReadBackExactly) {
         int exact1;
     };
     const std::vector<Case> cases = {
-        {"a'b\"c q", "a'b\"c", "q", 0},               // a word holding both quotes
-        {"X'27227A' q", "'\"z", "q", 1},              // hex holding both quotes
+        {"a'b\"c q", "a'b\"c", "q", 0},   // a word holding both quotes
+        {"X'27227A' q", "'\"z", "q", 1},  // hex holding both quotes
         {"\"it's\" 'say \"hi\"'", "it's", "say \"hi\"", 0},
         {"C\"it's\" x'00'", "it's", std::string(1, '\0'), 1},
-        {"all\"' b'\"", "all\"'", "b'\"", 0},       // not the keyword ALL once read back
+        {"all\"' b'\"", "all\"'", "b'\"", 0},  // not the keyword ALL once read back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,16 +1,17 @@
 // Line commands as a user types them: texts put over the line-number area of lines of a task held
 // in memory, then one Enter (LineCmdProcess); checked by the lines, the rows and the messages.
+#include "core/edit/linecmd.h"
+
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/edit/exclude.h"
-#include "core/edit/linecmd.h"
 #include "core/edit/linecmd_dispatch.h"
 #include "core/edit/taskprofile.h"
-#include "core/profiles/profile.h"
 #include "core/edit/undo.h"
+#include "core/profiles/profile.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
@@ -19,7 +20,7 @@
 namespace {
 
 class LineCmdTest : public EditTest {
-protected:
+   protected:
     void SetUp() override { s()->edition = "Lumira"; }
 
     // Types a command over the n-th data line (0: the Top of File line, -1: the Bottom of File).
@@ -55,7 +56,9 @@ protected:
         for (auto it = gone.rbegin(); it != gone.rend(); ++it) v.erase(v.begin() + (*it - 1));
         return v;
     }
-    static std::string Msg(const char* id, const std::string& text) { return std::string(id) + ":  " + text; }
+    static std::string Msg(const char* id, const std::string& text) {
+        return std::string(id) + ":  " + text;
+    }
 };
 
 // ---- parsing, the table, the order of one Enter ----
@@ -63,38 +66,71 @@ protected:
 struct TypedCase {
     const char* name;
     std::vector<std::pair<int, const char*>> typed;
-    std::vector<int> deleted;          // data lines gone afterwards (1-based, of Numbered(10))
+    std::vector<int> deleted;  // data lines gone afterwards (1-based, of Numbered(10))
     std::vector<std::string> messages;
 };
 
 TEST_F(LineCmdTest, TypedCommandsGiveLinesAndMessages) {
     const TypedCase cases[] = {
-        {"count before the verb", {{4, "5D"}}, {}, {Msg("LCMD5", "Correct format for line command:  VERBnnn")}},
-        {"count too large", {{4, "D100000"}}, {}, {Msg("LCMD5", "Invalid line command repeat count")}},
+        {"count before the verb",
+         {{4, "5D"}},
+         {},
+         {Msg("LCMD5", "Correct format for line command:  VERBnnn")}},
+        {"count too large",
+         {{4, "D100000"}},
+         {},
+         {Msg("LCMD5", "Invalid line command repeat count")}},
         {"largest count", {{4, "D99999"}}, {4, 5, 6, 7, 8, 9, 10}, {}},
-        {"unknown verb", {{2, "QQ"}, {5, "D"}}, {}, {Msg("LCMD5", "'QQ' is not a valid line command.")}},
+        {"unknown verb",
+         {{2, "QQ"}, {5, "D"}},
+         {},
+         {Msg("LCMD5", "'QQ' is not a valid line command.")}},
         {"lower case verb", {{3, "d2"}}, {3, 4}, {}},
         {"leading blanks", {{3, "  D"}}, {3}, {}},
         {"text after the count", {{3, "D2x"}}, {3, 4}, {}},
         {"delete with count", {{2, "D3"}}, {2, 3, 4}, {}},
         {"block delete", {{7, "DD"}, {3, "DD"}}, {3, 4, 5, 6, 7}, {}},
-        {"third CC", {{2, "CC"}, {4, "CC"}, {6, "CC"}},
+        {"third CC",
+         {{2, "CC"}, {4, "CC"}, {6, "CC"}},
          {},
          {Msg("LCMDDISP110",
               "CC line block already pending, do RESET or clear one of the CC line commands.")}},
         {"single in a pending block",
          {{2, "DD"}, {4, "D"}},
          {},
-         {Msg("LCMDDISP95",
-              "Line command 'D' on line 4 conflicts with line command 'DD' on line 2.\n\nManually "
-              "alter line command to clear conflict or use RESET to clear pending line commands.")}},
-        {"delete on Top of File", {{0, "D"}}, {}, {Msg("LCMDDISP5", "'D' not allowed on TOF Line..")}},
-        {"copy on Bottom of File", {{-1, "C"}}, {}, {Msg("LCMDDISP5", "'C' not allowed on BOF Line..")}},
-        {"label with Z", {{2, ".ZAP"}}, {}, {Msg("LCMDDISP10", "Label name must be a-z/A-Z chars, Z not allowed as first character.")}},
-        {"F off a marker", {{2, "F"}}, {}, {Msg("LCMDDISP20", "FIRST only allowed on excluded line.")}},
-        {"L off a marker", {{2, "L"}}, {}, {Msg("LCMDDISP30", "LAST only allowed on excluded line.")}},
-        {"S off a marker", {{2, "S"}}, {}, {Msg("LCMDDISP40", "S line command only allowed on exclude line.")}},
-        {"TF on Bottom of File", {{-1, "TF"}}, {}, {Msg("LCMDDISP5", "'TF' not allowed on BOF Line..")}},
+         {Msg(
+             "LCMDDISP95",
+             "Line command 'D' on line 4 conflicts with line command 'DD' on line 2.\n\nManually "
+             "alter line command to clear conflict or use RESET to clear pending line commands.")}},
+        {"delete on Top of File",
+         {{0, "D"}},
+         {},
+         {Msg("LCMDDISP5", "'D' not allowed on TOF Line..")}},
+        {"copy on Bottom of File",
+         {{-1, "C"}},
+         {},
+         {Msg("LCMDDISP5", "'C' not allowed on BOF Line..")}},
+        {"label with Z",
+         {{2, ".ZAP"}},
+         {},
+         {Msg("LCMDDISP10",
+              "Label name must be a-z/A-Z chars, Z not allowed as first character.")}},
+        {"F off a marker",
+         {{2, "F"}},
+         {},
+         {Msg("LCMDDISP20", "FIRST only allowed on excluded line.")}},
+        {"L off a marker",
+         {{2, "L"}},
+         {},
+         {Msg("LCMDDISP30", "LAST only allowed on excluded line.")}},
+        {"S off a marker",
+         {{2, "S"}},
+         {},
+         {Msg("LCMDDISP40", "S line command only allowed on exclude line.")}},
+        {"TF on Bottom of File",
+         {{-1, "TF"}},
+         {},
+         {Msg("LCMDDISP5", "'TF' not allowed on BOF Line..")}},
     };
     for (const TypedCase& c : cases) {
         Make(Numbered(10));
@@ -110,9 +146,12 @@ TEST_F(LineCmdTest, DeleteInsideAWaitingMoveBlockConflicts) {
     Enter({{3, "MM"}, {5, "MM"}});
     Enter({{4, "D"}});
     EXPECT_EQ(Data(), Numbered(10));
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMDDISP95",
-              "Line command 'D' on line 4 conflicts with line command 'MM' on line 3.\n\nManually "
-              "alter line command to clear conflict or use RESET to clear pending line commands.")});
+    EXPECT_EQ(
+        ts.Messages(),
+        std::vector<std::string>{Msg(
+            "LCMDDISP95",
+            "Line command 'D' on line 4 conflicts with line command 'MM' on line 3.\n\nManually "
+            "alter line command to clear conflict or use RESET to clear pending line commands.")});
     EXPECT_EQ(TaskGetCursorLine(task), DataLine(4));
     EXPECT_TRUE(TaskHasLineCmds(task));  // the refused D stays typed for the next Enter
 }
@@ -148,7 +187,8 @@ TEST_F(LineCmdTest, ExcludesRunAfterEverythingElse) {
 TEST_F(LineCmdTest, BrowseRefusesChangesAndRunsTheRest) {
     Make(Numbered(10), 20, 80, 'B');
     Enter({{2, "D"}, {5, "X"}});
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMD10", "In BROWSE, 'D' line command not allowed")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("LCMD10", "In BROWSE, 'D' line command not allowed")});
     EXPECT_EQ(Data(), Numbered(10));
     EXPECT_EQ(Shown(), Without(Numbered(10), {5}));
     EXPECT_EQ(Field(DataLine(2)), "");
@@ -158,7 +198,9 @@ TEST_F(LineCmdTest, BrowseRefusesChangesAndRunsTheRest) {
 TEST_F(LineCmdTest, SelectionMadeByZIgnoresLaterCommands) {
     Make(Numbered(10));
     Enter({{2, "Z2"}, {6, "D"}});
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMD20", "All line commands entered after Z or ZZ will be ignored.")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{
+                  Msg("LCMD20", "All line commands entered after Z or ZZ will be ignored.")});
     EXPECT_EQ(Data(), Numbered(10));
     EXPECT_EQ(TaskGetSelMode(task), SEL_WHOLELINE);
     EXPECT_EQ(TaskGetSelStartLine(task), DataLine(2));
@@ -177,29 +219,53 @@ TEST_F(LineCmdTest, CopyAndMoveToTheirDestinations) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"C after", {{2, "C"}, {4, "A"}},
-         {"line 1", "line 2", "line 3", "line 4", "line 2", "line 5"}, {}},
-        {"CC before", {{1, "CC"}, {2, "CC"}, {5, "B"}},
-         {"line 1", "line 2", "line 3", "line 4", "line 1", "line 2", "line 5"}, {}},
-        {"C with A3", {{5, "C"}, {1, "A3"}},
-         {"line 1", "line 5", "line 5", "line 5", "line 2", "line 3", "line 4", "line 5"}, {}},
+        {"C after",
+         {{2, "C"}, {4, "A"}},
+         {"line 1", "line 2", "line 3", "line 4", "line 2", "line 5"},
+         {}},
+        {"CC before",
+         {{1, "CC"}, {2, "CC"}, {5, "B"}},
+         {"line 1", "line 2", "line 3", "line 4", "line 1", "line 2", "line 5"},
+         {}},
+        {"C with A3",
+         {{5, "C"}, {1, "A3"}},
+         {"line 1", "line 5", "line 5", "line 5", "line 2", "line 3", "line 4", "line 5"},
+         {}},
         {"M after", {{1, "M"}, {3, "A"}}, {"line 2", "line 3", "line 1", "line 4", "line 5"}, {}},
-        {"MM before", {{4, "MM"}, {5, "MM"}, {1, "B"}},
-         {"line 4", "line 5", "line 1", "line 2", "line 3"}, {}},
-        {"A on line before CC", {{2, "A"}, {3, "CC"}, {4, "CC"}},
-         {"line 1", "line 2", "line 3", "line 4", "line 3", "line 4", "line 5"}, {}},
-        {"A on line before MM", {{2, "A"}, {3, "MM"}, {4, "MM"}},
-         {"line 1", "line 2", "line 3", "line 4", "line 5"}, {Msg("TASKBLK20", "M/MM invalid destination.")}},
-        {"CC around a B typed with it", {{2, "CC"}, {4, "CC"}, {3, "B"}},
+        {"MM before",
+         {{4, "MM"}, {5, "MM"}, {1, "B"}},
+         {"line 4", "line 5", "line 1", "line 2", "line 3"},
+         {}},
+        {"A on line before CC",
+         {{2, "A"}, {3, "CC"}, {4, "CC"}},
+         {"line 1", "line 2", "line 3", "line 4", "line 3", "line 4", "line 5"},
+         {}},
+        {"A on line before MM",
+         {{2, "A"}, {3, "MM"}, {4, "MM"}},
          {"line 1", "line 2", "line 3", "line 4", "line 5"},
-         {Msg("LCMDDISP95", "Line command 'CC' on line 2 conflicts with line command 'B' on line 3.\n\nManually alter line command to clear conflict or use RESET to clear pending line commands.")}},
-        {"A on Bottom of File", {{-1, "A"}, {1, "C"}},
-         {"line 1", "line 2", "line 3", "line 4", "line 5", "line 1"}, {}},
-        {"A on Top of File", {{0, "A"}, {3, "C"}},
-         {"line 3", "line 1", "line 2", "line 3", "line 4", "line 5"}, {}},
-        {"second destination", {{2, "A"}, {4, "B"}},
+         {Msg("TASKBLK20", "M/MM invalid destination.")}},
+        {"CC around a B typed with it",
+         {{2, "CC"}, {4, "CC"}, {3, "B"}},
          {"line 1", "line 2", "line 3", "line 4", "line 5"},
-         {Msg("LCMDDISP95", "Line command 'B' on line 4 conflicts with line command 'A' on line 2.\n\nManually alter line command to clear conflict or use RESET to clear pending line commands.")}},
+         {Msg(
+             "LCMDDISP95",
+             "Line command 'CC' on line 2 conflicts with line command 'B' on line 3.\n\nManually "
+             "alter line command to clear conflict or use RESET to clear pending line commands.")}},
+        {"A on Bottom of File",
+         {{-1, "A"}, {1, "C"}},
+         {"line 1", "line 2", "line 3", "line 4", "line 5", "line 1"},
+         {}},
+        {"A on Top of File",
+         {{0, "A"}, {3, "C"}},
+         {"line 3", "line 1", "line 2", "line 3", "line 4", "line 5"},
+         {}},
+        {"second destination",
+         {{2, "A"}, {4, "B"}},
+         {"line 1", "line 2", "line 3", "line 4", "line 5"},
+         {Msg(
+             "LCMDDISP95",
+             "Line command 'B' on line 4 conflicts with line command 'A' on line 2.\n\nManually "
+             "alter line command to clear conflict or use RESET to clear pending line commands.")}},
     };
     for (const Case& c : cases) {
         Make(Numbered(5));
@@ -213,7 +279,8 @@ TEST_F(LineCmdTest, CopyAndMoveToTheirDestinations) {
 TEST_F(LineCmdTest, AMovedOffBottomOfFileRefusedWhenLineAboveHasACommand) {
     Make(Numbered(5));
     Enter({{5, "X"}, {-1, "A"}});
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMDDISP15", "A not allowed on BOF line.")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("LCMDDISP15", "A not allowed on BOF line.")});
 }
 
 TEST_F(LineCmdTest, BlockCompletesAcrossEnters) {
@@ -246,7 +313,8 @@ TEST_F(LineCmdTest, MoveWithCountLeavesTheLabelOnTheFirstBlock) {
     Make(Numbered(4));
     LineLabelSet(DataLine(1), ".A");
     Enter({{1, "M"}, {3, "A3"}});
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 2", "line 3", "line 1", "line 1", "line 1", "line 4"}));
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 2", "line 3", "line 1", "line 1", "line 1",
+                                                "line 4"}));
     EXPECT_TRUE(LineLabelMatches(DataLine(3), ".A"));
     EXPECT_FALSE(LineHasLabel(DataLine(4)));
     EXPECT_FALSE(LineHasLabel(DataLine(5)));
@@ -273,12 +341,14 @@ TEST_F(LineCmdTest, CopyOfAnExcludedBlockKeepsItHidden) {
 TEST_F(LineCmdTest, OverlayCyclesItsSourceAndKeepsDifferentCharacters) {
     Make({"ab", "  cd", "x", "", "", "", "", ""});
     Enter({{1, "CC"}, {2, "CC"}, {4, "OO"}, {8, "OO"}});
-    EXPECT_EQ(Data(), (std::vector<std::string>{"ab", "  cd", "x", "ab", "  cd", "ab", "  cd", "ab"}));
+    EXPECT_EQ(Data(),
+              (std::vector<std::string>{"ab", "  cd", "x", "ab", "  cd", "ab", "  cd", "ab"}));
     // An O target already holding other characters: they stay and M lines are not deleted.
     Make({"abc", "xyz"});
     Enter({{1, "M"}, {2, "O"}});
     EXPECT_EQ(Data(), (std::vector<std::string>{"abc", "xyz"}));
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMDDISP105", "O/OO incomplete, M/MM lines not deleted.")});
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{
+                                 Msg("LCMDDISP105", "O/OO incomplete, M/MM lines not deleted.")});
 }
 
 // ---- single-line operations ----
@@ -292,10 +362,16 @@ TEST_F(LineCmdTest, RepeatShiftCaseAndSpecialLines) {
     };
     const Case cases[] = {
         {"R3", {"a", "b"}, {{1, "R3"}}, {"a", "a", "a", "a", "b"}},
-        {"RR with count", {"a", "b", "c"}, {{1, "RR2"}, {2, "RR"}}, {"a", "b", "a", "b", "a", "b", "c"}},
+        {"RR with count",
+         {"a", "b", "c"},
+         {{1, "RR2"}, {2, "RR"}},
+         {"a", "b", "a", "b", "a", "b", "c"}},
         {"column shift right", {"abcdef"}, {{1, ")2"}}, {"  abcdef"}},
         {"column shift left", {"  abcdef"}, {{1, "(3"}}, {"bcdef"}},
-        {"block shift amounts take the larger", {"abc", "def"}, {{1, "))3"}, {2, "))5"}}, {"     abc", "     def"}},
+        {"block shift amounts take the larger",
+         {"abc", "def"},
+         {{1, "))3"}, {2, "))5"}},
+         {"     abc", "     def"}},
         {"block shift default 2", {"abc", "def"}, {{1, "))"}, {2, "))"}}, {"  abc", "  def"}},
         {"upper case", {"abc", "Def"}, {{1, "UC2"}}, {"ABC", "DEF"}},
         {"lower case block", {"ABC", "X", "DEF"}, {{1, "LCC"}, {3, "LLC"}}, {"abc", "x", "def"}},
@@ -360,7 +436,8 @@ TEST_F(LineCmdTest, LabelsMoveToTheLineThatTakesThem) {
 TEST_F(LineCmdTest, InsertPutsEmptyLinesBelowAndAfterAnExcludedBlock) {
     Make(Numbered(6));
     Enter({{2, "I2"}});
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "", "", "line 3", "line 4", "line 5", "line 6"}));
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "", "", "line 3", "line 4",
+                                                "line 5", "line 6"}));
     EXPECT_EQ(TaskGetCursorLine(task), DataLine(3));
     EXPECT_EQ(task->insertFirst, DataLine(3));
     EXPECT_EQ(task->insertLast, DataLine(4));
@@ -369,7 +446,8 @@ TEST_F(LineCmdTest, InsertPutsEmptyLinesBelowAndAfterAnExcludedBlock) {
     Make(Numbered(6));
     Enter({{3, "XX"}, {4, "XX"}});
     Enter({{2, "I"}});
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4", "", "line 5", "line 6"}));
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 4", "",
+                                                "line 5", "line 6"}));
 }
 
 TEST_F(LineCmdTest, InsertTypesTheMaskOverNewLines) {
@@ -397,7 +475,8 @@ TEST_F(LineCmdTest, FirstLastAndShowByIndent) {
     ASSERT_EQ(m->kind, LineKind::EXCLUDED);
     TypeOn(m, "L");
     Enter();
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"line 1", "line 2", "line 3", "line 7", "line 8"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"line 1", "line 2", "line 3", "line 7", "line 8"}));
 }
 
 TEST_F(LineCmdTest, HexDisplayLines) {
@@ -411,7 +490,8 @@ TEST_F(LineCmdTest, HexDisplayLines) {
     // Twice on one line shows one pair; an empty line says so once.
     Enter({{1, "HXX"}, {2, "HXX"}});
     EXPECT_EQ(DataLine(1)->next->next->next, DataLine(2));
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("HX02", "HX/HXX does not display on empty lines.")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("HX02", "HX/HXX does not display on empty lines.")});
     EXPECT_FALSE(task->modified);
 }
 
@@ -432,20 +512,25 @@ TEST_F(LineCmdTest, JoinAndSplit) {
     TaskCursorToLine(task, DataLine(1));
     ts.ClearMessages();
     Enter({{1, "TS9"}});
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("TASKLINE15", "No text right of SPLIT point, SPLIT ignored.")});
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg(
+                                 "TASKLINE15", "No text right of SPLIT point, SPLIT ignored.")});
 }
 
 TEST_F(LineCmdTest, TextEntryWaitsForPendingCommands) {
     Make(Numbered(5));
     Enter({{2, "A"}, {4, "TE"}});
     EXPECT_EQ(ts.Messages(),
-              std::vector<std::string>{Msg("LCMDFNC10", "Can not process line command 'TE' on line 4 when line command 'A' is pending on line 2.\n\nUse RESET to clear pending line commands.")});
+              std::vector<std::string>{
+                  Msg("LCMDFNC10",
+                      "Can not process line command 'TE' on line 4 when line command 'A' is "
+                      "pending on line 2.\n\nUse RESET to clear pending line commands.")});
     Make(Numbered(5));
     ts.ClearMessages();
     Enter({{2, "TE"}});
     EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
     EXPECT_EQ(TaskGetTextEntryBound(task), 72);  // 80 columns less the 7 of the command area less 1
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 2", "", "line 3", "line 4", "line 5"}));
+    EXPECT_EQ(Data(),
+              (std::vector<std::string>{"line 1", "line 2", "", "line 3", "line 4", "line 5"}));
 }
 
 TEST_F(LineCmdTest, MakeDataAndItsRefusal) {
@@ -458,7 +543,8 @@ TEST_F(LineCmdTest, MakeDataAndItsRefusal) {
     EXPECT_TRUE(cols->wasCols);
     EXPECT_EQ(Data().size(), 3u);
     Enter({{2, "MD"}});
-    EXPECT_EQ(ts.LastMessage(), Msg("TASKBLK5", "Only NOTE and COLS lines can be converted to data."));
+    EXPECT_EQ(ts.LastMessage(),
+              Msg("TASKBLK5", "Only NOTE and COLS lines can be converted to data."));
 }
 
 // ---- pending report, marker rebuilds ----
@@ -471,7 +557,8 @@ TEST_F(LineCmdTest, PendingReportListsEveryIncompleteCommand) {
     EXPECT_EQ(LineCmdPendingReport(task), 1);
     ASSERT_FALSE(HeadlessShownList().empty());
     EXPECT_EQ(HeadlessShownList().back().title, "Line Command Pending");
-    EXPECT_EQ(HeadlessShownList().back().text, "'CC' on line 10 needs sister 'CC' to complete block\n");
+    EXPECT_EQ(HeadlessShownList().back().text,
+              "'CC' on line 10 needs sister 'CC' to complete block\n");
 
     Enter({{2, "A"}, {6, "OO"}, {8, "OO"}});
     ts.ClearMessages();
@@ -547,7 +634,8 @@ TEST_F(LineCmdTest, HexViewRowsAreTakenOffForTheRunAndPutBack) {
     EXPECT_EQ(hexRows, 5);  // every line but the last: Top of File and the four data lines
     ts.ClearMessages();
     Enter({{1, "HX"}});
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("LCMDDISPxx", "HX line command not allowed when HEX ON active")});
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg(
+                                 "LCMDDISPxx", "HX line command not allowed when HEX ON active")});
     EXPECT_EQ(Field(DataLine(1)), "");
 }
 
@@ -556,7 +644,9 @@ TEST_F(LineCmdTest, EnterStyleMovesTheCursorAfterOneWaitingCommand) {
         const char* edition;
         const char* style;
         int row;
-    } cases[] = {{"Lumira", "Windows", 4}, {"Lumira", "Standard", 3}, {"Tolmar", "Standard", 4},
+    } cases[] = {{"Lumira", "Windows", 4},
+                 {"Lumira", "Standard", 3},
+                 {"Tolmar", "Standard", 4},
                  {"Tolmar", "Windows", 3}};
     for (const Case& c : cases) {
         Make(Numbered(8));
@@ -600,7 +690,8 @@ TEST_F(LineCmdTest, JoinAndSplitRefusalsByEdition) {
         TaskCursorToLine(task, DataLine(1));
         ts.ClearMessages();
         Enter({{1, c.typed}});
-        EXPECT_EQ(ts.Messages(), std::vector<std::string>{c.message}) << c.edition << " " << c.typed;
+        EXPECT_EQ(ts.Messages(), std::vector<std::string>{c.message})
+            << c.edition << " " << c.typed;
         EXPECT_EQ(Data(), (std::vector<std::string>{"one two", "three"}));
     }
 }
@@ -611,7 +702,7 @@ namespace {
 
 // Records with sequence numbers in columns 73-80, inserted copies numbered between neighbours.
 class SeqNumberTest : public LineCmdTest {
-protected:
+   protected:
     void MakeNumbered(const std::vector<long>& numbers) {
         std::vector<std::string> lines;
         for (size_t i = 0; i < numbers.size(); ++i) {
@@ -633,7 +724,8 @@ protected:
     std::vector<long> Numbers() {
         std::vector<long> v;
         for (LineRecord* l = task->first; l; l = l->next)
-            if (l->kind == LineKind::DATA) v.push_back(std::stol(std::string(LineView(l).substr(72))));
+            if (l->kind == LineKind::DATA)
+                v.push_back(std::stol(std::string(LineView(l).substr(72))));
         return v;
     }
 };

@@ -8,7 +8,7 @@
 namespace {
 
 class ScrollTest : public CharTest {
-protected:
+   protected:
     // 100 lines on 30 rows, "line 40" on top, the cursor on row 20 in the data window.
     void Page() {
         Make(Numbered(100), 30);
@@ -48,7 +48,10 @@ TEST_F(ScrollTest, InvalidAmounts) {
     struct Case {
         int (*cmd)(Session*, Task*, std::string_view);
         const char* id;
-    } cases[] = {{EditCmdUp, "PAGE5"}, {EditCmdDown, "PAGE10"}, {EditCmdLeft, "PAGE15"}, {EditCmdRight, "PAGE20"}};
+    } cases[] = {{EditCmdUp, "PAGE5"},
+                 {EditCmdDown, "PAGE10"},
+                 {EditCmdLeft, "PAGE15"},
+                 {EditCmdRight, "PAGE20"}};
     for (const Case& c : cases) {
         Page();
         task->horzOffset = 5;
@@ -75,18 +78,12 @@ TEST_F(ScrollTest, WordAmounts) {
         const char* top;
         int row;  // the cursor's row afterwards
     } cases[] = {
-        {EditCmdUp, "PAGE", "line 10", 0},
-        {EditCmdUp, "p", "line 10", 0},
-        {EditCmdUp, "DATA", "line 11", 30},
-        {EditCmdUp, "HALF", "line 25", 0},
-        {EditCmdUp, "CSR", "line 30", 30},
-        {EditCmdUp, "cursor", "line 30", 30},
-        {EditCmdUp, "M", "*** Top of File ***", 0},
-        {EditCmdUp, "MAX", "*** Top of File ***", 0},
-        {EditCmdDown, "PAGE", "line 70", 0},
-        {EditCmdDown, "DATA", "line 69", 1},
-        {EditCmdDown, "HALF", "line 55", 5},
-        {EditCmdDown, "10", "line 50", 10},
+        {EditCmdUp, "PAGE", "line 10", 0},          {EditCmdUp, "p", "line 10", 0},
+        {EditCmdUp, "DATA", "line 11", 30},         {EditCmdUp, "HALF", "line 25", 0},
+        {EditCmdUp, "CSR", "line 30", 30},          {EditCmdUp, "cursor", "line 30", 30},
+        {EditCmdUp, "M", "*** Top of File ***", 0}, {EditCmdUp, "MAX", "*** Top of File ***", 0},
+        {EditCmdDown, "PAGE", "line 70", 0},        {EditCmdDown, "DATA", "line 69", 1},
+        {EditCmdDown, "HALF", "line 55", 5},        {EditCmdDown, "10", "line 50", 10},
         {EditCmdDown, "CSR", "line 59", 1},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // The life of an edit task: made around a file on disk, its initial macro and sticky labels, the
 // encryption tag, END with its questions and saves, and freeing tasks.
-#include <gtest/gtest.h>
+#include "core/edit/tasklife.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
-#include "core/edit/tasklife.h"
 #include "core/files/fileload.h"
 #include "core/files/fileopen.h"
 #include "core/session/cryptkey.h"
@@ -52,7 +52,7 @@ int FakeSave(Task* task, int closing) {
 }
 
 class TaskLife : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = ts.session();
         g_seen = Calls();
@@ -106,13 +106,15 @@ protected:
 struct EndCase {
     const char* name;
     char mode;
-    const char* prompt;   // ZEDIT.PROMPTONEXIT
-    const char* answer;   // the box's answer
-    int result;           // TaskEnd's
+    const char* prompt;  // ZEDIT.PROMPTONEXIT
+    const char* answer;  // the box's answer
+    int result;          // TaskEnd's
     int saves;
-    const char* question; // the start of the question shown, "" for none
+    const char* question;  // the start of the question shown, "" for none
 };
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndTable : public TaskLife, public ::testing::WithParamInterface<EndCase> {};
 
@@ -387,7 +389,8 @@ TEST_F(TaskLife, InitialMacroOfSeveralCommandsIsNotRun) {
     Task* t = Open(File("a.txt", "a\n"));
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(ts.Dispatched().empty());
-    EXPECT_EQ(ts.LastMessage(), "TASK15:  Initial macro 'A;SYSTEM x' is not a single command; it is not run.");
+    EXPECT_EQ(ts.LastMessage(),
+              "TASK15:  Initial macro 'A;SYSTEM x' is not a single command; it is not run.");
 }
 
 TEST_F(TaskLife, StickyLabelsAreRestoredAndShownFromTheTop) {

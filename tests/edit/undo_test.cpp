@@ -1,5 +1,7 @@
 // The undo journal and the UNDO command: changes made by typing, by line commands and by blocks
 // are taken back one interaction at a time; checked by the lines and the messages.
+#include "core/edit/undo.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -8,7 +10,6 @@
 #include "core/commands/edit_commands.h"
 #include "core/edit/charedit.h"
 #include "core/edit/linecmd.h"
-#include "core/edit/undo.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -18,7 +19,7 @@
 namespace {
 
 class UndoTest : public EditTest {
-protected:
+   protected:
     void SetUp() override { s()->edition = "Lumira"; }
 
     Task* MakeUndo(const std::vector<std::string>& lines) {
@@ -47,7 +48,9 @@ protected:
             if (e->kind == UNDO_DELETED && e->line == line) return true;
         return false;
     }
-    static std::string Msg(const char* id, const std::string& text) { return std::string(id) + ":  " + text; }
+    static std::string Msg(const char* id, const std::string& text) {
+        return std::string(id) + ":  " + text;
+    }
 };
 
 TEST_F(UndoTest, TypingInThreeLinesComesBackInOneStep) {
@@ -56,13 +59,15 @@ TEST_F(UndoTest, TypingInThreeLinesComesBackInOneStep) {
     Overtype(2, "BB");
     Overtype(2, "CCCCCCC");  // the second change of a line is not journaled again
     Overtype(4, "D");
-    EXPECT_EQ(Data(), (std::vector<std::string>{"AAAA 1", "CCCCCCC", "line 3", "Dine 4", "line 5"}));
+    EXPECT_EQ(Data(),
+              (std::vector<std::string>{"AAAA 1", "CCCCCCC", "line 3", "Dine 4", "line 5"}));
     Enter();
     EXPECT_EQ(Undo(), 0);
     EXPECT_EQ(Data(), Numbered(5));
     EXPECT_TRUE(ts.Messages().empty());
     EXPECT_EQ(Undo(), -1);
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
 }
 
 TEST_F(UndoTest, EmptyOrDisabledJournal) {
@@ -165,7 +170,8 @@ TEST_F(UndoTest, DeletedLineBeforeAHiddenLineShowsEverything) {
     // Take back only the deletion: the exclusion made no journal entry.
     EXPECT_EQ(Undo(), 0);
     EXPECT_EQ(Data(), Numbered(6));
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO07", "Excluded lines reset by UNDO")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("UNDO07", "Excluded lines reset by UNDO")});
     for (LineRecord* l = task->first; l; l = l->next) EXPECT_NE(l->kind, LineKind::EXCLUDED);
 }
 
@@ -189,8 +195,9 @@ TEST_F(UndoTest, MoveNeverListsAJournaledLine) {
     MakeUndo(Numbered(8));
     LineLabelSet(DataLine(2), ".LBL");
     Enter({{2, "MM"}, {3, "MM"}, {7, "A3"}});
-    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 4", "line 5", "line 6", "line 7", "line 2",
-                                                "line 3", "line 2", "line 3", "line 2", "line 3", "line 8"}));
+    EXPECT_EQ(Data(), (std::vector<std::string>{"line 1", "line 4", "line 5", "line 6", "line 7",
+                                                "line 2", "line 3", "line 2", "line 3", "line 2",
+                                                "line 3", "line 8"}));
     for (LineRecord* l = task->first; l; l = l->next) EXPECT_FALSE(JournalHoldsDeleted(l));
     EXPECT_TRUE(LineLabelMatches(DataLine(6), ".LBL"));
     EXPECT_FALSE(LineHasLabel(DataLine(8)));
@@ -244,7 +251,8 @@ TEST_F(UndoTest, UndoAndHelpThroughTheCommandLine) {
     EXPECT_EQ(Data(), Numbered(12));
     ts.ClearMessages();
     ts.Run("undo");
-    EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
+    EXPECT_EQ(ts.Messages(),
+              std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")});
 
     Type(10, "CC");
     Enter();
@@ -252,7 +260,8 @@ TEST_F(UndoTest, UndoAndHelpThroughTheCommandLine) {
     ts.Run("HELP");
     ASSERT_FALSE(HeadlessShownList().empty());
     EXPECT_EQ(HeadlessShownList().back().title, "Line Command Pending");
-    EXPECT_EQ(HeadlessShownList().back().text, "'CC' on line 10 needs sister 'CC' to complete block\n");
+    EXPECT_EQ(HeadlessShownList().back().text,
+              "'CC' on line 10 needs sister 'CC' to complete block\n");
     DisplayFramePopAll(s());
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 class CharsetTest : public FilesTest {
-protected:
+   protected:
     std::string path;
     void SetUp() override {
         FilesTest::SetUp();
@@ -45,7 +45,8 @@ TEST_F(CharsetTest, EbcdicReopensInTheSameMode) {
     EXPECT_EQ(Data(), std::vector<std::string>{"\xC1\xC2"});
     EXPECT_TRUE(DataLine(1)->ebcdic);
     EXPECT_NE(Fp("ABC").find("\nCharsetFile=EBCDIC\n"), std::string::npos) << Fp("ABC");
-    EXPECT_EQ(ts.LastMessage(), "CHARSET22:  Character set for all files of type ABC is now EBCDIC.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHARSET22:  Character set for all files of type ABC is now EBCDIC.");
     // HEX view is turned on again through its command; the frames are one task as before.
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "HEX");
@@ -62,7 +63,8 @@ TEST_F(CharsetTest, TypedOnTheCommandLine) {
     Reopened();
     ASSERT_NE(task, nullptr);
     EXPECT_TRUE(TaskIsEbcdic(task));
-    EXPECT_EQ(ts.LastMessage(), "CHARSET22:  Character set for all files of type ABC is now EBCDIC.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHARSET22:  Character set for all files of type ABC is now EBCDIC.");
     ts.Run("CHANGEFP cobol");
     Reopened();
     ASSERT_NE(task, nullptr);
@@ -89,12 +91,17 @@ TEST_F(CharsetTest, RefusalsChangeNothing) {
         bool modified;
         std::string text;
     } cases[] = {
-        {"Lumira", "", "ebcdic", true, "CHARSET10:  '%p' modified, can not change charset.\n\nInvoke CANCEL, then reload."},
-        {"Tolmar", "", "ebcdic", true, "CHARSET5:  '%p' modified, can not change charset.\n\nInvoke CANCEL, then reload."},
-        {"Lumira", "CharsetFile=EBCDIC\n", "EBCDIC", false, "CHARSET12:  '%p' already loaded as EBCDIC, command ignored"},
-        {"Tolmar", "CharsetFile=EBCDIC\n", "EBCDIC", false, "CHARSET10:  '%p' already loaded as EBCDIC, command ignored"},
+        {"Lumira", "", "ebcdic", true,
+         "CHARSET10:  '%p' modified, can not change charset.\n\nInvoke CANCEL, then reload."},
+        {"Tolmar", "", "ebcdic", true,
+         "CHARSET5:  '%p' modified, can not change charset.\n\nInvoke CANCEL, then reload."},
+        {"Lumira", "CharsetFile=EBCDIC\n", "EBCDIC", false,
+         "CHARSET12:  '%p' already loaded as EBCDIC, command ignored"},
+        {"Tolmar", "CharsetFile=EBCDIC\n", "EBCDIC", false,
+         "CHARSET10:  '%p' already loaded as EBCDIC, command ignored"},
         {"Tolmar", "", "ascii", false, "CHARSET15:  '%p' already loaded as ASCII, command ignored"},
-        {"Tolmar", "", "", false, "CHARSET25:  command requires one parameter:  P1 = [ebcdic | ascii]"},
+        {"Tolmar", "", "", false,
+         "CHARSET25:  command requires one parameter:  P1 = [ebcdic | ascii]"},
         {"Tolmar", "", "utf8", false, "CHARSET20:  parameter must be one of:  ebcdic | ascii"},
     };
     for (const Case& c : cases) {
@@ -130,10 +137,12 @@ TEST_F(CharsetTest, ChangeFpReopensUnderTheProfile) {
 TEST_F(CharsetTest, ChangeFpRefusals) {
     OpenAsUser('E');
     EXPECT_EQ(ChangeFpCommand(s(), task, " "), -1);
-    EXPECT_EQ(ts.LastMessage(), "CHANGEFP10:  command requires one parameter:  P1 = file-profile-name");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHANGEFP10:  command requires one parameter:  P1 = file-profile-name");
     task->modified = true;
     EXPECT_EQ(ChangeFpCommand(s(), task, "COBOL"), -1);
-    EXPECT_EQ(ts.LastMessage(), "CHANGEFP5:  '" + path + "' modified, can not change File Profile.");
+    EXPECT_EQ(ts.LastMessage(),
+              "CHANGEFP5:  '" + path + "' modified, can not change File Profile.");
     EXPECT_EQ(SessionGetCurrentTask(s()), task);
     EXPECT_EQ(TaskProfile(task)->ProfileName, "ABC");
 }

@@ -9,16 +9,23 @@
 namespace {
 
 class SpecialTest : public FilesTest {
-protected:
+   protected:
     // A special line of the kind before the first data line, holding text, typed over.
     LineRecord* Typed(LineKind kind, const std::string& text) {
         LineRecord* l = LineNew(task, kind, text);
         TaskLineLinkBefore(task, task->first->next, l);
         switch (kind) {
-        case LineKind::BNDS: task->bndsLine = l, task->bndsLineEdited = true; break;
-        case LineKind::MASK: task->maskLine = l, task->maskLineEdited = true; break;
-        case LineKind::TABS: task->tabsLine = l, task->tabsLineEdited = true; break;
-        default: break;
+            case LineKind::BNDS:
+                task->bndsLine = l, task->bndsLineEdited = true;
+                break;
+            case LineKind::MASK:
+                task->maskLine = l, task->maskLineEdited = true;
+                break;
+            case LineKind::TABS:
+                task->tabsLine = l, task->tabsLineEdited = true;
+                break;
+            default:
+                break;
         }
         return l;
     }
@@ -50,13 +57,17 @@ TEST_F(SpecialTest, BoundsFromTheMarkers) {
         std::string line;
         const char* command;  // operands of the BOUNDS run, "" for none
     } cases[] = {
-        {"new left typed", "MaxRecLen=80\nBounds=1,72\n", Marks({{1, '<'}, {10, '<'}, {72, '>'}}), "10 72"},
+        {"new left typed", "MaxRecLen=80\nBounds=1,72\n", Marks({{1, '<'}, {10, '<'}, {72, '>'}}),
+         "10 72"},
         {"old left deleted", "MaxRecLen=80\nBounds=1,72\n", Marks({{10, '<'}, {72, '>'}}), "10 72"},
         {"only a right", "MaxRecLen=80\nBounds=1,72\n", Marks({{60, '>'}}), "1 60"},
-        {"new right left of old", "MaxRecLen=80\nBounds=1,72\n", Marks({{1, '<'}, {50, '>'}, {72, '>'}}), "1 50"},
-        {"new right right of old", "MaxRecLen=80\nBounds=1,40\n", Marks({{1, '<'}, {40, '>'}, {60, '>'}}), "1 60"},
+        {"new right left of old", "MaxRecLen=80\nBounds=1,72\n",
+         Marks({{1, '<'}, {50, '>'}, {72, '>'}}), "1 50"},
+        {"new right right of old", "MaxRecLen=80\nBounds=1,40\n",
+         Marks({{1, '<'}, {40, '>'}, {60, '>'}}), "1 60"},
         {"no markers", "MaxRecLen=80\nBounds=5,40\n", "", "1 80"},
-        {"standard numbers", "MaxRecLen=80\nNumberType=STD\nBounds=1,72\n", Marks({{7, '<'}}), "7 72"},
+        {"standard numbers", "MaxRecLen=80\nNumberType=STD\nBounds=1,72\n", Marks({{7, '<'}}),
+         "7 72"},
         {"offset", "MaxRecLen=80\nNumberType=COBOL\nOffset=6\n", Marks({{40, '>'}}), "7 40"},
         {"left right of right", "MaxRecLen=80\nBounds=1,72\n", Marks({{40, '>'}, {50, '<'}}), ""},
     };
@@ -194,7 +205,9 @@ TEST_F(SpecialTest, InsertedLinesNumbered) {
     InsertedLinesPurge(task);
     EXPECT_EQ(Data(), (std::vector<std::string>{"000100 one", "000110 new", "000200 two"}));
     // Full renumbering numbers every line.
-    WriteFp("CF", "Recfm=VARIABLE\nNumberType=COBOL\nNumberAuto=Full\nNumberStart=10\nNumberIncrement=10\n");
+    WriteFp(
+        "CF",
+        "Recfm=VARIABLE\nNumberType=COBOL\nNumberAuto=Full\nNumberStart=10\nNumberIncrement=10\n");
     Open(ts.root() + "/x.cf", "CF", {"000100 one", "000200 two"});
     InsertAfter(DataLine(2), "       new", false);
     InsertedLinesPurge(task);

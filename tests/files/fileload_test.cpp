@@ -1,8 +1,9 @@
 // Opening and loading edit files: small files on disk in every record format, read through a
 // profile, and the lines, messages, terminator and mode the user gets.
-#include <gtest/gtest.h>
+#include "core/files/fileload.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +17,8 @@
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
 #include "core/edit/task.h"
-#include "core/edit/taskprofile.h"
 #include "core/edit/tasklife.h"
-#include "core/files/fileload.h"
+#include "core/edit/taskprofile.h"
 #include "core/files/fileopen.h"
 #include "core/profiles/profile.h"
 #include "core/session/frame.h"
@@ -33,18 +33,26 @@ using Keys = std::map<std::string, std::string>;
 
 // A profile LOADT.fp: plain variable-length ASCII, terminators found freely, no tabs, blanks kept.
 const Keys kBaseProfile = {
-    {"Recfm", "VARIABLE"},          {"MaxRecLen", "200"},
-    {"Bounds", "1,200"},            {"CharsetFile", "ASCII-ISO8859"},
-    {"CharsetDisplay", "ASCII-ISO8859"}, {"NumberType", "None"},
-    {"CapsMode", "OFF"},            {"NewFileRecordTerminator", "LF"},
-    {"LongRecordOption", "AutoIncrease"}, {"MaxRecordOption", "Fold"},
-    {"TrailingBlanksOption", "Keep"}, {"TabsIn", "0"},
-    {"TabsOut", "0"},               {"BOOLeofread", "FALSE"},
-    {"BOOLreadeorstrict", "FALSE"}, {"BOOLnewfileUTF16", "FALSE"},
+    {"Recfm", "VARIABLE"},
+    {"MaxRecLen", "200"},
+    {"Bounds", "1,200"},
+    {"CharsetFile", "ASCII-ISO8859"},
+    {"CharsetDisplay", "ASCII-ISO8859"},
+    {"NumberType", "None"},
+    {"CapsMode", "OFF"},
+    {"NewFileRecordTerminator", "LF"},
+    {"LongRecordOption", "AutoIncrease"},
+    {"MaxRecordOption", "Fold"},
+    {"TrailingBlanksOption", "Keep"},
+    {"TabsIn", "0"},
+    {"TabsOut", "0"},
+    {"BOOLeofread", "FALSE"},
+    {"BOOLreadeorstrict", "FALSE"},
+    {"BOOLnewfileUTF16", "FALSE"},
 };
 
 class LoadFixture : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = ts.session();
         VarSet(s, "ZPATH.FILEPROFILES", ts.root() + "/fp");
@@ -95,7 +103,9 @@ struct LoadCase {
     std::vector<std::string> lines;
     std::string terminator;
 };
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadTable : public LoadFixture, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -122,48 +132,97 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LfOnly", "one\ntwo\n", {}, {"one", "two"}, "LF"},
         LoadCase{"CrAtEnd", "A\r", {}, {"A"}, "CR"},
         LoadCase{"CrFormFeed", "A\r\fB", {}, {"A", "\fB"}, ""},
-        LoadCase{"StrictAfterFirst", "A\r\nX\rY\nZ", {{"BOOLreadeorstrict", "TRUE"}},
-                 {"A", "X\rY\nZ"}, "CR+LF"},
-        LoadCase{"StrictEbcdicCrLf", kEbcdicStrict,
-                 {{"BOOLreadeorstrict", "FALSE"}, {"CharsetFile", "EBCDIC"},
+        LoadCase{"StrictAfterFirst",
+                 "A\r\nX\rY\nZ",
+                 {{"BOOLreadeorstrict", "TRUE"}},
+                 {"A", "X\rY\nZ"},
+                 "CR+LF"},
+        LoadCase{"StrictEbcdicCrLf",
+                 kEbcdicStrict,
+                 {{"BOOLreadeorstrict", "FALSE"},
+                  {"CharsetFile", "EBCDIC"},
                   {"NewFileRecordTerminator", "CR+LF"}},
-                 {kEbcdicStrict}, "CR+LF"},
-        LoadCase{"EbcdicLf", "\xC1\x25\xC2\x25", {{"CharsetFile", "EBCDIC"}}, {"\xC1", "\xC2"},
+                 {kEbcdicStrict},
+                 "CR+LF"},
+        LoadCase{
+            "EbcdicLf", "\xC1\x25\xC2\x25", {{"CharsetFile", "EBCDIC"}}, {"\xC1", "\xC2"}, "LF"},
+        LoadCase{"EofCharEnds",
+                 "A\nB\x1A"
+                 "C\n",
+                 {{"BOOLeofread", "TRUE"}},
+                 {"A", "B"},
                  "LF"},
-        LoadCase{"EofCharEnds", "A\nB\x1A" "C\n", {{"BOOLeofread", "TRUE"}}, {"A", "B"}, "LF"},
-        LoadCase{"EofCharIsData", "A\nB\x1A" "C\n", {}, {"A", std::string("B\x1A" "C")}, "LF"},
+        LoadCase{"EofCharIsData",
+                 "A\nB\x1A"
+                 "C\n",
+                 {},
+                 {"A", std::string("B\x1A"
+                                   "C")},
+                 "LF"},
         LoadCase{"ZeroByteIsData", std::string("A\0B\n", 4), {}, {std::string("A\0B", 3)}, "LF"},
         LoadCase{"TabsExpanded", "a\tb\n\tc\n", {{"TabsIn", "4"}}, {"a   b", "    c"}, "LF"},
         LoadCase{"TabsKeptWithoutTabsIn", "a\tb\n", {}, {"a\tb"}, "LF"},
-        LoadCase{"TrailingBlanksStripped", "ab  \n", {{"TrailingBlanksOption", "StripBlanks"}},
-                 {"ab"}, "LF"},
-        LoadCase{"PaddedToMaxRecLen", "ab\n", {{"TrailingBlanksOption", "Pad"}, {"MaxRecLen", "8"}},
-                 {"ab      "}, "LF"},
-        LoadCase{"Utf16Le", std::string("\xFF\xFE" "A\0\r\0\n\0B\0", 10), {}, {"A", "B"}, "CR+LF"},
+        LoadCase{"TrailingBlanksStripped",
+                 "ab  \n",
+                 {{"TrailingBlanksOption", "StripBlanks"}},
+                 {"ab"},
+                 "LF"},
+        LoadCase{"PaddedToMaxRecLen",
+                 "ab\n",
+                 {{"TrailingBlanksOption", "Pad"}, {"MaxRecLen", "8"}},
+                 {"ab      "},
+                 "LF"},
+        LoadCase{"Utf16Le",
+                 std::string("\xFF\xFE"
+                             "A\0\r\0\n\0B\0",
+                             10),
+                 {},
+                 {"A", "B"},
+                 "CR+LF"},
         LoadCase{"Utf16Be", std::string("\xFE\xFF\0A\0\n\0B", 8), {}, {"A", "B"}, "LF"},
-        LoadCase{"FixedPadsLast", std::string(250, 'x'),
+        LoadCase{"FixedPadsLast",
+                 std::string(250, 'x'),
                  {{"Recfm", "FIXED"}, {"MaxRecLen", "100"}},
                  {std::string(100, 'x'), std::string(100, 'x'),
                   std::string(50, 'x') + std::string(50, ' ')},
                  ""},
-        LoadCase{"FixedEbcdicPadsWith40", "\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC2",
+        LoadCase{"FixedEbcdicPadsWith40",
+                 "\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC1\xC2",
                  {{"Recfm", "FIXED"}, {"MaxRecLen", "10"}, {"CharsetFile", "EBCDIC"}},
-                 {std::string(10, '\xC1'), "\xC2" + std::string(9, '\x40')}, ""},
-        LoadCase{"RdpIntel", std::string("\x02\0ab\x01\0c", 7),
-                 {{"Recfm", "RDP"}, {"RDPReclenByteOrder", "Intel"}}, {"ab", "c"}, ""},
-        LoadCase{"RdpIbm", std::string("\0\x02" "ab\0\x01" "c", 7),
-                 {{"Recfm", "RDP"}, {"RDPReclenByteOrder", "IBM"}}, {"ab", "c"}, ""},
-        LoadCase{"RdpStaticAndAdd", std::string("\xAA\0\x06\xBB" "abcd", 8),
-                 {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}, {"RDPStaticAfter", "BB"},
+                 {std::string(10, '\xC1'), "\xC2" + std::string(9, '\x40')},
+                 ""},
+        LoadCase{"RdpIntel",
+                 std::string("\x02\0ab\x01\0c", 7),
+                 {{"Recfm", "RDP"}, {"RDPReclenByteOrder", "Intel"}},
+                 {"ab", "c"},
+                 ""},
+        LoadCase{"RdpIbm",
+                 std::string("\0\x02"
+                             "ab\0\x01"
+                             "c",
+                             7),
+                 {{"Recfm", "RDP"}, {"RDPReclenByteOrder", "IBM"}},
+                 {"ab", "c"},
+                 ""},
+        LoadCase{"RdpStaticAndAdd",
+                 std::string("\xAA\0\x06\xBB"
+                             "abcd",
+                             8),
+                 {{"Recfm", "RDP"},
+                  {"RDPStaticBefore", "AA"},
+                  {"RDPStaticAfter", "BB"},
                   {"RDPAddToReclen", "2"}},
-                 {"abcd"}, ""}),
+                 {"abcd"},
+                 ""}),
     [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
 
 // ---- stopped loads and their messages ----
 
 TEST_F(LoadFixture, RdpBadStaticByteLoadsNothing) {
-    Task* t = Open(std::string("\xAC\0\x02" "ab", 5), 'E',
-                   {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}});
+    Task* t = Open(std::string("\xAC\0\x02"
+                               "ab",
+                               5),
+                   'E', {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}});
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(Lines(t).empty());
     EXPECT_TRUE(HasBottom(t));
@@ -173,14 +232,22 @@ TEST_F(LoadFixture, RdpBadStaticByteLoadsNothing) {
     // The windowed edition numbers it FILE42.
     TaskDestroy(t);
     s->edition = "Lumira";
-    t = Open(std::string("\xAC\0\x02" "ab", 5), 'E', {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}});
+    t = Open(std::string("\xAC\0\x02"
+                         "ab",
+                         5),
+             'E', {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(ts.LastMessage().substr(0, 18), "FILE42:  Record 1,");
 }
 
 TEST_F(LoadFixture, RdpBadStaticAfterKeepsEarlierRecords) {
-    Task* t = Open(std::string("\0\x01" "\xBB" "a\0\x01" "\xCC" "b", 8), 'E',
-                   {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}});
+    Task* t = Open(std::string("\0\x01"
+                               "\xBB"
+                               "a\0\x01"
+                               "\xCC"
+                               "b",
+                               8),
+                   'E', {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t), std::vector<std::string>{"a"});
     EXPECT_EQ(ts.LastMessage(),
@@ -190,14 +257,20 @@ TEST_F(LoadFixture, RdpBadStaticAfterKeepsEarlierRecords) {
 
 TEST_F(LoadFixture, RdpLengthBelowAddToReclenIsRefusedNotWrapped) {
     // Prefix 1 less 2 would wrap to 65535 as an unsigned 16-bit number.
-    Task* t = Open(std::string("\0\x01" "abc", 5), 'E', {{"Recfm", "RDP"}, {"RDPAddToReclen", "2"}});
+    Task* t = Open(std::string("\0\x01"
+                               "abc",
+                               5),
+                   'E', {{"Recfm", "RDP"}, {"RDPAddToReclen", "2"}});
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(Lines(t).empty());
     EXPECT_NE(ts.LastMessage().find("outside 0 to 65535"), std::string::npos);
 }
 
 TEST_F(LoadFixture, RdpLengthAboveMaximumIsRefused) {
-    Task* t = Open(std::string("\xFF\xFF" "abc", 5), 'E', {{"Recfm", "RDP"}, {"RDPAddToReclen", "-5"}});
+    Task* t = Open(std::string("\xFF\xFF"
+                               "abc",
+                               5),
+                   'E', {{"Recfm", "RDP"}, {"RDPAddToReclen", "-5"}});
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(Lines(t).empty());
     EXPECT_NE(ts.LastMessage().find("gives 65540, outside 0 to 65535"), std::string::npos);
@@ -205,17 +278,25 @@ TEST_F(LoadFixture, RdpLengthAboveMaximumIsRefused) {
 
 TEST_F(LoadFixture, RdpTruncatedAtTheEnd) {
     // A last record shorter than its length keeps what is there.
-    Task* t = Open(std::string("\0\x01" "a\0\x05" "bc", 7), 'E', {{"Recfm", "RDP"}});
+    Task* t = Open(std::string("\0\x01"
+                               "a\0\x05"
+                               "bc",
+                               7),
+                   'E', {{"Recfm", "RDP"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t), (std::vector<std::string>{"a", "bc"}));
     EXPECT_TRUE(ts.Messages().empty());
     TaskDestroy(t);
     // A length field cut by the end of the file is reported.
-    t = Open(std::string("\0\x01" "a\0", 4), 'E', {{"Recfm", "RDP"}});
+    t = Open(std::string("\0\x01"
+                         "a\0",
+                         4),
+             'E', {{"Recfm", "RDP"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t), std::vector<std::string>{"a"});
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE47:  Record 2, the Record Length field ends with the file.\n\nFile load aborted.");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "FILE47:  Record 2, the Record Length field ends with the file.\n\nFile load aborted.");
 }
 
 TEST_F(LoadFixture, RdpLongRecordRaisesMaxRecLen) {
@@ -244,12 +325,13 @@ TEST_F(LoadFixture, LongRecordNotifyStopsAndOpensInBrowse) {
     EXPECT_TRUE(HasBottom(t));
     EXPECT_EQ(TaskGetMode(t), 'B');
     EXPECT_EQ(TaskGetLcmdWidth(t), 0);
-    EXPECT_EQ(ts.LastMessage(),
-              "File:  " + path +
-                  "\n\nRecord(2)  length exceeds  MaxRecordLength(80)  in FileProfile(LOADT). File "
-                  "load terminated.\n\nTo remedy, invoke OPTIONS, item FILE PROFILES, item GENERAL, "
-                  "double-click on FileProfile(LOADT)\n\nSet field  'LongRecordOption' to "
-                  "'AutoIncrease', or set field  'MaxRecordLength'  to a value greater than  80.");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "File:  " + path +
+            "\n\nRecord(2)  length exceeds  MaxRecordLength(80)  in FileProfile(LOADT). File "
+            "load terminated.\n\nTo remedy, invoke OPTIONS, item FILE PROFILES, item GENERAL, "
+            "double-click on FileProfile(LOADT)\n\nSet field  'LongRecordOption' to "
+            "'AutoIncrease', or set field  'MaxRecordLength'  to a value greater than  80.");
 }
 
 TEST_F(LoadFixture, RecordOverAbsoluteMaximumFolds) {
@@ -262,13 +344,15 @@ TEST_F(LoadFixture, RecordOverAbsoluteMaximumFolds) {
     EXPECT_EQ(lines[1], "bbbbb");
     EXPECT_EQ(lines[2], "end");
     EXPECT_EQ(t->foldedRecords, 1);
-    EXPECT_NE(ts.LastMessage().find("1  records exceeded the absolute max record length of  128000."),
-              std::string::npos);
+    EXPECT_NE(
+        ts.LastMessage().find("1  records exceeded the absolute max record length of  128000."),
+        std::string::npos);
 }
 
 TEST_F(LoadFixture, RecordOverAbsoluteMaximumWithoutFoldStops) {
     std::string big(kRecordMax + 1, 'b');
-    Task* t = Open("a\n" + big + "\n", 'E', {{"MaxRecLen", "128000"}, {"MaxRecordOption", "Notify"}});
+    Task* t =
+        Open("a\n" + big + "\n", 'E', {{"MaxRecLen", "128000"}, {"MaxRecordOption", "Notify"}});
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t), std::vector<std::string>{"a"});
     EXPECT_EQ(TaskGetMode(t), 'B');
@@ -292,7 +376,10 @@ TEST_F(LoadFixture, TabExpansionBeyondMaxRecLenKeepsTabs) {
 
 TEST_F(LoadFixture, Utf16CharacterAboveFFForcesBrowseOnce) {
     // "AB" then U+0143 and U+0144 in the second record.
-    Task* t = Open(std::string("\xFF\xFE" "A\0B\0\n\0C\0\x43\x01\x44\x01", 14), 'E');
+    Task* t = Open(std::string("\xFF\xFE"
+                               "A\0B\0\n\0C\0\x43\x01\x44\x01",
+                               14),
+                   'E');
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Lines(t), (std::vector<std::string>{"AB", "CCD"}));
     EXPECT_EQ(TaskGetMode(t), 'B');
@@ -318,18 +405,21 @@ TEST_F(LoadFixture, UnknownRecfmStopsWithMessage) {
 }
 
 TEST_F(LoadFixture, LineNumbersOutOfSequenceAreReported) {
-    const Keys numbered = {{"NumberType", "OTHER"}, {"NumberAuto", "Full"},
-                           {"NumberColStart", "1"}, {"NumberColEnd", "8"}};
+    const Keys numbered = {{"NumberType", "OTHER"},
+                           {"NumberAuto", "Full"},
+                           {"NumberColStart", "1"},
+                           {"NumberColEnd", "8"}};
     Task* t = Open("00000100 a\n00000200 b\n", 'E', numbered);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(ts.Messages().empty());
     TaskDestroy(t);
     t = Open("00000200 a\n00000100 b\n", 'E', numbered);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE50:  Line numbers not valid, total lines = 4, check File Profile 'LOADT',\nfields "
-              "'NumberType', 'NumberAuto', 'NumberStart', and 'NumberIncrement'.\n\n"
-              "Recommend full renumber.");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "FILE50:  Line numbers not valid, total lines = 4, check File Profile 'LOADT',\nfields "
+        "'NumberType', 'NumberAuto', 'NumberStart', and 'NumberIncrement'.\n\n"
+        "Recommend full renumber.");
     TaskDestroy(t);
     // A browse task is not told.
     t = Open("00000200 a\n0000x100 b\n", 'B', numbered);
@@ -528,10 +618,12 @@ TEST_F(LoadFixture, FileHeldByAnotherTaskOpensInView) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(TaskGetMode(second), 'V');
     EXPECT_EQ(Lines(second), (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE15:  WRITE access denied for file:\n\nfile.txt\n\nYou can modify the in memory copy but "
-              "you can not SAVE under this name.\n\nIf you want to save changes, use SAVEAS to save "
-              "under a different name.");
+    EXPECT_EQ(
+        ts.LastMessage(),
+        "FILE15:  WRITE access denied for file:\n\nfile.txt\n\nYou can modify the in memory copy "
+        "but "
+        "you can not SAVE under this name.\n\nIf you want to save changes, use SAVEAS to save "
+        "under a different name.");
     // Once the first task lets go, the file opens for edit again.
     TaskDestroy(second);
     TaskDestroy(first);

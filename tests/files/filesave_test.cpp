@@ -1,5 +1,7 @@
 // SAVE: every record format written back byte for byte, the backup copy, the changed-on-disk
 // refusal, saves that cannot complete, tab compression, and what the task and the disk hold after.
+#include "core/files/filesave.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/files/filesave.h"
 #include "core/session/frame.h"
 #include "core/session/options.h"
 #include "core/session/optstate.h"
@@ -25,8 +26,8 @@ using SaveTest = FilesTest;
 
 struct RoundTrip {
     const char* name;
-    const char* fp;          // the .fp text
-    std::string bytes;       // the file
+    const char* fp;                  // the .fp text
+    std::string bytes;               // the file
     std::vector<std::string> lines;  // what the load gives
     ReadState rs;
 };
@@ -46,27 +47,71 @@ std::string B(std::initializer_list<int> bytes) {
 std::vector<RoundTrip> RoundTrips() {
     const std::string e1 = B({0xC1, 0xC2, 0x40, 0xC3}), e2 = B({0xF1, 0xF2});
     return {
-        {"fixed", "Recfm=FIXED\nMaxRecLen=10\n", "AAAAAAAAAABBBBB     ", {"AAAAAAAAAA", "BBBBB     "}, {}},
+        {"fixed",
+         "Recfm=FIXED\nMaxRecLen=10\n",
+         "AAAAAAAAAABBBBB     ",
+         {"AAAAAAAAAA", "BBBBB     "},
+         {}},
         {"crlf", "Recfm=VARIABLE\n", "A\r\nBB\r\n\r\nC\r\n", {"A", "BB", "", "C"}, {"CR+LF"}},
         {"lf", "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\n", "A\nBB\n", {"A", "BB"}, {"LF"}},
         {"cr", "Recfm=VARIABLE\n", "A\rBB\r", {"A", "BB"}, {"CR"}},
-        {"rdp intel", "Recfm=RDP\nRDPReclenByteOrder=Intel\n", B({3, 0}) + "abc" + B({2, 0}) + "de" + B({0, 0}),
-         {"abc", "de", ""}, {}},
-        {"rdp ibm", "Recfm=RDP\nRDPReclenByteOrder=IBM\nRDPAddToReclen=2\nRDPStaticBefore=C1\nRDPStaticAfter=0000\n",
-         B({0xC1, 0, 5, 0, 0}) + "abc" + B({0xC1, 0, 4, 0, 0}) + "de", {"abc", "de"}, {}},
-        {"ebcdic", "Recfm=VARIABLE\nCharsetFile=EBCDIC\nNewFileRecordTerminator=CR+LF\n",
-         e1 + B({0x0D, 0x25}) + e2 + B({0x0D, 0x25}), {e1, e2}, {"CR+LF"}},
-        {"ebcdic lf", "Recfm=VARIABLE\nCharsetFile=EBCDIC\nNewFileRecordTerminator=LF\n",
-         e1 + B({0x25}) + e2 + B({0x25}), {e1, e2}, {"LF"}},
-        {"utf16 le", "Recfm=VARIABLE\n", B({0xFF, 0xFE, 'A', 0, 0xE9, 0, '\r', 0, '\n', 0, 'B', 0, '\r', 0, '\n', 0}),
-         {"A\xE9", "B"}, {"CR+LF", true, false}},
-        {"utf16 be", "Recfm=VARIABLE\n", B({0xFE, 0xFF, 0, 'A', 0, '\n', 0, 'B', 0, '\n'}), {"A", "B"}, {"LF", true, true}},
+        {"rdp intel",
+         "Recfm=RDP\nRDPReclenByteOrder=Intel\n",
+         B({3, 0}) + "abc" + B({2, 0}) + "de" + B({0, 0}),
+         {"abc", "de", ""},
+         {}},
+        {"rdp ibm",
+         "Recfm=RDP\nRDPReclenByteOrder=IBM\nRDPAddToReclen=2\nRDPStaticBefore=C1\nRDPStaticAfter="
+         "0000\n",
+         B({0xC1, 0, 5, 0, 0}) + "abc" + B({0xC1, 0, 4, 0, 0}) + "de",
+         {"abc", "de"},
+         {}},
+        {"ebcdic",
+         "Recfm=VARIABLE\nCharsetFile=EBCDIC\nNewFileRecordTerminator=CR+LF\n",
+         e1 + B({0x0D, 0x25}) + e2 + B({0x0D, 0x25}),
+         {e1, e2},
+         {"CR+LF"}},
+        {"ebcdic lf",
+         "Recfm=VARIABLE\nCharsetFile=EBCDIC\nNewFileRecordTerminator=LF\n",
+         e1 + B({0x25}) + e2 + B({0x25}),
+         {e1, e2},
+         {"LF"}},
+        {"utf16 le",
+         "Recfm=VARIABLE\n",
+         B({0xFF, 0xFE, 'A', 0, 0xE9, 0, '\r', 0, '\n', 0, 'B', 0, '\r', 0, '\n', 0}),
+         {"A\xE9", "B"},
+         {"CR+LF", true, false}},
+        {"utf16 be",
+         "Recfm=VARIABLE\n",
+         B({0xFE, 0xFF, 0, 'A', 0, '\n', 0, 'B', 0, '\n'}),
+         {"A", "B"},
+         {"LF", true, true}},
         {"last unterminated", "Recfm=VARIABLE\n", "A\nB", {"A", "B"}, {"LF"}},
-        {"utf16 last unterminated", "Recfm=VARIABLE\n", B({0xFF, 0xFE, 'A', 0, '\n', 0, 'B', 0}), {"A", "B"}, {"LF", true}},
-        {"eof char", "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n", "A\r\nB\r\n\x1A", {"A", "B"}, {"CR+LF"}},
-        {"eof char unterminated", "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n", "A\r\nB\x1A", {"A", "B"}, {"CR+LF"}},
-        {"blanks kept", "Recfm=VARIABLE\nTrailingBlanksOption=LeaveBlanksAsIs\n", "A  \n \n", {"A  ", " "}, {"LF"}},
-        {"tabs out", "Recfm=VARIABLE\nTabsIn=8\nTabsOut=8\n", "\tA\tB\n", {"        A       B"}, {"LF"}},
+        {"utf16 last unterminated",
+         "Recfm=VARIABLE\n",
+         B({0xFF, 0xFE, 'A', 0, '\n', 0, 'B', 0}),
+         {"A", "B"},
+         {"LF", true}},
+        {"eof char",
+         "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n",
+         "A\r\nB\r\n\x1A",
+         {"A", "B"},
+         {"CR+LF"}},
+        {"eof char unterminated",
+         "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n",
+         "A\r\nB\x1A",
+         {"A", "B"},
+         {"CR+LF"}},
+        {"blanks kept",
+         "Recfm=VARIABLE\nTrailingBlanksOption=LeaveBlanksAsIs\n",
+         "A  \n \n",
+         {"A  ", " "},
+         {"LF"}},
+        {"tabs out",
+         "Recfm=VARIABLE\nTabsIn=8\nTabsOut=8\n",
+         "\tA\tB\n",
+         {"        A       B"},
+         {"LF"}},
         {"empty file", "Recfm=VARIABLE\n", "", {}, {}},
     };
 }
@@ -102,13 +147,32 @@ TEST_F(SaveTest, RecordFormsOfEditedLines) {
         {"new file", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x", "y"}, "x\ny\n", {}},
         {"read as CR", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", {"x"}, "x\r", {"CR"}},
         {"strip blanks", "Recfm=VARIABLE\n", {"x   ", "   "}, "x\n\n", {"LF"}},
-        {"pad blanks", "Recfm=VARIABLE\nMaxRecLen=8\nTrailingBlanksOption=PadBlanksOnWrite\n", {"x"}, "x       \n", {"LF"}},
+        {"pad blanks",
+         "Recfm=VARIABLE\nMaxRecLen=8\nTrailingBlanksOption=PadBlanksOnWrite\n",
+         {"x"},
+         "x       \n",
+         {"LF"}},
         {"fixed pads", "Recfm=FIXED\nMaxRecLen=8\n", {"ab", ""}, "ab              ", {}},
-        {"ebcdic pads with 0x40", "Recfm=FIXED\nMaxRecLen=8\nCharsetFile=EBCDIC\n", {B({0xC1})},
-         B({0xC1, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}), {}},
-        {"eof written", "Recfm=VARIABLE\nBOOLeofwrite=TRUE\nNewFileRecordTerminator=CR+LF\n", {"x"}, "x\r\n\x1A", {}},
-        {"tabs 4", "Recfm=VARIABLE\nTabsOut=4\n", {"    a  b   c", "ab  x"}, "\ta  b   c\nab\tx\n", {"LF"}},
-        {"new utf16", "Recfm=VARIABLE\nBOOLnewfileUTF16=TRUE\n", {"A"}, B({0xFF, 0xFE, 'A', 0, '\r', 0, '\n', 0}), {"", true}},
+        {"ebcdic pads with 0x40",
+         "Recfm=FIXED\nMaxRecLen=8\nCharsetFile=EBCDIC\n",
+         {B({0xC1})},
+         B({0xC1, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40}),
+         {}},
+        {"eof written",
+         "Recfm=VARIABLE\nBOOLeofwrite=TRUE\nNewFileRecordTerminator=CR+LF\n",
+         {"x"},
+         "x\r\n\x1A",
+         {}},
+        {"tabs 4",
+         "Recfm=VARIABLE\nTabsOut=4\n",
+         {"    a  b   c", "ab  x"},
+         "\ta  b   c\nab\tx\n",
+         {"LF"}},
+        {"new utf16",
+         "Recfm=VARIABLE\nBOOLnewfileUTF16=TRUE\n",
+         {"A"},
+         B({0xFF, 0xFE, 'A', 0, '\r', 0, '\n', 0}),
+         {"", true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +205,8 @@ TEST_F(SaveTest, RecordsThatDoNotFitAreRefused) {
     } cases[] = {
         {"fixed", "Recfm=FIXED\nMaxRecLen=8\n", "abcdefghi", "FILE86:  "},
         {"rdp", "Recfm=RDP\nRDPReclenByteOrder=Intel\n", std::string(65536, 'x'), "FILE87:  "},
-        {"rdp with addition", "Recfm=RDP\nRDPAddToReclen=4\n", std::string(65532, 'x'), "FILE87:  "},
+        {"rdp with addition", "Recfm=RDP\nRDPAddToReclen=4\n", std::string(65532, 'x'),
+         "FILE87:  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,24 +322,24 @@ TEST_F(SaveTest, FileChangedOnDiskIsNotOverwritten) {
     task->modified = true;
     task->endConfirmed = true;
     EXPECT_EQ(FileSave(task, 0), -1);
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE70:  File:  " + path +
-                  "\n\nmodified by another program, you can not write it under this name, use SAVEAS to save contents.");
+    EXPECT_EQ(ts.LastMessage(), "FILE70:  File:  " + path +
+                                    "\n\nmodified by another program, you can not write it under "
+                                    "this name, use SAVEAS to save contents.");
     EXPECT_FALSE(task->endConfirmed);
     EXPECT_TRUE(task->modified);
     EXPECT_EQ(ts.ReadFile(path), "theirs\n");
     // The Lumira edition's wording.
     s()->edition = "Lumira";
     EXPECT_EQ(FileSave(task, 0), -1);
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE70:  File:  " + path +
-                  "\n\nwas modified by another program, you can not write it under this name,\nuse SAVEAS to save contents.");
+    EXPECT_EQ(ts.LastMessage(), "FILE70:  File:  " + path +
+                                    "\n\nwas modified by another program, you can not write it "
+                                    "under this name,\nuse SAVEAS to save contents.");
 }
 
 // Backups ------------------------------------------------------------------------------------
 
 class BackupTest : public FilesTest {
-protected:
+   protected:
     std::string path;
     void SetUp() override {
         FilesTest::SetUp();
@@ -302,10 +367,8 @@ TEST_F(BackupTest, ByTheOption) {
         const char* fp;
         bool made;
     } cases[] = {
-        {"FILEPROF", "BOOLbackup=TRUE\n", true},
-        {"FILEPROF", "BOOLbackup=FALSE\n", false},
-        {"ALWAYS", "BOOLbackup=FALSE\n", true},
-        {"NEVER", "BOOLbackup=TRUE\n", false},
+        {"FILEPROF", "BOOLbackup=TRUE\n", true}, {"FILEPROF", "BOOLbackup=FALSE\n", false},
+        {"ALWAYS", "BOOLbackup=FALSE\n", true},  {"NEVER", "BOOLbackup=TRUE\n", false},
         {"", "BOOLbackup=TRUE\n", false},
     };
     for (const Case& c : cases) {
@@ -349,11 +412,16 @@ TEST_F(BackupTest, RefusedBackupsLeaveTheFile) {
         std::vector<BackupPathEntry> list;
         std::string text;
     } cases[] = {
-        {"same folder", {{"*", src}},
-         "FILE75:  Can not backup modified file, backup path is same as current path, use SAVEAS to save."},
-        {"same folder spelled otherwise", {{"*", src + "/../src/."}},
-         "FILE75:  Can not backup modified file, backup path is same as current path, use SAVEAS to save."},
-        {"missing folder", {{src, ts.root() + "/none"}},
+        {"same folder",
+         {{"*", src}},
+         "FILE75:  Can not backup modified file, backup path is same as current path, use SAVEAS "
+         "to save."},
+        {"same folder spelled otherwise",
+         {{"*", src + "/../src/."}},
+         "FILE75:  Can not backup modified file, backup path is same as current path, use SAVEAS "
+         "to save."},
+        {"missing folder",
+         {{src, ts.root() + "/none"}},
          "FILE75:  Specified backup path does not exist:\n\n        " + ts.root() +
              "/none\n\nCreate this path then SAVE your file again."},
     };
@@ -374,8 +442,8 @@ TEST_F(BackupTest, OldBakThatCannotGo) {
     // A folder in the place of the .bak cannot be deleted as a file.
     OsMakeDirs(path + ".bak", 0700);
     EXPECT_EQ(Save("ALWAYS"), -1);
-    EXPECT_EQ(ts.LastMessage(),
-              "FILE75:  Unable to delete old backup file:\n\n" + path + ".bak\n\nUse SAVEAS to save.");
+    EXPECT_EQ(ts.LastMessage(), "FILE75:  Unable to delete old backup file:\n\n" + path +
+                                    ".bak\n\nUse SAVEAS to save.");
     EXPECT_EQ(ts.ReadFile(path), "old\n");
 }
 
@@ -403,7 +471,8 @@ TEST_F(SaveTest, ReadOnlyFolderLeavesTheOldFile) {
         return std::to_string(rc) + "\n" + Joined(ts.Messages());
     });
     chmod(folder.c_str(), 0700);
-    EXPECT_EQ(messages, "-1\nFILE80:  Unable to re-open file for write:\n\n" + path + "\n\nUse SAVEAS to save.\n");
+    EXPECT_EQ(messages, "-1\nFILE80:  Unable to re-open file for write:\n\n" + path +
+                            "\n\nUse SAVEAS to save.\n");
     EXPECT_EQ(ts.ReadFile(path), "old\n");
     EXPECT_EQ(CountFiles(folder), 1);
 }
@@ -444,7 +513,8 @@ TEST_F(SaveTest, FullFileSystemLeavesTheOldFile) {
         if (uid != 0) {
             auto put = [](const char* file, const std::string& text) {
                 int fd = open(file, O_WRONLY);
-                bool ok = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+                bool ok = fd >= 0 &&
+                          write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
                 if (fd >= 0) close(fd);
                 return ok;
             };
@@ -468,7 +538,8 @@ TEST_F(SaveTest, FullFileSystemLeavesTheOldFile) {
         return result;
     });
     if (out == "skip") GTEST_SKIP() << "no private file system here";
-    EXPECT_EQ(out, "-1\nFILE85:  Write error on file:\n\n" + folder + "/file.txt\nold file kept\n1 file(s)\n");
+    EXPECT_EQ(out, "-1\nFILE85:  Write error on file:\n\n" + folder +
+                       "/file.txt\nold file kept\n1 file(s)\n");
 }
 
 // Tab compression -----------------------------------------------------------------------------
@@ -480,7 +551,7 @@ TEST_F(SaveTest, TabsCompress) {
         std::string out;
     } cases[] = {
         {"        x", 8, "\tx"},
-        {"abcdefg x", 8, "abcdefg x"},      // one blank before the stop stays a blank
+        {"abcdefg x", 8, "abcdefg x"},  // one blank before the stop stays a blank
         {"abcdef  x", 8, "abcdef\tx"},
         {"a               b", 8, "a\t\tb"},
         {"ab      ", 4, "ab\t\t"},
@@ -494,7 +565,8 @@ TEST_F(SaveTest, TabsCompress) {
         int n = TabsCompress(task, reinterpret_cast<unsigned char*>(out.data()),
                              reinterpret_cast<const unsigned char*>(c.in.data()),
                              static_cast<int>(out.size()), static_cast<int>(c.in.size()), c.width);
-        EXPECT_EQ(out.substr(0, static_cast<size_t>(n)), c.out) << "'" << c.in << "' width " << c.width;
+        EXPECT_EQ(out.substr(0, static_cast<size_t>(n)), c.out)
+            << "'" << c.in << "' width " << c.width;
     }
     // EBCDIC blanks and tab.
     WriteFp("TE", "Recfm=VARIABLE\nCharsetFile=EBCDIC\n");

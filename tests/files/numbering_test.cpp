@@ -10,33 +10,42 @@ namespace {
 
 using NumberTest = FilesTest;
 
-std::vector<std::string> Lines(int n, const std::string& text) { return std::vector<std::string>(n, text); }
+std::vector<std::string> Lines(int n, const std::string& text) {
+    return std::vector<std::string>(n, text);
+}
 
 TEST_F(NumberTest, TooManyLinesTakeSmallerSteps) {
-    WriteFp("NM", "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=100\n"
-                  "NumberIncrement=100\nBOOLlock=TRUE\n");
+    WriteFp("NM",
+            "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=100\n"
+            "NumberIncrement=100\nBOOLlock=TRUE\n");
     Open(ts.root() + "/x.nm", "NM", Lines(200, "     data"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(ts.LastMessage(),
-              "FILE105:  Number of records in file exceeds line numbers available under current number settings."
+              "FILE105:  Number of records in file exceeds line numbers available under current "
+              "number settings."
               "\n\nNew settings:  NumberStart=10,  NumberIncrement=10,  File Profile 'NM'.");
     EXPECT_EQ(LineView(DataLine(1)), "0010 data");
     EXPECT_EQ(LineView(DataLine(99)), "0990 data");
     EXPECT_EQ(LineView(DataLine(200)), "2000 data");
     EXPECT_TRUE(task->modified);
     // The profile is rewritten, its lock notwithstanding.
-    EXPECT_NE(Fp("NM").find("\nNumberStart=10\nNumberIncrement=10\n"), std::string::npos) << Fp("NM");
+    EXPECT_NE(Fp("NM").find("\nNumberStart=10\nNumberIncrement=10\n"), std::string::npos)
+        << Fp("NM");
     EXPECT_EQ(TaskProfile(task)->NumberIncrement, 10);
     EXPECT_EQ(task->prof.numberIncrement, 10);
 }
 
 TEST_F(NumberTest, IncrementOneThatDoesNotFitEnds) {
-    WriteFp("N1", "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=5\nNumberIncrement=1\n");
+    WriteFp(
+        "N1",
+        "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=5\nNumberIncrement=1\n");
     Open(ts.root() + "/x.n1", "N1", Lines(10000, "     d"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(ts.LastMessage(),
-              "FILE106:  Number of records in file (10000) exceeds line numbers available in columns 1 to 4, "
-              "even with NumberStart=1 and NumberIncrement=1.\n\nLines not renumbered, File Profile 'N1' unchanged.");
+              "FILE106:  Number of records in file (10000) exceeds line numbers available in "
+              "columns 1 to 4, "
+              "even with NumberStart=1 and NumberIncrement=1.\n\nLines not renumbered, File "
+              "Profile 'N1' unchanged.");
     EXPECT_EQ(LineView(DataLine(1)), "     d");
     EXPECT_FALSE(task->modified);
     EXPECT_EQ(TaskProfile(task)->NumberStart, 5);
@@ -55,13 +64,24 @@ TEST_F(NumberTest, NumbersAsTheFieldHoldsThem) {
         std::vector<std::string> numbered;
     } cases[] = {
         {"cobol", "NumberType=COBOL\n", {"       a", "x", ""}, {"000100 a", "000200", "000300"}},
-        {"standard pads", "MaxRecLen=80\nNumberType=STD\nNumberStart=10\nNumberIncrement=5\n", {"ab"},
+        {"standard pads",
+         "MaxRecLen=80\nNumberType=STD\nNumberStart=10\nNumberIncrement=5\n",
+         {"ab"},
          {"ab" + std::string(70, ' ') + "00000010"}},
-        {"reduced chain", "NumberType=OTHER\nNumberColStart=2\nNumberColEnd=5\nNumberStart=1000\nNumberIncrement=1000\n",
-         Lines(20, "x"), {}},
-        {"three columns count only", "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=3\n", {"abc"}, {"abc"}},
-        {"ebcdic", "CharsetFile=EBCDIC\nNumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=7\nNumberIncrement=1\n",
-         {"\x40\x40\x40\x40\xC1"}, {"\xF0\xF0\xF0\xF7\xC1"}},
+        {"reduced chain",
+         "NumberType=OTHER\nNumberColStart=2\nNumberColEnd=5\nNumberStart=1000\nNumberIncrement="
+         "1000\n",
+         Lines(20, "x"),
+         {}},
+        {"three columns count only",
+         "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=3\n",
+         {"abc"},
+         {"abc"}},
+        {"ebcdic",
+         "CharsetFile=EBCDIC\nNumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart="
+         "7\nNumberIncrement=1\n",
+         {"\x40\x40\x40\x40\xC1"},
+         {"\xF0\xF0\xF0\xF7\xC1"}},
         {"numbering off", "NumberType=NONE\n", {"abc"}, {"abc"}},
     };
     for (const Case& c : cases) {
@@ -97,7 +117,8 @@ TEST_F(NumberTest, UnnumberBlanksTheColumns) {
     EXPECT_EQ(UnnumberCommand(s(), task, ""), 0);
     EXPECT_EQ(Data(), (std::vector<std::string>{"       abc", "0002", "      "}));
     EXPECT_TRUE(task->modified);
-    EXPECT_EQ(ts.LastMessage(), "FILE110:  Columns 1 to 6 cleared, line numbers now OFF for file type UC.");
+    EXPECT_EQ(ts.LastMessage(),
+              "FILE110:  Columns 1 to 6 cleared, line numbers now OFF for file type UC.");
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "NUMBER");
     EXPECT_EQ(ts.Dispatched()[0].operands, "off");
@@ -116,7 +137,8 @@ TEST_F(NumberTest, UnnumberWithNumberingOff) {
     Open(ts.root() + "/x.uo", "UO", {"000100 abc"});
     EXPECT_EQ(UnnumberCommand(s(), task, ""), -1);
     EXPECT_EQ(ts.LastMessage(),
-              "FILE115:  Line numbering currently off, specify line number type or set line numbering on in File "
+              "FILE115:  Line numbering currently off, specify line number type or set line "
+              "numbering on in File "
               "Profile UO");
     EXPECT_EQ(Data(), (std::vector<std::string>{"000100 abc"}));
     ts.ClearMessages();

@@ -1,5 +1,7 @@
 // The Tolmar edition's display frames: names upper-cased and cut, the frame below re-shown on a
 // pop by running its command or repainting it, the end of the stack, and a re-show that fails.
+#include "panel/frames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "core/session/tasklist.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
-#include "panel/frames.h"
 #include "panel/panelstate.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
@@ -56,11 +57,15 @@ const TaskHooks* TaskRecorder() {
 }
 
 int g_objects[2];
-Task* FakeTask() { return reinterpret_cast<Task*>(&g_objects[0]); }
-FlistWindow* FakeList() { return reinterpret_cast<FlistWindow*>(&g_objects[1]); }
+Task* FakeTask() {
+    return reinterpret_cast<Task*>(&g_objects[0]);
+}
+FlistWindow* FakeList() {
+    return reinterpret_cast<FlistWindow*>(&g_objects[1]);
+}
 
 class PanelFrameTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         g_calls.clear();
         g_flistInfo = FlistReturnInfo{};
@@ -172,8 +177,8 @@ TEST_F(PanelFrameTest, FileListLaidOutAgainWithItsPath) {
         std::string first;
         std::string flistPath;
     };
-    const Case cases[] = {{1, "/", "/"}, {1, "/work/", "/work"}, {1, "/work", "/work"},
-                          {2, "/a/", ""}};
+    const Case cases[] = {
+        {1, "/", "/"}, {1, "/work/", "/work"}, {1, "/work", "/work"}, {2, "/a/", ""}};
     FlistPush(s, FakeList());
     for (const Case& c : cases) {
         g_calls.clear();

@@ -1,5 +1,7 @@
 // The Tolmar edition's own Options files read at start-up: the menu bar and its buttons on row 1,
 // the display options.
+#include "panel/options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +12,12 @@
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/options.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 class PanelOptionsTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = t.session();
         // No install folder: only the files a test writes are found.
@@ -67,8 +68,8 @@ TEST_F(PanelOptionsTest, MenuBarEntriesBecomeButtonsOfRowOne) {
     EXPECT_EQ(bar->items[1].id, 4);
     EXPECT_EQ(bar->items[1].command, "HELP");
 
-    EXPECT_EQ(Buttons(), (std::vector<std::string>{" File |MENUBARBTN1|2,6", " Help |MENUBARBTN4|8,6",
-                                                   "        ||14,66"}));
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{" File |MENUBARBTN1|2,6",
+                                                   " Help |MENUBARBTN4|8,6", "        ||14,66"}));
 }
 
 TEST_F(PanelOptionsTest, NoMenuBarFileLeavesOnlyTheFiller) {
@@ -92,12 +93,15 @@ TEST_F(PanelOptionsTest, BadMenuBarLinesStopReadingAndLeaveNoBar) {
         std::string message;
     };
     const Case cases[] = {
-        {"MENUITEM NAME=A PCMD=X\n", "OptMenuReadxx:  Menu definition, MENUITEM before MENU:\n\nMENUITEM NAME=A PCMD=X"},
+        {"MENUITEM NAME=A PCMD=X\n",
+         "OptMenuReadxx:  Menu definition, MENUITEM before MENU:\n\nMENUITEM NAME=A PCMD=X"},
         {"MENU\nNAME=A\n", "OptMenuReadxx:  NAME specified before MENUITEM:\n\nNAME=A"},
         {"MENU\nID=3\n", "OptMenuReadxx:  ID specified before MENUITEM:\n\nID=3"},
         {"MENU\nMENUITEM ID=1a NAME=B\n", "OptMenuReadxx:  ID is not integer:\n\nID=1a NAME=B"},
-        {"MENU MENUITEM NAME=A PCMD=X PCMD=Y\n", "OptMenuReadxx:  PCMD specified before MENUITEM:\n\nPCMD=Y"},
-        {"MENU\nMENUITEM NAME=A TITLE=B\n", "OptMenuReadxx:  Menu definition, unknown keyword:\n\nTITLE=B"},
+        {"MENU MENUITEM NAME=A PCMD=X PCMD=Y\n",
+         "OptMenuReadxx:  PCMD specified before MENUITEM:\n\nPCMD=Y"},
+        {"MENU\nMENUITEM NAME=A TITLE=B\n",
+         "OptMenuReadxx:  Menu definition, unknown keyword:\n\nTITLE=B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,8 +114,8 @@ TEST_F(PanelOptionsTest, BadMenuBarLinesStopReadingAndLeaveNoBar) {
 }
 
 TEST_F(PanelOptionsTest, LongNamesAndCommandsAreCut) {
-    Write("OptionsMenuBar.txt", "MENU MENUITEM NAME=" + std::string(40, 'n') + " PCMD=" +
-                                    std::string(70, 'c') + "\n");
+    Write("OptionsMenuBar.txt",
+          "MENU MENUITEM NAME=" + std::string(40, 'n') + " PCMD=" + std::string(70, 'c') + "\n");
     OptionsMenuBarRead(s);
     ASSERT_NE(PanelMenuBar(s), nullptr);
     EXPECT_EQ(PanelMenuBar(s)->items[0].name, std::string(31, 'n'));

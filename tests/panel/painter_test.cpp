@@ -1,4 +1,6 @@
 // The painter: what the grid handed to the backend shows for the fixed rows and for objects.
+#include "panel/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,10 +16,9 @@
 #include "panel/colorscheme.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
-#include "panel/painter.h"
+#include "panel/options.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/options.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"
 #include "tests/support/screen_check.h"
@@ -44,11 +45,13 @@ struct PaintFixture {
         PanelPaint(s);
         const UiGrid& g = HeadlessLastScreen();
         std::string out;
-        for (int c = 0; c < g.cols; ++c) out += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
+        for (int c = 0; c < g.cols; ++c)
+            out += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
         return out;
     }
     // The whole screen as painted now (see ExpectScreenText).
-    void ExpectScreen(std::string_view expected, std::source_location where = std::source_location::current()) {
+    void ExpectScreen(std::string_view expected,
+                      std::source_location where = std::source_location::current()) {
         PanelPaint(s);
         ExpectScreenText(ScreenText(HeadlessLastScreen()), expected, where);
     }
@@ -515,9 +518,11 @@ void KeepPalette(const uint32_t rgb[16]) {
     for (int i = 0; i < 16; ++i) g_sentPalette[i] = rgb[i];
     ++g_paletteSends;
 }
-bool NoInput() { return false; }
-const UiBackend kPaletteBackend = {"palette", NoInput, nullptr, nullptr, nullptr, nullptr,
-                                   nullptr,   nullptr, KeepPalette, nullptr};
+bool NoInput() {
+    return false;
+}
+const UiBackend kPaletteBackend = {"palette", NoInput, nullptr, nullptr,     nullptr,
+                                   nullptr,   nullptr, nullptr, KeepPalette, nullptr};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The Panel and its objects: adding with its checks, values, lookups, clearing, the cursor,
 // invalidation, and the fixed rows around the body.
+#include "panel/panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +9,8 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/fixedrows.h"
-#include "panel/panel.h"
-#include "panel/panelstate.h"
 #include "panel/options.h"
+#include "panel/panelstate.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
 
@@ -37,8 +38,10 @@ TEST(PanelObjects, AddRefusesBadArgumentsWithTheirMessages) {
         std::string message;  // "" when accepted
     };
     const Case cases[] = {
-        {"type 6", "X", 6, 3, 2, 5, 5, "DLM5:  DLMAddObj: object at row 3, col 2, invalid object type."},
-        {"type 9", "X", 9, 3, 2, 5, 5, "DLM5:  DLMAddObj: object at row 3, col 2, invalid object type."},
+        {"type 6", "X", 6, 3, 2, 5, 5,
+         "DLM5:  DLMAddObj: object at row 3, col 2, invalid object type."},
+        {"type 9", "X", 9, 3, 2, 5, 5,
+         "DLM5:  DLMAddObj: object at row 3, col 2, invalid object type."},
         {"no name", "", POBJ_INPUT, 3, 2, 5, 5,
          "DLM10:  DLMAddObj: INPUT object at row 3, col 2, requires name."},
         {"31-char name", std::string(31, 'N'), POBJ_INPUT, 3, 2, 5, 5, ""},
@@ -52,11 +55,14 @@ TEST(PanelObjects, AddRefusesBadArgumentsWithTheirMessages) {
         {"col 256", "X", POBJ_BOOL, 3, 256, 1, 1,
          "DLM25:  DLMAddObj: BOOL object at row 3, col 256, col must be between 1 and 255."},
         {"width 0", "X", POBJ_CHOICE, 3, 2, 0, 5,
-         "DLM30:  DLMAddObj: CHOICE object at row 3, col 2, display width 0, must be between 1 and 255."},
+         "DLM30:  DLMAddObj: CHOICE object at row 3, col 2, display width 0, must be between 1 and "
+         "255."},
         {"content below width", "X", POBJ_INPUT, 3, 2, 10, 9,
-         "DLM35:  DLMAddObj: INPUT object at row 3, col 2, content width 9, must be between 10 and 255."},
+         "DLM35:  DLMAddObj: INPUT object at row 3, col 2, content width 9, must be between 10 and "
+         "255."},
         {"content 256", "X", POBJ_INPUT, 3, 2, 10, 256,
-         "DLM35:  DLMAddObj: INPUT object at row 3, col 2, content width 256, must be between 10 and 255."},
+         "DLM35:  DLMAddObj: INPUT object at row 3, col 2, content width 256, must be between 10 "
+         "and 255."},
         {"editline takes no widths", "E", POBJ_EDITLINE, 3, 1, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -280,7 +286,8 @@ TEST(PanelLayout, PfLegendNumbersAt80Columns) {
 
 TEST(PanelLayout, PfLegendLabelsOnANarrowPanelTakeEightRows) {
     PanelFixture f(30, 60);
-    for (const char* v : {"ZPFSHOW", "ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"})
+    for (const char* v :
+         {"ZPFSHOW", "ZPFSHOW.BASE", "ZPFSHOW.SHIFT", "ZPFSHOW.CTRL", "ZPFSHOW.ALT"})
         VarSet(f.s, v, "TRUE");
     VarSet(f.s, "ZPFSHOW.STYLE", "Labels");
     VarSet(f.s, "ZPF01.LABEL", "Help");
@@ -320,10 +327,13 @@ TEST(PanelPaintRequest, InvalidatingPostsOnePaintToTheMainWindow) {
     TestSession t;
     static int paints = 0;
     paints = 0;
-    t.session()->mainWindow = UiWindowCreate("VEKMain", [](UiWindow, const UiMsg& m, void*) {
-        if (m.code == UI_PAINT) ++paints;
-        return 0;
-    }, nullptr);
+    t.session()->mainWindow = UiWindowCreate(
+        "VEKMain",
+        [](UiWindow, const UiMsg& m, void*) {
+            if (m.code == UI_PAINT) ++paints;
+            return 0;
+        },
+        nullptr);
     PanelDisplayOptionsDefaults(t.session());
     Panel* p = PanelNew(t.session(), 24, 80);
     PanelInvalidateRow(p, 5);

@@ -1,6 +1,8 @@
 // The Tolmar profile: VEKRQ.prf lines read with the edition's defaults and search paths, the path
 // and type histories it keeps, every persistent variable written back whole, and the colour
 // scheme with its 3270BLUE fallback.
+#include "panel/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,14 +16,13 @@
 #include "panel/options.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/profile.h"
 #include "platform/os/files.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 class TolmarProfileTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override { s = t.session(); }
     std::string UserFolder() const { return t.root() + "/rw/System/tester"; }
     std::string ProfilePath() const { return UserFolder() + "/VEKRQ.prf"; }
@@ -53,8 +54,8 @@ TEST_F(TolmarProfileTest, ProfileLines) {
         {"ZCRLF=ends in cr lf\r", "ZCRLF", "ends in cr lf"},
         {"abc.d=1", "ABC.D", "1"},
         {" low.case 2", "LOW.CASE", "2"},
-        {"a-b=1", "A-B", ""},         // not a name: the line is passed over
-        {"NOSEP", "NOSEP", ""},       // a name alone is no setting
+        {"a-b=1", "A-B", ""},    // not a name: the line is passed over
+        {"NOSEP", "NOSEP", ""},  // a name alone is no setting
         {"ZEMPTY=", "ZEMPTY", ""},
     };
     for (const Case& c : cases) {
@@ -90,9 +91,9 @@ TEST_F(TolmarProfileTest, HistoryLines) {
         "ZHISTORY.FILEPATH.2=/src/b dir\n"
         "ZHISTORY.FILETYPE.1=*.cbl\n");
     PanelProfileLoad(s);
-    EXPECT_EQ(t.Messages(), std::vector<std::string>{
-                                "PROFILE5:  Unknown history var found in VEK global profile "
-                                "'ZHISTORY.OTHER.1'"});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"PROFILE5:  Unknown history var found in VEK global profile "
+                                       "'ZHISTORY.OTHER.1'"});
     EXPECT_EQ(PathHistoryGet(s, 0), "/src/b dir");
     EXPECT_EQ(PathHistoryGet(s, 1), "/src/a");
     EXPECT_EQ(PathHistoryGet(s, 2), "");
@@ -112,8 +113,9 @@ TEST_F(TolmarProfileTest, HistoryLines) {
 }
 
 TEST_F(TolmarProfileTest, RoundTripGivesTheSameProfile) {
-    WriteProfile("ZMENUSTYLE=MenuBar\nZCOLORSCHEME=3270BLUE\nZOWN.NOTE=a = b, c\n"
-                 "ZHISTORY.FILEPATH.1=/x\nZHISTORY.FILETYPE.1=*.c\nZHISTORY.FILETYPE.2=*.h\n");
+    WriteProfile(
+        "ZMENUSTYLE=MenuBar\nZCOLORSCHEME=3270BLUE\nZOWN.NOTE=a = b, c\n"
+        "ZHISTORY.FILEPATH.1=/x\nZHISTORY.FILETYPE.1=*.c\nZHISTORY.FILETYPE.2=*.h\n");
     PanelProfileLoad(s);
     VarSet(s, "ZNEW.OPTION", "set in this run");
     VarDeclare(s, "ZNEW.OPTION", true);
@@ -143,21 +145,34 @@ TEST_F(TolmarProfileTest, DefaultsSearchPathsAndSessionCopies) {
     PanelProfileLoad(s);
     EXPECT_TRUE(t.Messages().empty());
     const std::pair<const char*, const char*> defaults[] = {
-        {"ZCOPY.OVERWRITE", "PROMPT"},    {"ZENTER.STYLE", "3270"},
-        {"ZENTER.KEY.3270", "Ctrl+Enter"}, {"ZENTER.KEY.CR", "Enter"},
-        {"ZSCROLLBAR.H", "TRUE"},          {"ZSCROLLBAR.V", "TRUE"},
-        {"ZMENUSTYLE", "Legacy"},          {"ZBACKSPACE", "DESTRUCTIVE"},
-        {"ZBACKUP", "FILEPROF"},           {"ZXLATESUBCHAR", "?"},
+        {"ZCOPY.OVERWRITE", "PROMPT"},
+        {"ZENTER.STYLE", "3270"},
+        {"ZENTER.KEY.3270", "Ctrl+Enter"},
+        {"ZENTER.KEY.CR", "Enter"},
+        {"ZSCROLLBAR.H", "TRUE"},
+        {"ZSCROLLBAR.V", "TRUE"},
+        {"ZMENUSTYLE", "Legacy"},
+        {"ZBACKSPACE", "DESTRUCTIVE"},
+        {"ZBACKUP", "FILEPROF"},
+        {"ZXLATESUBCHAR", "?"},
         {"ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT"},
         {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
-        {"ZPRNSTYLE", "DEFAULT"},          {"ZMULT.TYPE.1", "*.*"},
-        {"ZMULT.TYPE.SIZE", "10"},         {"ZMULT.PATH.0", "1"},
-        {"ZMULT.PATH.1", "/"},             {"ZFLISTPXBPATH", "/"},
-        {"ZFLISTPXBEXT", "*.*"},           {"ZFLIST.LASTSORT", "NAME ASCENDING"},
-        {"ZRECENT.SORTBYNAME", "FALSE"},   {"ZCOLORSCHEME", "3270BLUE"},
-        {"ZPFSHOW", "FALSE"},              {"ZPFSHOW.STYLE", "Numbers"},
-        {"ZPFSHOW.BASE", "TRUE"},          {"ZCOMP.MAXRECLEN", "255"},
-        {"ZCOMP.MODE", "Quick"},           {"ZCOMP.IGNORE.CASE", "FALSE"},
+        {"ZPRNSTYLE", "DEFAULT"},
+        {"ZMULT.TYPE.1", "*.*"},
+        {"ZMULT.TYPE.SIZE", "10"},
+        {"ZMULT.PATH.0", "1"},
+        {"ZMULT.PATH.1", "/"},
+        {"ZFLISTPXBPATH", "/"},
+        {"ZFLISTPXBEXT", "*.*"},
+        {"ZFLIST.LASTSORT", "NAME ASCENDING"},
+        {"ZRECENT.SORTBYNAME", "FALSE"},
+        {"ZCOLORSCHEME", "3270BLUE"},
+        {"ZPFSHOW", "FALSE"},
+        {"ZPFSHOW.STYLE", "Numbers"},
+        {"ZPFSHOW.BASE", "TRUE"},
+        {"ZCOMP.MAXRECLEN", "255"},
+        {"ZCOMP.MODE", "Quick"},
+        {"ZCOMP.IGNORE.CASE", "FALSE"},
     };
     ASSERT_EQ(ProfileWrite(s), 0);
     std::string text = t.ReadFile(ProfilePath());
@@ -188,8 +203,9 @@ TEST_F(TolmarProfileTest, DefaultsSearchPathsAndSessionCopies) {
 }
 
 TEST_F(TolmarProfileTest, ProfileValuesWinOverDefaultsButNotOverSearchPaths) {
-    WriteProfile("ZSCROLLBAR.V=FALSE\nZXLATESUBCHAR=#\nZPATH.HELP=/elsewhere\n"
-                 "ZENTER.KEY.3270=RightCtrl-and-much-more\nZMULT.PATH.1=/data\n");
+    WriteProfile(
+        "ZSCROLLBAR.V=FALSE\nZXLATESUBCHAR=#\nZPATH.HELP=/elsewhere\n"
+        "ZENTER.KEY.3270=RightCtrl-and-much-more\nZMULT.PATH.1=/data\n");
     PanelProfileLoad(s);
     TolmarProfile* p = PanelProfileState(s);
     EXPECT_FALSE(p->scrollBarV);
@@ -207,8 +223,7 @@ TEST_F(TolmarProfileTest, AllUsersProfileWhenTheUserHasNone) {
     PanelProfileLoad(s);
     EXPECT_EQ(VarGet(s, "ZSHARED.OPTION"), "from all users");
     ASSERT_EQ(ProfileWrite(s), 0);
-    EXPECT_NE(t.ReadFile(ProfilePath()).find("ZSHARED.OPTION=from all users\n"),
-              std::string::npos);
+    EXPECT_NE(t.ReadFile(ProfilePath()).find("ZSHARED.OPTION=from all users\n"), std::string::npos);
     // The user's own profile hides the shared one from then on.
     TestSession t2;
     t2.WriteFile("rw/System/AllUsers/VEKRQ.prf", "ZSHARED.OPTION=from all users\n");
@@ -369,7 +384,8 @@ TEST_F(TolmarProfileTest, MissingSchemeFallsBackTo3270BlueKeepingItsName) {
 TEST_F(TolmarProfileTest, SchemeWrittenReadsBackExactly) {
     PanelProfileLoad(s);
     ColorScheme mine = ColorSchemeBuiltIn();
-    for (int i = 0; i < 16; ++i) mine.palette[static_cast<size_t>(i)] = 0x00010203u * static_cast<uint32_t>(i);
+    for (int i = 0; i < 16; ++i)
+        mine.palette[static_cast<size_t>(i)] = 0x00010203u * static_cast<uint32_t>(i);
     for (int e = 0; e < kSchemeElements; ++e)
         mine.elements[static_cast<size_t>(e)] = {static_cast<uint8_t>(e % 16),
                                                  static_cast<uint8_t>((e + 1) % 16)};
@@ -389,10 +405,10 @@ TEST_F(TolmarProfileTest, SchemeLinesCheckedAsTheyAreRead) {
     PanelProfileLoad(s);
     t.WriteFile("rw/System/tester/odd.cs",
                 "Scheme=whatever\r\n"
-                "Color16=1,2,3\r\n"       // no such palette entry
+                "Color16=1,2,3\r\n"  // no such palette entry
                 "Color2=300,-4,7\r\n"
-                "EditText=5,5\r\n"        // equal colours
-                "BrowseText=16,2\r\n"     // outside the palette
+                "EditText=5,5\r\n"     // equal colours
+                "BrowseText=16,2\r\n"  // outside the palette
                 "StatusLine=1, 9\r\n"
                 "Unknown=1,2\r\n");
     ASSERT_EQ(ColorSchemeRead(s, "odd"), 0);

@@ -1,7 +1,8 @@
 // Start-up's folders: the install folder, the read/write root and its tree, the user's folders
 // made on first use with their messages, the start-up macro's place.
-#include <gtest/gtest.h>
+#include "panel/startup.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -9,9 +10,8 @@
 
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/files.h"
 #include "panel/profile.h"
-#include "panel/startup.h"
+#include "platform/os/files.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 class StartupTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = t.session();
         s->rwRoot.clear();
@@ -64,9 +64,9 @@ TEST_F(StartupTest, UserFoldersMadeOnFirstUseWithTheirMessage) {
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
 
     EXPECT_EQ(PanelUserFolderPath(s, "System"), rw + "/System/ann");
-    EXPECT_EQ(t.Messages(), std::vector<std::string>{
-                                "Created user directory for VEK options files:\n\n" + rw +
-                                "/System/ann"});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"Created user directory for VEK options files:\n\n" + rw +
+                                       "/System/ann"});
     EXPECT_EQ(ModeOf(rw + "/System/ann"), 0700u);
     t.ClearMessages();
     EXPECT_EQ(PanelUserFolderPath(s, "System"), rw + "/System/ann");
@@ -75,9 +75,9 @@ TEST_F(StartupTest, UserFoldersMadeOnFirstUseWithTheirMessage) {
     // Another user of the same root: only the user's own folder is new.
     s->userName = "bob";
     EXPECT_EQ(PanelUserFolderPath(s, "Temp"), rw + "/Temp/bob");
-    EXPECT_EQ(t.Messages(), std::vector<std::string>{
-                                "Created user directory for VEK temporary files:\n\n" + rw +
-                                "/Temp/bob"});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"Created user directory for VEK temporary files:\n\n" + rw +
+                                       "/Temp/bob"});
 }
 
 TEST_F(StartupTest, FirstProfileLoadOnASharedRootMakesTheUserFolders) {
@@ -111,9 +111,9 @@ TEST_F(StartupTest, RootNamedByTheEnvironmentIsMadeWhenFirstNeeded) {
     EXPECT_FALSE(OsIsDir(env.rwVar));
     EXPECT_EQ(PanelUserFolderPath(s, "System"), env.rwVar + "/System/" + s->userName);
     EXPECT_TRUE(OsIsDir(env.rwVar + "/System/" + s->userName));
-    EXPECT_EQ(t.Messages(), std::vector<std::string>{
-                                "Created user directory for VEK options files:\n\n" + env.rwVar +
-                                "/System/" + s->userName});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"Created user directory for VEK options files:\n\n" +
+                                       env.rwVar + "/System/" + s->userName});
 }
 
 TEST_F(StartupTest, DefaultTreeMadeOnceForANewUser) {
@@ -126,10 +126,9 @@ TEST_F(StartupTest, DefaultTreeMadeOnceForANewUser) {
     EXPECT_EQ(ModeOf(root + "/Temp/ann"), 0700u);
     EXPECT_EQ(ModeOf(root + "/System/ann"), 0700u);
     EXPECT_EQ(ModeOf(root), 0700u);
-    EXPECT_EQ(t.Messages(),
-              std::vector<std::string>{
-                  "Created READ/WRITE directory for saving of modified options:\n\n" + root +
-                  "/System/ann\n\n"});
+    EXPECT_EQ(t.Messages(), std::vector<std::string>{
+                                "Created READ/WRITE directory for saving of modified options:\n\n" +
+                                root + "/System/ann\n\n"});
 
     // The next start finds everything in place.
     t.ClearMessages();
@@ -179,9 +178,9 @@ TEST_F(StartupTest, AccountNamesThatCannotNameAFolderAreRefused) {
         env.userName = name;
         bool made = false;
         EXPECT_EQ(PanelFoldersSetup(t2.session(), env, &made), -1) << name;
-        EXPECT_EQ(t2.Messages(), std::vector<std::string>{
-                                     std::string("The account name '") + name +
-                                     "' can not name a folder for VEK options files."});
+        EXPECT_EQ(t2.Messages(),
+                  std::vector<std::string>{std::string("The account name '") + name +
+                                           "' can not name a folder for VEK options files."});
         EXPECT_FALSE(OsExists(env.home + "/.local")) << name;
     }
 }

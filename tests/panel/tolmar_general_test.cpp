@@ -22,7 +22,9 @@ namespace {
 using PanelGeneral = TolmarScreen;
 
 int g_menus = 0;
-void MenuShown(Session*) { ++g_menus; }
+void MenuShown(Session*) {
+    ++g_menus;
+}
 
 }  // namespace
 

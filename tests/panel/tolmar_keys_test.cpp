@@ -14,8 +14,8 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
-#include "panel/painter.h"
 #include "panel/general_commands.h"
+#include "panel/painter.h"
 #include "platform/ui/clipboard.h"
 #include "tests/support/tolmar_fixture.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 // A menu frame over the Panel: its keys act on the Panel's fields.
 class PanelFields : public TolmarScreen {
-protected:
+   protected:
     void SetUp() override {
         TolmarScreen::SetUp();
         DisplayFrameLink(s, "menu", "TEST");
@@ -177,9 +177,14 @@ TEST_F(PanelFields, PfKeysCountShiftThenCtrlThenAlt) {
         int key, mods, pf;
     };
     const Case cases[] = {
-        {UIK_F3, UIM_SHIFT, 15}, {UIK_F3, UIM_SHIFT | UIM_CTRL, 15}, {UIK_F3, UIM_CTRL | UIM_ALT, 27},
-        {UIK_F3, UIM_ALT, 39},   {UIK_F5, 0, 5},                     {UIK_F12, UIM_ALT, 48},
-        {UIK_F10, 0, 10},        {UIK_F11, UIM_CTRL, 35},
+        {UIK_F3, UIM_SHIFT, 15},
+        {UIK_F3, UIM_SHIFT | UIM_CTRL, 15},
+        {UIK_F3, UIM_CTRL | UIM_ALT, 27},
+        {UIK_F3, UIM_ALT, 39},
+        {UIK_F5, 0, 5},
+        {UIK_F12, UIM_ALT, 48},
+        {UIK_F10, 0, 10},
+        {UIK_F11, UIM_CTRL, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pf);
@@ -462,7 +467,7 @@ TEST_F(PanelWindow, PfKeysOnATaskRunThroughItsEnter) {
 TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
     Open({"a", "b", "c"});
     ts.RecordDispatch();
-    PanelPaint(s);  // the painter stores the scroll bar's place
+    PanelPaint(s);       // the painter stores the scroll bar's place
     Mouse(2, 78, 1, 1);  // the up arrow
     ASSERT_EQ(ts.Dispatched().size(), 1u);
     EXPECT_EQ(ts.Dispatched()[0].verb, "UP");
@@ -471,7 +476,8 @@ TEST_F(PanelWindow, AHeldScrollBarArrowRepeatsUntilReleased) {
     EXPECT_GE(UiDelayedWaitMs(), 0);
     // Headless, the delayed repeat comes as soon as the queue is empty.
     UiMsg msg;
-    for (int i = 0; i < 10 && ts.Dispatched().size() < 2 && UiGetMessage(&msg); ++i) UiDispatch(msg);
+    for (int i = 0; i < 10 && ts.Dispatched().size() < 2 && UiGetMessage(&msg); ++i)
+        UiDispatch(msg);
     EXPECT_EQ(ts.Dispatched().size(), 2u);
     EXPECT_GE(UiDelayedWaitMs(), 0);  // and it goes on
     Mouse(2, 78, 1, 0);
@@ -523,7 +529,8 @@ TEST_F(PanelWindow, WithNothingShownEnterRunsAFilledFieldElseMovesOn) {
     EXPECT_TRUE(ts.Dispatched().empty());
     EXPECT_EQ(PanelGetCommandField(P()), "dialog x");
     Key(UIK_ENTER, UIM_CTRL);
-    EXPECT_EQ(ts.Dispatched(), std::vector<DispatchRecord>{Dispatch("general", "DIALOG", 147, "x")});
+    EXPECT_EQ(ts.Dispatched(),
+              std::vector<DispatchRecord>{Dispatch("general", "DIALOG", 147, "x")});
     EXPECT_EQ(PanelGetCommandField(P()), "");
     EXPECT_EQ(P()->cursorRow, 1);
     EXPECT_EQ(SessionGetRetrieve(s, 1), "dialog x");

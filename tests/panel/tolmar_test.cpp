@@ -3,8 +3,9 @@
 // shutdown writing the histories, the profile and the window's place; the general commands it
 // answers now, PRINT of the screen, short messages on the status row, typed commands kept for
 // RETRIEVE.
-#include <gtest/gtest.h>
+#include "panel/tolmar.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
@@ -20,13 +21,12 @@
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
+#include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
+#include "panel/general_commands.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/general_commands.h"
-#include "panel/frames.h"
-#include "panel/fieldedit.h"
-#include "panel/tolmar.h"
 #include "panel/profile.h"
 #include "panel/startup.h"
 #include "platform/os/env.h"
@@ -40,9 +40,13 @@ namespace {
 // What the call points saw, in order.
 std::vector<std::string> g_events;
 
-Session* S() { return SessionGet(); }
+Session* S() {
+    return SessionGet();
+}
 
-std::string Count() { return " retrieve=" + std::to_string(RetrieveCount(S())); }
+std::string Count() {
+    return " retrieve=" + std::to_string(RetrieveCount(S()));
+}
 
 int RecordMacro(Session*, std::string_view text) {
     g_events.push_back("macro " + std::string(text) + Count());
@@ -53,7 +57,9 @@ void RecordDialog(Session*, std::string_view name) {
     g_events.push_back("dialog " + std::string(name) + Count());
 }
 
-void RecordMenu(Session*, std::string_view name) { g_events.push_back("menu " + std::string(name)); }
+void RecordMenu(Session*, std::string_view name) {
+    g_events.push_back("menu " + std::string(name));
+}
 
 // A dialog started after the files of the command line: first the task that opened (its file
 // and mode; "after-profile" when it took the editor options, which are read with the profile),
@@ -66,7 +72,7 @@ void RecordOpenAndDialog(Session* s, std::string_view name) {
 }
 
 class TolmarTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         g_events.clear();
         s = t.session();
@@ -180,12 +186,11 @@ TEST_F(TolmarTest, SharedReadWriteRootMakesOnlyTheUsersFoldersWithTheirMessages)
     OsMakeDirs(rw, 0755);
     env.rwVar = rw;
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(t.Messages(), (std::vector<std::string>{
-                                "Created user directory for VEK options files:\n\n" + rw +
-                                    "/System/tester",
-                                "Created user directory for VEK temporary files:\n\n" + rw +
-                                    "/Temp/tester",
-                            }));
+    EXPECT_EQ(t.Messages(),
+              (std::vector<std::string>{
+                  "Created user directory for VEK options files:\n\n" + rw + "/System/tester",
+                  "Created user directory for VEK temporary files:\n\n" + rw + "/Temp/tester",
+              }));
     EXPECT_TRUE(g_events.empty());  // no RECOVEROPTIONS: start-up made no folder of its own
 }
 
@@ -285,8 +290,9 @@ TEST_F(TolmarTest, ModifiedTaskAnsweredCancelKeepsTheProgramRunning) {
 }
 
 TEST_F(TolmarTest, ShutdownWritesHistoriesProfileAndWindowPlace) {
-    WriteProfile("ZFOO=bar\nZHISTORY.FILEPATH.1=/old\nZHISTORY.FILEPATH.2=/new\n"
-                 "ZHISTORY.FILETYPE.1=*.cbl\nZHISTORY.PCMD.1=ignored\n");
+    WriteProfile(
+        "ZFOO=bar\nZHISTORY.FILEPATH.1=/old\nZHISTORY.FILEPATH.2=/new\n"
+        "ZHISTORY.FILETYPE.1=*.cbl\nZHISTORY.PCMD.1=ignored\n");
     t.WriteFile("rw/System/tester/VEKFileHistory.txt", "/x/recent.txt\n");
     ASSERT_EQ(Start(), 0);
     EXPECT_EQ(PathHistoryGet(s, 0), "/new");
@@ -308,16 +314,16 @@ TEST_F(TolmarTest, ShutdownWritesHistoriesProfileAndWindowPlace) {
 TEST_F(TolmarTest, UnknownHistoryLineOfTheProfileIsNamed) {
     WriteProfile("ZHISTORY.OTHER.1=x\n");
     ASSERT_EQ(Start(), 0);
-    EXPECT_EQ(t.Messages(), std::vector<std::string>{
-                                "PROFILE5:  Unknown history var found in VEK global profile "
-                                "'ZHISTORY.OTHER.1'"});
+    EXPECT_EQ(t.Messages(),
+              std::vector<std::string>{"PROFILE5:  Unknown history var found in VEK global profile "
+                                       "'ZHISTORY.OTHER.1'"});
 }
 
 TEST_F(TolmarTest, TypedCommandsAreKeptExceptSecrets) {
     ASSERT_EQ(Start(), 0);
     AliasAdd(s, &s->aliasCmds, "HIDEIT ENCRYPT");
-    for (const char* typed : {"find abc", "up", "find x;encrypt mykey", "hideit mykey",
-                              "DECRYPT k", "locate 5"})
+    for (const char* typed :
+         {"find abc", "up", "find x;encrypt mykey", "hideit mykey", "DECRYPT k", "locate 5"})
         Type(typed);
     RunToEnd();
     EXPECT_EQ(t.ReadFile(UserSystem() + "/VEKPcmdHistory.txt"), "locate 5\nfind abc\n");
@@ -412,8 +418,9 @@ TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
 
     VarSet(s, "ZPATH.TEMP", t.root() + "/missing");
     Type("print");
-    EXPECT_EQ(t.LastMessage(), "DLM145:  Unable to open '" + t.root() +
-                                   "/missing/VEKprintscreen.txt' temporary work file for screen print.");
+    EXPECT_EQ(t.LastMessage(),
+              "DLM145:  Unable to open '" + t.root() +
+                  "/missing/VEKprintscreen.txt' temporary work file for screen print.");
 }
 
 TEST_F(TolmarTest, ShortMessagesShowOnTheStatusRowUntilEnter) {

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "core/edit/linecmd.h"
+#include "core/commands/edit_commands.h"
 #include "core/edit/line.h"
+#include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
+#include "core/session/frame.h"
 #include "core/session/var.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
-#include "core/commands/edit_commands.h"
-#include "core/edit/tasklife.h"
-#include "core/session/frame.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {
@@ -230,7 +230,7 @@ TEST_F(EditView, LineCommandsRunBeforeCommandsAfterResetAndNotForCancelOrPaste) 
     };
     const Case cases[] = {
         {"locate 1", false, false}, {"RESET", true, false}, {"res", true, false},
-        {"CANCEL", true, true},     {"can", true, true},     {"paste", true, true},
+        {"CANCEL", true, true},     {"can", true, true},    {"paste", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -241,7 +241,8 @@ TEST_F(EditView, LineCommandsRunBeforeCommandsAfterResetAndNotForCancelOrPaste) 
         ASSERT_TRUE(TaskHasLineCmds(t));
         ts.RecordDispatch();
         std::vector<bool> pendingAtDispatch;
-        ts.OnDispatch([&](const DispatchRecord&) { pendingAtDispatch.push_back(TaskHasLineCmds(t)); });
+        ts.OnDispatch(
+            [&](const DispatchRecord&) { pendingAtDispatch.push_back(TaskHasLineCmds(t)); });
         Command(c.command);
         EXPECT_EQ(pendingAtDispatch, std::vector<bool>{c.pendingAtCommand});
         EXPECT_EQ(TaskHasLineCmds(t), c.pendingAfter);

@@ -1,10 +1,11 @@
 // Path texts, and named objects found along ZPATH folder lists.
+#include "core/profiles/path.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/profiles/path.h"
 #include "core/profiles/pathsearch.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -111,8 +112,7 @@ TEST(FilePathSearch, InstallFolderLastWithItsSubFolders) {
     f.t.WriteFile("install/Copy.dlg", "x");
     f.t.WriteFile("install/DEFAULT.fp", "x");
     EXPECT_EQ(FilePathSearch(f.s(), "ZPATH.DIALOGS", "Copy.dlg"), f.install + "/Dialogs/Copy.dlg");
-    EXPECT_EQ(FilePathSearch(f.s(), "ZPATH.FILEPROFILES", "DEFAULT.fp"),
-              f.install + "/DEFAULT.fp");
+    EXPECT_EQ(FilePathSearch(f.s(), "ZPATH.FILEPROFILES", "DEFAULT.fp"), f.install + "/DEFAULT.fp");
     EXPECT_EQ(FilePathSearch(f.s(), "", "DEFAULT.fp"), f.install + "/DEFAULT.fp");
     EXPECT_EQ(FilePathSearch(f.s(), "ZPATH.FILEPROFILES", "Dialogs"), f.install + "/Dialogs");
 }

@@ -1,4 +1,6 @@
 // File profiles: what a .fp file reads as, what is written back, and which profile a file gets.
+#include "core/profiles/profile.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/profiles/profile.h"
 #include "core/session/alias.h"
 #include "core/session/dialogs.h"
 #include "core/session/options.h"
@@ -24,10 +25,11 @@ struct FpFree {
 using FpPtr = std::unique_ptr<FileProfile, FpFree>;
 
 class Profiles : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         // As at start-up: the user's folder, the shared one, then the install folder's Profiles.
-        VarSet(s, "ZPATH.FILEPROFILES", user + ";" + allUsers + ";" + s->installFolder + "/Profiles");
+        VarSet(s, "ZPATH.FILEPROFILES",
+               user + ";" + allUsers + ";" + s->installFolder + "/Profiles");
     }
     std::string WriteUserFp(const std::string& name, const std::string& text) {
         return t.WriteFile("rw/System/tester/" + name + ".fp", text);
@@ -61,15 +63,16 @@ struct ReadCase {
 
 TEST_F(Profiles, ClampsAfterReading) {
     const ReadCase cases[] = {
-        {"NONE numbering forgets the offset", "MaxRecLen=80\nNumberType=NONE\nOffset=6\n", 80, 0, 1, 80},
+        {"NONE numbering forgets the offset", "MaxRecLen=80\nNumberType=NONE\nOffset=6\n", 80, 0, 1,
+         80},
         {"right bound cut to the record length", "MaxRecLen=80\nBounds=1,255\n", 80, 0, 1, 80},
         {"left bound beyond the record becomes 1", "MaxRecLen=80\nBounds=90,100\n", 80, 0, 1, 80},
-        {"left bound moves past the offset", "MaxRecLen=80\nNumberType=COBOL\nOffset=6\nBounds=1,72\n",
-         80, 6, 7, 72},
-        {"offset cut to the last column", "MaxRecLen=80\nNumberType=OTHER\nOffset=200\nBounds=1,80\n",
-         80, 79, 80, 80},
-        {"blanks and '=' separate, ',' or blanks split bounds", "MaxRecLen  =  80\nBounds = 7 72\n", 80,
-         0, 7, 72},
+        {"left bound moves past the offset",
+         "MaxRecLen=80\nNumberType=COBOL\nOffset=6\nBounds=1,72\n", 80, 6, 7, 72},
+        {"offset cut to the last column",
+         "MaxRecLen=80\nNumberType=OTHER\nOffset=200\nBounds=1,80\n", 80, 79, 80, 80},
+        {"blanks and '=' separate, ',' or blanks split bounds", "MaxRecLen  =  80\nBounds = 7 72\n",
+         80, 0, 7, 72},
         {"a later line replaces an earlier one", "MaxRecLen=80\nMaxRecLen=100\n", 100, 0, 1, 100},
         {"no MaxRecLen line: the built-in length, never 0", "Bounds=1,72\n", 64000, 0, 1, 72},
         {"no lines at all", "", 64000, 0, 1, 64000},
@@ -116,9 +119,10 @@ TEST_F(Profiles, InvalidValuesAreReportedAndStopTheReading) {
         SCOPED_TRACE(c.text);
         t.ClearMessages();
         FpPtr p = ReadText(std::string("MaxRecLen=80\n") + c.text + "\nColor=C\nRecfm=FIXED\n");
-        EXPECT_EQ(t.Messages(),
-                  std::vector<std::string>{std::string("FILEPROF5:  Invalid file profile keyword or value:  ") +
-                                           c.shown});
+        EXPECT_EQ(
+            t.Messages(),
+            std::vector<std::string>{
+                std::string("FILEPROF5:  Invalid file profile keyword or value:  ") + c.shown});
         // The lines after the bad one are not read, and the closing defaults are not applied.
         EXPECT_EQ(p->Color, "");
         EXPECT_EQ(p->Recfm, 'V');
@@ -271,7 +275,8 @@ TEST_F(Profiles, NameThatIsNotPlainNeverReachesTheFileSystem) {
     t.WriteFile("rw/System/evil.fp", "MaxRecLen=99\n");
     FpPtr p(FileProfileRead(s, "../evil"));
     EXPECT_NE(p->MaxRecLen, 99);
-    EXPECT_EQ(t.LastMessage(), "FILEPROF23:  File profile name '../evil' is not a plain name; it is not used.");
+    EXPECT_EQ(t.LastMessage(),
+              "FILEPROF23:  File profile name '../evil' is not a plain name; it is not used.");
     t.ClearMessages();
     EXPECT_EQ(FileProfileWrite(s, p.get(), false), -1);
     EXPECT_FALSE(t.Messages().empty());
@@ -476,7 +481,8 @@ TEST_F(Profiles, FailedWriteSaysSoAndLeavesTheOldFile) {
     VarSet(s, "ZPATH.FILEPROFILES", missing + ";" + user);
     FileProfile p = Filled('V');
     EXPECT_EQ(FileProfileWrite(s, &p, true), -1);
-    EXPECT_EQ(t.LastMessage().rfind("FILEPROF22:  Unable to write file profile:\n\n" + missing + "/ROUND.fp", 0),
+    EXPECT_EQ(t.LastMessage().rfind(
+                  "FILEPROF22:  Unable to write file profile:\n\n" + missing + "/ROUND.fp", 0),
               0u)
         << t.LastMessage();
     EXPECT_FALSE(OsExists(user + "/ROUND.fp"));
@@ -542,12 +548,8 @@ TEST_F(Profiles, ChoiceByExtension) {
         const char* path;
         const char* profile;
     } cases[] = {
-        {"/data/prog.c", "C"},
-        {"/data/PROG.Cbl", "CBL"},
-        {"/data/LIST.001", "NUMBER"},
-        {"/data/notes.xyz", "TXT"},
-        {"/data/archive.tar.h", "H"},
-        {"/data/src.c/readme.xyz", "TXT"},
+        {"/data/prog.c", "C"},      {"/data/PROG.Cbl", "CBL"},    {"/data/LIST.001", "NUMBER"},
+        {"/data/notes.xyz", "TXT"}, {"/data/archive.tar.h", "H"}, {"/data/src.c/readme.xyz", "TXT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -561,7 +563,8 @@ TEST_F(Profiles, ChoiceByProfileOption) {
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "COBOL");
     VarSet(s, "ZPROFILE", "../../etc/x");
     EXPECT_EQ(FileProfileSelect(s, "/data/prog.c"), "TXT");
-    EXPECT_EQ(t.LastMessage(), "FILEPROF23:  File profile name '../../ETC/X' is not a plain name; it is not used.");
+    EXPECT_EQ(t.LastMessage(),
+              "FILEPROF23:  File profile name '../../ETC/X' is not a plain name; it is not used.");
 }
 
 TEST_F(Profiles, ChoiceThroughTheProfileAliases) {
@@ -597,10 +600,12 @@ TEST_F(Profiles, ChoiceByFolderAssociationForFilesWithoutExtension) {
 TEST_F(Profiles, PrnBecomesTxtWithItsMessageOncePerRun) {
     EXPECT_EQ(FileProfileSelect(s, "/data/out.prn"), "TXT");
     EXPECT_EQ(FileProfileSelect(s, "/data/more.PRN"), "TXT");
-    EXPECT_EQ(t.Messages(),
-              std::vector<std::string>{
-                  "FILEPROF15:  File profile PRN automatically aliased to TXT to avoid collision with "
-                  "reserved system name. To set a different alias, invoke OPTIONS, item ALIAS PROFILES."});
+    EXPECT_EQ(
+        t.Messages(),
+        std::vector<std::string>{
+            "FILEPROF15:  File profile PRN automatically aliased to TXT to avoid collision with "
+            "reserved system name. To set a different alias, invoke OPTIONS, item ALIAS "
+            "PROFILES."});
 }
 
 TEST_F(Profiles, NoMatchOptionNamesTheProfile) {
@@ -614,9 +619,10 @@ TEST_F(Profiles, NoMatchOptionNamesTheProfile) {
 TEST_F(Profiles, PanelEditionHasNoPromptOrCreate) {
     VarSet(s, "ZEDIT.NOMATCHONFILEPROF", "PROMPT");
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
-    EXPECT_EQ(t.LastMessage(),
-              "FILEPROF20:  Option 'Editor', field 'NoMatchOnFileProf', value PROMPT not supported.\n\n"
-              "File Profile 'TXT' will be used.");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "FILEPROF20:  Option 'Editor', field 'NoMatchOnFileProf', value PROMPT not supported.\n\n"
+        "File Profile 'TXT' will be used.");
 }
 
 std::string g_answer;
@@ -645,7 +651,8 @@ TEST_F(Profiles, PromptAsksForTheProfile) {
     g_answer = "";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
     EXPECT_EQ(t.LastMessage(),
-              "FILEPROF17:  You did not specify an alternate File Profile.\n\nFile Profile 'TXT' will be used.");
+              "FILEPROF17:  You did not specify an alternate File Profile.\n\nFile Profile 'TXT' "
+              "will be used.");
     g_answer = "nosuch";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
     EXPECT_EQ(t.LastMessage(),
@@ -658,7 +665,8 @@ TEST_F(Profiles, PromptWithoutDialogsTellsTheUserWhatIsUsed) {
     VarSet(s, "ZEDIT.NOMATCHONFILEPROF", "PROMPT");
     EXPECT_EQ(FileProfileSelect(s, "/data/LIST.001"), "NUMBER");
     EXPECT_EQ(t.LastMessage(),
-              "FILEPROF17:  You did not specify an alternate File Profile.\n\nFile Profile 'NUMBER' will be used.");
+              "FILEPROF17:  You did not specify an alternate File Profile.\n\nFile Profile "
+              "'NUMBER' will be used.");
 }
 
 std::string g_userFolder;
@@ -681,15 +689,18 @@ TEST_F(Profiles, CreateOffersANewProfile) {
     std::vector<std::string> shown = t.Messages();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0],
-              "There is no File Profile for file type 'XYZ'.\n\nWould you like to create new File Profile 'XYZ'?");
-    EXPECT_EQ(shown[1],
-              "FILEPROF20:  You did not create a new File Profile.\n\nFile Profile 'TXT' will be used.");
+              "There is no File Profile for file type 'XYZ'.\n\nWould you like to create new File "
+              "Profile 'XYZ'?");
+    EXPECT_EQ(
+        shown[1],
+        "FILEPROF20:  You did not create a new File Profile.\n\nFile Profile 'TXT' will be used.");
 
     t.ClearMessages();
     t.SetAnswers("YES");
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
-    EXPECT_EQ(t.LastMessage(),
-              "FILEPROF18:  You did not create File Profile 'XYZ'.\n\nFile Profile 'TXT' will be used.");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "FILEPROF18:  You did not create File Profile 'XYZ'.\n\nFile Profile 'TXT' will be used.");
 
     g_userFolder = user;
     DialogsRunWith(s, CreateProfileDialog);

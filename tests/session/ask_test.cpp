@@ -1,9 +1,10 @@
 // Yes/No questions leave the answer in ZYESNOANSWER or ZYESNOCANCELANSWER.
+#include "core/session/ask.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/session/ask.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"

@@ -1,11 +1,12 @@
 // The command line: file names and '-' options, each option one argument whose value is the
 // rest of it, one pair of quotes around a value dropped, "--" ending the options.
+#include "core/session/cmdline.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/session/cmdline.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
@@ -31,10 +32,10 @@ TEST(CommandLine, CommandsKeepBlanksAndLoseOnePairOfQuotes) {
         {{"-SCHANGE a b ALL"}, "CHANGE a b ALL"},
         {{"-S'FIND x;RESET'"}, "FIND x;RESET"},
         {{"-S\"FIND 'x y'\""}, "FIND 'x y'"},
-        {{"-S'FIND x"}, "'FIND x"},          // an unmatched quote is part of the value
-        {{"-S''x''"}, "'x'"},                // only the outer pair goes
-        {{"-s reset "}, " reset "},          // letters in either case; blanks kept
-        {{"-SFIRST", "-SSECOND"}, "SECOND"}, // the last one counts
+        {{"-S'FIND x"}, "'FIND x"},           // an unmatched quote is part of the value
+        {{"-S''x''"}, "'x'"},                 // only the outer pair goes
+        {{"-s reset "}, " reset "},           // letters in either case; blanks kept
+        {{"-SFIRST", "-SSECOND"}, "SECOND"},  // the last one counts
     };
     for (const CommandsCase& c : cases) {
         TestSession t;
@@ -89,9 +90,10 @@ TEST(CommandLine, LineAndColumn) {
         int line, column;
     };
     const Case cases[] = {
-        {"-L10,5", 10, 5},  {"-L(120,1)", 120, 1}, {"-L'(7,3)'", 7, 3}, {"-L12", 12, 0},
-        {"-L,8", 0, 8},     {"-Lx,y", 0, 0},       {"-L", 0, 0},
-        {"-L99999999999999,2", 2147483647, 2},
+        {"-L10,5", 10, 5},   {"-L(120,1)", 120, 1},
+        {"-L'(7,3)'", 7, 3}, {"-L12", 12, 0},
+        {"-L,8", 0, 8},      {"-Lx,y", 0, 0},
+        {"-L", 0, 0},        {"-L99999999999999,2", 2147483647, 2},
     };
     for (const Case& c : cases) {
         TestSession t;

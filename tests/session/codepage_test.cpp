@@ -1,9 +1,9 @@
 // Code-page tables, EBCDIC letters and digits, hex helpers.
+#include "core/session/codepage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/session/codepage.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ unsigned char Latin1Upper(unsigned char c) {
 }
 
 bool Latin1IsLetter(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
 }  // namespace
@@ -28,29 +29,50 @@ TEST(CodePageTables, SingleBytes) {
         Table fn;
         unsigned char in, out;
     } cases[] = {
-        {"E2L", EbcdicToIso8859, 0x4B, '.'},  {"E2L", EbcdicToIso8859, 0xC1, 'A'},
-        {"E2L", EbcdicToIso8859, 0x81, 'a'},  {"E2L", EbcdicToIso8859, 0xF0, '0'},
-        {"E2L", EbcdicToIso8859, 0x40, ' '},  {"E2L", EbcdicToIso8859, 0x15, 0x01},
-        {"E2L", EbcdicToIso8859, 0x41, 0x01}, {"E2L", EbcdicToIso8859, 0xFF, 0x01},
-        {"E2L", EbcdicToIso8859, 0x00, 0x00}, {"E2L", EbcdicToIso8859, 0xAD, '['},
-        {"E2L", EbcdicToIso8859, 0xBD, ']'},  {"E2L", EbcdicToIso8859, 0x5F, '^'},
-        {"E2L", EbcdicToIso8859, 0xBA, 0xDD}, {"E2L", EbcdicToIso8859, 0x8D, 0xFD},
-        {"E2L", EbcdicToIso8859, 0x8E, 0xFE}, {"E2L", EbcdicToIso8859, 0xAE, 0xDE},
-        {"E2L", EbcdicToIso8859, 0xB3, 0x95}, {"E2L", EbcdicToIso8859, 0xCA, 0x96},
-        {"L2E", Iso8859ToEbcdic, '[', 0xAD},  {"L2E", Iso8859ToEbcdic, 'A', 0xC1},
-        {"L2E", Iso8859ToEbcdic, 0xA0, 0x01}, {"L2E", Iso8859ToEbcdic, 0xB7, 0x01},
-        {"L2E", Iso8859ToEbcdic, 0x92, 0xBE}, {"L2E", Iso8859ToEbcdic, 0x0A, 0x01},
+        {"E2L", EbcdicToIso8859, 0x4B, '.'},
+        {"E2L", EbcdicToIso8859, 0xC1, 'A'},
+        {"E2L", EbcdicToIso8859, 0x81, 'a'},
+        {"E2L", EbcdicToIso8859, 0xF0, '0'},
+        {"E2L", EbcdicToIso8859, 0x40, ' '},
+        {"E2L", EbcdicToIso8859, 0x15, 0x01},
+        {"E2L", EbcdicToIso8859, 0x41, 0x01},
+        {"E2L", EbcdicToIso8859, 0xFF, 0x01},
+        {"E2L", EbcdicToIso8859, 0x00, 0x00},
+        {"E2L", EbcdicToIso8859, 0xAD, '['},
+        {"E2L", EbcdicToIso8859, 0xBD, ']'},
+        {"E2L", EbcdicToIso8859, 0x5F, '^'},
+        {"E2L", EbcdicToIso8859, 0xBA, 0xDD},
+        {"E2L", EbcdicToIso8859, 0x8D, 0xFD},
+        {"E2L", EbcdicToIso8859, 0x8E, 0xFE},
+        {"E2L", EbcdicToIso8859, 0xAE, 0xDE},
+        {"E2L", EbcdicToIso8859, 0xB3, 0x95},
+        {"E2L", EbcdicToIso8859, 0xCA, 0x96},
+        {"L2E", Iso8859ToEbcdic, '[', 0xAD},
+        {"L2E", Iso8859ToEbcdic, 'A', 0xC1},
+        {"L2E", Iso8859ToEbcdic, 0xA0, 0x01},
+        {"L2E", Iso8859ToEbcdic, 0xB7, 0x01},
+        {"L2E", Iso8859ToEbcdic, 0x92, 0xBE},
+        {"L2E", Iso8859ToEbcdic, 0x0A, 0x01},
         // The PC display places the brackets where the ISO 8859 display does.
-        {"E2P", EbcdicToIbmpc, 0xAD, '['},    {"E2P", EbcdicToIbmpc, 0xBD, ']'},
-        {"E2P", EbcdicToIbmpc, 0x4B, '.'},    {"E2P", EbcdicToIbmpc, 0xC1, 'A'},
-        {"E2P", EbcdicToIbmpc, 0x4A, 0x9B},   {"E2P", EbcdicToIbmpc, 0xB0, 0xAA},
-        {"P2E", IbmpcToEbcdic, 0x0A, 0x0A},   {"P2E", IbmpcToEbcdic, 0x0D, 0x0D},
-        {"P2E", IbmpcToEbcdic, 0xD3, 0x01},   {"P2E", IbmpcToEbcdic, 0xFF, 0x01},
+        {"E2P", EbcdicToIbmpc, 0xAD, '['},
+        {"E2P", EbcdicToIbmpc, 0xBD, ']'},
+        {"E2P", EbcdicToIbmpc, 0x4B, '.'},
+        {"E2P", EbcdicToIbmpc, 0xC1, 'A'},
+        {"E2P", EbcdicToIbmpc, 0x4A, 0x9B},
+        {"E2P", EbcdicToIbmpc, 0xB0, 0xAA},
+        {"P2E", IbmpcToEbcdic, 0x0A, 0x0A},
+        {"P2E", IbmpcToEbcdic, 0x0D, 0x0D},
+        {"P2E", IbmpcToEbcdic, 0xD3, 0x01},
+        {"P2E", IbmpcToEbcdic, 0xFF, 0x01},
         {"P2E", IbmpcToEbcdic, '[', 0xAD},
-        {"L2P", Iso8859ToIbmpc, 0xC5, 0x8F},  {"L2P", Iso8859ToIbmpc, 0xC2, '?'},
-        {"L2P", Iso8859ToIbmpc, 0xA0, ' '},   {"L2P", Iso8859ToIbmpc, 0xA7, 0x15},
-        {"L2P", Iso8859ToIbmpc, 0xF8, 0xED},  {"L2P", Iso8859ToIbmpc, 0x05, '?'},
-        {"L2P", Iso8859ToIbmpc, 0x85, 0x85},  {"L2P", Iso8859ToIbmpc, 'x', 'x'},
+        {"L2P", Iso8859ToIbmpc, 0xC5, 0x8F},
+        {"L2P", Iso8859ToIbmpc, 0xC2, '?'},
+        {"L2P", Iso8859ToIbmpc, 0xA0, ' '},
+        {"L2P", Iso8859ToIbmpc, 0xA7, 0x15},
+        {"L2P", Iso8859ToIbmpc, 0xF8, 0xED},
+        {"L2P", Iso8859ToIbmpc, 0x05, '?'},
+        {"L2P", Iso8859ToIbmpc, 0x85, 0x85},
+        {"L2P", Iso8859ToIbmpc, 'x', 'x'},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.fn(c.in), c.out) << c.table << " of 0x" << std::hex << int(c.in);

@@ -1,9 +1,10 @@
 // Files registered for automatic encryption: the checks and what the user is told.
+#include "core/session/cryptkey.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/session/cryptkey.h"
 #include "core/session/session.h"
 #include "tests/support/harness.h"
 

@@ -1,10 +1,11 @@
 // The dialog call points: until a front end installs its dialogs, each dialog is put to the user
 // interface as an OK/Cancel box that the headless backend answers from its scripted answers.
+#include "core/session/dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/session/dialogs.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"

@@ -1,4 +1,6 @@
 // Data-set variables of the current file and &-symbols in command texts and shell lines.
+#include "core/session/dsnvars.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "core/session/command.h"
-#include "core/session/dsnvars.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -112,8 +113,8 @@ TEST(SymbolSubstitute, ValuesForTheShellStayOneWord) {
     Session* s = t.session();
     const std::string nasty = "/tmp/it's a; $(touch x) `y` \"z\"/PAY.CBL";
     SetDsnVars(s, nasty);
-    std::string line = SymbolSubstitute(s, "printf '[%s]' &zdsn &zdsnpath/&zdsnbase.bak",
-                                        SymbolQuote::Shell);
+    std::string line =
+        SymbolSubstitute(s, "printf '[%s]' &zdsn &zdsnpath/&zdsnbase.bak", SymbolQuote::Shell);
     EXPECT_EQ(RunShell(line), "[" + nasty + "][/tmp/it's a; $(touch x) `y` \"z\"/PAY.bak]");
     // &zsemi is the author's own separator.
     EXPECT_EQ(RunShell(SymbolSubstitute(s, "printf a&zsemi printf b", SymbolQuote::Shell)), "ab");

@@ -1,11 +1,12 @@
 // The display-frame stack and what comes back when a frame is popped: dialogs and menus re-shown
 // by a posted command, file lists shown or rebuilt, tasks focused, the idle caption at the end.
+#include "core/session/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
@@ -64,11 +65,15 @@ const TaskHooks* RecordingTaskHooks() {
 
 // Stand-ins for tasks and file lists: the session only keeps and hands back their addresses.
 int g_objects[8];
-Task* FakeTask(int i) { return reinterpret_cast<Task*>(&g_objects[i]); }
-FlistWindow* FakeList(int i) { return reinterpret_cast<FlistWindow*>(&g_objects[4 + i]); }
+Task* FakeTask(int i) {
+    return reinterpret_cast<Task*>(&g_objects[i]);
+}
+FlistWindow* FakeList(int i) {
+    return reinterpret_cast<FlistWindow*>(&g_objects[4 + i]);
+}
 
 class FrameTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         g_mainWindow.clear();
         g_calls.clear();
@@ -157,8 +162,7 @@ TEST_F(FrameTest, PopBackToATaskShowsAndFocusesIt) {
     DisplayFramePush(s, "dialog", "FIND");
     g_calls.clear();
     DisplayFramePop(s);
-    EXPECT_EQ(g_calls,
-              (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved"}));
 }
 
 TEST_F(FrameTest, PopBackToAFileListShowsItAgain) {
@@ -255,10 +259,8 @@ TEST_F(FrameTest, FocusGoesToWhatTheTopFrameShows) {
         const char* call;  // null: the main window gets the focus
     };
     const Case cases[] = {
-        {"dialog", false, "dialogFocus"},
-        {"filelist", false, "flistFocus"},
-        {"task", true, "taskFocus"},
-        {"task", false, nullptr},
+        {"dialog", false, "dialogFocus"}, {"filelist", false, "flistFocus"},
+        {"task", true, "taskFocus"},      {"task", false, nullptr},
         {nullptr, false, nullptr},
     };
     FlistPush(s, FakeList(0));

@@ -1,4 +1,6 @@
 // The RETRIEVE stack, the command history file and the recent-file history.
+#include "core/session/history.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "core/session/alias.h"
 #include "core/session/frontend.h"
-#include "core/session/history.h"
 #include "core/session/session.h"
 #include "tests/support/harness.h"
 
@@ -147,7 +148,8 @@ TEST(FileHistory, NewPathsGoOnTopAndPlaceholdersFillTheRest) {
     EXPECT_EQ(SessionGetFileHistory(s, 2), kFileHistoryPlaceholder);
     EXPECT_FALSE(FileHistoryIsPath(SessionGetFileHistory(s, 2)));
     std::string file = t.ReadFile(SystemFile(t, "VEKFileHistory.txt"));
-    EXPECT_EQ(file.rfind("/data/b.cbl\n/data/a.cbl\nno file history in this position yet\n", 0), 0u);
+    EXPECT_EQ(file.rfind("/data/b.cbl\n/data/a.cbl\nno file history in this position yet\n", 0),
+              0u);
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 24);
 }
 

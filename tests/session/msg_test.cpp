@@ -1,5 +1,7 @@
 // Messages as the user meets them: boxes, short status texts, silence, sounds, the message log of
 // long operations with its offer, and the progress window.
+#include "core/session/msg.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "core/session/cryptkey.h"
 #include "core/session/frontend.h"
-#include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
@@ -33,10 +34,10 @@ TEST(ShowMsg, ActionListDecidesHowAnIdIsShown) {
     };
     const Case cases[] = {
         {"X5", "status", " X5: a b && c"},
-        {"X6", "box", "X6:  a\n  b & c"},       // no entry: the default action
-        {"X7", "box", "X7:  a\n  b & c"},       // an explicit popup entry
-        {"X8", "", ""},                         // any other action silences the ID
-        {"x5", "box", "x5:  a\n  b & c"},       // IDs are compared exactly
+        {"X6", "box", "X6:  a\n  b & c"},  // no entry: the default action
+        {"X7", "box", "X7:  a\n  b & c"},  // an explicit popup entry
+        {"X8", "", ""},                    // any other action silences the ID
+        {"x5", "box", "x5:  a\n  b & c"},  // IDs are compared exactly
         {"", "box", "a\n  b & c"},
     };
     for (const Case& c : cases) {
@@ -99,8 +100,14 @@ TEST(MsgSound, SoundChosenByZmsgsound) {
         int beep;  // -1: silence
     };
     const Case cases[] = {
-        {"Sound1", UI_BEEP_INFO},  {"Sound2", UI_BEEP_EXCLAMATION}, {"Sound3", UI_BEEP_ERROR},
-        {"Sound4", UI_BEEP_QUESTION}, {"Sound5", -1}, {"sound1", -1}, {"", -1}, {"Sound", -1},
+        {"Sound1", UI_BEEP_INFO},
+        {"Sound2", UI_BEEP_EXCLAMATION},
+        {"Sound3", UI_BEEP_ERROR},
+        {"Sound4", UI_BEEP_QUESTION},
+        {"Sound5", -1},
+        {"sound1", -1},
+        {"", -1},
+        {"Sound", -1},
     };
     for (const Case& c : cases) {
         TestSession t;
@@ -122,10 +129,12 @@ TEST(MsgSound, SoundChosenByZmsgsound) {
 
 namespace {
 
-std::string Rule() { return "\n" + std::string(80, '-') + "\n\n"; }
+std::string Rule() {
+    return "\n" + std::string(80, '-') + "\n\n";
+}
 
 class MsgLogTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         VarSet(t.session(), "ZPATH.TEMP", t.root());
         logPath = t.root() + "/VEKmsglog.txt";
@@ -145,15 +154,16 @@ TEST_F(MsgLogTest, ThreeLoggedMessagesAndTheOffer) {
     EXPECT_TRUE(t.Messages().empty());  // nothing interrupts the user while logging
     MsgLogClose(s);
     EXPECT_EQ(t.ReadFile(logPath),
-              Rule() + "Message#: 1    ID: FIND5\n\n'abc' not found in a.txt\n" +
-              Rule() + "Message#: 2    ID: None\n\nSecond message.\nWith a second line.\n" +
-              Rule() + "Message#: 3    ID: SESSION35\n\nThird\n" + "\n");
+              Rule() + "Message#: 1    ID: FIND5\n\n'abc' not found in a.txt\n" + Rule() +
+                  "Message#: 2    ID: None\n\nSecond message.\nWith a second line.\n" + Rule() +
+                  "Message#: 3    ID: SESSION35\n\nThird\n" + "\n");
 
     t.SetAnswers("NO");
     MsgLogOffer(s);
     ASSERT_EQ(t.Messages().size(), 1u);
-    EXPECT_EQ(t.LastMessage(),
-              "3 messages were logged during File List FIND.\n\nDo you want to see these messages?");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "3 messages were logged during File List FIND.\n\nDo you want to see these messages?");
     EXPECT_EQ(VarGet(s, "ZYESNOANSWER"), "NO");
 
     // After the log is closed messages are shown again.
@@ -177,8 +187,9 @@ TEST_F(MsgLogTest, SecondOpenKeepsTheFirstTitleAndCount) {
     ShowMsg(s, "", "two");
     MsgLogClose(s);
     MsgLogOffer(s);
-    EXPECT_EQ(t.LastMessage(),
-              "2 messages were logged during File List FIND.\n\nDo you want to see these messages?");
+    EXPECT_EQ(
+        t.LastMessage(),
+        "2 messages were logged during File List FIND.\n\nDo you want to see these messages?");
 }
 
 TEST_F(MsgLogTest, LongTextsWrapAfterSeventyCharacters) {
@@ -240,7 +251,8 @@ TEST(Progress, ShownUpdatedAndHiddenThroughTheFrontEnd) {
     Session* s = t.session();
     static const FrontendHooks hooks = [] {
         FrontendHooks h;
-        h.progressPaint = [](Session*, bool shown, std::string_view caption, std::string_view text) {
+        h.progressPaint = [](Session*, bool shown, std::string_view caption,
+                             std::string_view text) {
             g_paints.push_back({shown, std::string(caption), std::string(text)});
         };
         return h;

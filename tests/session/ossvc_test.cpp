@@ -1,5 +1,7 @@
 // Operating-system services: tests, attributes, status texts, copy and delete of files and
 // trees, starting programs, typed paths.
+#include "core/session/ossvc.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/session/ossvc.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "tests/support/harness.h"
@@ -83,9 +84,9 @@ TEST(OsAttributes, StatusTextOfFileAndFolder) {
     std::string file = t.WriteFile("d/f.txt", "1234");
     std::string text = FileStatusText(s, file);
     std::string time = R"(\(\d{4} \d{1,2} \d{1,2} \d{1,2} \d{1,2} \d{1,2}\))";
-    EXPECT_TRUE(std::regex_match(text, std::regex("Type=File Size=4 Attrs=\\.\\.\\.\\. Created=" +
-                                                  time + " Accessed=" + time +
-                                                  " Modified=" + time)))
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex("Type=File Size=4 Attrs=\\.\\.\\.\\. Created=" + time +
+                                          " Accessed=" + time + " Modified=" + time)))
         << text;
     EXPECT_EQ(FileStatusText(s, t.root() + "/d").rfind("Type=Directory Size=0 Attrs=", 0), 0u);
     EXPECT_EQ(FileStatusText(s, t.root() + "/none"), "");
@@ -99,10 +100,8 @@ TEST(OsFileCopy, OverwriteModes) {
         const char* target;  // content afterwards
         bool asked;
     } cases[] = {
-        {"ALWAYS", "", 0, "new", false},
-        {"NEVER", "YES", -2, "old", false},
-        {"PROMPT", "NO", -2, "old", true},
-        {"PROMPT", "YES", 0, "new", true},
+        {"ALWAYS", "", 0, "new", false},   {"NEVER", "YES", -2, "old", false},
+        {"PROMPT", "NO", -2, "old", true}, {"PROMPT", "YES", 0, "new", true},
         {"other", "", -1, "old", false},
     };
     for (const Case& c : cases) {
@@ -113,7 +112,8 @@ TEST(OsFileCopy, OverwriteModes) {
         EXPECT_EQ(OS_file_copy(t.session(), src, dst, c.mode), c.rc) << c.mode;
         EXPECT_EQ(t.ReadFile(dst), c.target) << c.mode;
         bool asked = false;
-        for (const std::string& m : t.Messages()) asked = asked || m == "OK to overwrite:\n\n" + dst;
+        for (const std::string& m : t.Messages())
+            asked = asked || m == "OK to overwrite:\n\n" + dst;
         EXPECT_EQ(asked, c.asked) << c.mode;
         if (c.rc == -2) {
             EXPECT_EQ(t.Messages().size(), c.asked ? 1u : 0u) << c.mode;
@@ -279,7 +279,8 @@ TEST(DirCopyTree, FailureInASubFolderStopsTheCopyAndIsReturned) {
     std::string src = t.root() + "/src", dst = t.root() + "/dst";
     // A move copies first and deletes the source only after a copy that returned 0.
     EXPECT_NE(DirCopyTree(s, src, dst, "ALWAYS"), 0);
-    EXPECT_EQ(t.LastMessage(), "FILESERV150:  New directory not created:\n\n" + dst + "/sub/deeper");
+    EXPECT_EQ(t.LastMessage(),
+              "FILESERV150:  New directory not created:\n\n" + dst + "/sub/deeper");
     EXPECT_EQ(OS_file_exists(s, dst + "/z.txt"), 0);
     EXPECT_EQ(t.ReadFile(src + "/sub/deeper/f.txt"), "f");
 }
@@ -308,8 +309,10 @@ TEST(FileServiceFailMsg, VerbWords) {
         const char* verb;
         const char* text;
     } cases[] = {
-        {"C", "File not copied:\n\n/p"},   {"DELETE", "File not deleted:\n\n/p"},
-        {"M", "File not moved:\n\n/p"},    {"R", "File not renamed:\n\n/p"},
+        {"C", "File not copied:\n\n/p"},
+        {"DELETE", "File not deleted:\n\n/p"},
+        {"M", "File not moved:\n\n/p"},
+        {"R", "File not renamed:\n\n/p"},
         {"MAKEDIR", "New directory not created:\n\n/p"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,4 @@
 // The session record: a fresh session, the user's folders, and answers to message boxes.
-#include "core/session/history.h"
 #include "core/session/session.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "core/session/alias.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
+#include "core/session/history.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"

@@ -1,4 +1,6 @@
 // The task list and task switching: SWAP, SWAPBACK and a chosen task, with their refusals.
+#include "core/session/tasklist.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 
 #include "core/session/frame.h"
 #include "core/session/session.h"
-#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 // Stand-ins for edit tasks: the session keeps their addresses and asks the hooks about them.
 int g_tasks[4];
-Task* T(int i) { return reinterpret_cast<Task*>(&g_tasks[i]); }
+Task* T(int i) {
+    return reinterpret_cast<Task*>(&g_tasks[i]);
+}
 std::map<Task*, TaskView> g_views;
 std::vector<Task*> g_activated;
 
@@ -39,7 +42,7 @@ const char* kNoOther =
     "To SWAP between independent VEK sessions use the Windows task bar.";
 
 class TaskListTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = t.session();
         s->edition = "Lumira";
@@ -73,7 +76,7 @@ TEST_F(TaskListTest, NewestTaskFirstAndCurrent) {
 
 TEST_F(TaskListTest, RemovingTheCurrentTask) {
     struct Case {
-        int current;           // index into the list T(2), T(1), T(0)
+        int current;  // index into the list T(2), T(1), T(0)
         Task* nextCurrent;
     };
     const Case cases[] = {{0, T(1)}, {1, T(0)}, {2, T(2)}};

@@ -1,4 +1,6 @@
 // The main window's title and the idle caption.
+#include "core/session/title.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
-#include "core/session/title.h"
 #include "core/session/var.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
@@ -29,7 +30,7 @@ const TaskHooks* Hooks() {
 }
 
 class TitleTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         s = t.session();
         s->edition = "Lumira";

@@ -1,9 +1,10 @@
 // The variable store as its users see it: names, values, persistence, history arrays, messages.
+#include "core/session/var.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/session/var.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -124,7 +125,8 @@ TEST(VarPersist, DeclareClearAndList) {
     EXPECT_EQ(names, (std::vector<std::string>{"ZAA.FIRST=1", "ZEDIT.UNDO=TRUE"}));
     names.clear();
     for (const Var* v : VarList(s, false)) names.push_back(v->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"DIALOG.FIELD", "ZAA.FIRST", "ZEDIT.UNDO", "ZGONE"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"DIALOG.FIELD", "ZAA.FIRST", "ZEDIT.UNDO", "ZGONE"}));
     EXPECT_EQ(VarLongestName(s), 12);
 }
 
@@ -164,7 +166,9 @@ TEST(VarPushValue, HistoryArrays) {
         {{}, "first", false, {"first"}},
         {{"x", "y", "z"}, "z", false, {"z", "x", "y"}},
         // Texts over 255 characters never match without exact.
-        {{std::string(256, 'q')}, std::string(256, 'Q'), false,
+        {{std::string(256, 'q')},
+         std::string(256, 'Q'),
+         false,
          {std::string(256, 'Q'), std::string(256, 'q')}},
     };
     for (const Case& c : cases) {

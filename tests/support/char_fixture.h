@@ -12,7 +12,7 @@
 #include "tests/support/edit_fixture.h"
 
 class CharTest : public EditTest {
-protected:
+   protected:
     // The cursor on the n-th data line at data column col, the focus in the data window.
     void At(int n, int col) {
         LineRecord* l = DataLine(n);

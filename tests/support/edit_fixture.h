@@ -15,14 +15,15 @@
 #include "tests/support/harness.h"
 
 class EditTest : public ::testing::Test {
-protected:
+   protected:
     TestSession ts;
     Task* task = nullptr;
 
     Session* s() const { return ts.session(); }
 
     // A task of the given lines on a window of rows x columns; it becomes the current task.
-    Task* Make(const std::vector<std::string>& lines, int rows = 20, int columns = 80, char mode = 'E') {
+    Task* Make(const std::vector<std::string>& lines, int rows = 20, int columns = 80,
+               char mode = 'E') {
         TaskRecordFree(task);
         s()->edit.rows = rows;
         s()->edit.columns = columns;

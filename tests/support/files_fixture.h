@@ -31,7 +31,7 @@ struct ReadState {
 
 // The edit fixture's session, task and line readers, with files on disk.
 class FilesTest : public EditTest {
-protected:
+   protected:
     std::string fpDir = ts.root() + "/profiles";
 
     void SetUp() override {
@@ -60,8 +60,8 @@ protected:
         return task;
     }
 
-    // A task built in memory for the file at path, as a load in edit mode leaves it: the profile read (its .fp
-    // written first when text is given), the lines, the reader with the file's time.
+    // A task built in memory for the file at path, as a load in edit mode leaves it: the profile
+    // read (its .fp written first when text is given), the lines, the reader with the file's time.
     Task* Open(const std::string& path, const std::string& profile,
                const std::vector<std::string>& lines, const ReadState& rs = {}, char mode = 'E') {
         TaskDestroy(task);
@@ -76,7 +76,8 @@ protected:
         }
         TaskRenumber(task);
         TaskSetTopLine(task, task->first);
-        task->reader = std::unique_ptr<FileReader, FileReaderFree>(new FileReader(), FileReaderFree{FileReaderDestroy});
+        task->reader = std::unique_ptr<FileReader, FileReaderFree>(
+            new FileReader(), FileReaderFree{FileReaderDestroy});
         FileReader* r = task->reader.get();
         r->terminator = rs.terminator;
         r->utf16 = rs.utf16;

@@ -14,10 +14,10 @@ struct Session;
 // The parts of a task a parse reads and writes.
 struct FindTaskStub {
     std::string lastFindParms, lastChangeParms, lastStr1, lastStr2;
-    std::string selection;       // selected text; empty: no usable selection
+    std::string selection;  // selected text; empty: no usable selection
     bool selectionCleared = false;
-    std::map<std::string, long> labels = {{".ZF", 0}, {".ZFIRST", 0}, {".ZL", 1000},
-                                          {".ZLAST", 1000}};
+    std::map<std::string, long> labels = {
+        {".ZF", 0}, {".ZFIRST", 0}, {".ZL", 1000}, {".ZLAST", 1000}};
     FindParseEnv env;
 
     explicit FindTaskStub(int boundsRight = 80, int maxRecLen = 80) {

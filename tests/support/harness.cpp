@@ -32,17 +32,21 @@ int RecordText(const char* to, std::string_view text) {
 }  // namespace
 
 void PrintTo(const DispatchRecord& r, std::ostream* os) {
-    *os << r.to << "{verb=\"" << r.verb << "\" number=" << r.number << " operands=\""
-        << r.operands << "\" text=\"" << r.text << "\"}";
+    *os << r.to << "{verb=\"" << r.verb << "\" number=" << r.number << " operands=\"" << r.operands
+        << "\" text=\"" << r.text << "\"}";
 }
 
 DispatchRecord Dispatch(std::string to, std::string verb, int number, std::string operands) {
     return {std::move(to), std::move(verb), std::move(operands), number, ""};
 }
 
-DispatchRecord MacroCall(std::string text) { return {"macro", "", "", 0, std::move(text)}; }
+DispatchRecord MacroCall(std::string text) {
+    return {"macro", "", "", 0, std::move(text)};
+}
 
-void TestSession::Run(std::string_view commandLine) { PrimaryCommandRun(session_, commandLine); }
+void TestSession::Run(std::string_view commandLine) {
+    PrimaryCommandRun(session_, commandLine);
+}
 
 int TestSession::Record(DispatchRecord record) {
     dispatched_.push_back(record);
@@ -114,8 +118,12 @@ std::string TestSession::LastMessage() const {
     return list.empty() ? std::string() : list.back().text;
 }
 
-void TestSession::ClearMessages() { HeadlessClearShown(); }
-void TestSession::SetAnswers(const char* list) { HeadlessSetAnswers(list); }
+void TestSession::ClearMessages() {
+    HeadlessClearShown();
+}
+void TestSession::SetAnswers(const char* list) {
+    HeadlessSetAnswers(list);
+}
 
 std::string TestSession::WriteFile(const std::string& relPath, const std::string& bytes) const {
     std::string path = root_ + "/" + relPath;

@@ -35,19 +35,19 @@ std::string InChild(const std::function<std::string()>& body);
 bool DropRootForTest();
 
 class TestSession {
-public:
+   public:
     TestSession();
     ~TestSession();
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
 
     Session* session() const { return session_; }
-    const std::string& root() const { return root_; }   // the temporary folder, removed at the end
+    const std::string& root() const { return root_; }  // the temporary folder, removed at the end
     // Every text shown so far, boxes and status texts alike, oldest first.
     std::vector<std::string> Messages() const;
-    std::string LastMessage() const;                      // "" when nothing was shown
+    std::string LastMessage() const;  // "" when nothing was shown
     void ClearMessages();
-    void SetAnswers(const char* list);                    // scripted message-box answers
+    void SetAnswers(const char* list);  // scripted message-box answers
     // Writes a file under root() (folders made as needed) and returns its full path.
     std::string WriteFile(const std::string& relPath, const std::string& bytes) const;
     std::string ReadFile(const std::string& path) const;
@@ -66,7 +66,7 @@ public:
     // Records one hand-over (used by the recorders).
     int Record(DispatchRecord record);
 
-private:
+   private:
     Session* session_ = nullptr;
     std::string root_;
     std::vector<DispatchRecord> dispatched_;

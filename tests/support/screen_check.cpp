@@ -24,7 +24,9 @@ std::vector<std::string> SplitRows(std::string_view text) {
     return rows;
 }
 
-bool Printable(unsigned char c) { return c >= 0x20 && c < 0x7f; }
+bool Printable(unsigned char c) {
+    return c >= 0x20 && c < 0x7f;
+}
 
 // The rows as source text for the test: a raw string when every byte prints, else one string per
 // row with octal escapes (which, unlike \x, never take in the character after them).
@@ -73,15 +75,16 @@ std::string ScreenText(const UiGrid& grid) {
     return out;
 }
 
-void ExpectScreenText(std::string_view screen, std::string_view expected, std::source_location where) {
+void ExpectScreenText(std::string_view screen, std::string_view expected,
+                      std::source_location where) {
     if (!expected.empty() && expected.front() == '\n') expected.remove_prefix(1);
     std::vector<std::string> want = SplitRows(expected);
     std::vector<std::string> have = SplitRows(screen);
     if (want == have) return;
     std::string report = "The screen differs from the expected one";
     if (want.size() != have.size())
-        report += " (" + std::to_string(want.size()) + " rows expected, " + std::to_string(have.size()) +
-                  " on the screen)";
+        report += " (" + std::to_string(want.size()) + " rows expected, " +
+                  std::to_string(have.size()) + " on the screen)";
     report += ":\n";
     for (size_t r = 0; r < std::max(want.size(), have.size()); ++r) {
         const std::string* w = r < want.size() ? &want[r] : nullptr;

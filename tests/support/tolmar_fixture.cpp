@@ -36,7 +36,8 @@ std::string TolmarScreen::Row(int r) {
     PanelPaint(s);
     std::string line;
     const UiGrid& g = P()->grid;
-    for (int c = 0; c < g.cols; ++c) line += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
+    for (int c = 0; c < g.cols; ++c)
+        line += static_cast<char>(g.cells[static_cast<size_t>(r - 1) * g.cols + c].ch);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }

@@ -16,11 +16,11 @@
 #include "core/session/var.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
+#include "panel/frames.h"
+#include "panel/general_commands.h"
+#include "panel/options.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "panel/general_commands.h"
-#include "panel/frames.h"
-#include "panel/options.h"
 #include "panel/profile.h"
 #include "panel/winproc.h"
 #include "platform/ui/headless/headless.h"
@@ -28,7 +28,7 @@
 #include "tests/support/harness.h"
 
 class TolmarScreen : public ::testing::Test {
-protected:
+   protected:
     TestSession ts;
     Session* s = ts.session();
     FrontendHooks hooks{};
@@ -51,7 +51,8 @@ protected:
     Task* T() const { return s->currentTask; }
 
     // Writes the lines (LF ends) as a file and opens it in an edit task; the path.
-    std::string Open(const std::vector<std::string>& lines, const std::string& name = "src/fixture.txt");
+    std::string Open(const std::vector<std::string>& lines,
+                     const std::string& name = "src/fixture.txt");
 
     void Send(UiMsg m) {
         m.window = s->mainWindow;
@@ -81,7 +82,8 @@ protected:
             Send(m);
         }
     }
-    // A mouse message at 1-based (row, col): button 1 left, 3 right; clicks 1, 2, 0 release, -1 drag.
+    // A mouse message at 1-based (row, col): button 1 left, 3 right; clicks 1, 2, 0 release, -1
+    // drag.
     void Mouse(int row, int col, int button, int clicks, int mods = 0) {
         UiMsg m;
         m.code = UI_MOUSE;
@@ -97,7 +99,8 @@ protected:
         Mouse(row, col, 1, 0);
     }
     // The session's Enter settings (what the profile copies from ZENTER.*).
-    void EnterStyle(const char* style, const char* key3270 = "Ctrl+Enter", const char* keyCr = "Enter") {
+    void EnterStyle(const char* style, const char* key3270 = "Ctrl+Enter",
+                    const char* keyCr = "Enter") {
         TolmarProfile* tp = PanelProfileState(s);
         tp->enterStyle = style;
         tp->enterKey3270 = key3270;

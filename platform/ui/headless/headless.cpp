@@ -1,7 +1,7 @@
 #include "platform/ui/headless/headless.h"
 
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 
@@ -50,16 +50,21 @@ void ParseAnswers(const char* list) {
 
 bool AnswerFits(int answer, int type) {
     switch (type) {
-        case UI_BOX_OK: return answer == UI_ANSWER_OK;
-        case UI_BOX_OKCANCEL: return answer == UI_ANSWER_OK || answer == UI_ANSWER_CANCEL;
-        case UI_BOX_YESNO: return answer == UI_ANSWER_YES || answer == UI_ANSWER_NO;
+        case UI_BOX_OK:
+            return answer == UI_ANSWER_OK;
+        case UI_BOX_OKCANCEL:
+            return answer == UI_ANSWER_OK || answer == UI_ANSWER_CANCEL;
+        case UI_BOX_YESNO:
+            return answer == UI_ANSWER_YES || answer == UI_ANSWER_NO;
         case UI_BOX_YESNOCANCEL:
             return answer == UI_ANSWER_YES || answer == UI_ANSWER_NO || answer == UI_ANSWER_CANCEL;
     }
     return false;
 }
 
-bool WaitInput() { return false; }
+bool WaitInput() {
+    return false;
+}
 
 int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
     HeadlessState& h = H();
@@ -80,7 +85,9 @@ void StatusText(std::string_view text) {
     H().shown.push_back({"status", std::string(text), "", 0});
 }
 
-void Present(const UiGrid& grid) { H().screen = grid; }
+void Present(const UiGrid& grid) {
+    H().screen = grid;
+}
 
 void GridSize(int* rows, int* cols) {
     *rows = H().rows;
@@ -88,13 +95,15 @@ void GridSize(int* rows, int* cols) {
 }
 
 const UiBackend kHeadless = {
-    "headless", WaitInput, MessageBox, nullptr, nullptr, StatusText, Present, GridSize, nullptr,
-    nullptr,
+    "headless", WaitInput, MessageBox, nullptr, nullptr,
+    StatusText, Present,   GridSize,   nullptr, nullptr,
 };
 
 }  // namespace
 
-const UiBackend* HeadlessBackend() { return &kHeadless; }
+const UiBackend* HeadlessBackend() {
+    return &kHeadless;
+}
 
 void HeadlessSetAnswers(const char* list) {
     if (list)
@@ -103,9 +112,15 @@ void HeadlessSetAnswers(const char* list) {
         ParseAnswers(std::getenv("VEK_ANSWERS"));
 }
 
-const std::vector<HeadlessShown>& HeadlessShownList() { return H().shown; }
-void HeadlessClearShown() { H().shown.clear(); }
-const UiGrid& HeadlessLastScreen() { return H().screen; }
+const std::vector<HeadlessShown>& HeadlessShownList() {
+    return H().shown;
+}
+void HeadlessClearShown() {
+    H().shown.clear();
+}
+const UiGrid& HeadlessLastScreen() {
+    return H().screen;
+}
 
 void HeadlessSetSize(int rows, int cols) {
     H().rows = rows;

@@ -21,6 +21,6 @@ void HeadlessSetAnswers(const char* list);
 const std::vector<HeadlessShown>& HeadlessShownList();
 void HeadlessClearShown();
 const UiGrid& HeadlessLastScreen();
-std::string HeadlessScreenText();       // the last panel as lines of text
+std::string HeadlessScreenText();  // the last panel as lines of text
 void HeadlessSetSize(int rows, int cols);
-void HeadlessPrintReport();              // the last screen and every message, to standard output
+void HeadlessPrintReport();  // the last screen and every message, to standard output

@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                 SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 // Terminal modes the backend sets; each string undoes its partner.
@@ -43,8 +44,8 @@ constexpr const char* kTitlePop = "\x1b[23;2t";
 
 struct TermState {
     bool started = false;
-    bool active = false;      // the terminal is in the program's modes (not suspended)
-    bool lost = false;        // the terminal went away
+    bool active = false;  // the terminal is in the program's modes (not suspended)
+    bool lost = false;    // the terminal went away
     SCREEN* screen = nullptr;
     int inFd = STDIN_FILENO, outFd = STDOUT_FILENO;
     bool utf8 = true;
@@ -54,13 +55,14 @@ struct TermState {
     std::vector<UiMsg> early;  // input read before a window could take it
     // What the terminal offers.
     bool kitty = false, modifyKeys = false, titleOk = false, shapeOk = false, changeColors = false;
-    std::string colorReset;   // puts the terminal's own colours back
+    std::string colorReset;  // puts the terminal's own colours back
     bool modesOn = false, titlePushed = false;
     int shapeShown = -1;
     std::string title;
     // Colours: the palette and each entry's terminal colour.
-    uint32_t palette[16] = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x008000, 0x808000, 0x00FF00, 0xFFFF00,
-                            0x000080, 0x408080, 0x0000FF, 0x00FFFF, 0x800000, 0x800080, 0xFF0000, 0xFF00FF};
+    uint32_t palette[16] = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x008000, 0x808000,
+                            0x00FF00, 0xFFFF00, 0x000080, 0x408080, 0x0000FF, 0x00FFFF,
+                            0x800000, 0x800080, 0xFF0000, 0xFF00FF};
     short termColor[16] = {};
     bool boldFg[16] = {};
     bool mono = false;
@@ -168,8 +170,8 @@ void UninstallHandlers() {
 bool XtermLike() {
     const char* term = std::getenv("TERM");
     if (!term) return false;
-    for (const char* prefix : {"xterm", "rxvt", "tmux", "screen", "alacritty", "kitty", "foot", "wezterm",
-                               "st-", "vte", "gnome", "konsole", "contour", "ghostty"})
+    for (const char* prefix : {"xterm", "rxvt", "tmux", "screen", "alacritty", "kitty", "foot",
+                               "wezterm", "st-", "vte", "gnome", "konsole", "contour", "ghostty"})
         if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return true;
     return false;
 }
@@ -206,8 +208,9 @@ long Dist(uint32_t a, uint32_t b) {
 }
 
 // The usual colours of the first 16 terminal colours, for terminals whose own cannot be set.
-constexpr uint32_t kAnsi16[16] = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD, 0x00CDCD, 0xE5E5E5,
-                                  0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00, 0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+constexpr uint32_t kAnsi16[16] = {0x000000, 0xCD0000, 0x00CD00, 0xCDCD00, 0x0000EE, 0xCD00CD,
+                                  0x00CDCD, 0xE5E5E5, 0x7F7F7F, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                  0x5C5CFF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 uint32_t Xterm256(int n) {
     if (n < 16) return kAnsi16[n];
@@ -237,7 +240,8 @@ void RecomputeColors() {
         g.boldFg[i] = false;
         if (g.changeColors) {
             int slot = COLORS >= 32 ? 16 + i : i;  // leave the terminal's own 16 alone when it can
-            init_color(static_cast<short>(slot), static_cast<short>(((rgb >> 16) & 0xFF) * 1000 / 255),
+            init_color(static_cast<short>(slot),
+                       static_cast<short>(((rgb >> 16) & 0xFF) * 1000 / 255),
                        static_cast<short>(((rgb >> 8) & 0xFF) * 1000 / 255),
                        static_cast<short>((rgb & 0xFF) * 1000 / 255));
             g.termColor[i] = static_cast<short>(slot);
@@ -275,7 +279,8 @@ void PutCell(int row, int col, UiCell cell) {
     attr_t attr = A_NORMAL;
     short pair = 0;
     if (g.mono) {
-        if (Luminance(g.palette[cell.color & 0x0F]) > Luminance(g.palette[cell.color >> 4])) attr |= A_REVERSE;
+        if (Luminance(g.palette[cell.color & 0x0F]) > Luminance(g.palette[cell.color >> 4]))
+            attr |= A_REVERSE;
     } else {
         pair = PairFor(cell.color);
         if (g.boldFg[cell.color >> 4]) attr |= A_BOLD;
@@ -291,7 +296,9 @@ void PutCell(int row, int col, UiCell cell) {
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-void InvalidateShown() { g.shownValid.assign(g.shownValid.size(), false); }
+void InvalidateShown() {
+    g.shownValid.assign(g.shownValid.size(), false);
+}
 
 void Draw() {
     if (!g.active) return;
@@ -305,21 +312,24 @@ void Draw() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             UiCell cell{' ', 0x70};
-            if (r < grid.rows && c < grid.cols) cell = grid.cells[static_cast<size_t>(r) * grid.cols + c];
+            if (r < grid.rows && c < grid.cols)
+                cell = grid.cells[static_cast<size_t>(r) * grid.cols + c];
             if (g.box) {
                 int br = r - g.box->top, bc = c - g.box->left;
                 if (br >= 0 && br < g.box->cells.rows && bc >= 0 && bc < g.box->cells.cols)
                     cell = g.box->cells.cells[static_cast<size_t>(br) * g.box->cells.cols + bc];
             }
             size_t at = static_cast<size_t>(r) * cols + c;
-            if (g.shownValid[at] && g.shown[at].ch == cell.ch && g.shown[at].color == cell.color) continue;
+            if (g.shownValid[at] && g.shown[at].ch == cell.ch && g.shown[at].color == cell.color)
+                continue;
             PutCell(r, c, cell);
             g.shown[at] = cell;
             g.shownValid[at] = true;
         }
     }
     int shape = g.box ? UI_CARET_HIDDEN : grid.caretShape;
-    bool inside = grid.caretRow >= 0 && grid.caretRow < rows && grid.caretCol >= 0 && grid.caretCol < cols;
+    bool inside =
+        grid.caretRow >= 0 && grid.caretRow < rows && grid.caretCol >= 0 && grid.caretCol < cols;
     if (shape == UI_CARET_HIDDEN || !inside) {
         curs_set(0);
     } else {
@@ -345,15 +355,19 @@ void FullRedraw() {
 
 std::string ModesOn() {
     std::string s = std::string(kPasteOn) + kMouseOn;
-    if (g.kitty) s += kKittyPush;
-    else if (g.modifyKeys) s += kModifyKeysOn;
+    if (g.kitty)
+        s += kKittyPush;
+    else if (g.modifyKeys)
+        s += kModifyKeysOn;
     return s;
 }
 
 std::string ModesOff() {
     std::string s;
-    if (g.kitty) s += kKittyPop;
-    else if (g.modifyKeys) s += kModifyKeysOff;
+    if (g.kitty)
+        s += kKittyPop;
+    else if (g.modifyKeys)
+        s += kModifyKeysOff;
     s += kMouseOff;
     s += kPasteOff;
     if (g.shapeOk) s += kShapeReset;
@@ -434,7 +448,8 @@ void Resume() {
 }
 
 // Waits for input, handling resizes and suspends on the way; false once the terminal is gone.
-// With wakeForDelayed it also returns (with no input) when a delayed message of the UI layer is due.
+// With wakeForDelayed it also returns (with no input) when a delayed message of the UI layer is
+// due.
 bool ReadInput(std::vector<UiMsg>* out, bool wakeForDelayed = false) {
     for (;;) {
         struct pollfd fds[2] = {{g.inFd, POLLIN, 0}, {g_pipe[0], POLLIN, 0}};
@@ -459,15 +474,18 @@ bool ReadInput(std::vector<UiMsg>* out, bool wakeForDelayed = false) {
                     resized = resized || sig[i] == 'W';
                     cont = cont || sig[i] == 'C';
                 }
-                if (suspend) Suspend();
-                else if (cont && g.active) FullRedraw();
+                if (suspend)
+                    Suspend();
+                else if (cont && g.active)
+                    FullRedraw();
                 if ((resized || suspend || cont) && g.active && CheckSize(out)) FullRedraw();
             }
             if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
                 char buf[4096];
                 ssize_t k = read(g.inFd, buf, sizeof buf);
                 if (k > 0) {
-                    TermKeysFeed(&g.keys, std::string_view(buf, static_cast<size_t>(k)), NowMs(), out);
+                    TermKeysFeed(&g.keys, std::string_view(buf, static_cast<size_t>(k)), NowMs(),
+                                 out);
                 } else if (k == 0 || (errno != EINTR && errno != EAGAIN)) {
                     g.lost = true;
                     return false;
@@ -615,7 +633,9 @@ void Shutdown() {
     g.titlePushed = false;
 }
 
-void AtExit() { Shutdown(); }
+void AtExit() {
+    Shutdown();
+}
 
 // Asks whether the kitty keyboard protocol is there: it answers the flags query before the
 // device attributes, which every terminal answers.
@@ -654,11 +674,14 @@ const UiBackend kTerm = {
 
 }  // namespace
 
-const UiBackend* TermBackend() { return &kTerm; }
+const UiBackend* TermBackend() {
+    return &kTerm;
+}
 
 bool TermAvailable() {
     const char* term = std::getenv("TERM");
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && term && *term &&
+           std::strcmp(term, "dumb") != 0;
 }
 
 int TermStart() {

@@ -1,6 +1,8 @@
 // Files and folders of the OS layer: the write lock of an open file description, whole reads,
 // modification times, folders made once or with their parents, deletion, the working folder and
 // temporary files written over a target as streams.
+#include "platform/os/files.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "platform/os/env.h"
-#include "platform/os/files.h"
 #include "platform/os/tempfile.h"
 #include "tests/support/harness.h"
 

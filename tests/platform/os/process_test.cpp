@@ -1,11 +1,12 @@
 // Programs started with an argument vector: exit status, no inherited descriptors, no shell.
+#include "platform/os/process.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "platform/os/process.h"
 #include "tests/support/harness.h"
 
 TEST(OsProcess, ExitStatusComesBack) {
@@ -18,8 +19,8 @@ TEST(OsProcess, ArgumentsReachTheProgramWhole) {
     TestSession t;
     std::string out = t.root() + "/out";
     // One argument holding blanks, quotes and a ';' arrives as one argument, not shell text.
-    int pid = OsProcessStart({"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out, "a b; c",
-                              "'q'"});
+    int pid =
+        OsProcessStart({"/bin/sh", "-c", "printf '%s|' \"$@\" > \"$0\"", out, "a b; c", "'q'"});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(OsProcessWait(pid), 0);
     EXPECT_EQ(t.ReadFile(out), "a b; c|'q'|");

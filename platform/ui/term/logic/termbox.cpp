@@ -15,19 +15,26 @@ constexpr unsigned char kFocused = 0x3A;
 
 const char* Label(int answer) {
     switch (answer) {
-        case UI_ANSWER_OK: return "OK";
-        case UI_ANSWER_CANCEL: return "Cancel";
-        case UI_ANSWER_YES: return "Yes";
-        case UI_ANSWER_NO: return "No";
+        case UI_ANSWER_OK:
+            return "OK";
+        case UI_ANSWER_CANCEL:
+            return "Cancel";
+        case UI_ANSWER_YES:
+            return "Yes";
+        case UI_ANSWER_NO:
+            return "No";
     }
     return "";
 }
 
 std::vector<int> Answers(int type) {
     switch (type) {
-        case UI_BOX_OKCANCEL: return {UI_ANSWER_OK, UI_ANSWER_CANCEL};
-        case UI_BOX_YESNO: return {UI_ANSWER_YES, UI_ANSWER_NO};
-        case UI_BOX_YESNOCANCEL: return {UI_ANSWER_YES, UI_ANSWER_NO, UI_ANSWER_CANCEL};
+        case UI_BOX_OKCANCEL:
+            return {UI_ANSWER_OK, UI_ANSWER_CANCEL};
+        case UI_BOX_YESNO:
+            return {UI_ANSWER_YES, UI_ANSWER_NO};
+        case UI_BOX_YESNOCANCEL:
+            return {UI_ANSWER_YES, UI_ANSWER_NO, UI_ANSWER_CANCEL};
     }
     return {UI_ANSWER_OK};
 }
@@ -37,7 +44,8 @@ std::vector<std::string> Wrap(std::string_view text, int width) {
     size_t start = 0;
     for (;;) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         do {
             if (para.size() <= static_cast<size_t>(width)) {
@@ -82,7 +90,8 @@ void TermBoxLayout(TermBox* box, std::string_view text, std::string_view title, 
         lines.back() = "...";
     }
     int buttonsWidth = 0;
-    for (int a : answers) buttonsWidth += std::max(8, static_cast<int>(std::string_view(Label(a)).size()) + 4) + 2;
+    for (int a : answers)
+        buttonsWidth += std::max(8, static_cast<int>(std::string_view(Label(a)).size()) + 4) + 2;
     buttonsWidth -= 2;
     int inner = std::max(buttonsWidth, static_cast<int>(title.size()) + 2);
     for (const std::string& l : lines) inner = std::max(inner, static_cast<int>(l.size()));
@@ -96,7 +105,8 @@ void TermBoxLayout(TermBox* box, std::string_view text, std::string_view title, 
     Put(&box->cells, 0, 0, std::string(static_cast<size_t>(width), ' '), kTitle);
     std::string t(title.substr(0, static_cast<size_t>(std::max(0, width - 2))));
     Put(&box->cells, 0, (width - static_cast<int>(t.size())) / 2, t, kTitle);
-    for (size_t i = 0; i < lines.size(); ++i) Put(&box->cells, 2 + static_cast<int>(i), 2, lines[i], kBody);
+    for (size_t i = 0; i < lines.size(); ++i)
+        Put(&box->cells, 2 + static_cast<int>(i), 2, lines[i], kBody);
     box->buttonRow = height - 2;
     box->buttons.clear();
     int col = std::max(0, (width - buttonsWidth) / 2);
@@ -115,8 +125,10 @@ void TermBoxPaintButtons(TermBox* box) {
         const TermBoxButton& b = box->buttons[i];
         std::string label = Label(b.answer);
         std::string cell(static_cast<size_t>(b.width), ' ');
-        cell.replace(static_cast<size_t>(b.width - static_cast<int>(label.size())) / 2, label.size(), label);
-        Put(&box->cells, box->buttonRow, b.col, cell, static_cast<int>(i) == box->focus ? kFocused : kButton);
+        cell.replace(static_cast<size_t>(b.width - static_cast<int>(label.size())) / 2,
+                     label.size(), label);
+        Put(&box->cells, box->buttonRow, b.col, cell,
+            static_cast<int>(i) == box->focus ? kFocused : kButton);
     }
 }
 
@@ -129,7 +141,8 @@ int TermBoxInput(TermBox* box, const UiMsg& msg) {
     if (msg.code == UI_CHAR) {
         if (msg.key.ch == ' ') return box->buttons[static_cast<size_t>(box->focus)].answer;
         for (const TermBoxButton& b : box->buttons)
-            if (std::tolower(msg.key.ch) == std::tolower(static_cast<unsigned char>(Label(b.answer)[0])))
+            if (std::tolower(msg.key.ch) ==
+                std::tolower(static_cast<unsigned char>(Label(b.answer)[0])))
                 return b.answer;
         return 0;
     }
@@ -141,18 +154,24 @@ int TermBoxInput(TermBox* box, const UiMsg& msg) {
     }
     if (msg.code != UI_KEY) return 0;
     switch (msg.key.code) {
-        case UIK_ENTER: return box->buttons[static_cast<size_t>(box->focus)].answer;
+        case UIK_ENTER:
+            return box->buttons[static_cast<size_t>(box->focus)].answer;
         case UIK_ESCAPE:
             if (has(UI_ANSWER_CANCEL)) return UI_ANSWER_CANCEL;
             if (box->type == UI_BOX_OK) return UI_ANSWER_OK;
             return 0;
         case UIK_TAB:
         case UIK_RIGHT:
-        case UIK_DOWN: box->focus = (box->focus + 1) % n; break;
+        case UIK_DOWN:
+            box->focus = (box->focus + 1) % n;
+            break;
         case UIK_BACKTAB:
         case UIK_LEFT:
-        case UIK_UP: box->focus = (box->focus + n - 1) % n; break;
-        default: return 0;
+        case UIK_UP:
+            box->focus = (box->focus + n - 1) % n;
+            break;
+        default:
+            return 0;
     }
     TermBoxPaintButtons(box);
     return 0;

@@ -16,11 +16,11 @@ struct TermBoxButton {
 
 struct TermBox {
     int type = UI_BOX_OK;
-    int top = 0, left = 0;   // 0-based screen position of the box
-    UiGrid cells;            // the box, colours as palette indexes
-    int buttonRow = 0;       // row of the buttons within the box
+    int top = 0, left = 0;  // 0-based screen position of the box
+    UiGrid cells;           // the box, colours as palette indexes
+    int buttonRow = 0;      // row of the buttons within the box
     std::vector<TermBoxButton> buttons;
-    int focus = 0;           // index of the button with the focus
+    int focus = 0;  // index of the button with the focus
 };
 
 // Lays the box out centred on a screen of the given size: the title bar, the text (wrapped at

@@ -54,24 +54,53 @@ void EmitPrintable(const TermKeyParser* p, char32_t cp, int mods, std::vector<Ui
 // A key number of the kitty protocol or of modifyOtherKeys, with its modifiers.
 void EmitKeyNumber(const TermKeyParser* p, long code, int mods, std::vector<UiMsg>* out) {
     switch (code) {
-        case 13: out->push_back(KeyMsg(UIK_ENTER, mods)); return;
+        case 13:
+            out->push_back(KeyMsg(UIK_ENTER, mods));
+            return;
         case 9:
-            out->push_back((mods & UIM_SHIFT) ? KeyMsg(UIK_BACKTAB, mods & ~UIM_SHIFT) : KeyMsg(UIK_TAB, mods));
+            out->push_back((mods & UIM_SHIFT) ? KeyMsg(UIK_BACKTAB, mods & ~UIM_SHIFT)
+                                              : KeyMsg(UIK_TAB, mods));
             return;
         case 127:
-        case 8: out->push_back(KeyMsg(UIK_BACKSPACE, mods)); return;
-        case 27: out->push_back(KeyMsg(UIK_ESCAPE, mods)); return;
-        case 57414: out->push_back(KeyMsg(UIK_ENTER, mods)); return;  // keypad Enter
-        case 57417: out->push_back(KeyMsg(UIK_LEFT, mods)); return;
-        case 57418: out->push_back(KeyMsg(UIK_RIGHT, mods)); return;
-        case 57419: out->push_back(KeyMsg(UIK_UP, mods)); return;
-        case 57420: out->push_back(KeyMsg(UIK_DOWN, mods)); return;
-        case 57421: out->push_back(KeyMsg(UIK_PAGEUP, mods)); return;
-        case 57422: out->push_back(KeyMsg(UIK_PAGEDOWN, mods)); return;
-        case 57423: out->push_back(KeyMsg(UIK_HOME, mods)); return;
-        case 57424: out->push_back(KeyMsg(UIK_END, mods)); return;
-        case 57425: out->push_back(KeyMsg(UIK_INSERT, mods)); return;
-        case 57426: out->push_back(KeyMsg(UIK_DELETE, mods)); return;
+        case 8:
+            out->push_back(KeyMsg(UIK_BACKSPACE, mods));
+            return;
+        case 27:
+            out->push_back(KeyMsg(UIK_ESCAPE, mods));
+            return;
+        case 57414:
+            out->push_back(KeyMsg(UIK_ENTER, mods));
+            return;  // keypad Enter
+        case 57417:
+            out->push_back(KeyMsg(UIK_LEFT, mods));
+            return;
+        case 57418:
+            out->push_back(KeyMsg(UIK_RIGHT, mods));
+            return;
+        case 57419:
+            out->push_back(KeyMsg(UIK_UP, mods));
+            return;
+        case 57420:
+            out->push_back(KeyMsg(UIK_DOWN, mods));
+            return;
+        case 57421:
+            out->push_back(KeyMsg(UIK_PAGEUP, mods));
+            return;
+        case 57422:
+            out->push_back(KeyMsg(UIK_PAGEDOWN, mods));
+            return;
+        case 57423:
+            out->push_back(KeyMsg(UIK_HOME, mods));
+            return;
+        case 57424:
+            out->push_back(KeyMsg(UIK_END, mods));
+            return;
+        case 57425:
+            out->push_back(KeyMsg(UIK_INSERT, mods));
+            return;
+        case 57426:
+            out->push_back(KeyMsg(UIK_DELETE, mods));
+            return;
     }
     if (code >= 57399 && code <= 57415) {  // keypad digits and operators type their character
         static const char kKeypad[] = "0123456789./*-+\r=";
@@ -89,21 +118,37 @@ void EmitKeyNumber(const TermKeyParser* p, long code, int mods, std::vector<UiMs
 // A control byte, or a printable byte, as the key it is; Alt added by the caller.
 void EmitByteKey(unsigned char c, int extraMods, std::vector<UiMsg>* out) {
     switch (c) {
-        case 0x0D: out->push_back(KeyMsg(UIK_ENTER, extraMods)); return;
-        case 0x0A: out->push_back(KeyMsg(UIK_ENTER, extraMods | UIM_CTRL)); return;  // Ctrl+Enter
-        case 0x09: out->push_back(KeyMsg(UIK_TAB, extraMods)); return;
-        case 0x7F: out->push_back(KeyMsg(UIK_BACKSPACE, extraMods)); return;
-        case 0x08: out->push_back(KeyMsg(UIK_BACKSPACE, extraMods | UIM_CTRL)); return;
-        case 0x1B: out->push_back(KeyMsg(UIK_ESCAPE, extraMods)); return;
-        case 0x00: out->push_back(KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, ' ')); return;
+        case 0x0D:
+            out->push_back(KeyMsg(UIK_ENTER, extraMods));
+            return;
+        case 0x0A:
+            out->push_back(KeyMsg(UIK_ENTER, extraMods | UIM_CTRL));
+            return;  // Ctrl+Enter
+        case 0x09:
+            out->push_back(KeyMsg(UIK_TAB, extraMods));
+            return;
+        case 0x7F:
+            out->push_back(KeyMsg(UIK_BACKSPACE, extraMods));
+            return;
+        case 0x08:
+            out->push_back(KeyMsg(UIK_BACKSPACE, extraMods | UIM_CTRL));
+            return;
+        case 0x1B:
+            out->push_back(KeyMsg(UIK_ESCAPE, extraMods));
+            return;
+        case 0x00:
+            out->push_back(KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, ' '));
+            return;
     }
     if (c < 0x1B) {
-        out->push_back(KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, static_cast<unsigned char>('a' + c - 1)));
+        out->push_back(
+            KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, static_cast<unsigned char>('a' + c - 1)));
         return;
     }
     if (c < 0x20) {
         static const char kCtrl[] = "\\]^_";
-        out->push_back(KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, static_cast<unsigned char>(kCtrl[c - 0x1C])));
+        out->push_back(
+            KeyMsg(UIK_CHAR, extraMods | UIM_CTRL, static_cast<unsigned char>(kCtrl[c - 0x1C])));
         return;
     }
     if (extraMods) {
@@ -141,7 +186,8 @@ std::vector<long> Params(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t end = text.find(';', start);
-        std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         part = part.substr(0, part.find(':'));
         out.push_back(part.empty() ? 0 : std::strtol(std::string(part).c_str(), nullptr, 10));
         if (end == std::string_view::npos) break;
@@ -194,24 +240,44 @@ void EmitMouse(TermKeyParser* p, long b, long x, long y, bool release, long long
 
 int TildeKey(long n) {
     switch (n) {
-        case 1: case 7: return UIK_HOME;
-        case 2: return UIK_INSERT;
-        case 3: return UIK_DELETE;
-        case 4: case 8: return UIK_END;
-        case 5: return UIK_PAGEUP;
-        case 6: return UIK_PAGEDOWN;
-        case 11: return UIK_F1;
-        case 12: return UIK_F2;
-        case 13: return UIK_F3;
-        case 14: return UIK_F4;
-        case 15: return UIK_F5;
-        case 17: return UIK_F6;
-        case 18: return UIK_F7;
-        case 19: return UIK_F8;
-        case 20: return UIK_F9;
-        case 21: return UIK_F10;
-        case 23: return UIK_F11;
-        case 24: return UIK_F12;
+        case 1:
+        case 7:
+            return UIK_HOME;
+        case 2:
+            return UIK_INSERT;
+        case 3:
+            return UIK_DELETE;
+        case 4:
+        case 8:
+            return UIK_END;
+        case 5:
+            return UIK_PAGEUP;
+        case 6:
+            return UIK_PAGEDOWN;
+        case 11:
+            return UIK_F1;
+        case 12:
+            return UIK_F2;
+        case 13:
+            return UIK_F3;
+        case 14:
+            return UIK_F4;
+        case 15:
+            return UIK_F5;
+        case 17:
+            return UIK_F6;
+        case 18:
+            return UIK_F7;
+        case 19:
+            return UIK_F8;
+        case 20:
+            return UIK_F9;
+        case 21:
+            return UIK_F10;
+        case 23:
+            return UIK_F11;
+        case 24:
+            return UIK_F12;
     }
     return UIK_NONE;
 }
@@ -219,14 +285,22 @@ int TildeKey(long n) {
 // rxvt's shifted function keys F3-F10 (F13-F20).
 int ShiftedTildeKey(long n) {
     switch (n) {
-        case 25: return UIK_F3;
-        case 26: return UIK_F4;
-        case 28: return UIK_F5;
-        case 29: return UIK_F6;
-        case 31: return UIK_F7;
-        case 32: return UIK_F8;
-        case 33: return UIK_F9;
-        case 34: return UIK_F10;
+        case 25:
+            return UIK_F3;
+        case 26:
+            return UIK_F4;
+        case 28:
+            return UIK_F5;
+        case 29:
+            return UIK_F6;
+        case 31:
+            return UIK_F7;
+        case 32:
+            return UIK_F8;
+        case 33:
+            return UIK_F9;
+        case 34:
+            return UIK_F10;
     }
     return UIK_NONE;
 }
@@ -249,18 +323,42 @@ void ParseCsi(TermKeyParser* p, std::string_view params, char final, long long n
     long first = v[0];
     int mods = v.size() >= 2 ? ModsFromParam(static_cast<int>(v[1])) : 0;
     switch (final) {
-        case 'A': out->push_back(KeyMsg(UIK_UP, mods)); return;
-        case 'B': out->push_back(KeyMsg(UIK_DOWN, mods)); return;
-        case 'C': out->push_back(KeyMsg(UIK_RIGHT, mods)); return;
-        case 'D': out->push_back(KeyMsg(UIK_LEFT, mods)); return;
-        case 'H': out->push_back(KeyMsg(UIK_HOME, mods)); return;
-        case 'F': out->push_back(KeyMsg(UIK_END, mods)); return;
-        case 'P': out->push_back(KeyMsg(UIK_F1, mods)); return;
-        case 'Q': out->push_back(KeyMsg(UIK_F2, mods)); return;
-        case 'R': out->push_back(KeyMsg(UIK_F3, mods)); return;
-        case 'S': out->push_back(KeyMsg(UIK_F4, mods)); return;
-        case 'Z': out->push_back(KeyMsg(UIK_BACKTAB, mods & ~UIM_SHIFT)); return;
-        case 'u': EmitKeyNumber(p, first, mods, out); return;
+        case 'A':
+            out->push_back(KeyMsg(UIK_UP, mods));
+            return;
+        case 'B':
+            out->push_back(KeyMsg(UIK_DOWN, mods));
+            return;
+        case 'C':
+            out->push_back(KeyMsg(UIK_RIGHT, mods));
+            return;
+        case 'D':
+            out->push_back(KeyMsg(UIK_LEFT, mods));
+            return;
+        case 'H':
+            out->push_back(KeyMsg(UIK_HOME, mods));
+            return;
+        case 'F':
+            out->push_back(KeyMsg(UIK_END, mods));
+            return;
+        case 'P':
+            out->push_back(KeyMsg(UIK_F1, mods));
+            return;
+        case 'Q':
+            out->push_back(KeyMsg(UIK_F2, mods));
+            return;
+        case 'R':
+            out->push_back(KeyMsg(UIK_F3, mods));
+            return;
+        case 'S':
+            out->push_back(KeyMsg(UIK_F4, mods));
+            return;
+        case 'Z':
+            out->push_back(KeyMsg(UIK_BACKTAB, mods & ~UIM_SHIFT));
+            return;
+        case 'u':
+            EmitKeyNumber(p, first, mods, out);
+            return;
         case '~':
         case '$':
         case '^':
@@ -291,17 +389,39 @@ void ParseCsi(TermKeyParser* p, std::string_view params, char final, long long n
 
 void ParseSs3(char c, std::vector<UiMsg>* out) {
     switch (c) {
-        case 'A': out->push_back(KeyMsg(UIK_UP, 0)); return;
-        case 'B': out->push_back(KeyMsg(UIK_DOWN, 0)); return;
-        case 'C': out->push_back(KeyMsg(UIK_RIGHT, 0)); return;
-        case 'D': out->push_back(KeyMsg(UIK_LEFT, 0)); return;
-        case 'H': out->push_back(KeyMsg(UIK_HOME, 0)); return;
-        case 'F': out->push_back(KeyMsg(UIK_END, 0)); return;
-        case 'P': out->push_back(KeyMsg(UIK_F1, 0)); return;
-        case 'Q': out->push_back(KeyMsg(UIK_F2, 0)); return;
-        case 'R': out->push_back(KeyMsg(UIK_F3, 0)); return;
-        case 'S': out->push_back(KeyMsg(UIK_F4, 0)); return;
-        case 'M': out->push_back(KeyMsg(UIK_ENTER, 0)); return;
+        case 'A':
+            out->push_back(KeyMsg(UIK_UP, 0));
+            return;
+        case 'B':
+            out->push_back(KeyMsg(UIK_DOWN, 0));
+            return;
+        case 'C':
+            out->push_back(KeyMsg(UIK_RIGHT, 0));
+            return;
+        case 'D':
+            out->push_back(KeyMsg(UIK_LEFT, 0));
+            return;
+        case 'H':
+            out->push_back(KeyMsg(UIK_HOME, 0));
+            return;
+        case 'F':
+            out->push_back(KeyMsg(UIK_END, 0));
+            return;
+        case 'P':
+            out->push_back(KeyMsg(UIK_F1, 0));
+            return;
+        case 'Q':
+            out->push_back(KeyMsg(UIK_F2, 0));
+            return;
+        case 'R':
+            out->push_back(KeyMsg(UIK_F3, 0));
+            return;
+        case 'S':
+            out->push_back(KeyMsg(UIK_F4, 0));
+            return;
+        case 'M':
+            out->push_back(KeyMsg(UIK_ENTER, 0));
+            return;
     }
 }
 
@@ -323,7 +443,8 @@ std::string PasteText(const TermKeyParser* p, std::string_view raw) {
         if (n == 1) {
             out += static_cast<char>(c);
         } else {
-            int b = TermByteFromCodePoint(p->charset, Utf8Decode(raw.substr(i, static_cast<size_t>(n))));
+            int b = TermByteFromCodePoint(p->charset,
+                                          Utf8Decode(raw.substr(i, static_cast<size_t>(n))));
             out += b >= 0 ? static_cast<char>(b) : '?';
         }
         i += static_cast<size_t>(n);
@@ -353,10 +474,13 @@ size_t ParseOne(TermKeyParser* p, std::string_view s, long long nowMs, std::vect
     if (next == '[') {
         // Parameters 0x30-0x3F, intermediates 0x20-0x2F, then the final byte.
         size_t i = 2;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) <= 0x3F) ++i;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
+               static_cast<unsigned char>(s[i]) <= 0x3F)
+            ++i;
         if (i >= s.size()) return s.size() > 64 ? 2 : 0;
         char final = s[i];
-        if (static_cast<unsigned char>(final) < 0x40 || static_cast<unsigned char>(final) > 0x7E) return 2;
+        if (static_cast<unsigned char>(final) < 0x40 || static_cast<unsigned char>(final) > 0x7E)
+            return 2;
         std::string_view params = s.substr(2, i - 2);
         if (final == 'M' && params.empty()) {  // the old mouse report: three more bytes
             if (s.size() < i + 4) return 0;
@@ -393,7 +517,8 @@ size_t ParseOne(TermKeyParser* p, std::string_view s, long long nowMs, std::vect
 
 }  // namespace
 
-void TermKeysFeed(TermKeyParser* p, std::string_view bytes, long long nowMs, std::vector<UiMsg>* out) {
+void TermKeysFeed(TermKeyParser* p, std::string_view bytes, long long nowMs,
+                  std::vector<UiMsg>* out) {
     p->pending.append(bytes);
     std::string_view s = p->pending;
     size_t used = 0;
@@ -424,7 +549,9 @@ void TermKeysFeed(TermKeyParser* p, std::string_view bytes, long long nowMs, std
     p->pending.erase(0, used);
 }
 
-bool TermKeysPending(const TermKeyParser* p) { return !p->pending.empty() && !p->inPaste; }
+bool TermKeysPending(const TermKeyParser* p) {
+    return !p->pending.empty() && !p->inPaste;
+}
 
 void TermKeysFlush(TermKeyParser* p, long long, std::vector<UiMsg>* out) {
     if (p->inPaste) return;
@@ -438,5 +565,6 @@ void TermKeysFlush(TermKeyParser* p, long long, std::vector<UiMsg>* out) {
 }
 
 bool TermKeyIsSuspend(const UiMsg& msg) {
-    return msg.code == UI_KEY && msg.key.code == UIK_CHAR && msg.key.ch == 'z' && msg.key.mods == UIM_CTRL;
+    return msg.code == UI_KEY && msg.key.code == UIK_CHAR && msg.key.ch == 'z' &&
+           msg.key.mods == UIM_CTRL;
 }

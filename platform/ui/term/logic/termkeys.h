@@ -22,12 +22,12 @@ inline constexpr long long kTermDoubleClickMs = 400;
 
 struct TermKeyParser {
     TermCharset charset = TERM_CS_ISO8859_1;
-    bool utf8 = true;         // the terminal sends UTF-8 (else bytes of the locale's own set)
-    std::string pending;      // bytes of a sequence not yet complete
+    bool utf8 = true;     // the terminal sends UTF-8 (else bytes of the locale's own set)
+    std::string pending;  // bytes of a sequence not yet complete
     bool inPaste = false;
     std::string paste;
     // Replies to the start-up queries.
-    int kittyFlags = -1;      // the kitty keyboard protocol's flags, -1 when it did not answer
+    int kittyFlags = -1;  // the kitty keyboard protocol's flags, -1 when it did not answer
     bool deviceAttributes = false;  // the primary device attributes reply came
     // Double clicks: the last press.
     int lastButton = 0, lastX = -1, lastY = -1, clicks = 0;
@@ -35,7 +35,8 @@ struct TermKeyParser {
 };
 
 // Parses bytes from the terminal; a sequence cut short stays pending for the next call.
-void TermKeysFeed(TermKeyParser* p, std::string_view bytes, long long nowMs, std::vector<UiMsg>* out);
+void TermKeysFeed(TermKeyParser* p, std::string_view bytes, long long nowMs,
+                  std::vector<UiMsg>* out);
 // True while pending bytes may still start a longer sequence (a lone ESC waits for more).
 bool TermKeysPending(const TermKeyParser* p);
 // After a pause: a lone ESC is the Escape key, ESC and '[' or 'O' Alt with that key; any other

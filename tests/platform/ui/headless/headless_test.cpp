@@ -30,14 +30,17 @@ TEST(HeadlessLoop, ClosesMainWindowWhenIdle) {
     TestSession t;
     static int closes = 0;
     closes = 0;
-    UiWindowCreate("VEKMain", [](UiWindow w, const UiMsg& m, void*) {
-        if (m.code == UI_CLOSE) {
-            ++closes;
-            UiWindowDestroy(w);
-            UiQuit(0);
-        }
-        return 0;
-    }, nullptr);
+    UiWindowCreate(
+        "VEKMain",
+        [](UiWindow w, const UiMsg& m, void*) {
+            if (m.code == UI_CLOSE) {
+                ++closes;
+                UiWindowDestroy(w);
+                UiQuit(0);
+            }
+            return 0;
+        },
+        nullptr);
     EXPECT_EQ(UiRunLoop(), 0);
     EXPECT_EQ(closes, 1);
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::vector<UiMsg> Parse(const std::string& bytes, TermKeyParser* parser = nullptr, long long now = 0) {
+std::vector<UiMsg> Parse(const std::string& bytes, TermKeyParser* parser = nullptr,
+                         long long now = 0) {
     TermKeyParser local;
     TermKeyParser* p = parser ? parser : &local;
     std::vector<UiMsg> out;
@@ -61,7 +62,10 @@ TEST(TermKeys, SequencesBecomeKeysWithModifiers) {
         {"Ctrl+F12 rxvt", "\x1b[24^", UIK_F12, UIM_CTRL, 0},
         {"Alt+x", "\x1bx", UIK_CHAR, UIM_ALT, 'x'},
         {"Alt+Shift+Q", "\x1bQ", UIK_CHAR, UIM_ALT | UIM_SHIFT, 'q'},
-        {"Alt+1", "\x1b" "1", UIK_CHAR, UIM_ALT, '1'},
+        {"Alt+1",
+         "\x1b"
+         "1",
+         UIK_CHAR, UIM_ALT, '1'},
         {"Alt+Enter", "\x1b\r", UIK_ENTER, UIM_ALT, 0},
         {"kitty Ctrl+Enter", "\x1b[13;5u", UIK_ENTER, UIM_CTRL, 0},
         {"kitty Ctrl+Shift+A", "\x1b[97;6u", UIK_CHAR, UIM_CTRL | UIM_SHIFT, 'a'},
@@ -160,7 +164,7 @@ TEST(TermKeys, SgrMouseClicksDoubleClicksDragsAndWheel) {
     EXPECT_EQ(out[0].key.code, 1);  // too late for a double click
     out = Parse("\x1b[<34;12;6M\x1b[<18;1;1M", &p, 3100);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].id, 3);        // right button dragged
+    EXPECT_EQ(out[0].id, 3);  // right button dragged
     EXPECT_EQ(out[0].key.code, -1);
     EXPECT_EQ(out[1].key.mods, UIM_CTRL);
     out = Parse("\x1b[<64;3;4M\x1b[<69;3;4M", &p, 3200);
@@ -206,13 +210,17 @@ TEST(TermCharsets, EveryByteHasAVisibleGlyph) {
     EXPECT_EQ(TermGlyph(TERM_CS_ISO8859_1, 0x01), U'\u2401');
     for (int b = 0x20; b < 256; ++b) {
         if (b == 0x7F || (b >= 0x80 && b < 0xA0)) continue;
-        EXPECT_EQ(TermByteFromCodePoint(TERM_CS_ISO8859_1, TermGlyph(TERM_CS_ISO8859_1, static_cast<unsigned char>(b))), b);
+        EXPECT_EQ(
+            TermByteFromCodePoint(TERM_CS_ISO8859_1,
+                                  TermGlyph(TERM_CS_ISO8859_1, static_cast<unsigned char>(b))),
+            b);
     }
 }
 
 TEST(TermBoxes, LayoutCentresTextAndButtons) {
     TermBox box;
-    TermBoxLayout(&box, "DLM15:  DLMAddObj: INPUT object at row 3, col 2, name too long.\n\nSecond line",
+    TermBoxLayout(&box,
+                  "DLM15:  DLMAddObj: INPUT object at row 3, col 2, name too long.\n\nSecond line",
                   "VEK Message", UI_BOX_YESNOCANCEL, UI_ANSWER_NO, 24, 80);
     EXPECT_EQ(box.buttons.size(), 3u);
     EXPECT_EQ(box.buttons[static_cast<size_t>(box.focus)].answer, UI_ANSWER_NO);
@@ -220,7 +228,8 @@ TEST(TermBoxes, LayoutCentresTextAndButtons) {
     EXPECT_EQ(box.top, (24 - box.cells.rows) / 2);
     auto rowText = [&](int r) {
         std::string s;
-        for (int c = 0; c < box.cells.cols; ++c) s += static_cast<char>(box.cells.cells[static_cast<size_t>(r) * box.cells.cols + c].ch);
+        for (int c = 0; c < box.cells.cols; ++c)
+            s += static_cast<char>(box.cells.cells[static_cast<size_t>(r) * box.cells.cols + c].ch);
         return s;
     };
     EXPECT_NE(rowText(0).find("VEK Message"), std::string::npos);

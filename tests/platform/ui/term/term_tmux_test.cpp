@@ -95,7 +95,7 @@ int RunOfBackground(const std::vector<Cell>& cells, size_t from) {
 }
 
 class TolmarInTmux : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
         std::string tmpl = (std::filesystem::temp_directory_path() / "vektmux.XXXXXX").string();
@@ -112,7 +112,9 @@ protected:
         std::filesystem::create_directories(dir_ + "/rw/Temp/" + pw->pw_name);
         std::string env = " -e LANG=C.UTF-8 -e VEK_UI=term -e VEKRQ70RW=" + Quote(dir_ + "/rw") +
                           " -e ASAN_OPTIONS=detect_leaks=0";
-        ASSERT_EQ(Tmux("-f " + Quote(dir_ + "/tmux.conf") + " new-session -d -x 80 -y 24" + env + " sh"), 0);
+        ASSERT_EQ(
+            Tmux("-f " + Quote(dir_ + "/tmux.conf") + " new-session -d -x 80 -y 24" + env + " sh"),
+            0);
         started_ = true;
     }
 
@@ -187,7 +189,8 @@ protected:
 
     // The program started from the pane's shell, its process id written to a file.
     std::string StartLine(const std::string& args = "") const {
-        return "sh -c " + Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()) + args);
+        return "sh -c " +
+               Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()) + args);
     }
 
     pid_t ProgramPid() {
@@ -197,7 +200,8 @@ protected:
 
     // Starts the program from the pane's shell, noting the terminal's modes first.
     pid_t StartProgram(const std::string& args = "") {
-        for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
+        for (const char* f : {"before", "after", "pid", "rc"})
+            std::filesystem::remove(dir_ + "/" + f);
         Type("clear; stty -g > " + Quote(dir_ + "/before"));
         Type(StartLine(args));
         if (!PanelShown()) return -1;
@@ -214,7 +218,9 @@ protected:
     // Every terminal mode the program may set is off again.
     void ExpectTerminalGivenBack() {
         EXPECT_EQ(Format("#{alternate_on}"), "0");
-        EXPECT_EQ(Format("#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{mouse_standard_flag}"), "0000");
+        EXPECT_EQ(
+            Format("#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{mouse_standard_flag}"),
+            "0000");
         EXPECT_EQ(Format("#{cursor_flag}"), "1");
         EXPECT_EQ(Format("#{keypad_flag}#{keypad_cursor_flag}"), "00");
         EXPECT_EQ(ReadAll(dir_ + "/before"), ReadAll(dir_ + "/after"));
@@ -272,7 +278,8 @@ TEST_F(TolmarInTmux, DrawsThePanelAndFollowsAResize) {
     Tmux("resize-window -t 0 -x 100 -y 30");
     EXPECT_TRUE(WaitFor([&] {
         std::vector<std::string> l = Screen(true);
-        return l.size() == 30 && RunOfBackground(Cells(l[0]), 14) == 85 && RunOfBackground(Cells(l[29]), 1) == 98;
+        return l.size() == 30 && RunOfBackground(Cells(l[0]), 14) == 85 &&
+               RunOfBackground(Cells(l[29]), 1) == 98;
     }));
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
@@ -352,7 +359,8 @@ TEST_F(TolmarInTmux, CommandRowLegendAndStatusWithAFileAndEndGivesTheTerminalBac
 
 TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
     // The 3270 Enter style with Enter as its Enter key.
-    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZENTER.KEY.3270=Enter\nZENTER.KEY.CR=Ctrl+Enter\n";
+    std::ofstream(userSystem_ + "/VEKRQ.prf")
+        << "ZENTER.KEY.3270=Enter\nZENTER.KEY.CR=Ctrl+Enter\n";
     pid_t pid = StartProgram();
     ASSERT_GT(pid, 0);
     Command("exit");
@@ -360,7 +368,8 @@ TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
     EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
     ExpectTerminalGivenBack();
     EXPECT_EQ(ReadAll(userSystem_ + "/VEKPcmdHistory.txt"), "exit\n");
-    EXPECT_NE(ReadAll(userSystem_ + "/VEKRQ.prf").find("ZENTER.KEY.3270=Enter\n"), std::string::npos);
+    EXPECT_NE(ReadAll(userSystem_ + "/VEKRQ.prf").find("ZENTER.KEY.3270=Enter\n"),
+              std::string::npos);
 }
 
 TEST_F(TolmarInTmux, LineCommandChangeSaveAndEndEditTheFileOnDisk) {
@@ -412,8 +421,8 @@ TEST_F(TolmarInTmux, FunctionKeysWithModifiersAreTheirPfKeys) {
         const char* message;
     };
     const Case cases[] = {
-        {"S-F3", "F15 has no mapping value"},   {"C-M-F3", "F27 has no mapping value"},
-        {"M-F3", "F39 has no mapping value"},   {"F5", "F5 has no mapping value, see OPTIONS"},
+        {"S-F3", "F15 has no mapping value"},     {"C-M-F3", "F27 has no mapping value"},
+        {"M-F3", "F39 has no mapping value"},     {"F5", "F5 has no mapping value, see OPTIONS"},
         {"M-x", "ALT + X  has no mapping value"},
     };
     for (const Case& c : cases) {
