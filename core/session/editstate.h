@@ -107,7 +107,7 @@ struct EditSessionState {
     bool colorCursorLcmd = false;  // ZEDIT.COLORCURSORLCMD
     bool colorCursorLine = false;  // ZEDIT.COLORCURSORLINE
 
-    // Colour table: the session palette (0xRRGGBB, see core/edit/color_table.h) and the selector of
+    // Colour table: the session palette (0xRRGGBB, see core/session/color_selectors.h) and the selector of
     // each display element.
     std::array<uint32_t, 16> palette{};
     std::array<ColorPair, CLR_ELEMENT_COUNT> selectors{};
