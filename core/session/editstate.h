@@ -107,8 +107,8 @@ struct EditSessionState {
     bool colorCursorLcmd = false;  // ZEDIT.COLORCURSORLCMD
     bool colorCursorLine = false;  // ZEDIT.COLORCURSORLINE
 
-    // Colour table: the session palette (0xRRGGBB, see core/session/color_selectors.h) and the selector of
-    // each display element.
+    // Colour table: the session palette (0xRRGGBB, see core/session/color_selectors.h) and the
+    // selector of each display element.
     std::array<uint32_t, 16> palette{};
     std::array<ColorPair, CLR_ELEMENT_COUNT> selectors{};
 
