@@ -191,6 +191,8 @@ int UndoExecute(Task* task) {
         LineRecord* line = e->line;
         switch (e->kind) {
             case UNDO_CHANGED: {
+                // Taking back a change changes the file too: after a SAVE, END must still ask.
+                task->modified = true;
                 LineRecord* before = e->saved;
                 LineBuffersFree(task, line);
                 line->text = before->text;

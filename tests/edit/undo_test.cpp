@@ -152,6 +152,28 @@ TEST_F(UndoTest, LineCommandsComeBackOneByOne) {
     }
 }
 
+TEST_F(UndoTest, EveryKindOfEntryMarksTheTaskModified) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;  // none: "ONE" typed over line 1
+    };
+    const Case cases[] = {
+        {"changed by typing", {}},
+        {"changed by a line command", {{1, "UC"}}},
+        {"deleted", {{2, "D"}}},
+        {"inserted", {{3, "R"}}},
+    };
+    for (const Case& c : cases) {
+        MakeUndo({"one", "two", "three"});
+        if (c.typed.empty()) Overtype(1, "ONE");
+        Enter(c.typed);
+        task->modified = false;  // as a SAVE leaves it
+        EXPECT_EQ(Undo(), 0) << c.name;
+        EXPECT_EQ(Data(), (std::vector<std::string>{"one", "two", "three"})) << c.name;
+        EXPECT_TRUE(task->modified) << c.name;
+    }
+}
+
 TEST_F(UndoTest, SplitIsOneStep) {
     MakeUndo({"  hello world", "x"});
     task->prof.boundsRight = task->prof.maxRecLen;

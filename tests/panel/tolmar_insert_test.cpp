@@ -10,6 +10,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/var.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {
@@ -112,3 +113,56 @@ TEST_F(InsertScreen, TheScreenAfterIAndTyping) {
 
 )");
 }
+
+// ---- UNDO after SAVE: the undone change is a change of the file ----
+
+namespace {
+
+struct UndoAfterSaveCase {
+    const char* name;
+    const char* command;  // run from the command line, or
+    int column;           // ... typed at this column of line 1's row (1: the prefix)
+    const char* typed;
+    const char* saved;  // the file after SAVE
+};
+void PrintTo(const UndoAfterSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoAfterSave : public InsertScreen,
+                      public ::testing::WithParamInterface<UndoAfterSaveCase> {};
+
+}  // namespace
+
+TEST_P(UndoAfterSave, EndAsksAndSavesTheUndoneText) {
+    const UndoAfterSaveCase& c = GetParam();
+    VarSet(s, "ZEDIT.PROMPTONEXIT", "TRUE");
+    std::string path = Open({"one", "two"});
+    Command("undo on");
+    if (*c.command) {
+        Command(c.command);
+    } else {
+        Click(3, c.column);
+        Chars(c.typed);
+        Key(UIK_ENTER);
+    }
+    Command("save");
+    EXPECT_EQ(ts.ReadFile(path), c.saved);
+    Command("undo");
+    EXPECT_EQ(Cells(3, 8, 4), "one ");
+    EXPECT_TRUE(T()->modified);
+    ts.ClearMessages();
+    ts.SetAnswers("YES");
+    Command("end");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"File modified, save changes?\n\n" + path,
+                                                    "FILE90:  File saved"}));
+    EXPECT_EQ(T(), nullptr);
+    EXPECT_EQ(ts.ReadFile(path), "one\ntwo\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoAfterSave,
+    ::testing::Values(UndoAfterSaveCase{"Change", "change one ONE", 0, "", "ONE\ntwo\n"},
+                      UndoAfterSaveCase{"Typing", "", 8, "ONE", "ONE\ntwo\n"},
+                      UndoAfterSaveCase{"Delete", "", 1, "d", "two\n"}),
+    [](const ::testing::TestParamInfo<UndoAfterSaveCase>& p) { return std::string(p.param.name); });
