@@ -166,3 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoAfterSaveCase{"Typing", "", 8, "ONE", "ONE\ntwo\n"},
                       UndoAfterSaveCase{"Delete", "", 1, "d", "two\n"}),
     [](const ::testing::TestParamInfo<UndoAfterSaveCase>& p) { return std::string(p.param.name); });
+
+// Each Enter after typing ends one interaction; the empty line that Enter opens is no step.
+TEST_F(InsertScreen, EachUndoTakesBackOneTypedLineOfAnInsert) {
+    Open(Lines(4));
+    Command("undo on");
+    Click(4, 1);  // line 2
+    Chars("i");
+    Key(UIK_ENTER);
+    Chars("NEW TEXT");
+    Key(UIK_ENTER);  // the next empty line opens under it
+    Chars("MORE");
+    Key(UIK_ENTER);
+    EXPECT_EQ(Data(T()), (std::vector<std::string>{"line 1", "line 2", "NEW TEXT", "MORE", "",
+                                                   "line 3", "line 4"}));
+    Command("undo");
+    EXPECT_EQ(Data(T()),
+              (std::vector<std::string>{"line 1", "line 2", "NEW TEXT", "line 3", "line 4"}));
+    Command("undo");
+    EXPECT_EQ(Data(T()), Lines(4));
+    EXPECT_EQ(Row(5), "000003 line 3");
+    ts.ClearMessages();
+    Command("undo");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"UNDO10:  journal empty or UNDO is disabled."});
+}
