@@ -543,6 +543,9 @@ int CursorNewLine(Task* task) {
     const int rc = task->session->edit.files.enter(task);
     if (rc != 0) return rc;
     if (task->cursorRow < 1) return 0;
+    // Lines this Enter opened for typing (I, TE) keep the cursor on the first of them, so what is
+    // typed next goes there and never over the line below.
+    if (task->insertFirst && TaskGetCursorLine(task) == task->insertFirst) return 0;
     CursorDown(task, 0);
     for (int guard = 0; task->cursorRow > 0 && guard < kFrameRowsMax; ++guard) {
         LineRecord* l = TaskGetCursorLine(task);

@@ -158,6 +158,31 @@ void UndoJournalInserted(Task* task, LineRecord* line) {
     EntryNew(task, UNDO_INSERTED, line, nullptr);
 }
 
+void UndoForgetLine(Task* task, LineRecord* line) {
+    if (!task || !task->undo || !line) return;
+    LineRecord* position = nullptr;  // where the line stood when it was deleted
+    bool held = false;
+    for (UndoEntry** link = &task->undo->first; UndoEntry* e = *link;) {
+        if (e->line != line) {
+            // A line deleted next to it goes back before the line that now takes its place.
+            if (e->kind == UNDO_DELETED && e->saved == line && position) e->saved = position;
+            link = &e->next;
+            continue;
+        }
+        const int kind = e->kind;
+        if (kind == UNDO_CHANGED) LineFree(task, e->saved);
+        if (kind == UNDO_DELETED) {
+            held = true;
+            if (!position) position = e->saved;
+        }
+        *link = e->next;
+        --task->undo->count;
+        EntryFree(task, e);
+        if (kind == UNDO_INSERTED) break;  // no older entry can name the line
+    }
+    if (held && OffList(task, line)) LineFree(task, line);
+}
+
 void UndoInteractionEnd(Task* task) {
     if (!task) return;
     if (task->undo) {
@@ -191,6 +216,8 @@ int UndoExecute(Task* task) {
         LineRecord* line = e->line;
         switch (e->kind) {
             case UNDO_CHANGED: {
+                // Taking back a change changes the file too: after a SAVE, END must still ask.
+                task->modified = true;
                 LineRecord* before = e->saved;
                 LineBuffersFree(task, line);
                 line->text = before->text;

@@ -47,6 +47,12 @@ bool UndoJournalDeleted(Task* task, LineRecord* line, LineRecord* position);
 // A data line just inserted (or made a data line by MD).
 void UndoJournalInserted(Task* task, LineRecord* line);
 
+// Drops every entry of a line that was inserted and deleted again without ever holding text (the
+// empty lines of I and TE that Enter takes away): it is as if the line had never been there, so
+// UNDO never spends a step on it. A deleted line the journal held is freed; entries that were to
+// put another line back before it use the line that followed it.
+void UndoForgetLine(Task* task, LineRecord* line);
+
 // Ends the current interaction: the lines journaled in it may be journaled again, the count of
 // journaled lines is reset and the interaction number advances. Enter and every executed block
 // line command end with it.

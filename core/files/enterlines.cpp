@@ -15,6 +15,7 @@
 #include "core/edit/seqnum.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/edit/undo.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/profiles/profile.h"
@@ -141,6 +142,7 @@ void InsertedLinesPurge(Task* task) {
                 for (int i = 0; i < hex; ++i) next = next->next;
                 if (l == task->insertFirst) task->insertFirst = nullptr;
                 TaskLinesDelete(task, l, 1 + hex, true, false);
+                UndoForgetLine(task, l);  // never typed into: no step for UNDO
                 if (rangeEnds) inRange = false;
                 l = next;
                 continue;

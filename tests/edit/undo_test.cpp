@@ -10,6 +10,7 @@
 #include "core/commands/edit_commands.h"
 #include "core/edit/charedit.h"
 #include "core/edit/linecmd.h"
+#include "core/edit/rows.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -149,6 +150,62 @@ TEST_F(UndoTest, LineCommandsComeBackOneByOne) {
         Undo();
         EXPECT_EQ(Data(), before) << c.name;
         for (LineRecord* l = task->first; l; l = l->next) EXPECT_TRUE(l->visible) << c.name;
+    }
+}
+
+TEST_F(UndoTest, EveryKindOfEntryMarksTheTaskModified) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> typed;  // none: "ONE" typed over line 1
+    };
+    const Case cases[] = {
+        {"changed by typing", {}},
+        {"changed by a line command", {{1, "UC"}}},
+        {"deleted", {{2, "D"}}},
+        {"inserted", {{3, "R"}}},
+    };
+    for (const Case& c : cases) {
+        MakeUndo({"one", "two", "three"});
+        if (c.typed.empty()) Overtype(1, "ONE");
+        Enter(c.typed);
+        task->modified = false;  // as a SAVE leaves it
+        EXPECT_EQ(Undo(), 0) << c.name;
+        EXPECT_EQ(Data(), (std::vector<std::string>{"one", "two", "three"})) << c.name;
+        EXPECT_TRUE(task->modified) << c.name;
+    }
+}
+
+TEST_F(UndoTest, InsertWithItsTypedTextComesBackInOneStep) {
+    struct Case {
+        const char* name;
+        const char* command;  // over line 1
+        bool enter;           // Enter after typing
+        bool opens;           // ... opens the next empty line (else drops the untouched ones)
+    };
+    const Case cases[] = {
+        {"I, typing, Enter", "I", true, true},
+        {"I3, typing in the first, Enter", "I3", true, false},
+        {"I, typing, UNDO at once", "I", false, false},
+        {"I3, typing, UNDO at once", "I3", false, false},
+    };
+    for (const Case& c : cases) {
+        MakeUndo(Numbered(3));
+        ts.ClearMessages();
+        Type(1, c.command);
+        s()->edit.files.enter(task);  // Enter as the key runs it
+        ASSERT_EQ(TaskGetCursorLine(task), DataLine(2)) << c.name;
+        task->cursorCol = task->lcmdWidth + 1;
+        for (char ch : std::string("NEW")) CharInXlate(task, static_cast<unsigned char>(ch));
+        if (c.enter) {
+            EXPECT_EQ(s()->edit.files.enter(task), c.opens ? 1 : 0) << c.name;
+            EXPECT_EQ(TaskGetDataLineCount(task), c.opens ? 5 : 4) << c.name;
+        }
+        EXPECT_EQ(Undo(), 0) << c.name;
+        EXPECT_EQ(Data(), Numbered(3)) << c.name;
+        EXPECT_EQ(Undo(), -1) << c.name;  // nothing is left for a second step
+        EXPECT_EQ(ts.Messages(),
+                  std::vector<std::string>{Msg("UNDO10", "Journal empty or UNDO is disabled.")})
+            << c.name;
     }
 }
 

@@ -410,6 +410,34 @@ TEST_F(TolmarInTmux, LineCommandChangeSaveAndEndEditTheFileOnDisk) {
     EXPECT_EQ(ReadAll(path), "blphb b\nbrbvo b\ndeltb b\necho\n");
 }
 
+TEST_F(TolmarInTmux, TextTypedAfterInsertGoesIntoTheNewLine) {
+    std::string path = dir_ + "/fixture.txt";
+    std::ofstream(path) << "alpha\nbravo\ncharlie\ndelta\n";
+    pid_t pid = StartProgram(" " + Quote(path));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("charlie"); }));
+    Keys("Tab Down Down");  // line 2's prefix
+    Tmux("send-keys -t 0 -l i");
+    Keys("C-j");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("000004 charlie"); }));
+    Tmux("send-keys -t 0 -l 'NEW TEXT'");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("NEW TEXT"); }));
+    std::vector<std::string> lines = Screen();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[3].substr(0, 12), "000002 bravo");
+    EXPECT_EQ(lines[4].substr(0, 15), "       NEW TEXT");
+    EXPECT_EQ(lines[5].substr(0, 14), "000004 charlie");
+    Keys("Home");
+    Enter("SAVE");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("File saved"); }));
+    EXPECT_EQ(ReadAll(path), "alpha\nbravo\nNEW TEXT\ncharlie\ndelta\n");
+    Keys("Enter");  // the box goes
+    ASSERT_TRUE(WaitFor([&] { return !ScreenHas("File saved"); }));
+    Enter("END");
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
+
 TEST_F(TolmarInTmux, FunctionKeysWithModifiersAreTheirPfKeys) {
     // No key is mapped: each says which one it was.
     std::ofstream(userSystem_ + "/OptionsPFKeys.txt") << "";
