@@ -98,8 +98,8 @@ unsigned char* PutChar(unsigned char* p, unsigned char c, const RecordForm& f) {
     return p + 2;
 }
 
-bool WriteRecord(OutBuffer& out, const RecordForm& f, const unsigned char* data, int len,
-                 bool terminate) {
+// One record; a RECFM V record always ends with its terminator, the last one too.
+bool WriteRecord(OutBuffer& out, const RecordForm& f, const unsigned char* data, int len) {
     size_t need =
         static_cast<size_t>(len) * (f.utf16 ? 2 : 1) + 4 + f.rdpBefore.size() + f.rdpAfter.size();
     unsigned char* start = out.Room(need);
@@ -121,7 +121,7 @@ bool WriteRecord(OutBuffer& out, const RecordForm& f, const unsigned char* data,
         std::memcpy(p, data, static_cast<size_t>(len));
         p += len;
     }
-    if (f.recfm == 'V' && terminate)
+    if (f.recfm == 'V')
         for (int i = 0; i < f.termLen; ++i) p = PutChar(p, f.term[i], f);
     out.Commit(static_cast<size_t>(p - start));
     return true;
@@ -160,34 +160,6 @@ RecordForm FormOf(Task* t, const FileProfile* p, const FileReader* r) {
         f.rdpAdd = p->RDPAddToReclen;
     }
     return f;
-}
-
-// Whether the file on disk, the one the task read, ends its last record without a terminator
-// (before an end-of-file character the profile reads as the end); such a file keeps that form.
-bool LastRecordOpen(Task* t, const FileProfile* p, const RecordForm& f, const std::string& path) {
-    unsigned char tail[4];
-    int n = OsReadTail(path, tail, 4);
-    int unit = f.utf16 ? 2 : 1;
-    if (n < unit) return false;
-    auto charAt = [&](int end, bool* wide) {  // the character ending at tail[end - 1]
-        if (!f.utf16) {
-            *wide = false;
-            return tail[end - 1];
-        }
-        unsigned char lo = f.littleEndian ? tail[end - 2] : tail[end - 1];
-        unsigned char hi = f.littleEndian ? tail[end - 1] : tail[end - 2];
-        *wide = hi != 0;
-        return lo;
-    };
-    bool wide = false;
-    int end = n;
-    unsigned char c = charAt(end, &wide);
-    if (!wide && c == kEofChar && p->BOOLeofread) {
-        end -= unit;
-        if (end < unit) return false;
-        c = charAt(end, &wide);
-    }
-    return wide || (c != kCR && c != TaskCharLF(t));
 }
 
 // The backup folder the backup-path list gives the task's file: "" for none (a .bak beside it).
@@ -277,7 +249,7 @@ int SaveFailed(Task* t, int closing, bool reopen) {
 
 // The data lines out to fd in the record form. 0, or -1 after FILE85, FILE86 or FILE87 (or the
 // line module's message).
-int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen, int fd,
+int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
                const std::string& path) {
     Session* s = t->session;
     OutBuffer out(fd);
@@ -293,12 +265,6 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
             mark[0] = 0xFE, mark[1] = 0xFF;
         ok = out.Put(mark, 2);
     }
-    LineRecord* lastData = nullptr;
-    for (LineRecord* l = t->last; l; l = l->prev)
-        if (l->kind == LineKind::DATA) {
-            lastData = l;
-            break;
-        }
     int recNo = 0;
     for (LineRecord* l = t->first; l && ok; l = l->next) {
         if (l->kind != LineKind::DATA) continue;
@@ -338,7 +304,7 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, bool lastOpen
             len = TabsCompress(t, work.data(), data, len, len, tabsOut);
             data = work.data();
         }
-        ok = WriteRecord(out, f, data, len, !(lastOpen && l == lastData));
+        ok = WriteRecord(out, f, data, len);
     }
     if (ok && f.recfm == 'V' && p->BOOLeofwrite) {
         unsigned char eof[2];
@@ -423,7 +389,6 @@ int FileSave(Task* task, int closing) {
             return -1;
         }
     }
-    const bool sameFile = r && r->savedTime != 0;  // the file on disk is the one the task read
     if (r && r->fd >= 0) FileReaderClose(task);
 
     // A link keeps pointing at the file: the new bytes go where it points.
@@ -450,8 +415,7 @@ int FileSave(Task* task, int closing) {
     if (p->NumberAuto == FP_NUMAUTO_FULL && p->NumberType != FP_NUMBER_NONE) LineRenumber(task);
 
     RecordForm form = FormOf(task, p, r);
-    const bool lastOpen = form.recfm == 'V' && sameFile && LastRecordOpen(task, p, form, target);
-    if (WriteLines(task, p, form, lastOpen, fd, path) != 0) {
+    if (WriteLines(task, p, form, fd, path) != 0) {
         OsTempAbandon(fd, tempPath);
         return SaveFailed(task, closing, reopen);
     }

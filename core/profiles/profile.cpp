@@ -691,6 +691,19 @@ std::string AssociatedProfile(Session* s, std::string_view path) {
     }
 }
 
+// The profile an extension names: its entry in the profile aliases, else the extension itself.
+std::string ProfileForExtension(Session* s, const std::string& ext) {
+    const AliasEntry* alias = AliasFind(s, SessionGetAliasProfs(s), ext);
+    return alias && !alias->actual.empty() ? alias->actual : ext;
+}
+
+// The names make looks for when it is given no file: they hold make's rules without an extension.
+bool IsMakefileName(std::string_view path) {
+    size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return name == "Makefile" || name == "makefile" || name == "GNUmakefile";
+}
+
 bool ProfileExists(Session* s, std::string_view name) {
     return FileProfileNameIsPlain(name) &&
            !FilePathSearch(s, kListVar, std::string(name) + ".fp").empty();
@@ -764,11 +777,11 @@ std::string FileProfileSelect(Session* s, std::string_view filePath) {
     std::string ext = ExtensionUpper(filePath);
     std::string name = Upper(VarGet(s, "ZPROFILE"));
     if (name.empty() && !ext.empty()) {
-        name = ext;
-        const AliasEntry* alias = AliasFind(s, SessionGetAliasProfs(s), ext);
-        if (alias && !alias->actual.empty()) name = alias->actual;
+        name = ProfileForExtension(s, ext);
     } else if (name.empty()) {
         name = AssociatedProfile(s, filePath);
+        // make's own file names carry no extension; they read as the extension MK would.
+        if (name.empty() && IsMakefileName(filePath)) name = ProfileForExtension(s, "MK");
     }
     name = name.substr(0, kFpProfileNameMax);
     if (name.empty()) return NoMatch(s, filePath, ext, "NOTYPE").substr(0, kFpProfileNameMax);

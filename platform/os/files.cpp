@@ -200,26 +200,6 @@ void OsStartWriteback(int fd, long long offset, long long len) {
 #endif
 }
 
-int OsReadTail(const std::string& path, unsigned char* out, int want) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    int got = -1;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        off_t from = st.st_size > want ? st.st_size - want : 0;
-        size_t n = static_cast<size_t>(st.st_size - from);
-        ssize_t r;
-        do {
-            r = pread(fd, out, n, from);
-        } while (r < 0 && errno == EINTR);
-        got = r < 0 ? -1 : static_cast<int>(r);
-    }
-    int e = errno;
-    close(fd);
-    errno = e;
-    return got;
-}
-
 int OsFileReadAll(const std::string& path, std::string* out) {
     out->clear();
     OsFd f(open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -57,8 +57,6 @@ int OsWriteFull(int fd, const void* data, size_t len);
 // Starts writing the bytes written to fd from offset (len bytes) out to the disk without waiting,
 // so that a flush at the end has less left to wait for. Nothing where the system cannot.
 void OsStartWriteback(int fd, long long offset, long long len);
-// Reads the last `want` bytes of path (fewer for a shorter file) into out. The count, or -1.
-int OsReadTail(const std::string& path, unsigned char* out, int want);
 // 0 with the regular file's bytes in out, -1 when it cannot be opened or read (out is then empty).
 int OsFileReadAll(const std::string& path, std::string* out);
 // The lines of a text file, LF or CR LF ended (the line ends removed); -1 when it cannot be read.

@@ -86,20 +86,9 @@ std::vector<RoundTrip> RoundTrips() {
          B({0xFE, 0xFF, 0, 'A', 0, '\n', 0, 'B', 0, '\n'}),
          {"A", "B"},
          {"LF", true, true}},
-        {"last unterminated", "Recfm=VARIABLE\n", "A\nB", {"A", "B"}, {"LF"}},
-        {"utf16 last unterminated",
-         "Recfm=VARIABLE\n",
-         B({0xFF, 0xFE, 'A', 0, '\n', 0, 'B', 0}),
-         {"A", "B"},
-         {"LF", true}},
         {"eof char",
          "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n",
          "A\r\nB\r\n\x1A",
-         {"A", "B"},
-         {"CR+LF"}},
-        {"eof char unterminated",
-         "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n",
-         "A\r\nB\x1A",
          {"A", "B"},
          {"CR+LF"}},
         {"blanks kept",
@@ -132,6 +121,77 @@ TEST_F(SaveTest, LoadThenSaveIsByteIdentical) {
         task->modified = true;
         ASSERT_EQ(FileSave(task, 0), 0) << ts.LastMessage();
         EXPECT_EQ(ts.ReadFile(path), c.bytes);
+    }
+}
+
+// A file whose last record had no terminator gets one: the terminator the file was read with,
+// or the profile's terminator for new files when it had none at all.
+TEST_F(SaveTest, LastRecordGetsItsTerminator) {
+    struct Case {
+        const char* name;
+        const char* fp;
+        std::string bytes;  // the file as read
+        std::vector<std::string> lines;
+        std::string saved;  // the file after SAVE
+    } cases[] = {
+        {"crlf", "Recfm=VARIABLE\n", "A\r\n\r\nC", {"A", "", "C"}, "A\r\n\r\nC\r\n"},
+        {"lf over the profile's CR+LF",
+         "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\n",
+         "A\nB",
+         {"A", "B"},
+         "A\nB\n"},
+        {"cr", "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n", "A\rB", {"A", "B"}, "A\rB\r"},
+        {"one record, profile CR+LF",
+         "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\n",
+         "ABCDEFGHIJ",
+         {"ABCDEFGHIJ"},
+         "ABCDEFGHIJ\r\n"},
+        {"one record, profile LF",
+         "Recfm=VARIABLE\nNewFileRecordTerminator=LF\n",
+         "ABCDEFGHIJ",
+         {"ABCDEFGHIJ"},
+         "ABCDEFGHIJ\n"},
+        {"utf16 be",
+         "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\n",
+         B({0xFE, 0xFF, 0, 'P', 0, '\n', 0, 'Q'}),
+         {"P", "Q"},
+         B({0xFE, 0xFF, 0, 'P', 0, '\n', 0, 'Q', 0, '\n'})},
+        {"utf16 le",
+         "Recfm=VARIABLE\n",
+         B({0xFF, 0xFE, 'A', 0, '\n', 0, 'B', 0}),
+         {"A", "B"},
+         B({0xFF, 0xFE, 'A', 0, '\n', 0, 'B', 0, '\n', 0})},
+        {"utf16 be one record",
+         "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\n",
+         B({0xFE, 0xFF, 0, 'Q'}),
+         {"Q"},
+         B({0xFE, 0xFF, 0, 'Q', 0, '\r', 0, '\n'})},
+        {"before the eof char",
+         "Recfm=VARIABLE\nBOOLeofread=TRUE\nBOOLeofwrite=TRUE\n",
+         "A\r\nB\x1A",
+         {"A", "B"},
+         "A\r\nB\r\n\x1A"},
+        {"ebcdic",
+         "Recfm=VARIABLE\nCharsetFile=EBCDIC\nNewFileRecordTerminator=LF\n",
+         B({0xC1, 0x25, 0xC2}),
+         {B({0xC1}), B({0xC2})},
+         B({0xC1, 0x25, 0xC2, 0x25})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFp("LT", c.fp);
+        std::string path = ts.WriteFile("data/file.lt", c.bytes);
+        ASSERT_NE(Load(path, "LT"), nullptr) << ts.LastMessage();
+        EXPECT_EQ(Data(), c.lines);
+        task->modified = true;
+        ASSERT_EQ(FileSave(task, 0), 0) << ts.LastMessage();
+        EXPECT_EQ(ts.ReadFile(path), c.saved);
+        // Saved again: the same bytes, and read back the same lines.
+        task->modified = true;
+        ASSERT_EQ(FileSave(task, 0), 0) << ts.LastMessage();
+        EXPECT_EQ(ts.ReadFile(path), c.saved);
+        ASSERT_NE(Load(path, "LT"), nullptr);
+        EXPECT_EQ(Data(), c.lines);
     }
 }
 

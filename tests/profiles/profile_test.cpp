@@ -515,6 +515,35 @@ TEST_F(Profiles, ShippedProfilesReadCleanlyAndWriteBackUnchanged) {
     }
 }
 
+// The Linux text types read tabs as tab bytes and write trailing blanks as they are; the host
+// types expand tabs on read and strip trailing blanks on write.
+TEST_F(Profiles, ShippedLinuxTypesKeepTabsAndTrailingBlanks) {
+    struct Case {
+        const char* name;
+        int32_t tabsIn;
+        const char* trailingBlanks;
+    } cases[] = {
+        {"DEFAULT", 0, "LeaveBlanksAsIs"}, {"TXT", 0, "LeaveBlanksAsIs"},
+        {"C", 0, "LeaveBlanksAsIs"},       {"H", 0, "LeaveBlanksAsIs"},
+        {"CPP", 0, "LeaveBlanksAsIs"},     {"CC", 0, "LeaveBlanksAsIs"},
+        {"CXX", 0, "LeaveBlanksAsIs"},     {"HPP", 0, "LeaveBlanksAsIs"},
+        {"JAVA", 0, "LeaveBlanksAsIs"},    {"SH", 0, "LeaveBlanksAsIs"},
+        {"MD", 0, "LeaveBlanksAsIs"},      {"MK", 0, "LeaveBlanksAsIs"},
+        {"NUMBER", 0, "LeaveBlanksAsIs"},  {"COBOL", 8, "StripBlanksOnWrite"},
+        {"CBL", 8, "StripBlanksOnWrite"},  {"JCL", 8, "StripBlanksOnWrite"},
+        {"ASM", 8, "StripBlanksOnWrite"},  {"REXX", 8, "StripBlanksOnWrite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OsIsFile(s->installFolder + "/Profiles/" + c.name + ".fp"));
+        FpPtr p(FileProfileRead(s, c.name));
+        EXPECT_EQ(p->TabsIn, c.tabsIn);
+        EXPECT_EQ(p->TabsOut, 0);
+        EXPECT_EQ(p->TrailingBlanksOption, c.trailingBlanks);
+        EXPECT_EQ(p->NewFileRecordTerminator, "LF");
+    }
+}
+
 // ---- Small operations ----------------------------------------------------------------------
 
 TEST(ProfileRecord, TabsAddFillsFreeSlotsAndClears) {
@@ -555,6 +584,34 @@ TEST_F(Profiles, ChoiceByExtension) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FileProfileSelect(s, c.path), c.profile);
     }
+    EXPECT_TRUE(t.Messages().empty());
+}
+
+// make's own file names have no extension: they get the make profile, as the extension .mk
+// does, after the folder associations and before NOTYPE.
+TEST_F(Profiles, ChoiceOfTheMakeProfileByName) {
+    struct Case {
+        const char* path;
+        const char* profile;
+    } cases[] = {
+        {"/src/Makefile", "MK"},     {"/src/GNUmakefile", "MK"},  {"/src/makefile", "MK"},
+        {"/src/rules.mk", "MK"},     {"Makefile", "MK"},          {"/src/proj.d/Makefile", "MK"},
+        {"/src/Makefile.am", "TXT"}, {"/src/MAKEFILE", "NOTYPE"}, {"/src/Makefile/notes", "NOTYPE"},
+        {"/src/build.sh", "SH"},     {"/src/README.md", "MD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FileProfileSelect(s, c.path), c.profile);
+    }
+    // A folder association comes first; the profile aliases map the name as they map .mk.
+    VarSet(s, "ZPATH.ASSOCIATE.PATH1", "JCLLIB");
+    VarSet(s, "ZPATH.ASSOCIATE.PROF1", "JCL");
+    EXPECT_EQ(FileProfileSelect(s, "/home/u/jcllib/Makefile"), "JCL");
+    ASSERT_EQ(AliasAdd(s, SessionGetAliasProfs(s), "MK TXT"), 0);
+    EXPECT_EQ(FileProfileSelect(s, "/src/Makefile"), "TXT");
+    EXPECT_EQ(FileProfileSelect(s, "/src/rules.mk"), "TXT");
+    VarSet(s, "ZPROFILE", "c");
+    EXPECT_EQ(FileProfileSelect(s, "/src/Makefile"), "C");
     EXPECT_TRUE(t.Messages().empty());
 }
 

@@ -1,0 +1,26 @@
+// Makefiles (Makefile, GNUmakefile, *.mk): recipe lines keep their tab.
+Recfm=VARIABLE
+MaxRecLen=64000
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,64000
+Tabs=8,16,24,32,40,48,56,64,72,80
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=OFF
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=AutoIncrease
+MaxRecordOption=Fold
+TrailingBlanksOption=LeaveBlanksAsIs
+TabsIn=0
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE

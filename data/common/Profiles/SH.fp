@@ -1,0 +1,26 @@
+// Shell scripts: tabs and trailing blanks are kept as they are.
+Recfm=VARIABLE
+MaxRecLen=64000
+RDPAddToReclen=0
+RDPReclenByteOrder=
+RDPStaticBefore=
+RDPStaticAfter=
+Offset=0
+Bounds=1,64000
+Tabs=4,8,12,16,20,24,28,32,36,40
+CharsetFile=ASCII-ISO8859
+CharsetDisplay=ASCII-ISO8859
+NumberType=None
+CapsMode=OFF
+BOOLbackup=TRUE
+BOOLlock=FALSE
+NewFileRecordTerminator=LF
+LongRecordOption=AutoIncrease
+MaxRecordOption=Fold
+TrailingBlanksOption=LeaveBlanksAsIs
+TabsIn=0
+TabsOut=0
+BOOLeofread=FALSE
+BOOLeofwrite=FALSE
+BOOLreadeorstrict=FALSE
+BOOLnewfileUTF16=FALSE
