@@ -42,7 +42,6 @@ void FrameRebuild(Task* task) {
     const bool hideX = task->hideExcluded;
     LineRecord* line = task->topLine;
     bool skipped = false;  // hidden lines were passed since the last row
-    const int group = task->hexView ? task->hexRowsPerLine + 1 : 1;
     int r = 0;
     for (; r < n && line; ++r) {
         while (line) {
@@ -59,10 +58,6 @@ void FrameRebuild(Task* task) {
             }
             break;
         }
-        // HEX view: a line and its hex rows are shown whole or not at all.
-        if (group > 1 && line && !LineIsHexRow(line) && line->next && LineIsHexRow(line->next) &&
-            r + group > n)
-            break;
         task->rows[static_cast<size_t>(r)] = line;
         if (!line) break;
         task->rowsHeight += lineHeight;
@@ -221,10 +216,9 @@ int ScrollBarColumn(const Task* task, int percent) {
 int TaskHexRowsBuild(Task* task) {
     if (task->hexRowsPerLine > 0) TaskHexRowsRemove(task);
     task->hexRowsPerLine = 3;
-    // Top of Data holds no bytes: its row stands alone above the first line's group.
     for (LineRecord* l = task->first; l && l->next;) {
         LineRecord* after = l->next;
-        if (l->kind != LineKind::TOF && TaskHexRowsInsert(task, after, l->visible) < 0) return -1;
+        if (TaskHexRowsInsert(task, after, l->visible) < 0) return -1;
         l = after;
     }
     return 0;

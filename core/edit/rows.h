@@ -53,8 +53,8 @@ int ScrollBarLinePos(Task* task, int percent);
 // The column for a horizontal scroll-bar position: max(1, MaxRecLen * percent / 100).
 int ScrollBarColumn(const Task* task, int percent);
 
-// HEX ON: hexRowsPerLine = 3 and three hex rows after every line but Top of Data and the last,
-// with its visible flag. 0, or -1 after TEXTBUF5.
+// HEX ON: hexRowsPerLine = 3 and three hex rows after every line but the last, with its visible
+// flag. 0, or -1 after TEXTBUF5.
 int TaskHexRowsBuild(Task* task);
 // After scrolling: frees the texts the painter made for hex rows that are no longer shown.
 void TaskHexBuffersTrim(Task* task);

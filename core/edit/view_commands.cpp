@@ -38,11 +38,7 @@ int HelpEditCommand(Session* s, Task* task, std::string_view ops) {
 }
 
 int HexCommand(Session* s, Task* task, std::string_view ops) {
-    // VERT and DATA name the host editors' two layouts; the digit rows under the data are the one
-    // this editor draws, so either turns the view on, as ON does. Any other word turns it off.
-    std::string k = EditCmdKeyword(ops);
-    std::string first = k.substr(0, k.find(' '));
-    bool on = k.empty() ? !task->hexView : first == "ON" || first == "VERT" || first == "DATA";
+    bool on = ops.empty() ? !task->hexView : EditCmdKeyword(ops) == "ON";
     int rc = 0;
     if (on) {
         task->session->edit.files.loadRest(task);

@@ -375,8 +375,7 @@ TEST_F(EditCmdTest, HexSwitchesOnlyWithoutOperand) {
     ts.Run("HEX");
     EXPECT_TRUE(task->hexView);
     EXPECT_EQ(task->hexRowsPerLine, 3);
-    EXPECT_EQ(LineView(TaskGetFrameLine(task, 2)), "ab");
-    EXPECT_EQ(TaskGetFrameLine(task, 3)->kind, LineKind::HEXROW1);
+    EXPECT_EQ(TaskGetFrameLine(task, 2)->kind, LineKind::HEXROW1);
     ts.Run("HEX");
     EXPECT_FALSE(task->hexView);
     ts.Run("HEX on");

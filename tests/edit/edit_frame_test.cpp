@@ -72,24 +72,16 @@ TEST_F(RowsTest, HexViewShowsWholeGroupsOfFourRows) {
     ASSERT_EQ(TaskHexRowsBuild(task), 0);
     FrameRebuild(task);
     EXPECT_EQ(FrameUsableRows(task), 20);
-    // Top of Data stands alone; the fifth line's group would not fit whole, so it is not shown.
     std::vector<std::string> rows = Rows();
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), 20u);
     int lines = 0;
-    for (int r = 1; r <= 17; ++r) {
+    for (int r = 1; r <= 20; ++r) {
         LineKind k = TaskGetFrameLine(task, r)->kind;
-        EXPECT_EQ(LineIsHexRow(TaskGetFrameLine(task, r)), r > 1 && r % 4 != 2) << r;
+        EXPECT_EQ(LineIsHexRow(TaskGetFrameLine(task, r)), r % 4 != 1) << r;
         if (k == LineKind::DATA || k == LineKind::TOF) ++lines;
     }
     EXPECT_EQ(lines, 5);
-    EXPECT_EQ(Row(14), "line 4");
-    EXPECT_EQ(Row(18), "<empty>");
-    // From the first line on, five whole groups fill the 20 rows.
-    TaskSetTopLine(task, DataLine(1));
-    ASSERT_EQ(Rows().size(), 20u);
-    for (int r = 1; r <= 20; ++r)
-        EXPECT_EQ(LineIsHexRow(TaskGetFrameLine(task, r)), r % 4 != 1) << r;
-    EXPECT_EQ(Row(17), "line 5");
+    EXPECT_EQ(Row(17), "line 4");
 }
 
 TEST_F(RowsTest, HiddenLineWithItsHexRowsIsSkippedWhole) {
@@ -104,7 +96,7 @@ TEST_F(RowsTest, HiddenLineWithItsHexRowsIsSkippedWhole) {
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown[1], DataLine(1));
     EXPECT_EQ(shown[2], DataLine(3));
-    EXPECT_EQ(FrameGetLineRow(task, DataLine(3)), 6);
+    EXPECT_EQ(FrameGetLineRow(task, DataLine(3)), 9);
 }
 
 TEST_F(RowsTest, CursorRow) {

@@ -188,11 +188,11 @@ TEST_F(TaskTest, ScratchBuffers) {
     TaskScratchRelease(task, a);
 }
 
-TEST_F(TaskTest, HexRowsFollowEveryLineButTopOfDataAndTheLast) {
+TEST_F(TaskTest, HexRowsFollowEveryLineButTheLast) {
     Make(Numbered(2));
     LineExclude(task, DataLine(2));
     ASSERT_EQ(TaskHexRowsBuild(task), 0);
-    EXPECT_EQ(TaskGetLineCount(task), 4 + 2 * 3);
+    EXPECT_EQ(TaskGetLineCount(task), 4 + 3 * 3);
     std::vector<LineKind> kinds;
     std::vector<bool> shown;
     for (LineRecord* l = task->first; l; l = l->next) {
@@ -200,15 +200,15 @@ TEST_F(TaskTest, HexRowsFollowEveryLineButTopOfDataAndTheLast) {
         shown.push_back(l->visible);
     }
     using K = LineKind;
-    EXPECT_EQ(kinds, (std::vector<K>{K::TOF, K::DATA, K::HEXROW1, K::HEXROW2, K::HEXSEP, K::DATA,
-                                     K::HEXROW1, K::HEXROW2, K::HEXSEP, K::BOF}));
-    EXPECT_TRUE(shown[2]);
-    EXPECT_FALSE(shown[6]);  // the hidden line's rows are hidden too
+    EXPECT_EQ(kinds, (std::vector<K>{K::TOF, K::HEXROW1, K::HEXROW2, K::HEXSEP, K::DATA, K::HEXROW1,
+                                     K::HEXROW2, K::HEXSEP, K::DATA, K::HEXROW1, K::HEXROW2,
+                                     K::HEXSEP, K::BOF}));
+    EXPECT_FALSE(shown[9]);  // the hidden line's rows are hidden too
     EXPECT_FALSE(task->modified);
-    TaskSetTopLine(task, DataLine(1)->next);  // a hex row on top
+    TaskSetTopLine(task, task->first->next);  // a hex row on top
     TaskHexRowsRemove(task);
     EXPECT_EQ(TaskGetLineCount(task), 4);
-    EXPECT_EQ(TaskGetTopLine(task), DataLine(1));
+    EXPECT_EQ(TaskGetTopLine(task), task->first);
     EXPECT_EQ(TaskGetHexRowsPerLine(task), 0);
 }
 

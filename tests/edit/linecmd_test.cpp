@@ -631,7 +631,7 @@ TEST_F(LineCmdTest, HexViewRowsAreTakenOffForTheRunAndPutBack) {
     int hexRows = 0;
     for (LineRecord* l = task->first; l; l = l->next)
         if (l->kind == LineKind::HEXROW1) ++hexRows;
-    EXPECT_EQ(hexRows, 4);  // the four data lines: not Top of Data, not the last line
+    EXPECT_EQ(hexRows, 5);  // every line but the last: Top of File and the four data lines
     ts.ClearMessages();
     Enter({{1, "HX"}});
     EXPECT_EQ(ts.Messages(), std::vector<std::string>{Msg(

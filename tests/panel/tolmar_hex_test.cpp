@@ -26,10 +26,14 @@ std::string Text(Task* t, int n) {
 TEST_F(HexView, OnShowsTheDigitsOfEachByteUnderItAndOffReturns) {
     Open({"abc", "xyz"});
     Command("HEX ON");
-    // Top of Data stands alone; each line has its high digits, its low digits and a separator.
+    // Every line but Bottom of Data has its high digits, its low digits and a separator: Top of
+    // Data holds no bytes, so its digit rows are blank.
     ExpectScreen(R"(
  COMMAND ===>
 ****** **************************** Top of Data **************************** ^
+
+
+----------------------------------------------------------------------------
 000001 abc
        666
        123
@@ -39,9 +43,6 @@ TEST_F(HexView, OnShowsTheDigitsOfEachByteUnderItAndOffReturns) {
        89A
 ----------------------------------------------------------------------------
 ****** ************************** Bottom of Data ***************************
-
-
-
 
 
 
@@ -86,30 +87,33 @@ TEST_F(HexView, OnShowsTheDigitsOfEachByteUnderItAndOffReturns) {
 TEST_F(HexView, TypingADigitInANibbleRowChangesTheByte) {
     Open({"abc"});
     Command("HEX ON");
-    Click(kFirstBody + 2, 9);  // the high digit of "b" (x62)
+    Click(kFirstBody + 5, 9);  // the high digit of "b" (x62)
     Chars("4");
-    Click(kFirstBody + 3, 10);  // the low digit of "c" (x63)
+    Click(kFirstBody + 6, 10);  // the low digit of "c" (x63)
     Chars("1");
     EXPECT_EQ(Text(T(), 1), "aBa");
-    EXPECT_EQ(Row(kFirstBody + 1), "000001 aBa");
-    EXPECT_EQ(Row(kFirstBody + 2), "       646");
-    EXPECT_EQ(Row(kFirstBody + 3), "       121");
+    EXPECT_EQ(Row(kFirstBody + 4), "000001 aBa");
+    EXPECT_EQ(Row(kFirstBody + 5), "       646");
+    EXPECT_EQ(Row(kFirstBody + 6), "       121");
 }
 
-TEST_F(HexView, OperandsVertAndDataShowItOthersTurnItOff) {
+TEST_F(HexView, OnlyOnTurnsItOnAnyOtherOperandTurnsItOff) {
     struct Case {
         const char* command;
         bool on;
-    } cases[] = {{"HEX ON", true},      {"HEX VERT", true}, {"hex data", true},
-                 {"HEX ON VERT", true}, {"HEX OFF", false}, {"HEX maybe", false}};
+    } cases[] = {{"HEX ON", true},    {"hex on", true},   {"HEX VERT", false},
+                 {"hex data", false}, {"HEX OFF", false}, {"HEX maybe", false}};
     Open({"abc"});
     for (const Case& c : cases) {
         Command("HEX OFF");
         Command(c.command);
         EXPECT_EQ(T()->hexView, c.on) << c.command;
-        EXPECT_EQ(Row(kFirstBody + 2), c.on ? "       666"
-                                            : "****** *************************"
-                                              "* Bottom of Data ***************************")
-            << c.command;
+        if (c.on)
+            EXPECT_EQ(Row(kFirstBody + 5), "       666") << c.command;
+        else
+            EXPECT_EQ(
+                Row(kFirstBody + 2),
+                "****** ************************** Bottom of Data ***************************")
+                << c.command;
     }
 }
