@@ -212,6 +212,8 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
             bytes = reinterpret_cast<const unsigned char*>(banner.data());
             length = static_cast<int>(banner.size());
         } else {
+            // A HEX view row's digits come from its line's bytes as they are now.
+            if (LineIsHexRow(line)) HexRowFill(t, HexRowOwner(line), line);
             bytes = LineDisplayText(t, line);
             length = line->length;
             if (!Unshifted(line->kind)) first = offset;

@@ -199,7 +199,7 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             MainWindowClose(s);
             return;
         case kPrint:
-            PanelPrintScreen(SessionGetPanel(s));
+            StandInPrint(s);
             return;
         case kDialog:
             PanelStateGet(s)->calls.dialogStart(s, NameUpper(FirstWord(operands)));

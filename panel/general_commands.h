@@ -11,12 +11,12 @@ struct Session;
 // The general-table dispatcher (the runner's call point for numbers 114..205):
 // END: no frame closes the main window, a menu or dialog is popped, a file list ends through the
 // session's panel calls (flistEnd), a task through TaskEnd (a task frame with no task is popped);
-// EXIT closes the main window; PRINT prints the panel (PanelPrintScreen); DIALOG hands its first
-// word, upper-cased, to dialogStart; MENU END pops a menu on top, MENU <name> goes to menuRead;
-// CANCEL pops a menu or dialog, ends a file list, ends a task (asking first about a changed one
-// when ZEDIT.PROMPTONCANCEL is TRUE); RETURN ends every task, drops every frame and file list and
-// shows the primary option menu; SWAP and SWAPBACK show the next or previous task; RETRIEVE
-// [BACK] brings back a command (DIALOG RPCMD when ZRETRIEVEPCMDHISTORY is TRUE); KEY INSERT
-// toggles insert mode; UP, DOWN, LEFT, RIGHT, TOP and BOTTOM have no meaning here (GPCMDnn).
+// EXIT closes the main window; PRINT says printing is not available yet (StandInPrint); DIALOG
+// hands its first word, upper-cased, to dialogStart; MENU END pops a menu on top, MENU <name> goes
+// to menuRead; CANCEL pops a menu or dialog, ends a file list, ends a task (asking first about a
+// changed one when ZEDIT.PROMPTONCANCEL is TRUE); RETURN ends every task, drops every frame and
+// file list and shows the primary option menu; SWAP and SWAPBACK show the next or previous task;
+// RETRIEVE [BACK] brings back a command (DIALOG RPCMD when ZRETRIEVEPCMDHISTORY is TRUE); KEY
+// INSERT toggles insert mode; UP, DOWN, LEFT, RIGHT, TOP and BOTTOM have no meaning here (GPCMDnn).
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
                                  int number);

@@ -19,6 +19,10 @@ void StandInFlistEnd(Session* s) {
     StandInGeneralCommand(s, "END of a file list");
 }
 
+void StandInPrint(Session* s) {
+    StandInGeneralCommand(s, "PRINT");
+}
+
 void StandInDialogStart(Session*, std::string_view) {}
 
 void StandInMenuRead(Session*, std::string_view) {}

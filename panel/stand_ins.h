@@ -13,6 +13,9 @@ struct Task;
 void StandInGeneralCommand(Session* s, std::string_view verb);
 // END of a file list: GPCMD5 for "END of a file list".
 void StandInFlistEnd(Session* s);
+// PRINT of the screen: printing is not built, so it says so (GPCMD5 for PRINT) and writes nothing;
+// the screen's text for it is PanelPrintScreen's.
+void StandInPrint(Session* s);
 // DIALOG <name> and MENU <name>: nothing is shown.
 void StandInDialogStart(Session* s, std::string_view name);
 void StandInMenuRead(Session* s, std::string_view name);

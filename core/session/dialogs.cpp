@@ -19,6 +19,7 @@ DialogCalls DialogStandIns() {
     c.run = DialogRunBox;
     c.helpEditShow = HelpEditShowBox;
     c.fileBrowse = FileBrowseBox;
+    c.locateShow = LocateShowUnavailable;
     return c;
 }
 

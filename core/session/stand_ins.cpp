@@ -36,6 +36,10 @@ void HelpEditShowBox(Session* s) {
     DialogRun(s, "HELPEDIT");
 }
 
+void LocateShowUnavailable(Session* s) {
+    ShowMsg(s, "EDITCMD5", "The LOCATE dialog is not available yet.");
+}
+
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed) {
     out->clear();

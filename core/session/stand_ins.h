@@ -25,3 +25,5 @@ int DialogRunBox(Session* s, std::string_view name);
 void HelpEditShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);
+// LOCATE without operands: the LOCATE dialog is not built, so it says so (EDITCMD5).
+void LocateShowUnavailable(Session* s);

@@ -401,7 +401,22 @@ TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
     EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTLIST command is not available yet.");
 }
 
-TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
+TEST_F(TolmarTest, PrintSaysPrintingIsNotAvailableAndWritesNothing) {
+    ASSERT_EQ(Start(), 0);
+    const std::string work = t.root() + "/rw/Temp/tester/VEKprintscreen.txt";
+    // What start-up leaves on top, a menu, a dialog.
+    for (const char* kind : {"", "menu", "dialog"}) {
+        if (*kind) PanelDisplayFramePush(s, kind, "abc");
+        t.ClearMessages();
+        Type("print");
+        EXPECT_EQ(t.Messages(),
+                  std::vector<std::string>{"GPCMD5:  The PRINT command is not available yet."})
+            << kind;
+        EXPECT_FALSE(OsExists(work)) << kind;
+    }
+}
+
+TEST_F(TolmarTest, PrintScreenWritesTheScreenWithItsTitle) {
     ASSERT_EQ(Start(), 0);
     PanelDisplayFramePush(s, "dialog", "abc");
     UiSetTitle("VEK - a dialog");
@@ -409,7 +424,7 @@ TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
     DLMAddObj(p, "T", "Some text   ", "", POBJ_STATIC, 4, 3, 12, 12, 0, 3);
     DLMAddObj(p, "ARROW", "  ", "", POBJ_BUTTON, 4, 20, 2, 2, 0, 2);
     DLMAddObj(p, "OK", " OK ", "", POBJ_BUTTON, 5, 2, 4, 4, 0, 2);
-    Type("print");
+    EXPECT_EQ(PanelPrintScreen(p), 0);
     std::string text = t.ReadFile(t.root() + "/rw/Temp/tester/VEKprintscreen.txt");
     std::string expected = " VEK - a dialog\n COMMAND ===>\n\n\n  Some text\n  OK\n";
     for (int r = 6; r <= 24; ++r) expected += "\n";
@@ -417,7 +432,7 @@ TEST_F(TolmarTest, PrintWritesTheScreenWithItsTitle) {
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
 
     VarSet(s, "ZPATH.TEMP", t.root() + "/missing");
-    Type("print");
+    EXPECT_EQ(PanelPrintScreen(p), -1);
     EXPECT_EQ(t.LastMessage(),
               "DLM145:  Unable to open '" + t.root() +
                   "/missing/VEKprintscreen.txt' temporary work file for screen print.");
