@@ -50,10 +50,10 @@ struct PaintFixture {
         return out;
     }
     // The whole screen as painted now (see ExpectScreenText).
-    void ExpectScreen(std::string_view expected,
-                      std::source_location where = std::source_location::current()) {
+    void ExpectScreen(std::string_view expected, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE()) {
         PanelPaint(s);
-        ExpectScreenText(ScreenText(HeadlessLastScreen()), expected, where);
+        ExpectScreenText(ScreenText(HeadlessLastScreen()), expected, file, line);
     }
     unsigned char ColorAt(int r, int c) {
         const UiGrid& g = HeadlessLastScreen();

@@ -75,8 +75,8 @@ std::string ScreenText(const UiGrid& grid) {
     return out;
 }
 
-void ExpectScreenText(std::string_view screen, std::string_view expected,
-                      std::source_location where) {
+void ExpectScreenText(std::string_view screen, std::string_view expected, const char* file,
+                      int line) {
     if (!expected.empty() && expected.front() == '\n') expected.remove_prefix(1);
     std::vector<std::string> want = SplitRows(expected);
     std::vector<std::string> have = SplitRows(screen);
@@ -95,5 +95,5 @@ void ExpectScreenText(std::string_view screen, std::string_view expected,
         report += "         actual: " + (h ? "|" + *h + "|" : "(none)") + "\n";
     }
     report += "The screen now, to paste into the test:\n" + ScreenLiteral(have);
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << report;
+    ADD_FAILURE_AT(file, line) << report;
 }

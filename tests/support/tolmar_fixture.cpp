@@ -47,8 +47,8 @@ std::string TolmarScreen::Screen() {
     return ScreenText(P()->grid);
 }
 
-void TolmarScreen::ExpectScreen(std::string_view expected, std::source_location where) {
-    ExpectScreenText(Screen(), expected, where);
+void TolmarScreen::ExpectScreen(std::string_view expected, const char* file, int line) {
+    ExpectScreenText(Screen(), expected, file, line);
 }
 
 std::string TolmarScreen::Cells(int r, int c, int n) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,8 +118,8 @@ class TolmarScreen : public ::testing::Test {
     // quote is skipped, so a raw string can start on the line below. Trailing blanks of a row are
     // not compared, in the text or on the screen; every row is, blank ones too. On a mismatch it
     // lists the rows that differ and prints the screen as a raw string to paste into the test.
-    void ExpectScreen(std::string_view expected,
-                      std::source_location where = std::source_location::current());
+    void ExpectScreen(std::string_view expected, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
     // The cells of row r from column c (1-based), n of them.
     std::string Cells(int r, int c, int n);
     // Palette pair of cell (r, c): foreground * 16 + background.
