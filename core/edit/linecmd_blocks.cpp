@@ -380,7 +380,10 @@ void TaskBlockMakeData(Task* task, LineRecord* first, LineRecord* last) {
     last = BlockRangeLast(last);
     for (LineRecord* l = first; l; l = l->next) {
         if (l->kind == LineKind::NOTE || l->kind == LineKind::COLS) {
-            (l->kind == LineKind::NOTE ? l->wasNote : l->wasCols) = true;
+            if (l->kind == LineKind::NOTE)
+                l->wasNote = true;
+            else
+                l->wasCols = true;
             l->kind = LineKind::DATA;
             l->hexHigh = l->hexLow = false;
             l->ebcdic = TaskIsEbcdic(task);
