@@ -270,5 +270,7 @@ void TaskDestroy(Task* task) {
     // TaskRecordFree takes the task off the list (the given task, current or not), frees its
     // lines, pool, profile and reader.
     TaskRecordFree(task);
+    // A SAVE whose exit macro ended this task must not go on with it.
+    if (s && s->edit.savingTask == task) s->edit.savingTask = nullptr;
     if (s) MainTitleUpdate(s);
 }

@@ -366,7 +366,11 @@ int FileSave(Task* task, int closing) {
             const Task* outer = s->edit.savingTask;
             s->edit.savingTask = task;
             PrimaryCommandRun(s, xmacro);
+            // A macro that ends the task frees it (TaskDestroy lets go of savingTask): its end
+            // saved the edits or the user let them go, and nothing of the task is left to touch.
+            const bool ended = s->edit.savingTask != task;
             s->edit.savingTask = outer;
+            if (ended) return 0;
         }
     }
 

@@ -15,9 +15,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/files/fileopen.h"
+#include "core/files/save_commands.h"
 #include "core/session/frame.h"
 #include "core/session/options.h"
 #include "core/session/optstate.h"
+#include "core/session/tasklist.h"
 #include "tests/support/files_fixture.h"
 
 namespace {
@@ -637,5 +640,58 @@ TEST_F(SaveTest, TabsCompress) {
                          reinterpret_cast<const unsigned char*>(in.data()), 5, 5, 4);
     EXPECT_EQ(out.substr(0, static_cast<size_t>(n)), B({0x05, 0xC1}));
 }
+
+// ---- an exit macro that ends its own task ----
+
+struct ExitEndCase {
+    const char* name;
+    bool inProfile;      // Xmacro in the profile, else the ZXMACRO option
+    const char* prompt;  // ZEDIT.PROMPTONEXIT
+    const char* answer;  // to "save changes?"
+    const char* onDisk;  // the file after SAVE
+};
+void PrintTo(const ExitEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExitMacroEnds : public FilesTest, public ::testing::WithParamInterface<ExitEndCase> {};
+
+// The exit macro ENDIT ends the current task as END and CANCEL do; the end saves the edits or
+// lets them go as answered, and the SAVE that ran the macro leaves the freed task alone.
+TEST_P(ExitMacroEnds, TaskIsNotTouchedAgainAndNothingStaysBeside) {
+    const ExitEndCase& c = GetParam();
+    WriteFp("TXT", std::string("Recfm=VARIABLE\n") + (c.inProfile ? "Xmacro=ENDIT\n" : ""));
+    if (!c.inProfile) VarSet(s(), "ZXMACRO", "ENDIT");
+    VarSet(s(), "ZEDIT.PROMPTONEXIT", c.prompt);
+    const std::string path = ts.WriteFile("x/x.txt", "abc\n");
+    ASSERT_EQ(FileOpenInEditor(s(), path, 'E'), 0) << ts.LastMessage();
+    Task* t = SessionGetCurrentTask(s());
+    ASSERT_NE(t, nullptr);
+    ts.Run("CHANGE abc xyz");
+    ASSERT_TRUE(t->modified) << ts.LastMessage();
+    int ends = 0;
+    ts.RecordDispatch();
+    ts.OnDispatch([&](const DispatchRecord& r) {
+        if (r.text == "ENDIT" || r.verb == "ENDIT") {
+            ++ends;
+            TaskEnd(SessionGetCurrentTask(s()));
+        }
+    });
+    ts.SetAnswers(c.answer);
+    EXPECT_EQ(SaveCommand(s(), t, ""), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(TaskCount(s()), 0);
+    EXPECT_EQ(ts.ReadFile(path), c.onDisk);
+    EXPECT_EQ(CountFiles(ts.root() + "/x"), 1);
+    VarSet(s(), "ZXMACRO", "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, ExitMacroEnds,
+    ::testing::Values(ExitEndCase{"option", false, "FALSE", "", "xyz\n"},
+                      ExitEndCase{"profile", true, "FALSE", "", "xyz\n"},
+                      ExitEndCase{"answered_yes", false, "TRUE", "YES", "xyz\n"},
+                      ExitEndCase{"answered_no", false, "TRUE", "NO", "abc\n"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
