@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,38 @@ TEST_F(TolmarTest, ModifiedTaskAnsweredCancelKeepsTheProgramRunning) {
     EXPECT_EQ(TaskCount(s), 0);
     EXPECT_TRUE(UiQuitting());
     EXPECT_EQ(t.ReadFile(path), "one\n");
+}
+
+// An exit macro that ends its task during SAVE: END saves on the way out, CANCEL answered YES
+// lets the edit go, answered NO keeps the task and the SAVE goes on; nothing stays beside the file.
+TEST_F(TolmarTest, ExitMacroThatEndsTheTaskDuringSave) {
+    struct Case {
+        const char* macro;
+        const char* answer;  // to "exit without saving?"
+        const char* onDisk;
+        int tasks;
+    };
+    for (const Case& c : {Case{"END", "", "xyz\n", 0}, Case{"CANCEL", "YES", "abc\n", 0},
+                          Case{"CANCEL", "NO", "xyz\n", 1}}) {
+        SCOPED_TRACE(std::string(c.macro) + " " + c.answer);
+        const std::string folder = std::string("x") + c.macro + c.answer;
+        std::string path = t.WriteFile(folder + "/x.txt", "abc\n");
+        VarSet(s, "ZEDIT.PROMPTONCANCEL", "TRUE");
+        t.SetAnswers(c.answer);
+        ASSERT_EQ(Start({std::string("-X") + c.macro, path, "-SCHANGE abc xyz;SAVE"}), 0);
+        EXPECT_EQ(TaskCount(s), c.tasks);
+        EXPECT_EQ(t.ReadFile(path), c.onDisk);
+        // The file and its backup copy, and nothing more.
+        for (const auto& e : std::filesystem::directory_iterator(t.root() + "/" + folder)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == "x.txt" || name == "x.txt.bak") << name;
+        }
+        while (s->currentTask) {
+            s->currentTask->modified = false;
+            TaskEnd(s->currentTask);
+        }
+        DisplayFramePopAll(s);
+    }
 }
 
 TEST_F(TolmarTest, ShutdownWritesHistoriesProfileAndWindowPlace) {
