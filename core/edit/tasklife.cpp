@@ -242,9 +242,10 @@ int TaskEnd(Task* task) {
     }
     s->edit.files.close(task);
     // A new file that was never saved and is still empty goes again; one the user saved stays.
+    // A link is the user's own, never this task's: it is not followed and stays.
     if (task->newFile && !task->newFileSaved) {
         OsFileInfo info;
-        if (OsFileInfoGet(task->fileSpec, true, &info) == 0 && info.type == OS_TYPE_FILE &&
+        if (OsFileInfoGet(task->fileSpec, false, &info) == 0 && info.type == OS_TYPE_FILE &&
             info.size == 0 && OsRemoveFile(task->fileSpec) != 0 && EditIsTolmar(s))
             ShowMsg(s, "TASK5", "Unable to delete '%s'", task->fileSpec.c_str());
     }

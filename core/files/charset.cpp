@@ -70,6 +70,8 @@ int CharsetCommand(Session* s, Task* task, std::string_view operands) {
         return -1;
     }
     FileProfile* p = TaskProfile(task);
+    // The change lives only in the profile file; one that cannot be written changes nothing.
+    if (!p->BOOLlock && !FileProfileWritable(s, p)) return -1;
     if (word == "EBCDIC") {
         if (p->CharsetFile == FP_CHARSET_EBCDIC) {
             ShowMsg(s, tolmar ? "CHARSET10" : "CHARSET12",

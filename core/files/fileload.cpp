@@ -665,18 +665,22 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
         return -1;
     }
     bool locked = false;
-    int fd = OsFileOpenLocked(path, true, &locked);
-    if (fd < 0 && errno != EWOULDBLOCK) {
+    // A link to a missing file makes its target only when the user saves.
+    OsFileInfo link;
+    const bool viaLink =
+        !exists && OsFileInfoGet(path, false, &link) == 0 && link.type == OS_TYPE_LINK;
+    int fd = viaLink ? -1 : OsFileOpenLocked(path, true, &locked);
+    if (!viaLink && fd < 0 && errno != EWOULDBLOCK) {
         ShowMsg(s, ids.newFile, "Unable to open new file:\n\n%s", path.c_str());
         return -1;
     }
     if (!exists) t->newFile = true;
-    if (fd < 0) {
-        // Another task or program holds the (empty) file.
-        ToViewWriteDenied(t);
-    } else {
+    if (fd >= 0) {
         r->fd = fd;
         r->locked = locked;
+    } else if (!viaLink) {
+        // Another task or program holds the (empty) file.
+        ToViewWriteDenied(t);
     }
     NoteSavedTime(r);
     r->atEnd = true;

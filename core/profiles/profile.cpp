@@ -557,6 +557,7 @@ FileProfile* FileProfileRead(Session* s, std::string_view name) {
         FileProfileBuiltin(p);
     } else {
         valid = ReadLines(s, f.get(), p);
+        p->ReadIncomplete = !valid;
         FillUnset(p);
         if (valid) Finish(p);
         f.reset();
@@ -573,8 +574,18 @@ FileProfile* FileProfileRead(Session* s, std::string_view name) {
     return p;
 }
 
+bool FileProfileWritable(Session* s, const FileProfile* p) {
+    if (!p || !p->ReadIncomplete) return true;
+    ShowMsg(s, "FILEPROF24",
+            "File profile %s.fp has an invalid line and was read only up to it; it is not "
+            "written, so that its later lines are kept.\n\nCorrect the line, then try again.",
+            p->ProfileName.c_str());
+    return false;
+}
+
 int FileProfileWrite(Session* s, const FileProfile* p, bool respectLock) {
     if (!p || (respectLock && p->BOOLlock) || p->ProfileName.empty()) return 0;
+    if (!FileProfileWritable(s, p)) return -1;
     if (!FileProfileNameIsPlain(p->ProfileName)) {
         ShowMsg(s, "FILEPROF23", "File profile name '%s' is not a plain name; it is not saved.",
                 p->ProfileName.c_str());

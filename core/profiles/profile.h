@@ -73,6 +73,7 @@ struct FileProfile {
     std::string Imacro;                   // initial macro, up to 15
     std::string Xmacro;                   // exit macro, up to 15
     std::string MaskLine;                 // up to 130
+    bool ReadIncomplete = false;
 };
 
 // A new profile read from <name>.fp along ZPATH.FILEPROFILES, else DEFAULT.fp, else the built-in
@@ -80,7 +81,11 @@ struct FileProfile {
 FileProfile* FileProfileRead(Session* s, std::string_view name);
 // Writes <ProfileName>.fp whole into the first folder of ZPATH.FILEPROFILES. 0 when written or
 // when there is nothing to do (respectLock with BOOLlock set, or no name); -1 after a message.
+// Refused (FILEPROF24, -1) for a profile whose reading an invalid line stopped: writing it would
+// drop every line after that one.
 int FileProfileWrite(Session* s, const FileProfile* p, bool respectLock);
+// False after FILEPROF24 when p was not read whole and so may not be written back.
+bool FileProfileWritable(Session* s, const FileProfile* p);
 // The profile name a file of that path gets (at most 63 characters); may ask the user and shows
 // the no-match messages.
 std::string FileProfileSelect(Session* s, std::string_view filePath);

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/os/fd.h"
 #include "platform/os/tempfile.h"
@@ -344,21 +346,39 @@ int OsHardLink(const std::string& existing, const std::string& linkPath) {
 
 // ---- path texts ----
 
-std::string OsResolvePath(const std::string& path) {
+namespace {
+// OsResolvePath, following a link whose target is missing to that target (depth bounds a loop of
+// such links).
+std::string ResolveFrom(const std::string& path, int depth) {
     std::unique_ptr<char, void (*)(void*)> real(realpath(path.c_str(), nullptr), free);
     if (real) return real.get();
     if (errno != ENOENT) return "";
+    struct stat st;
+    if (depth < 40 && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::vector<char> buf(static_cast<size_t>(PATH_MAX) + 1);
+        ssize_t n = readlink(path.c_str(), buf.data(), buf.size() - 1);
+        if (n > 0) {
+            std::string to(buf.data(), static_cast<size_t>(n));
+            if (to[0] != '/') to = DirOf(path) + "/" + to;
+            return ResolveFrom(to, depth + 1);
+        }
+    }
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
     std::string dir = DirOf(trimmed);
     if (dir == trimmed) return "";
-    std::string parent = OsResolvePath(dir);
+    std::string parent = ResolveFrom(dir, depth);
     if (parent.empty()) return "";
     size_t slash = trimmed.rfind('/');
     std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
     if (name == "." || name.empty()) return parent;
     if (name == "..") return DirOf(parent);
     return parent == "/" ? "/" + name : parent + "/" + name;
+}
+}  // namespace
+
+std::string OsResolvePath(const std::string& path) {
+    return ResolveFrom(path, 0);
 }
 
 std::string OsDirName(std::string_view path) {

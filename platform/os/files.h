@@ -90,8 +90,9 @@ int OsHardLink(const std::string& existing, const std::string& linkPath);
 
 // ---- path texts ----
 
-// The path with every symbolic link, "." and ".." resolved; a missing tail is appended as
-// written. "" when even the first folder cannot be resolved.
+// The path with every symbolic link, "." and ".." resolved; a link to a missing file gives that
+// file, and a missing tail is appended as written. "" when even the first folder cannot be
+// resolved.
 std::string OsResolvePath(const std::string& path);
 std::string OsDirName(std::string_view path);   // "/a/b" -> "/a"; "b" -> "."
 std::string OsBaseName(std::string_view path);  // "/a/b" -> "b"

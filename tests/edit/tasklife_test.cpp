@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
+#include "platform/os/files.h"
 #include "platform/os/tempfile.h"
 #include "tests/support/harness.h"
 
@@ -437,6 +438,49 @@ TEST_F(TaskLife, TagInALaterLineIsJustText) {
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->encryptedNoKey);
     EXPECT_EQ(TaskGetMode(t), 'E');
+}
+
+}  // namespace
+
+namespace {
+
+bool IsLinkTo(const std::string& link, const std::string& to) {
+    struct stat st {};
+    if (lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    char buf[4096];
+    ssize_t n = readlink(link.c_str(), buf, sizeof buf);
+    return n > 0 && std::string(buf, static_cast<size_t>(n)) == to;
+}
+
+// A link to a file that does not exist yet: the target is made only by a SAVE, and ending
+// without one leaves the folder as the user made it.
+TEST_F(TaskLife, NewFileThroughALinkIsMadeOnlyBySave) {
+    s->edit.files = installed;
+    File("keep", "");
+    const std::string folder = ts.root() + "/data";
+    const std::string link = folder + "/link.txt", target = folder + "/target.txt";
+    ASSERT_EQ(symlink("target.txt", link.c_str()), 0);
+
+    Task* t = Open(link);
+    ASSERT_NE(t, nullptr) << ts.LastMessage();
+    EXPECT_TRUE(t->newFile);
+    EXPECT_FALSE(OsExists(target));
+    EXPECT_EQ(TaskEnd(t), 1);
+    EXPECT_TRUE(IsLinkTo(link, "target.txt"));
+    EXPECT_FALSE(OsExists(target));
+
+    t = Open(link);
+    ASSERT_NE(t, nullptr) << ts.LastMessage();
+    // Typed: a line before the end-of-file line, as the input area adds it.
+    TaskLineInsert(t, t->last, LineNew(t, LineKind::DATA, "typed text"));
+    ASSERT_TRUE(t->modified);
+    ts.Run("SAVE");
+    EXPECT_EQ(ts.LastMessage(), "FILE90:  File saved");
+    EXPECT_EQ(ts.ReadFile(target), "typed text\r\n");
+    EXPECT_TRUE(IsLinkTo(link, "target.txt"));
+    EXPECT_EQ(TaskEnd(t), 1);
+    EXPECT_TRUE(IsLinkTo(link, "target.txt"));
+    EXPECT_EQ(ts.ReadFile(target), "typed text\r\n");
 }
 
 }  // namespace

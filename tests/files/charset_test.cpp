@@ -184,3 +184,24 @@ TEST_F(CharsetTest, PathWithQuotesAndBlanksReopens) {
 }
 
 }  // namespace
+
+// A profile that an invalid line stopped reading is not written back from the half it read: the
+// file keeps every line, and each command that would rewrite it says why it does not.
+TEST_F(CharsetTest, ProfileReadOnlyInPartIsNeverWrittenBack) {
+    const std::string fp =
+        "Recfm=VARIABLE\nNewFileRecordTerminator=CR+LF\nTabsIn=99\nBOOLbackup=TRUE\n"
+        "Xmacro=LATER\n";
+    WriteFp("ABC", fp);
+    OpenAsUser('E');
+    ASSERT_NE(task, nullptr);
+    for (const char* command : {"charset ebcdic", "caps on", "number cobol"}) {
+        ts.ClearMessages();
+        ts.Run(command);
+        EXPECT_EQ(Fp("ABC"), fp) << command;
+        EXPECT_EQ(ts.LastMessage().rfind("FILEPROF24:", 0), 0u) << command << ts.LastMessage();
+        EXPECT_NE(ts.LastMessage().find("ABC.fp"), std::string::npos) << ts.LastMessage();
+    }
+    task = SessionGetCurrentTask(s());
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(TaskIsEbcdic(task));
+}

@@ -133,6 +133,26 @@ TEST_F(Profiles, InvalidValuesAreReportedAndStopTheReading) {
     }
 }
 
+// A record read only up to an invalid line is never written back over the whole file; one read
+// whole is.
+TEST_F(Profiles, ProfileReadOnlyInPartIsNotWritten) {
+    const std::string text = "MaxRecLen=80\nTabsIn=10\nBOOLbackup=TRUE\n";
+    std::string path = WriteUserFp("T", text);
+    FpPtr p = ReadText(text);
+    EXPECT_TRUE(p->ReadIncomplete);
+    t.ClearMessages();
+    EXPECT_EQ(FileProfileWrite(s, p.get(), false), -1);
+    EXPECT_EQ(t.ReadFile(path), text);
+    ASSERT_EQ(t.Messages().size(), 1u);
+    EXPECT_EQ(t.Messages()[0].rfind("FILEPROF24:  File profile T.fp has an invalid line", 0), 0u)
+        << t.Messages()[0];
+
+    FpPtr whole = ReadText("MaxRecLen=80\nBOOLbackup=TRUE\n");
+    EXPECT_FALSE(whole->ReadIncomplete);
+    EXPECT_EQ(FileProfileWrite(s, whole.get(), false), 0);
+    EXPECT_NE(t.ReadFile(path).find("BOOLbackup=TRUE"), std::string::npos);
+}
+
 TEST_F(Profiles, RecordLengthBelowTheMinimumNeverLeavesZero) {
     FpPtr p = ReadText("MaxRecLen=4\nBounds=1,72\n");
     EXPECT_EQ(t.LastMessage(), "FILEPROF5:  Invalid file profile keyword or value:  MaxRecLen=4");

@@ -185,6 +185,19 @@ TEST(OsEnv, CurrentFolderIsTheWorkingFolder) {
     EXPECT_EQ(here, OsResolvePath(t.root()));
 }
 
+// A link to a file not made yet resolves to that file, so that writing it keeps the link.
+TEST(OsPaths, DanglingLinkResolvesToItsTarget) {
+    TestSession t;
+    t.WriteFile("l/keep", "");
+    std::string folder = OsResolvePath(t.root() + "/l");
+    ASSERT_EQ(symlink("sub/../target.txt", (folder + "/a").c_str()), 0);
+    ASSERT_EQ(symlink("a", (folder + "/b").c_str()), 0);
+    ASSERT_EQ(symlink("loop", (folder + "/loop").c_str()), 0);
+    EXPECT_EQ(OsResolvePath(folder + "/b"), folder + "/target.txt");
+    EXPECT_EQ(OsResolvePath(folder + "/missing"), folder + "/missing");
+    EXPECT_EQ(OsResolvePath(folder + "/loop"), "");
+}
+
 TEST(OsTempFile, StreamCommitReplacesTheTargetAndKeepsItsMode) {
     TestSession t;
     std::string target = t.WriteFile("out/f.txt", "old");
