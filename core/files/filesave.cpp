@@ -172,8 +172,9 @@ std::string BackupFolderFor(Task* t) {
     return {};
 }
 
-// Where the old file goes before the new one takes its name. 0, or -1 after FILE75.
-int BackupMake(Task* t, const std::string& target) {
+// Where the old file goes before the new one takes its name (or, inPlace, before the new bytes
+// go into it). 0, or -1 after FILE75.
+int BackupMake(Task* t, const std::string& target, bool inPlace) {
     Session* s = t->session;
     const std::string& path = TaskGetFileSpec(t);
     std::string folder = BackupFolderFor(t);
@@ -187,7 +188,8 @@ int BackupMake(Task* t, const std::string& target) {
         }
         // The old file keeps its bytes under the new name; the save then renames the new file
         // over the old name, so the old file is never missing.
-        if (OsHardLink(target, bak) != 0 && OsFileCopy(target, bak, true) != 0) {
+        // A file written in place would give a second name the new bytes too: copy it then.
+        if ((inPlace || OsHardLink(target, bak) != 0) && OsFileCopy(target, bak, true) != 0) {
             if (IsTolmar(t))
                 ShowMsg(
                     s, "FILE75",
@@ -403,8 +405,17 @@ int FileSave(Task* task, int closing) {
         if (!resolved.empty()) target = resolved;
     }
 
+    // A file with other names keeps them, and a writable file in a folder one cannot write to is
+    // still saved: the new bytes go into the file itself once a whole copy of the old is safe.
+    // They are made first in the user's temporary folder.
+    const bool inPlace = !path.empty() && OsWriteInPlaceWanted(target);
     std::string tempPath;
-    int fd = path.empty() ? -1 : OsTempBeside(target, &tempPath);
+    // A save killed while writing leaves a named temporary file only where the file system has
+    // no unnamed ones; the next save of the file removes it.
+    if (!path.empty() && !inPlace) OsTempSweep(target, 60);
+    const std::string tempTarget =
+        inPlace ? PathAddSlash(OsUserTempFolder()) + OsBaseName(target) : target;
+    int fd = path.empty() ? -1 : OsTempBeside(tempTarget, &tempPath, true);
     if (fd < 0) {
         task->endConfirmed = false;
         if (tolmar)
@@ -425,14 +436,41 @@ int FileSave(Task* task, int closing) {
     }
     if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") StickyLabelsSave(task);
 
-    if (BackupWanted(task, p, target) && BackupMake(task, target) != 0) {
+    const bool backup = BackupWanted(task, p, target);
+    if (backup && BackupMake(task, target, inPlace) != 0) {
         OsTempAbandon(fd, tempPath);
         return SaveFailed(task, closing, reopen);
     }
-    OsOwnerCopy(fd, target);
-    if (OsTempCommit(fd, tempPath, target) != 0) {
-        ShowMsg(s, "FILE100", "File not written to disk:\n\n%s", path.c_str());
-        return SaveFailed(task, closing, reopen);
+    if (inPlace) {
+        // Without the profile's backup a flushed copy in the temporary folder stands in for it
+        // until the new bytes are on disk; it stays, and is named, when they could not be.
+        std::string copy;
+        if (!backup) {
+            if (OsCopyAside(target, &copy) != 0) {
+                OsTempAbandon(fd, tempPath);
+                ShowMsg(s, "FILE100", "File not written to disk:\n\n%s", path.c_str());
+                return SaveFailed(task, closing, reopen);
+            }
+        }
+        int rc = OsWriteInPlace(fd, target);
+        OsTempAbandon(fd, tempPath);
+        if (rc != 0) {
+            std::string folder = BackupFolderFor(task);
+            std::string kept = !backup          ? copy
+                               : folder.empty() ? target + ".bak"
+                                                : PathAddSlash(folder) + OsBaseName(target);
+            ShowMsg(s, "FILE100",
+                    "File not written to disk:\n\n%s\n\nThe old file is kept in:\n\n%s",
+                    path.c_str(), kept.c_str());
+            return SaveFailed(task, closing, reopen);
+        }
+        if (!copy.empty()) OsRemoveFile(copy);
+    } else {
+        OsOwnerCopy(fd, target);
+        if (OsTempCommit(fd, tempPath, target) != 0) {
+            ShowMsg(s, "FILE100", "File not written to disk:\n\n%s", path.c_str());
+            return SaveFailed(task, closing, reopen);
+        }
     }
 
     if (!task->quietSave) ShowMsg(s, "FILE90", "File saved");

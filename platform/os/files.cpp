@@ -340,6 +340,38 @@ int OsLinkCopy(const std::string& src, const std::string& dst, bool replace) {
     return 0;
 }
 
+bool OsWriteInPlaceWanted(const std::string& target) {
+    struct stat st;
+    if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0)
+        return false;
+    return st.st_nlink > 1 || access(OsDirName(target).c_str(), W_OK) != 0;
+}
+
+int OsWriteInPlace(int src, const std::string& target) {
+    OsFd out(open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (out.fd < 0 || lseek(src, 0, SEEK_SET) != 0 || ftruncate(out.fd, 0) != 0 ||
+        CopyBytes(src, out.fd) != 0 || fsync(out.fd) != 0 || close(out.release()) != 0)
+        return -1;
+    return 0;
+}
+
+int OsCopyAside(const std::string& src, std::string* copyPath) {
+    OsFd in(open(src.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.fd < 0) return -1;
+    std::string tempPath;
+    OsFd out(OsTempBeside(OsUserTempFolder() + "/vek-save-" + OsBaseName(src), &tempPath));
+    if (out.fd < 0) return -1;
+    if (CopyBytes(in.fd, out.fd) != 0 || fsync(out.fd) != 0 || close(out.release()) != 0)
+        return Abandon(tempPath);
+    *copyPath = tempPath;
+    return 0;
+}
+
+std::string OsUserTempFolder() {
+    const char* dir = std::getenv("TMPDIR");
+    return dir && *dir == '/' && OsIsDir(dir) ? std::string(dir) : std::string("/tmp");
+}
+
 int OsHardLink(const std::string& existing, const std::string& linkPath) {
     return link(existing.c_str(), linkPath.c_str());
 }

@@ -85,6 +85,19 @@ int OsTouch(const std::string& path);
 int OsFileCopy(const std::string& src, const std::string& dst, bool replace);
 // Makes dst a symbolic link with the same content as the link src, as OsFileCopy does.
 int OsLinkCopy(const std::string& src, const std::string& dst, bool replace);
+// Whether a new content of target must be written into the file itself rather than renamed
+// over it: a writable regular file with other names (hard links) or in a folder one cannot
+// write to.
+bool OsWriteInPlaceWanted(const std::string& target);
+// Replaces the content of target with the bytes of the open file src (read from its start):
+// truncated, written and flushed. Used only once a whole copy of the old content is safe
+// elsewhere. 0, or -1.
+int OsWriteInPlace(int src, const std::string& target);
+// A flushed copy of the file src under a fresh name in the user's temporary folder, readable
+// by its owner only; the name in copyPath. 0, or -1 with nothing left.
+int OsCopyAside(const std::string& src, std::string* copyPath);
+// The user's folder for temporary files: TMPDIR when it names one, else /tmp.
+std::string OsUserTempFolder();
 // Makes linkPath a second name of the file existing. 0, or -1.
 int OsHardLink(const std::string& existing, const std::string& linkPath);
 

@@ -8,13 +8,19 @@
 #include <string_view>
 
 // A temporary file beside target, made with mkstemp; its path in tempPath. The descriptor, or -1.
-int OsTempBeside(const std::string& target, std::string* tempPath);
+// With unnamed, where the file system allows, the file has no name until OsTempCommit links it
+// in, so a process killed while writing leaves nothing behind; tempPath then is the template of
+// the name it will get. The callers' calls stay the same either way.
+int OsTempBeside(const std::string& target, std::string* tempPath, bool unnamed = false);
 // Flushes fd to disk, gives it the mode of the existing target (else 0666 less the umask),
 // closes it and renames tempPath over target. On failure the temporary file is removed and the
 // old target stays whole. 0, or -1.
 int OsTempCommit(int fd, const std::string& tempPath, const std::string& target);
 // Closes fd and removes the temporary file tempPath, keeping errno.
 void OsTempAbandon(int fd, const std::string& tempPath);
+// Removes the temporary files an earlier writer of target left (killed while writing): plain
+// files of one's own named as OsTempBeside names them, untouched for minAgeSeconds.
+void OsTempSweep(const std::string& target, int minAgeSeconds);
 // Gives the open file fd the owner and group of target, where allowed; nothing when target is
 // missing. Failures are ignored: a file of one's own stays one's own.
 void OsOwnerCopy(int fd, const std::string& target);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -335,6 +336,30 @@ TEST_F(SaveTest, ModeLinksAndLockKept) {
     EXPECT_LT(r->fd, 0);
 }
 
+TEST_F(SaveTest, TemporaryFilesOfKilledSavesGo) {
+    std::string path = ts.WriteFile("k/keep.txt", "old\n");
+    ASSERT_EQ(chmod(path.c_str(), 0604), 0);
+    // Left by a save killed long ago, and one being written right now by another editor.
+    std::string stale = ts.WriteFile("k/.keep.txt.vektmp.Ab3dEf", std::string(4096, 'x'));
+    struct timespec old[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, stale.c_str(), old, 0), 0);
+    ts.WriteFile("k/.keep.txt.vektmp.Xy9zW1", "now");
+    ts.WriteFile("k/.other.txt.vektmp.Ab3dEf", "not ours");
+    utimensat(AT_FDCWD, (ts.root() + "/k/.other.txt.vektmp.Ab3dEf").c_str(), old, 0);
+    Open(path, "TXT", {"new"}, {"LF"});
+    ASSERT_EQ(FileSave(task, 1), 0);
+    EXPECT_EQ(ts.ReadFile(path), "new\n");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(ts.root() + "/k"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".keep.txt.vektmp.Xy9zW1",
+                                               ".other.txt.vektmp.Ab3dEf", "keep.txt"}));
+}
+
 TEST_F(SaveTest, SaveTypedOnTheCommandLine) {
     WriteFp("CBL", "Recfm=VARIABLE\nNumberType=COBOL\nNumberAuto=Full\n");
     std::string path = ts.WriteFile("t.cbl", "000100 a\n000100 b\n");
@@ -526,7 +551,7 @@ TEST_F(SaveTest, ReadOnlyFolderLeavesTheOldFile) {
     task->endConfirmed = true;
     chmod(ts.root().c_str(), 0755);
     chmod(folder.c_str(), 0555);
-    chmod(path.c_str(), 0666);
+    chmod(path.c_str(), 0444);
     // The folder's write bit means nothing to root: the save runs as another user then.
     std::string messages = InChild([&] {
         if (!DropRootForTest()) return std::string("no setuid");
@@ -538,6 +563,50 @@ TEST_F(SaveTest, ReadOnlyFolderLeavesTheOldFile) {
                             "\n\nUse SAVEAS to save.\n");
     EXPECT_EQ(ts.ReadFile(path), "old\n");
     EXPECT_EQ(CountFiles(folder), 1);
+}
+
+TEST_F(SaveTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
+    std::string path = ts.WriteFile("ro/file.txt", "old\n");
+    std::string folder = ts.root() + "/ro";
+    Open(path, "TXT", {"new"}, {"LF"});
+    task->modified = true;
+    task->endConfirmed = true;
+    chmod(ts.root().c_str(), 0755);
+    chmod(folder.c_str(), 0555);
+    chmod(path.c_str(), 0666);
+    std::string messages = InChild([&] {
+        if (!DropRootForTest()) return std::string("no setuid");
+        int rc = FileSave(task, 0);
+        return std::to_string(rc) + "\n" + Joined(ts.Messages());
+    });
+    chmod(folder.c_str(), 0700);
+    EXPECT_EQ(messages, "0\nFILE90:  File saved\n");
+    EXPECT_EQ(ts.ReadFile(path), "new\n");
+    EXPECT_EQ(CountFiles(folder), 1);
+}
+
+TEST_F(SaveTest, HardLinkedFileKeepsItsLinks) {
+    std::string path = ts.WriteFile("h/one.txt", "old\n");
+    std::string other = ts.root() + "/h/two.txt";
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    for (const char* backup : {"NONE", "ALWAYS"}) {
+        SCOPED_TRACE(backup);
+        VarSet(s(), "ZBACKUP", backup);
+        Open(path, "TXT", {std::string("new ") + backup}, {"LF"});
+        ASSERT_EQ(FileSave(task, 1), 0);
+        EXPECT_EQ(ts.ReadFile(other), std::string("new ") + backup + "\n");
+        struct stat a {
+        }, b{};
+        ASSERT_EQ(stat(path.c_str(), &a), 0);
+        ASSERT_EQ(stat(other.c_str(), &b), 0);
+        EXPECT_EQ(a.st_ino, b.st_ino);
+        EXPECT_EQ(a.st_nlink, 2u);
+        EXPECT_EQ(a.st_mode & 07777, 0640u);
+    }
+    // The backup is a copy of the old bytes, not a third name of the file.
+    EXPECT_EQ(ts.ReadFile(path + ".bak"), "new NONE\n");
+    EXPECT_EQ(CountFiles(ts.root() + "/h"), 3);
 }
 
 TEST_F(SaveTest, FileSizeLimitLeavesTheOldFile) {

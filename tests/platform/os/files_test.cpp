@@ -216,6 +216,35 @@ TEST(OsTempFile, StreamCommitReplacesTheTargetAndKeepsItsMode) {
     EXPECT_EQ(Names(t.root() + "/out"), std::vector<std::string>{"f.txt"});
 }
 
+TEST(OsTempFile, UnnamedFileHasNoNameUntilCommitted) {
+    TestSession t;
+    std::string target = t.WriteFile("u/f.txt", "old");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    std::string temp;
+    int fd = OsTempBeside(target, &temp, true);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "new", 3), 3);
+    struct stat st {};
+    ASSERT_EQ(fstat(fd, &st), 0);
+    // Where the file system has unnamed files, nothing but the target is in the folder yet.
+    if (st.st_nlink == 0) {
+        EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+    }
+    EXPECT_EQ(OsTempCommit(fd, temp, target), 0);
+    EXPECT_EQ(t.ReadFile(target), "new");
+    OsFileInfo info;
+    ASSERT_EQ(OsFileInfoGet(target, true, &info), 0);
+    EXPECT_EQ(info.mode, 0640u);
+    EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+
+    // Given up: nothing is left either way.
+    fd = OsTempBeside(target, &temp, true);
+    ASSERT_GE(fd, 0);
+    OsTempAbandon(fd, temp);
+    EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(t.ReadFile(target), "new");
+}
+
 TEST(OsTempFile, FailuresLeaveTheTargetAndNoTemporary) {
     TestSession t;
     const std::string base = t.root() + "/w";
