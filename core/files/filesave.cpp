@@ -413,8 +413,14 @@ int FileSave(Task* task, int closing) {
     // A save killed while writing leaves a named temporary file only where the file system has
     // no unnamed ones; the next save of the file removes it.
     if (!path.empty() && !inPlace) OsTempSweep(target, 60);
+    // In place, the new bytes are made first in the user's own temporary folder where it exists.
+    std::string privateTemp;
+    if (inPlace) {
+        privateTemp = UserFolderPath(s, "Temp");
+        if (!OsIsDir(privateTemp)) privateTemp = OsUserTempFolder();
+    }
     const std::string tempTarget =
-        inPlace ? PathAddSlash(OsUserTempFolder()) + OsBaseName(target) : target;
+        inPlace ? PathAddSlash(privateTemp) + OsBaseName(target) : target;
     int fd = path.empty() ? -1 : OsTempBeside(tempTarget, &tempPath, true);
     if (fd < 0) {
         task->endConfirmed = false;
@@ -446,7 +452,7 @@ int FileSave(Task* task, int closing) {
         // until the new bytes are on disk; it stays, and is named, when they could not be.
         std::string copy;
         if (!backup) {
-            if (OsCopyAside(target, &copy) != 0) {
+            if (OsCopyAside(target, privateTemp, &copy) != 0) {
                 OsTempAbandon(fd, tempPath);
                 ShowMsg(s, "FILE100", "File not written to disk:\n\n%s", path.c_str());
                 return SaveFailed(task, closing, reopen);

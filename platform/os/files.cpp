@@ -355,11 +355,11 @@ int OsWriteInPlace(int src, const std::string& target) {
     return 0;
 }
 
-int OsCopyAside(const std::string& src, std::string* copyPath) {
+int OsCopyAside(const std::string& src, const std::string& folder, std::string* copyPath) {
     OsFd in(open(src.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.fd < 0) return -1;
     std::string tempPath;
-    OsFd out(OsTempBeside(OsUserTempFolder() + "/vek-save-" + OsBaseName(src), &tempPath));
+    OsFd out(OsTempBeside(folder + "/vek-save-" + OsBaseName(src), &tempPath));
     if (out.fd < 0) return -1;
     if (CopyBytes(in.fd, out.fd) != 0 || fsync(out.fd) != 0 || close(out.release()) != 0)
         return Abandon(tempPath);

@@ -93,10 +93,10 @@ bool OsWriteInPlaceWanted(const std::string& target);
 // truncated, written and flushed. Used only once a whole copy of the old content is safe
 // elsewhere. 0, or -1.
 int OsWriteInPlace(int src, const std::string& target);
-// A flushed copy of the file src under a fresh name in the user's temporary folder, readable
-// by its owner only; the name in copyPath. 0, or -1 with nothing left.
-int OsCopyAside(const std::string& src, std::string* copyPath);
-// The user's folder for temporary files: TMPDIR when it names one, else /tmp.
+// A flushed copy of the file src under a fresh name in folder, readable by its owner only; the
+// name in copyPath. 0, or -1 with nothing left.
+int OsCopyAside(const std::string& src, const std::string& folder, std::string* copyPath);
+// The system's folder for temporary files: TMPDIR when it names one, else /tmp.
 std::string OsUserTempFolder();
 // Makes linkPath a second name of the file existing. 0, or -1.
 int OsHardLink(const std::string& existing, const std::string& linkPath);
