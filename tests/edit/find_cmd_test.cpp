@@ -631,3 +631,36 @@ TEST(FuzzyDateScan, TableOfDates) {
 }
 
 }  // namespace
+
+TEST_F(FindCmd, FlipInHexViewWithAMarkerOnTopShowsTheBlock) {
+    // The marker on the top row carries hex rows of its own once the view is redrawn; the flip
+    // replaces every marker, so the new top must come from the list as it is afterwards.
+    Lines({"a", "b", "c"});
+    Cmd("LOCATE 2");
+    Cmd("HEX");
+    Cmd("FLIP");
+    ASSERT_EQ(TaskGetTopLine(task)->kind, LineKind::EXCLUDED);
+    Cmd(":");
+    Cmd("FLIP");
+    LineRecord* top = TaskGetTopLine(task);
+    bool inList = false;
+    for (LineRecord* l = task->first; l; l = l->next) inList |= l == top;
+    ASSERT_TRUE(inList);
+    EXPECT_EQ(top, DataLine(1));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Markers(), 0);
+    std::vector<LineKind> kinds;
+    for (int r = 1; r <= kFrameRowsMax; ++r)
+        if (LineRecord* l = TaskGetFrameLine(task, r)) kinds.push_back(l->kind);
+    const std::vector<LineKind> hex = {LineKind::HEXROW1, LineKind::HEXROW2, LineKind::HEXSEP};
+    std::vector<LineKind> want;
+    for (int i = 0; i < 3; ++i) {
+        want.push_back(LineKind::DATA);
+        want.insert(want.end(), hex.begin(), hex.end());
+    }
+    want.push_back(LineKind::BOF);
+    EXPECT_EQ(kinds, want);
+    EXPECT_EQ(Rows()[0], "a");
+    EXPECT_EQ(Rows()[4], "b");
+    EXPECT_EQ(Rows()[8], "c");
+}
