@@ -486,7 +486,7 @@ bool StaticMatches(Task* t, FileReader* r, const std::string& bytes, const char*
                 "Record %d, static data expected %s Record Length field was not found.\n\n"
                 "File load aborted.",
                 r->recordsRead + 1, side);
-        r->atEnd = true;
+        StopToBrowse(t, r);
         return false;
     }
     return true;
@@ -508,7 +508,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
             ShowMsg(t->session, "FILE47",
                     "Record %d, the Record Length field ends with the file.\n\nFile load aborted.",
                     number);
-            r->atEnd = true;
+            StopToBrowse(t, r);
             break;
         }
         if (!StaticMatches(t, r, after, ids.rdpAfter, "after")) break;
@@ -521,7 +521,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
                     "0 to %d.\n\nFile load aborted.",
                     number, prefix, p->RDPAddToReclen, static_cast<long long>(dataLen),
                     kRdpRecordMax);
-            r->atEnd = true;
+            StopToBrowse(t, r);
             break;
         }
         r->record.clear();

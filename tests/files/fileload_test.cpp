@@ -20,6 +20,7 @@
 #include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileopen.h"
+#include "core/files/filesave.h"
 #include "core/profiles/profile.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
@@ -297,6 +298,60 @@ TEST_F(LoadFixture, RdpTruncatedAtTheEnd) {
     EXPECT_EQ(
         ts.LastMessage(),
         "FILE47:  Record 2, the Record Length field ends with the file.\n\nFile load aborted.");
+}
+
+struct StoppedRdp {
+    const char* edition;
+    std::string bytes;
+    Keys profile;
+    const char* id;
+};
+
+TEST_F(LoadFixture, RdpStoppedLoadOpensInBrowseAndSaveLeavesTheFileWhole) {
+    // Each stop keeps the records before it; a SAVE of them would write a shorter file.
+    const Keys before = {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}};
+    const Keys after = {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}};
+    const std::string badBefore(
+        "\xAA\0\x01"
+        "a\xAC\0\x01"
+        "bcdef",
+        12);
+    const std::string badAfter(
+        "\0\x01\xBB"
+        "a\0\x01\xCC"
+        "bcdef",
+        12);
+    const std::vector<StoppedRdp> cases = {
+        {"Tolmar", badBefore, before, "FILE40"},
+        {"Tolmar", badAfter, after, "FILE42"},
+        {"Lumira", badBefore, before, "FILE42"},
+        {"Lumira", badAfter, after, "FILE44"},
+        {"Tolmar",
+         std::string("\0\x03"
+                     "a\0\x01"
+                     "bcdef",
+                     10),
+         {{"Recfm", "RDP"}, {"RDPAddToReclen", "2"}},
+         "FILE46"},
+        {"Tolmar",
+         std::string("\0\x01"
+                     "a\0",
+                     4),
+         {{"Recfm", "RDP"}},
+         "FILE47"},
+    };
+    for (const StoppedRdp& c : cases) {
+        s->edition = c.edition;
+        Task* t = Open(c.bytes, 'E', c.profile);
+        ASSERT_NE(t, nullptr) << c.id;
+        EXPECT_EQ(Lines(t), std::vector<std::string>{"a"}) << c.id;
+        EXPECT_EQ(ts.LastMessage().substr(0, 7), std::string(c.id) + ":") << c.id;
+        EXPECT_EQ(TaskGetMode(t), 'B') << c.id;
+        EXPECT_EQ(FileSave(t, 0), -1) << c.id;
+        EXPECT_EQ(ts.LastMessage(), "FILE65:  SAVE is disabled, file not written") << c.id;
+        EXPECT_EQ(ts.ReadFile(path), c.bytes) << c.id;
+        TaskDestroy(t);
+    }
 }
 
 TEST_F(LoadFixture, RdpLongRecordRaisesMaxRecLen) {
