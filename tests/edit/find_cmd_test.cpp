@@ -663,4 +663,31 @@ TEST_F(FindCmd, FlipInHexViewWithAMarkerOnTopShowsTheBlock) {
     EXPECT_EQ(Rows()[0], "a");
     EXPECT_EQ(Rows()[4], "b");
     EXPECT_EQ(Rows()[8], "c");
+    // Above it only the Top of File line and its own hex rows: the replaced marker's went with it.
+    Cmd("TOP");
+    kinds.clear();
+    for (int r = 1; r <= kFrameRowsMax; ++r)
+        if (LineRecord* l = TaskGetFrameLine(task, r)) kinds.push_back(l->kind);
+    want.insert(want.begin(), hex.begin(), hex.end());
+    want.insert(want.begin(), LineKind::TOF);
+    EXPECT_EQ(kinds, want);
+}
+
+TEST_F(FindCmd, FlipInHexViewWithAMarkersHexRowOnTop) {
+    // The marker's hex rows go with it; a top row showing one of them moves to a line that stays.
+    Lines({"a", "b", "c"});
+    Cmd("LOCATE 2");
+    Cmd("HEX");
+    Cmd("FLIP");
+    Cmd(":");
+    LineRecord* marker = TaskGetTopLine(task);
+    ASSERT_EQ(marker->kind, LineKind::EXCLUDED);
+    ASSERT_EQ(marker->next->kind, LineKind::HEXROW1);
+    TaskSetTopLine(task, marker->next->next);
+    Cmd("FLIP");
+    LineRecord* top = TaskGetTopLine(task);
+    bool inList = false;
+    for (LineRecord* l = task->first; l; l = l->next) inList |= l == top;
+    EXPECT_TRUE(inList);
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
 }
