@@ -68,6 +68,8 @@ int ExcludedMarkersRebuild(Task* task) {
     LineRecord* keepTop = nullptr;
     LineRecord* anchor = nullptr;
     if (LineRecord* top = task->topLine) {
+        // A hex row on the top stands for its line (a marker's rows go with the marker).
+        while (LineIsHexRow(top) && top->prev) top = top->prev;
         if (top->kind != LineKind::EXCLUDED) {
             // A top line hidden by this change shows as its run's marker.
             (top->visible ? keepTop : anchor) = top;
@@ -88,8 +90,15 @@ int ExcludedMarkersRebuild(Task* task) {
     // Old markers go, except those holding a pending target or block end.
     for (LineRecord* l = task->first; l;) {
         LineRecord* next = l->next;
-        if (l->kind == LineKind::EXCLUDED && !MarkerKeeps(l))
-            TaskLinesDelete(task, l, 1, true, true);
+        if (l->kind == LineKind::EXCLUDED && !MarkerKeeps(l)) {
+            // The marker's own hex rows go with it.
+            int count = 1;
+            ForHexRows(task, l, [&](LineRecord* row) {
+                ++count;
+                next = row->next;
+            });
+            TaskLinesDelete(task, l, count, true, true);
+        }
         l = next;
     }
 

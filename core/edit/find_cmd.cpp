@@ -296,16 +296,20 @@ int RChangeCommand(Session* s, Task* task, std::string_view) {
 
 int FlipCommand(Session*, Task* task, std::string_view) {
     task->session->edit.files.loadRest(task);
-    LineRecord* top = task->topLine;
-    LineRecord* newTop = top;
-    const bool topWasData = top && top->kind == LineKind::DATA;
-    if (top && top->kind == LineKind::EXCLUDED) {
-        // The first line of the marker's block is shown after the flip.
-        for (LineRecord* l = top->next; l && !l->visible; l = l->next)
-            if (l->kind == LineKind::DATA) {
-                newTop = l;
-                break;
-            }
+    // The data line the top row stands for: the top line itself, or the first line of the
+    // marker's block (a marker's hex rows come before it). The rebuild below deletes the old
+    // markers, so only a data line may be held across it.
+    LineRecord* anchor = nullptr;
+    if (LineRecord* top = task->topLine) {
+        if (top->kind == LineKind::DATA) {
+            anchor = top;
+        } else if (top->kind == LineKind::EXCLUDED) {
+            for (LineRecord* l = top->next; l && l->kind != LineKind::EXCLUDED; l = l->next)
+                if (l->kind == LineKind::DATA) {
+                    if (!l->visible) anchor = l;
+                    break;
+                }
+        }
     }
     for (LineRecord* l = task->first; l; l = l->next) {
         if (l->kind != LineKind::DATA) continue;
@@ -315,13 +319,16 @@ int FlipCommand(Session*, Task* task, std::string_view) {
             LineUnexclude(task, l);
     }
     ExcludedMarkersRebuild(task);
-    if (topWasData) {
-        // The line is hidden now: its block's marker takes its place.
-        for (LineRecord* l = top->prev; l; l = l->prev)
-            if (l->kind == LineKind::EXCLUDED) {
-                newTop = l;
-                break;
-            }
+    // A hidden line shows as the marker of its block, found in the list as it is now.
+    LineRecord* newTop = task->topLine;
+    if (anchor) {
+        newTop = anchor;
+        if (!anchor->visible)
+            for (LineRecord* l = anchor->prev; l; l = l->prev)
+                if (l->kind == LineKind::EXCLUDED) {
+                    newTop = l;
+                    break;
+                }
     }
     task->cursorCol = 1;
     TaskSetCursorRow(task, 1);

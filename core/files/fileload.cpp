@@ -227,6 +227,25 @@ void Utf16Warn(Task* t, FileReader* r, int32_t column) {
             t->fileSpec.c_str(), r->recordsRead + 1, column);
 }
 
+// The end-of-file character at block[i] ends the data. Bytes after it would be dropped by a
+// SAVE, so then the user is told where the data ends and the task goes on in view.
+void EofCharStop(Task* t, FileReader* r, int32_t i) {
+    r->atEnd = true;
+    bool more = i + 1 < r->blockCount || r->hasOddByte;
+    if (!more && r->fd >= 0) {
+        unsigned char c;
+        more = OsReadFull(r->fd, &c, 1) > 0;
+    }
+    if (!more) return;
+    const int64_t unit = r->utf16 ? 2 : 1;
+    const int64_t offset = t->bytesLoaded - (r->blockCount - i) * unit - (r->hasOddByte ? 1 : 0);
+    TaskSetMode(t, 'V');
+    ShowMsg(t->session, "FILE58",
+            "End-of-file character x'1A' at offset %lld of file:\n\n%s\n\nThe data after it was "
+            "not loaded. VIEW mode set: SAVE is disabled, use SAVEAS to save what was loaded.",
+            static_cast<long long>(offset), t->fileSpec.c_str());
+}
+
 enum class VEnd { Record, Folded, NoData };
 
 // Reads one RECFM V record into (*data, *len). The record always lies whole in the block: a
@@ -262,7 +281,7 @@ VEnd ReadRecordV(Task* t, FileReader* r, const VScan& v, bool strictOpt, const u
         const bool strict = strictOpt && !r->terminator.empty();
         bool isData = kind == 0 || kind == SP_TAB;
         if (kind & SP_EOF) {
-            r->atEnd = true;
+            EofCharStop(t, r, i);
             if (i == start) return VEnd::NoData;
             return finish(i, VEnd::Record);
         }
@@ -486,7 +505,7 @@ bool StaticMatches(Task* t, FileReader* r, const std::string& bytes, const char*
                 "Record %d, static data expected %s Record Length field was not found.\n\n"
                 "File load aborted.",
                 r->recordsRead + 1, side);
-        r->atEnd = true;
+        StopToBrowse(t, r);
         return false;
     }
     return true;
@@ -508,7 +527,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
             ShowMsg(t->session, "FILE47",
                     "Record %d, the Record Length field ends with the file.\n\nFile load aborted.",
                     number);
-            r->atEnd = true;
+            StopToBrowse(t, r);
             break;
         }
         if (!StaticMatches(t, r, after, ids.rdpAfter, "after")) break;
@@ -521,7 +540,7 @@ int LoadChunkRdp(Task* t, FileReader* r, FileProfile* p) {
                     "0 to %d.\n\nFile load aborted.",
                     number, prefix, p->RDPAddToReclen, static_cast<long long>(dataLen),
                     kRdpRecordMax);
-            r->atEnd = true;
+            StopToBrowse(t, r);
             break;
         }
         r->record.clear();

@@ -631,3 +631,63 @@ TEST(FuzzyDateScan, TableOfDates) {
 }
 
 }  // namespace
+
+TEST_F(FindCmd, FlipInHexViewWithAMarkerOnTopShowsTheBlock) {
+    // The marker on the top row carries hex rows of its own once the view is redrawn; the flip
+    // replaces every marker, so the new top must come from the list as it is afterwards.
+    Lines({"a", "b", "c"});
+    Cmd("LOCATE 2");
+    Cmd("HEX");
+    Cmd("FLIP");
+    ASSERT_EQ(TaskGetTopLine(task)->kind, LineKind::EXCLUDED);
+    Cmd(":");
+    Cmd("FLIP");
+    LineRecord* top = TaskGetTopLine(task);
+    bool inList = false;
+    for (LineRecord* l = task->first; l; l = l->next) inList |= l == top;
+    ASSERT_TRUE(inList);
+    EXPECT_EQ(top, DataLine(1));
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Markers(), 0);
+    std::vector<LineKind> kinds;
+    for (int r = 1; r <= kFrameRowsMax; ++r)
+        if (LineRecord* l = TaskGetFrameLine(task, r)) kinds.push_back(l->kind);
+    const std::vector<LineKind> hex = {LineKind::HEXROW1, LineKind::HEXROW2, LineKind::HEXSEP};
+    std::vector<LineKind> want;
+    for (int i = 0; i < 3; ++i) {
+        want.push_back(LineKind::DATA);
+        want.insert(want.end(), hex.begin(), hex.end());
+    }
+    want.push_back(LineKind::BOF);
+    EXPECT_EQ(kinds, want);
+    EXPECT_EQ(Rows()[0], "a");
+    EXPECT_EQ(Rows()[4], "b");
+    EXPECT_EQ(Rows()[8], "c");
+    // Above it only the Top of File line and its own hex rows: the replaced marker's went with it.
+    Cmd("TOP");
+    kinds.clear();
+    for (int r = 1; r <= kFrameRowsMax; ++r)
+        if (LineRecord* l = TaskGetFrameLine(task, r)) kinds.push_back(l->kind);
+    want.insert(want.begin(), hex.begin(), hex.end());
+    want.insert(want.begin(), LineKind::TOF);
+    EXPECT_EQ(kinds, want);
+}
+
+TEST_F(FindCmd, FlipInHexViewWithAMarkersHexRowOnTop) {
+    // The marker's hex rows go with it; a top row showing one of them moves to a line that stays.
+    Lines({"a", "b", "c"});
+    Cmd("LOCATE 2");
+    Cmd("HEX");
+    Cmd("FLIP");
+    Cmd(":");
+    LineRecord* marker = TaskGetTopLine(task);
+    ASSERT_EQ(marker->kind, LineKind::EXCLUDED);
+    ASSERT_EQ(marker->next->kind, LineKind::HEXROW1);
+    TaskSetTopLine(task, marker->next->next);
+    Cmd("FLIP");
+    LineRecord* top = TaskGetTopLine(task);
+    bool inList = false;
+    for (LineRecord* l = task->first; l; l = l->next) inList |= l == top;
+    EXPECT_TRUE(inList);
+    EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
+}

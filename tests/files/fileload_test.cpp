@@ -20,6 +20,7 @@
 #include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileopen.h"
+#include "core/files/filesave.h"
 #include "core/profiles/profile.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
@@ -146,12 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "CR+LF"},
         LoadCase{
             "EbcdicLf", "\xC1\x25\xC2\x25", {{"CharsetFile", "EBCDIC"}}, {"\xC1", "\xC2"}, "LF"},
-        LoadCase{"EofCharEnds",
-                 "A\nB\x1A"
-                 "C\n",
-                 {{"BOOLeofread", "TRUE"}},
-                 {"A", "B"},
-                 "LF"},
+        LoadCase{"EofCharEnds", "A\nB\x1A", {{"BOOLeofread", "TRUE"}}, {"A", "B"}, "LF"},
         LoadCase{"EofCharIsData",
                  "A\nB\x1A"
                  "C\n",
@@ -297,6 +293,102 @@ TEST_F(LoadFixture, RdpTruncatedAtTheEnd) {
     EXPECT_EQ(
         ts.LastMessage(),
         "FILE47:  Record 2, the Record Length field ends with the file.\n\nFile load aborted.");
+}
+
+TEST_F(LoadFixture, EofCharWithDataAfterItOpensInViewAndNamesTheOffset) {
+    std::string big;
+    for (int i = 0; i < 27000; ++i) big += "line\n";
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+        long long offset;  // -1: nothing follows the character, the task stays in edit
+    } cases[] = {
+        {"A\nB\x1A"
+         "C\n",
+         {"A", "B"},
+         3},
+        {"\x1A"
+         "rest",
+         {},
+         0},
+        {big + "\x1A" + std::string(99, 'z'), std::vector<std::string>(27000, "line"), 135000},
+        {"A\nB\n\x1A", {"A", "B"}, -1},
+    };
+    for (const auto& c : cases) {
+        Task* t = Open(c.bytes, 'E', {{"BOOLeofread", "TRUE"}});
+        ASSERT_NE(t, nullptr) << c.offset;
+        FileLoadRest(t);
+        EXPECT_EQ(Lines(t), c.lines) << c.offset;
+        EXPECT_TRUE(HasBottom(t)) << c.offset;
+        if (c.offset < 0) {
+            EXPECT_EQ(TaskGetMode(t), 'E');
+            EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
+        } else {
+            EXPECT_EQ(TaskGetMode(t), 'V') << c.offset;
+            EXPECT_EQ(ts.LastMessage(),
+                      "FILE58:  End-of-file character x'1A' at offset " + std::to_string(c.offset) +
+                          " of file:\n\n" + path +
+                          "\n\nThe data after it was not loaded. VIEW mode set: SAVE is "
+                          "disabled, use SAVEAS to save what was loaded.");
+            EXPECT_EQ(FileSave(t, 0), -1) << c.offset;
+            EXPECT_EQ(ts.ReadFile(path), c.bytes) << c.offset;
+        }
+        TaskDestroy(t);
+    }
+}
+
+struct StoppedRdp {
+    const char* edition;
+    std::string bytes;
+    Keys profile;
+    const char* id;
+};
+
+TEST_F(LoadFixture, RdpStoppedLoadOpensInBrowseAndSaveLeavesTheFileWhole) {
+    // Each stop keeps the records before it; a SAVE of them would write a shorter file.
+    const Keys before = {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}};
+    const Keys after = {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}};
+    const std::string badBefore(
+        "\xAA\0\x01"
+        "a\xAC\0\x01"
+        "bcdef",
+        12);
+    const std::string badAfter(
+        "\0\x01\xBB"
+        "a\0\x01\xCC"
+        "bcdef",
+        12);
+    const std::vector<StoppedRdp> cases = {
+        {"Tolmar", badBefore, before, "FILE40"},
+        {"Tolmar", badAfter, after, "FILE42"},
+        {"Lumira", badBefore, before, "FILE42"},
+        {"Lumira", badAfter, after, "FILE44"},
+        {"Tolmar",
+         std::string("\0\x03"
+                     "a\0\x01"
+                     "bcdef",
+                     10),
+         {{"Recfm", "RDP"}, {"RDPAddToReclen", "2"}},
+         "FILE46"},
+        {"Tolmar",
+         std::string("\0\x01"
+                     "a\0",
+                     4),
+         {{"Recfm", "RDP"}},
+         "FILE47"},
+    };
+    for (const StoppedRdp& c : cases) {
+        s->edition = c.edition;
+        Task* t = Open(c.bytes, 'E', c.profile);
+        ASSERT_NE(t, nullptr) << c.id;
+        EXPECT_EQ(Lines(t), std::vector<std::string>{"a"}) << c.id;
+        EXPECT_EQ(ts.LastMessage().substr(0, 7), std::string(c.id) + ":") << c.id;
+        EXPECT_EQ(TaskGetMode(t), 'B') << c.id;
+        EXPECT_EQ(FileSave(t, 0), -1) << c.id;
+        EXPECT_EQ(ts.LastMessage(), "FILE65:  SAVE is disabled, file not written") << c.id;
+        EXPECT_EQ(ts.ReadFile(path), c.bytes) << c.id;
+        TaskDestroy(t);
+    }
 }
 
 TEST_F(LoadFixture, RdpLongRecordRaisesMaxRecLen) {
