@@ -44,11 +44,7 @@ int Reopen(Session* s, Task* task, Between between) {
     SessionSetStartedWithArgs(s, startedWithArgs);
     if (!gone) return -1;
     between();
-    // The same open goes on: its initial macro ran already (and one that reopens would loop).
-    const std::string suppress = VarGet(s, "ZSUPPRESSIANDX");
-    VarSet(s, "ZSUPPRESSIANDX", "TRUE");
     int rc = FileOpenInEditor(s, path, mode);
-    VarSet(s, "ZSUPPRESSIANDX", suppress);
     if (rc == 0 && hex) PrimaryCommandRun(s, "hex on");
     return rc;
 }
