@@ -417,7 +417,7 @@ int FileSave(Task* task, int closing) {
     std::string privateTemp;
     if (inPlace) {
         privateTemp = UserFolderPath(s, "Temp");
-        if (!OsIsDir(privateTemp)) privateTemp = OsUserTempFolder();
+        if (!OsIsDir(privateTemp)) privateTemp = OsSystemTempFolder();
     }
     const std::string tempTarget =
         inPlace ? PathAddSlash(privateTemp) + OsBaseName(target) : target;

@@ -367,7 +367,7 @@ int OsCopyAside(const std::string& src, const std::string& folder, std::string* 
     return 0;
 }
 
-std::string OsUserTempFolder() {
+std::string OsSystemTempFolder() {
     const char* dir = std::getenv("TMPDIR");
     return dir && *dir == '/' && OsIsDir(dir) ? std::string(dir) : std::string("/tmp");
 }

@@ -97,7 +97,7 @@ int OsWriteInPlace(int src, const std::string& target);
 // name in copyPath. 0, or -1 with nothing left.
 int OsCopyAside(const std::string& src, const std::string& folder, std::string* copyPath);
 // The system's folder for temporary files: TMPDIR when it names one, else /tmp.
-std::string OsUserTempFolder();
+std::string OsSystemTempFolder();
 // Makes linkPath a second name of the file existing. 0, or -1.
 int OsHardLink(const std::string& existing, const std::string& linkPath);
 

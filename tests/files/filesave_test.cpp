@@ -543,46 +543,43 @@ std::string Joined(const std::vector<std::string>& v) {
     return out;
 }
 
-TEST_F(SaveTest, ReadOnlyFolderLeavesTheOldFile) {
-    std::string path = ts.WriteFile("ro/file.txt", "old\n");
-    std::string folder = ts.root() + "/ro";
-    Open(path, "TXT", {"new"}, {"LF"});
-    task->modified = true;
-    task->endConfirmed = true;
-    chmod(ts.root().c_str(), 0755);
-    chmod(folder.c_str(), 0555);
-    chmod(path.c_str(), 0444);
-    // The folder's write bit means nothing to root: the save runs as another user then.
-    std::string messages = InChild([&] {
-        if (!DropRootForTest()) return std::string("no setuid");
-        int rc = FileSave(task, 0);
-        return std::to_string(rc) + "\n" + Joined(ts.Messages());
-    });
-    chmod(folder.c_str(), 0700);
-    EXPECT_EQ(messages, "-1\nFILE80:  Unable to re-open file for write:\n\n" + path +
-                            "\n\nUse SAVEAS to save.\n");
-    EXPECT_EQ(ts.ReadFile(path), "old\n");
-    EXPECT_EQ(CountFiles(folder), 1);
-}
-
-TEST_F(SaveTest, WritableFileInReadOnlyFolderIsSavedInPlace) {
-    std::string path = ts.WriteFile("ro/file.txt", "old\n");
-    std::string folder = ts.root() + "/ro";
-    Open(path, "TXT", {"new"}, {"LF"});
-    task->modified = true;
-    task->endConfirmed = true;
-    chmod(ts.root().c_str(), 0755);
-    chmod(folder.c_str(), 0555);
-    chmod(path.c_str(), 0666);
-    std::string messages = InChild([&] {
-        if (!DropRootForTest()) return std::string("no setuid");
-        int rc = FileSave(task, 0);
-        return std::to_string(rc) + "\n" + Joined(ts.Messages());
-    });
-    chmod(folder.c_str(), 0700);
-    EXPECT_EQ(messages, "0\nFILE90:  File saved\n");
-    EXPECT_EQ(ts.ReadFile(path), "new\n");
-    EXPECT_EQ(CountFiles(folder), 1);
+// In a folder the user cannot write to, a read-only file is refused and keeps its bytes; a
+// writable one is saved in place. Either way nothing else is left in the folder.
+TEST_F(SaveTest, ReadOnlyFolderRefusesAReadOnlyFileAndSavesAWritableOneInPlace) {
+    struct Case {
+        unsigned mode;
+        const char* result;  // FileSave's return and its messages, {path} for the file's path
+        const char* content;
+    } cases[] = {
+        {0444, "-1\nFILE80:  Unable to re-open file for write:\n\n{path}\n\nUse SAVEAS to save.\n",
+         "old\n"},
+        {0666, "0\nFILE90:  File saved\n", "new\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string sub = "ro" + std::to_string(c.mode);
+        std::string path = ts.WriteFile(sub + "/file.txt", "old\n");
+        std::string folder = ts.root() + "/" + sub;
+        Open(path, "TXT", {"new"}, {"LF"});
+        task->modified = true;
+        task->endConfirmed = true;
+        chmod(ts.root().c_str(), 0755);
+        chmod(folder.c_str(), 0555);
+        chmod(path.c_str(), c.mode);
+        // The folder's write bit means nothing to root: the save runs as another user then.
+        std::string messages = InChild([&] {
+            if (!DropRootForTest()) return std::string("no setuid");
+            int rc = FileSave(task, 0);
+            return std::to_string(rc) + "\n" + Joined(ts.Messages());
+        });
+        chmod(folder.c_str(), 0700);
+        std::string expected = c.result;
+        if (size_t at = expected.find("{path}"); at != std::string::npos)
+            expected.replace(at, 6, path);
+        EXPECT_EQ(messages, expected);
+        EXPECT_EQ(ts.ReadFile(path), c.content);
+        EXPECT_EQ(CountFiles(folder), 1);
+    }
 }
 
 TEST_F(SaveTest, HardLinkedFileKeepsItsLinks) {
