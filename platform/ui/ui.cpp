@@ -204,6 +204,18 @@ void UiPumpPosted() {
     }
 }
 
+bool UiEscapePoll() {
+    UiState& s = State();
+    if (s.backend && s.backend->pollInput) s.backend->pollInput();
+    for (auto it = s.queue.begin(); it != s.queue.end(); ++it) {
+        if (it->code == UI_KEY && it->key.code == UIK_ESCAPE && it->key.mods == 0) {
+            s.queue.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void UiPostDelayed(UiMsg msg, int ms) {
     State().delayed.push_back({NowMs() + std::max(ms, 0), std::move(msg)});
 }

@@ -116,6 +116,8 @@ struct UiBackend {
     void (*gridSize)(int* rows, int* cols);      // the screen's size in cells
     void (*setPalette)(const uint32_t rgb[16]);  // 0xRRGGBB per palette index
     void (*shutdown)();                          // give the terminal back
+    // Queues (UiPost) whatever input is waiting, without blocking.
+    void (*pollInput)();
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -140,6 +142,10 @@ int UiRunLoop();                  // get and dispatch until UiQuit; the exit cod
 void UiQuit(int code);
 bool UiQuitting();
 void UiPumpPosted();  // runs what is queued now (modal loops use it)
+// The poll of a long loop (a sort, a scan): reads waiting input without blocking, takes the first
+// Escape key-down out of the queue and tells whether there was one; every other message stays
+// queued in its order.
+bool UiEscapePoll();
 // Delayed messages (repetition while a mouse button is held): queued once ms milliseconds have
 // passed, after input that came first. A backend that waits for input wakes when the earliest is
 // due (UiDelayedWaitMs); without input to wait for (headless) the earliest is given at once.

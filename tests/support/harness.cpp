@@ -87,6 +87,7 @@ TestSession::TestSession() {
     UiBackendSet(HeadlessBackend());
     HeadlessClearShown();
     HeadlessSetAnswers("");
+    HeadlessEscapeAfterPolls(0);
     session_ = SessionCreate();
     EditCommandsInstall(session_);
     session_->rwRoot = root_ + "/rw";

@@ -13,6 +13,7 @@ struct HeadlessState {
     std::vector<HeadlessShown> shown;
     UiGrid screen;
     int rows = 24, cols = 80;
+    int escapeAfterPolls = 0;
 };
 
 HeadlessState& H() {
@@ -94,9 +95,20 @@ void GridSize(int* rows, int* cols) {
     *cols = H().cols;
 }
 
+// Headless takes no keys; only a scripted Escape arrives.
+void PollInput() {
+    HeadlessState& h = H();
+    if (h.escapeAfterPolls <= 0 || --h.escapeAfterPolls > 0) return;
+    UiMsg m;
+    m.window = UiGetFocus() ? UiGetFocus() : UiMainWindow();
+    m.code = UI_KEY;
+    m.key.code = UIK_ESCAPE;
+    UiPost(std::move(m));
+}
+
 const UiBackend kHeadless = {
-    "headless", WaitInput, MessageBox, nullptr, nullptr,
-    StatusText, Present,   GridSize,   nullptr, nullptr,
+    "headless", WaitInput, MessageBox, nullptr, nullptr,   StatusText,
+    Present,    GridSize,  nullptr,    nullptr, PollInput,
 };
 
 }  // namespace
@@ -110,6 +122,10 @@ void HeadlessSetAnswers(const char* list) {
         ParseAnswers(list);
     else
         ParseAnswers(std::getenv("VEK_ANSWERS"));
+}
+
+void HeadlessEscapeAfterPolls(int n) {
+    H().escapeAfterPolls = n;
 }
 
 const std::vector<HeadlessShown>& HeadlessShownList() {

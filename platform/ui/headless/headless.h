@@ -23,4 +23,6 @@ void HeadlessClearShown();
 const UiGrid& HeadlessLastScreen();
 std::string HeadlessScreenText();  // the last panel as lines of text
 void HeadlessSetSize(int rows, int cols);
-void HeadlessPrintReport();  // the last screen and every message, to standard output
+void HeadlessPrintReport();
+// Scripts an Escape for the ESC poll of long loops: the n-th poll from now finds one (0: none).
+void HeadlessEscapeAfterPolls(int n);  // the last screen and every message, to standard output

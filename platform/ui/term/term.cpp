@@ -528,6 +528,30 @@ bool WaitInput() {
     return true;
 }
 
+// What has arrived, read without waiting; a lone ESC counts once the parser's wait has passed.
+void PollInput() {
+    static long long lastRead = 0;
+    if (!g.started || g.lost) return;
+    std::vector<UiMsg> events;
+    for (;;) {
+        struct pollfd fd = {g.inFd, POLLIN, 0};
+        if (poll(&fd, 1, 0) <= 0 || !(fd.revents & (POLLIN | POLLHUP | POLLERR))) break;
+        char buf[4096];
+        ssize_t k = read(g.inFd, buf, sizeof buf);
+        if (k > 0) {
+            lastRead = NowMs();
+            TermKeysFeed(&g.keys, std::string_view(buf, static_cast<size_t>(k)), lastRead, &events);
+            continue;
+        }
+        if (k == 0 || (errno != EINTR && errno != EAGAIN)) g.lost = true;
+        break;
+    }
+    // The same pause as ReadInput's before a lone ESC is taken as the key.
+    if (TermKeysPending(&g.keys) && NowMs() - lastRead >= 30)
+        TermKeysFlush(&g.keys, NowMs(), &events);
+    for (UiMsg& m : events) PostInput(std::move(m));
+}
+
 int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
     if (!g.started || g.lost || !g.active) return defaultAnswer;
     TermBox box;
@@ -669,7 +693,8 @@ void SetUpLocale() {
 }
 
 const UiBackend kTerm = {
-    "term", WaitInput, MessageBox, Beep, SetTitle, nullptr, Present, GridSize, SetPalette, Shutdown,
+    "term",  WaitInput, MessageBox, Beep,     SetTitle,  nullptr,
+    Present, GridSize,  SetPalette, Shutdown, PollInput,
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Message boxes of the headless backend take their answers from the script, then the default.
+#include "platform/ui/headless/headless.h"
+
 #include <gtest/gtest.h>
 
 #include "core/session/msg.h"
@@ -43,4 +45,35 @@ TEST(HeadlessLoop, ClosesMainWindowWhenIdle) {
         nullptr);
     EXPECT_EQ(UiRunLoop(), 0);
     EXPECT_EQ(closes, 1);
+}
+
+// A long loop's poll takes the Escape and leaves what was typed around it, in order.
+TEST(EscapePoll, TakesEscapeAndKeepsOtherKeysInOrder) {
+    TestSession t;
+    auto key = [](int code, unsigned char ch) {
+        UiMsg m;
+        m.window = 1;
+        m.code = code == UIK_ESCAPE ? UI_KEY : UI_CHAR;
+        m.key.code = code;
+        m.key.ch = ch;
+        return m;
+    };
+    UiPost(key(UIK_CHAR, 'a'));
+    UiPost(key(UIK_ESCAPE, 0));
+    UiPost(key(UIK_CHAR, 'b'));
+    EXPECT_TRUE(UiEscapePoll());
+    EXPECT_FALSE(UiEscapePoll());
+    std::string typed;
+    UiMsg m;
+    while (UiMessageWaiting(1, UI_CHAR) && UiGetMessage(&m)) typed += static_cast<char>(m.key.ch);
+    EXPECT_EQ(typed, "ab");
+}
+
+TEST(EscapePoll, ScriptedEscapeArrivesAtItsPoll) {
+    TestSession t;
+    HeadlessEscapeAfterPolls(3);
+    EXPECT_FALSE(UiEscapePoll());
+    EXPECT_FALSE(UiEscapePoll());
+    EXPECT_TRUE(UiEscapePoll());
+    EXPECT_FALSE(UiEscapePoll());
 }
