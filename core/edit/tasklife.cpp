@@ -162,9 +162,18 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     }
     std::string imacro = VarGet(s, "ZIMACRO");
     if (imacro.empty()) imacro = TaskProfile(task)->Imacro;
-    if (!imacro.empty() && !VarTrue(s, "ZSUPPRESSIANDX")) {
+    if (!imacro.empty() && !VarTrue(s, "ZSUPPRESSIANDX") && !s->edit.reopening) {
+        s->edit.reopened = nullptr;
         RunInitialMacro(s, task, imacro);
-        if (!TaskIsOpen(s, task)) return nullptr;
+        if (!TaskIsOpen(s, task)) {
+            // A macro that reopened the file (CHARSET, CHANGEFP): this open goes on as the new
+            // task, which its own open has finished setting up.
+            Task* again = s->edit.reopened;
+            s->edit.reopened = nullptr;
+            if (!again || !TaskIsOpen(s, again)) return nullptr;
+            if (EditIsTolmar(s)) VarSet(s, "ZTASKENDBYIMAC", "");
+            return again;
+        }
     }
     if (SessionGetBatch(s)) return task;
     if (VarTrue(s, "ZEDIT.STICKY.LABELS")) {
@@ -273,5 +282,6 @@ void TaskDestroy(Task* task) {
     TaskRecordFree(task);
     // A SAVE whose exit macro ended this task must not go on with it.
     if (s && s->edit.savingTask == task) s->edit.savingTask = nullptr;
+    if (s && s->edit.reopened == task) s->edit.reopened = nullptr;
     if (s) MainTitleUpdate(s);
 }

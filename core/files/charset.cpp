@@ -44,7 +44,11 @@ int Reopen(Session* s, Task* task, Between between) {
     SessionSetStartedWithArgs(s, startedWithArgs);
     if (!gone) return -1;
     between();
+    const bool outer = s->edit.reopening;
+    s->edit.reopening = true;
     int rc = FileOpenInEditor(s, path, mode);
+    s->edit.reopening = outer;
+    s->edit.reopened = rc == 0 ? SessionGetCurrentTask(s) : nullptr;
     if (rc == 0 && hex) PrimaryCommandRun(s, "hex on");
     return rc;
 }

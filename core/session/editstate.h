@@ -136,5 +136,10 @@ struct EditSessionState {
     // the file opens here (null: it always does).
     EditFileCalls files;
     const Task* savingTask = nullptr;
+    // CHARSET and CHANGEFP end a task and open its file again: while that open runs it is the
+    // same open going on (its initial macro ran already), and the task it makes is left here for
+    // an open whose initial macro did the reopen.
+    bool reopening = false;
+    Task* reopened = nullptr;
     int (*newInstance)(Session* s, const std::string& path, char mode) = nullptr;
 };

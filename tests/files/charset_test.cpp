@@ -5,6 +5,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/files/fileopen.h"
 #include "core/session/frame.h"
+#include "core/session/tasklist.h"
 #include "tests/support/files_fixture.h"
 
 namespace {
@@ -132,6 +133,29 @@ TEST_F(CharsetTest, ChangeFpReopensUnderTheProfile) {
     EXPECT_EQ(TaskGetMode(task), 'E');
     EXPECT_EQ(VarGet(s(), "ZPROFILE"), "");
     ASSERT_EQ(s()->frames.size(), 1u);
+}
+
+// The reopen goes on with the same open: an initial macro that reopens runs once, not again on
+// every reopen, and leaves one task with its frame.
+TEST_F(CharsetTest, ReopenDoesNotRunTheInitialMacroAgain) {
+    WriteFp("COBOL", "Recfm=VARIABLE\nNumberType=COBOL\n");
+    for (const char* command : {"CHANGEFP COBOL", "CHARSET ASCII"}) {
+        SCOPED_TRACE(command);
+        VarSet(s(), "ZIMACRO", command);
+        TaskDestroy(task);
+        task = nullptr;
+        FileOpenInEditor(s(), path, 'E');
+        VarSet(s(), "ZIMACRO", "");
+        Reopened();
+        ASSERT_NE(task, nullptr) << ts.LastMessage();
+        EXPECT_EQ(TaskCount(s()), 1);
+        for (const std::string& m : ts.Messages())
+            EXPECT_EQ(m.find("nested"), std::string::npos) << m;
+        EXPECT_EQ(VarGet(s(), "ZSUPPRESSIANDX"), "");
+        EXPECT_EQ(s()->frames.size(), 1u);
+        DisplayFramePopAll(s());
+        ts.ClearMessages();
+    }
 }
 
 TEST_F(CharsetTest, ChangeFpRefusals) {
