@@ -6,6 +6,7 @@
 
 #include "core/commands/edit_commands.h"
 #include "core/files/fileopen.h"
+#include "core/files/recovery.h"
 #include "core/profiles/path.h"
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
@@ -156,6 +157,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // Fonts belong to the terminal: ZFONT.DISPLAY is kept as a stored value only.
     PanelResize(s, cols, rows);
     PanelPaint(s);
+    RecoveryCopiesReport(s);
 
     OpenFirst(s, args);
     if (!DisplayFrameTop(s)) PanelPrimaryMenuShow(s);
@@ -172,6 +174,12 @@ void TolmarShutdown(Session* s) {
     FileHistorySave(s);
     ProfileWrite(s);
     SavedWindowWrite(s, "current", PlaceNow(s));
+}
+
+void TolmarTerminalLost(Session* s) {
+    s->closing = true;
+    RecoveryCopiesWrite(s);
+    UiQuit(1);
 }
 
 void TolmarCloseRequest(Session* s) {

@@ -21,3 +21,6 @@ void TolmarShutdown(Session* s);
 // What closing the main window does: END to the top frame until no frame is left, then the loop
 // ends. A task that stays (Cancel) keeps the program running and is shown again.
 void TolmarCloseRequest(Session* s);
+// The terminal is gone with the program: no question can be answered, so no END runs; each
+// modified task's lines are kept in a copy in the user's temporary folder and the program ends.
+void TolmarTerminalLost(Session* s);

@@ -429,7 +429,10 @@ int PanelMainWindowProc(UiWindow, const UiMsg& msg, void* data) {
             PanelResize(s, msg.x, msg.y);
             return 0;
         case UI_CLOSE:
-            TolmarCloseRequest(s);
+            if (msg.id == UI_CLOSE_LOST)
+                TolmarTerminalLost(s);
+            else
+                TolmarCloseRequest(s);
             return 0;
         case UI_COMMAND:
             if (msg.id == 0) {

@@ -345,6 +345,26 @@ int TabsCompress(Task* task, unsigned char* out, const unsigned char* in, int ou
     return o;
 }
 
+int FileSaveCopy(Task* task, const std::string& copyPath) {
+    FileLoadRest(task);
+    std::string tempPath;
+    int fd = OsTempBeside(copyPath, &tempPath, true);
+    if (fd < 0) {
+        ShowMsg(task->session, "FILE85", "Write error on file:\n\n%s", copyPath.c_str());
+        return -1;
+    }
+    RecordForm form = FormOf(task, TaskProfile(task), TaskGetFileReader(task));
+    if (WriteLines(task, TaskProfile(task), form, fd, copyPath) != 0) {
+        OsTempAbandon(fd, tempPath);
+        return -1;
+    }
+    if (OsTempCommit(fd, tempPath, copyPath) != 0) {
+        ShowMsg(task->session, "FILE85", "Write error on file:\n\n%s", copyPath.c_str());
+        return -1;
+    }
+    return 0;
+}
+
 int FileSave(Task* task, int closing) {
     Session* s = task->session;
     const bool tolmar = IsTolmar(task);

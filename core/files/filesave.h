@@ -4,6 +4,8 @@
 // written whole beside the old one and renamed over it, so a failed save leaves the old file.
 #pragma once
 
+#include <string>
+
 struct Task;
 
 // Writes the task's data lines to its file. closing 1: the task is ending, the file is not opened
@@ -11,6 +13,11 @@ struct Task;
 // "File saved" (FILE90, unless the task's quiet-save flag is set, which the save clears); -1 after
 // its message (FILE65 .. FILE100), the old file then unchanged and the task still modified.
 int FileSave(Task* task, int closing);
+
+// Writes the task's data lines, in its record form, to a new file at copyPath (made whole beside
+// it, then named); the task's own file, state and exit macro are not touched. 0, or -1 after the
+// write's message.
+int FileSaveCopy(Task* task, const std::string& copyPath);
 
 // Replaces runs of blanks that reach a multiple of width (columns counted from 0) by one tab
 // character of the file's character set, where that saves at least one byte. out has room for

@@ -31,6 +31,7 @@ struct UiState {
     int exitCode = 0;
     std::string title;
     int idleCloses = 0;
+    bool lostClosed = false;
 };
 
 UiState& State() {
@@ -163,6 +164,20 @@ bool UiGetMessage(UiMsg* out) {
             s.idleCloses = 0;
             continue;
         }
+        // The terminal hung up: one close says so, and no question is put to anyone.
+        if (UiInputLost()) {
+            if (s.mainWindow && !s.lostClosed) {
+                s.lostClosed = true;
+                UiMsg close;
+                close.window = s.mainWindow;
+                close.code = UI_CLOSE;
+                close.id = UI_CLOSE_LOST;
+                s.queue.push_back(close);
+                continue;
+            }
+            s.quitting = true;
+            return false;
+        }
         // No input will come: what waits for a time comes now.
         if (DelayedRelease(s, true)) continue;
         // No input will come: close the main window as a user would, and give up if that
@@ -189,6 +204,11 @@ int UiRunLoop() {
 void UiQuit(int code) {
     State().quitting = true;
     State().exitCode = code;
+}
+
+bool UiInputLost() {
+    const UiState& s = State();
+    return s.backend && s.backend->lost && s.backend->lost();
 }
 
 bool UiQuitting() {
@@ -247,6 +267,7 @@ void UiReset() {
     s.exitCode = 0;
     s.title.clear();
     s.idleCloses = 0;
+    s.lostClosed = false;
 }
 
 int UiMessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {

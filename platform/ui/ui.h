@@ -18,9 +18,12 @@ enum UiMsgCode {
     UI_MOUSE,       // x, y (cell or pixel by backend), button, click count in key.code
     UI_RESIZE,      // x = columns, y = rows of the new size
     UI_PAINT,
-    UI_CLOSE,  // the user asks to close the window
+    UI_CLOSE,  // the user asks to close the window; id UI_CLOSE_LOST: the terminal is gone
     UI_DESTROY,
 };
+
+// A close with no one left to answer a question: the terminal hung up.
+constexpr int UI_CLOSE_LOST = 1;
 
 enum UiKeyCode {
     UIK_NONE = 0,
@@ -118,6 +121,8 @@ struct UiBackend {
     void (*shutdown)();                          // give the terminal back
     // Queues (UiPost) whatever input is waiting, without blocking.
     void (*pollInput)();
+    // True once the user's terminal is gone (hung up): no key will come and no box is seen.
+    bool (*lost)();
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -141,6 +146,7 @@ bool UiMessageWaiting(UiWindow window,
 int UiRunLoop();                  // get and dispatch until UiQuit; the exit code
 void UiQuit(int code);
 bool UiQuitting();
+bool UiInputLost();   // the backend's user is gone (a hung-up terminal)
 void UiPumpPosted();  // runs what is queued now (modal loops use it)
 // The poll of a long loop (a sort, a scan): reads waiting input without blocking, takes the first
 // Escape key-down out of the queue and tells whether there was one; every other message stays

@@ -25,9 +25,10 @@
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                 SIGBUS, SIGFPE,  SIGILL, SIGABRT};
-constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGSEGV,
+                                 SIGBUS, SIGFPE,  SIGILL,  SIGABRT};
+// A hang-up ends the program through its own close, which keeps what was not saved.
+constexpr int kWakeSignals[] = {SIGWINCH, SIGTSTP, SIGCONT, SIGHUP};
 
 // Terminal modes the backend sets; each string undoes its partner.
 constexpr const char* kPasteOn = "\x1b[?2004h";
@@ -131,7 +132,7 @@ void FatalHandler(int sig) {
 
 void WakeHandler(int sig) {
     int saved = errno;
-    char c = sig == SIGWINCH ? 'W' : sig == SIGTSTP ? 'Z' : 'C';
+    char c = sig == SIGWINCH ? 'W' : sig == SIGTSTP ? 'Z' : sig == SIGHUP ? 'H' : 'C';
     if (g_pipe[1] >= 0) {
         ssize_t n = write(g_pipe[1], &c, 1);
         (void)n;
@@ -143,7 +144,9 @@ void Install(int sig, void (*handler)(int)) {
     struct sigaction old;
     if (sigaction(sig, nullptr, &old) != 0) return;
     // A signal the parent chose to ignore stays ignored (nohup and the like).
-    if (old.sa_handler == SIG_IGN && sig != SIGWINCH && sig != SIGTSTP && sig != SIGCONT) return;
+    if (old.sa_handler == SIG_IGN && sig != SIGWINCH && sig != SIGTSTP && sig != SIGCONT &&
+        sig != SIGHUP)
+        return;
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = handler;
@@ -447,6 +450,25 @@ void Resume() {
     if (!g.title.empty()) SetTitleNow();
 }
 
+// The terminal is gone: nothing more is read from it. Its modes are still undone at the end, for
+// a hang-up signal that left the terminal there.
+void Lose() {
+    g.lost = true;
+}
+
+// What a box answers when no one is there to read it: it acts on nothing (Cancel where the box
+// has it, else No), so nothing is written or dropped on the word of a user who is gone.
+int UnansweredBox(int type) {
+    switch (type) {
+        case UI_BOX_OK:
+            return UI_ANSWER_OK;
+        case UI_BOX_YESNO:
+            return UI_ANSWER_NO;
+        default:
+            return UI_ANSWER_CANCEL;
+    }
+}
+
 // Waits for input, handling resizes and suspends on the way; false once the terminal is gone.
 // With wakeForDelayed it also returns (with no input) when a delayed message of the UI layer is
 // due.
@@ -468,11 +490,16 @@ bool ReadInput(std::vector<UiMsg>* out, bool wakeForDelayed = false) {
             if (fds[1].revents & POLLIN) {
                 char sig[64];
                 ssize_t k = read(g_pipe[0], sig, sizeof sig);
-                bool suspend = false, resized = false, cont = false;
+                bool suspend = false, resized = false, cont = false, hangup = false;
                 for (ssize_t i = 0; i < k; ++i) {
                     suspend = suspend || sig[i] == 'Z';
                     resized = resized || sig[i] == 'W';
                     cont = cont || sig[i] == 'C';
+                    hangup = hangup || sig[i] == 'H';
+                }
+                if (hangup) {
+                    Lose();
+                    return false;
                 }
                 if (suspend)
                     Suspend();
@@ -487,7 +514,7 @@ bool ReadInput(std::vector<UiMsg>* out, bool wakeForDelayed = false) {
                     TermKeysFeed(&g.keys, std::string_view(buf, static_cast<size_t>(k)), NowMs(),
                                  out);
                 } else if (k == 0 || (errno != EINTR && errno != EAGAIN)) {
-                    g.lost = true;
+                    Lose();
                     return false;
                 }
             }
@@ -543,7 +570,7 @@ void PollInput() {
             TermKeysFeed(&g.keys, std::string_view(buf, static_cast<size_t>(k)), lastRead, &events);
             continue;
         }
-        if (k == 0 || (errno != EINTR && errno != EAGAIN)) g.lost = true;
+        if (k == 0 || (errno != EINTR && errno != EAGAIN)) Lose();
         break;
     }
     // The same pause as ReadInput's before a lone ESC is taken as the key.
@@ -553,7 +580,8 @@ void PollInput() {
 }
 
 int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
-    if (!g.started || g.lost || !g.active) return defaultAnswer;
+    if (g.lost) return UnansweredBox(type);
+    if (!g.started || !g.active) return defaultAnswer;
     TermBox box;
     TermBoxLayout(&box, text, title, type, defaultAnswer, LINES, COLS);
     g.box = &box;
@@ -563,7 +591,7 @@ int MessageBox(std::string_view text, std::string_view title, int type, int defa
     while (!answer) {
         events.clear();
         if (!ReadInput(&events)) {
-            answer = defaultAnswer;
+            answer = g.lost ? UnansweredBox(type) : defaultAnswer;
             break;
         }
         for (const UiMsg& m : events) {
@@ -692,9 +720,13 @@ void SetUpLocale() {
     g.keys.utf8 = g.utf8;
 }
 
+bool Lost() {
+    return g.lost;
+}
+
 const UiBackend kTerm = {
     "term",  WaitInput, MessageBox, Beep,     SetTitle,  nullptr,
-    Present, GridSize,  SetPalette, Shutdown, PollInput,
+    Present, GridSize,  SetPalette, Shutdown, PollInput, Lost,
 };
 
 }  // namespace

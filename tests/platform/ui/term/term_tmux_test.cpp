@@ -477,3 +477,46 @@ TEST_F(TolmarInTmux, NarrowerThanTheMinimumSaysSo) {
     ASSERT_TRUE(AfterProgram(pid));
     ExpectTerminalGivenBack();
 }
+
+// The terminal goes away (the tmux server is killed, as when an ssh link drops) with a change not
+// saved and a box on the screen: nobody answers for the user, the file stays as it was, the lines
+// are kept in a copy, and the next start names it.
+TEST_F(TolmarInTmux, HangUpKeepsUnsavedLinesInACopyAndNeverWritesTheFile) {
+    std::string path = dir_ + "/fixture.txt";
+    std::ofstream(path) << "alpha a\nbravo\n";
+    pid_t pid = StartProgram(" " + Quote(path));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("bravo"); }));
+    Keys("Home");
+    Enter("CHANGE a b ALL");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Changed 4 occurrences"); }));
+    Tmux("kill-server");
+    started_ = false;
+    ASSERT_TRUE(WaitFor([&] { return kill(pid, 0) != 0; }));
+
+    EXPECT_EQ(ReadAll(path), "alpha a\nbravo\n");
+    std::vector<std::string> copies, others;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        if (e.path().filename().string().find("vektmp") != std::string::npos)
+            others.push_back(e.path().string());
+    EXPECT_TRUE(others.empty()) << others[0];
+    struct passwd* pw = getpwuid(getuid());
+    std::string recovered = dir_ + "/rw/Temp/" + pw->pw_name + "/Recovered";
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(recovered, ec))
+        if (e.path().filename() != "Recovered.txt") copies.push_back(e.path().string());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadAll(copies[0]), "blphb b\nbrbvo\n");
+
+    // The next start says where the lines are.
+    std::string cmd = "VEK_UI=headless VEKRQ70RW=" + Quote(dir_ + "/rw") +
+                      " ASAN_OPTIONS=detect_leaks=0 " + Quote(Bin()) + " 2>&1";
+    FILE* f = popen(cmd.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    pclose(f);
+    EXPECT_NE(out.find("RECOVER10"), std::string::npos) << out;
+    EXPECT_NE(out.find(copies[0]), std::string::npos) << out;
+}
