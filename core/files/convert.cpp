@@ -84,6 +84,17 @@ bool LengthsFit(Session* s, std::initializer_list<long> lengths) {
     return true;
 }
 
+// FILESERV160 when the two names are one file: the same name, or another name of it (a link,
+// another spelling of the path).
+bool SameFileRefused(Session* s, const std::string& oldPath, const std::string& newPath) {
+    OsFileInfo a, b;
+    bool same = newPath == oldPath ||
+                (OsFileInfoGet(oldPath, true, &a) == 0 && OsFileInfoGet(newPath, true, &b) == 0 &&
+                 a.device == b.device && a.inode == b.inode);
+    if (same) ShowMsg(s, "FILESERV160", "New file name must be different than old file name.");
+    return same;
+}
+
 // The input and the new file of one conversion. Open reports its failure (nothing is created
 // when the input does not open); Finish reports the outcome and puts the new file in place
 // only after a complete run.
@@ -97,6 +108,7 @@ struct Conversion {
     bool readFailed = false;
 
     int Open() {
+        if (SameFileRefused(s, oldPath, newPath)) return -1;
         if (FileBytesOpen(&in, oldPath) != 0) {
             Say(s, msgs.openReadId, msgs.openRead, oldPath);
             return -1;
@@ -330,16 +342,7 @@ int ConvertDialogRun(Session* s, std::string_view mode, std::string_view dialog,
         AskYesNo(s, "OK to overwrite:\n\n" + newPath);
         if (VarGet(s, "ZYESNOANSWER") != "YES") return -1;
     }
-    // The same file under another name (a link, another spelling of the path) counts too.
-    OsFileInfo a, b;
-    bool same = newPath == oldPath ||
-                (OsFileInfoGet(oldPath, true, &a) == 0 && OsFileInfoGet(newPath, true, &b) == 0 &&
-                 a.device == b.device && a.inode == b.inode);
-    if (same) {
-        ShowMsg(s, "FILESERV160", "New file name must be different than old file name.");
-        return -1;
-    }
-    return 0;
+    return SameFileRefused(s, oldPath, newPath) ? -1 : 0;
 }
 
 int ConvertTerminators(Session* s, const std::string& oldPath, const std::string& newPath,

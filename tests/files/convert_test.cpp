@@ -403,6 +403,12 @@ TEST_F(ConvertTest, TheSameFileIsRefused) {
                   "FILESERV160:  New file name must be different than old file name.");
         EXPECT_EQ(ts.ReadFile(in), "a\r\n");
     }
+    // Called directly, a conversion refuses the same file too.
+    ts.ClearMessages();
+    EXPECT_EQ(ConvertCharset(s(), in, link, "CS_ISO8859_TO_EBCDIC"), -1);
+    EXPECT_EQ(ts.LastMessage(),
+              "FILESERV160:  New file name must be different than old file name.");
+    EXPECT_EQ(ts.ReadFile(in), "a\r\n");
     // Another case of the name is another file here.
     ts.ClearMessages();
     VarSet(s(), "ZCONVERT.FILE.NEW", ts.root() + "/d/IN.txt");
