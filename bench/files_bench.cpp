@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,13 +30,20 @@ struct BenchFolder {
     }
 };
 
-// Lines of about 60 bytes: "line <n>" and filler words; salt changes every line.
-std::string CompareLines(int n, const std::string& salt, int changeEvery) {
+// Lines of about 60 bytes: "line <n>" and filler words. With a salt every line is changed;
+// else, with every > 0, each line whose multiplicative hash falls on 0 modulo every (scattered,
+// about one in every), or with every < 0, each -every-th line (runs of equal lines one shorter
+// than the search's early stop at 100, its slowest shape).
+bool Changed(long i, int every) {
+    if (every > 0) return (static_cast<uint64_t>(i) * 2654435761ULL) % 4294967296ULL % every == 0;
+    return every < 0 && i % -every == -every / 2;
+}
+
+std::string CompareLines(int n, const std::string& salt, int every) {
     std::string out;
     for (int i = 0; i < n; ++i) {
         std::string l = "line " + std::to_string(i) + " alpha bravo charlie delta echo foxtrot";
-        if (!salt.empty() || (changeEvery > 0 && i % changeEvery == changeEvery / 2))
-            l += " " + salt + "changed";
+        if (!salt.empty() || Changed(i, every)) l += " " + salt + "changed";
         out += l + "\n";
     }
     return out;
@@ -55,11 +63,11 @@ Session* NewSession(const std::string& folder) {
     return s;
 }
 
-void Compare(benchmark::State& state, bool disjoint) {
+void Compare(benchmark::State& state, bool disjoint, int every) {
     BenchFolder dir;
     const int n = static_cast<int>(state.range(0));
     Write(dir.path + "/old.txt", CompareLines(n, "", 0));
-    Write(dir.path + "/new.txt", disjoint ? CompareLines(n, "x", 0) : CompareLines(n, "", n / 1000));
+    Write(dir.path + "/new.txt", disjoint ? CompareLines(n, "x", 0) : CompareLines(n, "", every));
     Session* s = NewSession(dir.path);
     for (auto _ : state)
         if (FileCompare(s, dir.path + "/old.txt", dir.path + "/new.txt", 1, 80) != 0)
@@ -68,12 +76,17 @@ void Compare(benchmark::State& state, bool disjoint) {
 }
 
 void BM_Compare1000Changed(benchmark::State& state) {
-    Compare(state, false);
+    Compare(state, false, 100);
 }
 BENCHMARK(BM_Compare1000Changed)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+void BM_Compare1000ChangedEvery100th(benchmark::State& state) {
+    Compare(state, false, -100);
+}
+BENCHMARK(BM_Compare1000ChangedEvery100th)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_CompareNoLineInCommon(benchmark::State& state) {
-    Compare(state, true);
+    Compare(state, true, 0);
 }
 BENCHMARK(BM_CompareNoLineInCommon)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -91,29 +104,31 @@ std::string CrLfText(size_t bytes) {
     return out;
 }
 
-void BM_ConvertCrLfToLf(benchmark::State& state) {
+// One conversion of a 100 MB CR LF file.
+template <typename Convert>
+void ConvertBench(benchmark::State& state, Convert convert) {
     BenchFolder dir;
     const std::string in = dir.path + "/in.txt", out = dir.path + "/out.txt";
     const auto size = static_cast<size_t>(state.range(0)) << 20;
     Write(in, CrLfText(size));
     Session* s = NewSession(dir.path);
     for (auto _ : state)
-        if (ConvertTerminators(s, in, out, "\r\n", "\n") != 0) state.SkipWithError("failed");
+        if (convert(s, in, out) != 0) state.SkipWithError("failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
     SessionDestroy(s);
+}
+
+void BM_ConvertCrLfToLf(benchmark::State& state) {
+    ConvertBench(state, [](Session* s, const std::string& in, const std::string& out) {
+        return ConvertTerminators(s, in, out, "\r\n", "\n");
+    });
 }
 BENCHMARK(BM_ConvertCrLfToLf)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ConvertIsoToEbcdic(benchmark::State& state) {
-    BenchFolder dir;
-    const std::string in = dir.path + "/in.txt", out = dir.path + "/out.txt";
-    const auto size = static_cast<size_t>(state.range(0)) << 20;
-    Write(in, CrLfText(size));
-    Session* s = NewSession(dir.path);
-    for (auto _ : state)
-        if (ConvertCharset(s, in, out, "CS_ISO8859_TO_EBCDIC") != 0) state.SkipWithError("failed");
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
-    SessionDestroy(s);
+    ConvertBench(state, [](Session* s, const std::string& in, const std::string& out) {
+        return ConvertCharset(s, in, out, "CS_ISO8859_TO_EBCDIC");
+    });
 }
 BENCHMARK(BM_ConvertIsoToEbcdic)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 

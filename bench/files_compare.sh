@@ -14,18 +14,24 @@ build=${VEK_BUILD:-$top/build/rel}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-lines() {  # lines N SALT EVERY: the shape files_bench.cpp writes
+lines() {  # lines N SALT EVERY: the shapes files_bench.cpp writes (CompareLines)
     awk -v n="$1" -v salt="$2" -v every="$3" 'BEGIN {
         for (i = 0; i < n; i++) {
             l = "line " i " alpha bravo charlie delta echo foxtrot";
-            if (salt != "" || (every > 0 && i % every == int(every / 2))) l = l " " salt "changed";
+            h = (i * 2654435761) % 4294967296;
+            if (salt != "" || (every > 0 && h % every == 0) || (every < 0 && i % -every == int(-every / 2)))
+                l = l " " salt "changed";
             print l;
         }
     }'
 }
 lines 100000 "" 0 > "$work/old.txt"
 lines 100000 "" 100 > "$work/new.txt"
+lines 100000 "" -100 > "$work/new100.txt"
 lines 100000 x 0 > "$work/disjoint.txt"
+printf 'changed lines: %s scattered, %s every 100th\n' \
+    "$(diff "$work/old.txt" "$work/new.txt" | grep -c '^<')" \
+    "$(diff "$work/old.txt" "$work/new100.txt" | grep -c '^<')"
 awk 'BEGIN { x = sprintf("%62s", ""); gsub(/ /, "x", x);
              for (i = 0; i < 1638400; i++) printf "%s\r\n", substr(i x, 1, 62) }' > "$work/big.txt"
 printf 'big file: %s bytes\n' "$(wc -c < "$work/big.txt")"
@@ -40,8 +46,9 @@ measure() {  # measure NAME COMMAND...: the seconds of one run
     awk -v n="$name" -v a="$t0" -v b="$t1" 'BEGIN { printf "%-48s %6.3f s\n", n, b - a }'
 }
 measure "diff, 1,000 of 100,000 lines changed" sh -c "diff '$work/old.txt' '$work/new.txt' > /dev/null"
+measure "diff, every 100th line changed" sh -c "diff '$work/old.txt' '$work/new100.txt' > /dev/null"
 measure "diff, no line in common" sh -c "diff '$work/old.txt' '$work/disjoint.txt' > /dev/null"
-measure "tr -d '\\r', 100 MB" sh -c "tr -d '\\r' < '$work/big.txt' > '$work/out.txt'"
+measure "tr -d CR, 100 MB" sh -c "tr -d '\\r' < '$work/big.txt' > '$work/out.txt'"
 measure "iconv -f ISO-8859-1 -t IBM1047, 100 MB" \
     sh -c "iconv -f ISO-8859-1 -t IBM1047 '$work/big.txt' > '$work/out.txt'"
 measure "wc -lc, 100 MB" sh -c "wc -lc '$work/big.txt' > /dev/null"

@@ -1,7 +1,6 @@
 #include "core/files/convert.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -202,10 +202,7 @@ const ModeRow* ModeFind(std::string_view mode) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
+    return AsciiUpper(a) == AsciiUpper(b);
 }
 
 // The dialog's display frame, when it is on top.

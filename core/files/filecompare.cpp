@@ -1,7 +1,6 @@
 #include "core/files/filecompare.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "core/files/filebytes.h"
 #include "core/session/codepage.h"
 #include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
@@ -59,12 +59,7 @@ struct Compare {
 };
 
 bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return AsciiUpper(a) == AsciiUpper(b);
 }
 
 // The leading decimal digits of text, held below the int range; 0 without digits.
@@ -194,14 +189,17 @@ class RunSearch {
         for (uint32_t j = nLo; j < nHi; ++j) c_.inserted.push_back(new_[j]);
     }
 
-    // The compared piece of a record as equality sees it, in *piece; false when the record
-    // cannot be equal to any other (too long to squeeze or fold).
-    bool Piece(const CompareFile& f, const CompareLine& l, std::string* piece) {
+    // The compared piece of a record as equality sees it: the record's own bytes, or (white
+    // space or case ignored) a copy changed in *piece. False when the record cannot be equal to
+    // any other (too long to squeeze or fold).
+    bool Piece(const CompareFile& f, const CompareLine& l, std::string* piece,
+               std::string_view* out) {
         const char* text = Text(f, l) + (c_.start - 1);
         size_t len = static_cast<size_t>(l.length - c_.start + 1);
-        piece->assign(text, len);
+        *out = std::string_view(text, len);
         if (!c_.ignoreWhitespace && !c_.ignoreCase) return true;
         if (len > kPieceMax) return false;
+        piece->assign(text, len);
         if (c_.ignoreWhitespace)
             piece->resize(WhitespaceSqueeze(piece->data(), piece->size(), c_.blank, c_.tab));
         if (c_.ignoreCase) {
@@ -211,6 +209,7 @@ class RunSearch {
                 for (char& ch : *piece)
                     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         }
+        *out = {};
         return true;
     }
 
@@ -218,33 +217,46 @@ class RunSearch {
     // record equal to no other, else one number for each distinct compared piece. Then the old
     // positions of every class in ascending order.
     void Classify() {
+        // The changed pieces, one after another; a piece of a record's own bytes is a view of
+        // them (kind 3).
         std::string arena;
-        std::vector<std::pair<size_t, size_t>> spans;  // per record (old, then new): piece
-        std::vector<uint8_t> kind;                     // 0 blank, 1 piece, 2 alone
+        std::vector<std::pair<size_t, size_t>> offsets;
+        std::vector<std::string_view> spans;  // per record (old, then new)
+        std::vector<uint8_t> kind;            // 0 blank, 1 changed piece, 2 alone, 3 own bytes
         const size_t total = old_.size() + new_.size();
         spans.reserve(total);
         kind.reserve(total);
         std::string piece;
+        std::string_view own;
         bool oldText = false, newText = false;
         for (size_t k = 0; k < total; ++k) {
             bool isOld = k < old_.size();
             const CompareLine& l = isOld ? *old_[k] : *new_[k - old_.size()];
             const CompareFile& f = isOld ? c_.oldFile : c_.newFile;
+            spans.emplace_back();
             if (l.length == 0) {
-                spans.push_back({0, 0});
                 kind.push_back(0);
                 continue;
             }
             (isOld ? oldText : newText) = true;
-            if (l.length < c_.start || !Piece(f, l, &piece)) {
-                spans.push_back({0, 0});
+            if (l.length < c_.start || !Piece(f, l, &piece, &own)) {
                 kind.push_back(2);
-                continue;
+            } else if (own.data()) {
+                spans.back() = own;
+                kind.push_back(3);
+            } else {
+                // The offset for now: the arena may still move.
+                spans.back() = std::string_view(nullptr, 0);
+                kind.push_back(1);
+                offsets.push_back({arena.size(), piece.size()});
+                arena += piece;
             }
-            spans.push_back({arena.size(), piece.size()});
-            kind.push_back(1);
-            arena += piece;
         }
+        for (size_t k = 0, o = 0; k < total; ++k)
+            if (kind[k] == 1) {
+                spans[k] = std::string_view(arena.data() + offsets[o].first, offsets[o].second);
+                ++o;
+            }
         if (oldText && newText && (c_.ignoreWhitespace || c_.ignoreCase) &&
             static_cast<size_t>(c_.end - c_.start + 1) > kPieceMax) {
             c_.aborted = true;
@@ -261,9 +273,8 @@ class RunSearch {
             uint32_t id = 0;
             if (kind[k] == 2) {
                 id = next++;
-            } else if (kind[k] == 1) {
-                std::string_view key(arena.data() + spans[k].first, spans[k].second);
-                auto [it, added] = ids.try_emplace(key, next);
+            } else if (kind[k] != 0) {
+                auto [it, added] = ids.try_emplace(spans[k], next);
                 if (added) ++next;
                 id = it->second;
             }
