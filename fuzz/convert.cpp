@@ -1,10 +1,11 @@
 // CONVERT's conversions on a file made of the input: the first byte picks the conversion and
 // the record lengths; the rest is the old file.
+#include "core/files/convert.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/files/convert.h"
 #include "tests/support/harness.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t pick = data[0];
     TestSession ts;
     Session* s = ts.session();
-    const std::string in = ts.WriteFile("in", std::string(reinterpret_cast<const char*>(data + 1),
-                                                          size - 1));
+    const std::string in =
+        ts.WriteFile("in", std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     const std::string out = ts.root() + "/out";
     const bool ebcdic = pick & 1;
     const long l1 = 1 + (pick >> 4), l2 = 1 + ((pick >> 1) & 7);

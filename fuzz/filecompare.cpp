@@ -1,10 +1,11 @@
 // File compare on two files made of the input: the first byte picks the options, the second
 // where the old file ends; the rest is the two files.
+#include "core/files/filecompare.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/files/filecompare.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 

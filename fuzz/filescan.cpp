@@ -1,9 +1,10 @@
 // FILESCAN of a file holding the input: the counts, the report written and opened in browse.
+#include "core/files/filescan.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/files/filescan.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session* s = ts.session();
     ts.WriteFile("tmp/.keep", "");
     VarSet(s, "ZPATH.TEMP", ts.root() + "/tmp");
-    FileScanFile(s, ts.WriteFile("scanned", std::string(reinterpret_cast<const char*>(data), size)));
+    FileScanFile(s,
+                 ts.WriteFile("scanned", std::string(reinterpret_cast<const char*>(data), size)));
     return 0;
 }
