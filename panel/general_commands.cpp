@@ -6,6 +6,7 @@
 
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/filescan.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -34,6 +35,7 @@ enum : int {
     kDown = 149,
     kEnd = 154,
     kExit = 156,
+    kFileScan = 159,
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
@@ -200,6 +202,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kPrint:
             StandInPrint(s);
+            return;
+        case kFileScan:
+            FileScanCommand(s, operands);
             return;
         case kDialog:
             PanelStateGet(s)->calls.dialogStart(s, NameUpper(FirstWord(operands)));

@@ -51,3 +51,11 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
 void LocateDialogShow(Session* s) {
     if (auto f = Opener(&DialogCalls::locateShow, s)) f(s);
 }
+
+void FileBrowseTitled(Session* s, std::string* out, std::string_view title,
+                      std::string_view startFolder, std::string_view proposed) {
+    if (auto f = Opener(&DialogCalls::fileBrowseTitled, s))
+        f(s, out, title, startFolder, proposed);
+    else
+        FileBrowse(s, out, startFolder, proposed);
+}

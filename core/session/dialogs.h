@@ -28,6 +28,10 @@ struct DialogCalls {
                        std::string_view proposed) = nullptr;
     // LOCATE without operands: the LOCATE dialog (it locates through LocateApply).
     void (*locateShow)(Session* s) = nullptr;
+    // The open-file dialog under a title of the caller's (the Tolmar edition's file panels);
+    // null: the plain open-file dialog.
+    void (*fileBrowseTitled)(Session* s, std::string* out, std::string_view title,
+                             std::string_view startFolder, std::string_view proposed) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -50,3 +54,5 @@ void FileProfileEditBegin(Session* s, std::string_view profileName);
 void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
                 std::string_view proposed);
 void LocateDialogShow(Session* s);
+void FileBrowseTitled(Session* s, std::string* out, std::string_view title,
+                      std::string_view startFolder, std::string_view proposed);
