@@ -122,7 +122,7 @@ bool ArchiveMemberSafe(std::string_view name) {
     return true;
 }
 
-int ArchiveCheck(const std::string& folder, const std::string& fileName) {
+int ArchiveCheck(const std::string& folder, const std::string& fileName, size_t* count) {
     std::string path = folder + "/" + fileName;
     std::string listing;
     int status = RunUnzip({"-Z", "-s", fileName}, folder, &listing);
@@ -155,6 +155,7 @@ int ArchiveCheck(const std::string& folder, const std::string& fileName) {
             return -1;
         }
     }
+    if (count) *count = members.size();
     return 0;
 }
 
@@ -178,9 +179,17 @@ int ArchiveUnpack(Installer& in, const InstallArchive& archive) {
     InstallLogWrite(in, "Changed to directory:\n\n" + folder);
 
     // The copy is what is unpacked: its members are judged again, whatever became of the source.
-    if (!in.dryRun && ArchiveCheck(folder, fileName) != 0) {
+    size_t members = 1;
+    if (!in.dryRun && ArchiveCheck(folder, fileName, &members) != 0) {
         InstallDeleteFile(in, copy);
         return -1;
+    }
+    if (members == 0) {
+        // unzip calls an empty archive a warning; a sub-folder with nothing to install yet is none.
+        std::string empty = "Nothing to unzip, the archive is empty:\n\n" + copy;
+        InstallPrint("\n" + empty + "\n");
+        InstallLogWrite(in, empty);
+        return InstallDeleteFile(in, copy);
     }
     InstallPrint("\n" + std::string(kUnzip) + " -o -q " + fileName + "\n");
     int status = 0;

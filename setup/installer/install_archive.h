@@ -33,8 +33,9 @@ bool ArchiveListingParse(std::string_view names, std::string_view listing,
 // A member that unpacks inside its folder: not empty, not absolute, no ".." part ('\' counts as a
 // separator too, as unzip reads it in archives made on other systems).
 bool ArchiveMemberSafe(std::string_view name);
-// Lists the archive fileName in folder and judges its members. 0, or -1 after the message.
-int ArchiveCheck(const std::string& folder, const std::string& fileName);
+// Lists the archive fileName in folder and judges its members; their count in *count. 0, or -1
+// after the message.
+int ArchiveCheck(const std::string& folder, const std::string& fileName, size_t* count = nullptr);
 // Copies the archive into its sub-folder, unpacks it there and deletes the copy. 0, or -1 after
 // the message.
 int ArchiveUnpack(Installer& in, const InstallArchive& archive);

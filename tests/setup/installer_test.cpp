@@ -163,3 +163,17 @@ INSTANTIATE_TEST_SUITE_P(Prompts, InstallerEndOfInput,
                                            EndCase{"BaseFolder", "\nt\n"},
                                            EndCase{"BaseFolderAfterRefusal", "\nt\nApps\n\n"}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(InstallerTest, EmptyArchiveIsNoWarning) {
+    MakeArchives('T');
+    WriteArchive("TE-help.zip", {});
+    ProgramRun run = Install(Answers("t"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string log = Read(LogPath("Tolmar"));
+    EXPECT_NE(log.find("Nothing to unzip, the archive is empty:\n\n" + Target("Tolmar") +
+                       "/Help/TE-help.zip"),
+              std::string::npos);
+    EXPECT_EQ(log.find("warning"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(Target("Tolmar") + "/Help"));
+    EXPECT_FALSE(AnyZip(Tree(Target("Tolmar"))));
+}
