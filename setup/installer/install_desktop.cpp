@@ -117,6 +117,14 @@ int DesktopEntryWrite(Installer& in, const std::string& path) {
         return -1;
     }
     std::string list = in.target + "/bin/uninstall.txt";
+    std::string program = in.target + "/bin/" + in.edition->program;
+    if (program.find('=') != std::string::npos) {
+        // env takes every argument holding '=' before the program for a variable.
+        InstallErrorPause(InstallFormat(
+            "Unable to write desktop menu entry:\n\n%s\n\nThe program's path holds '=':\n\n%s",
+            path.c_str(), program.c_str()));
+        return -1;
+    }
     if (in.dryRun) {
         InstallLogWrite(in, "Created desktop menu entry:\n\n" + path);
         return 0;

@@ -133,3 +133,14 @@ TEST_F(InstallerTest, EndOfInputAtTheDesktopQuestionMakesNoEntry) {
     EXPECT_NE(run.output.find("End of input: no desktop menu entry made."), std::string::npos);
     EXPECT_FALSE(fs::exists(EntryPath(root_)));
 }
+
+TEST_F(InstallerTest, NoDesktopEntryForAProgramPathThatEnvWouldMisread) {
+    MakeArchives('T');
+    base_ = root_ + "/a=b";
+    ProgramRun run = Install("\nt\n" + base_ + "\nY\n\n\n");
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("install complete."), std::string::npos);
+    EXPECT_NE(run.output.find("The program's path holds '='"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(EntryPath(root_)));
+    EXPECT_NE(run.output.find("Install actions logged in file:"), std::string::npos);
+}
