@@ -195,7 +195,10 @@ int ArchiveUnpack(Installer& in, const InstallArchive& archive) {
     int status = 0;
     if (!in.dryRun) {
         status = RunUnzip({"-o", "-q", fileName}, folder, nullptr);
-        if (status < 0) return -1;
+        if (status < 0) {
+            InstallDeleteFile(in, copy);
+            return -1;
+        }
     }
     if (status >= 2) {
         InstallErrorPause(

@@ -78,26 +78,37 @@ int InstallMakeWritable(Installer& in, const std::string& path) {
     return 0;
 }
 
+namespace {
+
+// Makes path when it is missing (*created then true); an existing one must be a folder, and with
+// follow false not a link to one. 0, or -1 after the message.
+int EnsureFolder(Installer& in, const std::string& path, bool follow, bool* created) {
+    OsFileInfo info;
+    if (OsFileInfoGet(path, follow, &info) == 0) {
+        if (info.type == OS_TYPE_DIR) return 0;
+        InstallErrorPause("Not a directory:\n\n" + path);
+        return -1;
+    }
+    if (errno != ENOENT) {
+        InstallErrorPause(
+            InstallFormat("Unable to get status:\n\n%s\n\n%s", path.c_str(), std::strerror(errno)));
+        return -1;
+    }
+    *created = true;
+    return MakeFolder(in, path);
+}
+
+}  // namespace
+
 int InstallMakeTarget(Installer& in) {
     // From the root down: every folder of the path that is missing is made and logged.
     size_t pos = 0;
+    bool created = false;
     while (pos < in.target.size()) {
         size_t slash = in.target.find('/', pos + 1);
         if (slash == std::string::npos) slash = in.target.size();
-        std::string path = in.target.substr(0, slash);
+        if (EnsureFolder(in, in.target.substr(0, slash), true, &created) != 0) return -1;
         pos = slash;
-        OsFileInfo info;
-        if (OsFileInfoGet(path, true, &info) == 0) {
-            if (info.type == OS_TYPE_DIR) continue;
-            InstallErrorPause("Not a directory:\n\n" + path);
-            return -1;
-        }
-        if (errno != ENOENT) {
-            InstallErrorPause(InstallFormat("Unable to get status:\n\n%s\n\n%s", path.c_str(),
-                                            std::strerror(errno)));
-            return -1;
-        }
-        if (MakeFolder(in, path) != 0) return -1;
     }
     return 0;
 }
@@ -105,21 +116,8 @@ int InstallMakeTarget(Installer& in) {
 int InstallMakeSubfolders(Installer& in, bool* created) {
     *created = false;
     for (const std::string& sub : ArchiveSubfolders(*in.edition)) {
-        std::string path = in.target + "/" + sub;
-        OsFileInfo info;
         // Not followed: a link here would unpack outside the target.
-        if (OsFileInfoGet(path, false, &info) == 0) {
-            if (info.type == OS_TYPE_DIR) continue;
-            InstallErrorPause("Not a directory:\n\n" + path);
-            return -1;
-        }
-        if (errno != ENOENT) {
-            InstallErrorPause(InstallFormat("Unable to get status:\n\n%s\n\n%s", path.c_str(),
-                                            std::strerror(errno)));
-            return -1;
-        }
-        if (MakeFolder(in, path) != 0) return -1;
-        *created = true;
+        if (EnsureFolder(in, in.target + "/" + sub, false, created) != 0) return -1;
     }
     return 0;
 }
