@@ -141,3 +141,19 @@ TEST_F(InstallerTest, SubfolderThatIsALinkIsNotUnpackedInto) {
     EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_EQ(run.output.find("install complete."), std::string::npos);
 }
+
+TEST_F(InstallerTest, FailedCopyStopsTheRun) {
+    MakeArchives('T');
+    // A folder where the copy of the dialogs archive goes: the copy cannot be made.
+    fs::create_directories(Target("Tolmar") + "/Dialogs/TE-dialogs.zip");
+    ProgramRun run = Install(Answers("t"));
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Not allowed to specify path only in 'tospec'.\nMust be fully "
+                              "qualified file name.\n\n" +
+                              Target("Tolmar") + "/Dialogs/TE-dialogs.zip"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("install complete."), std::string::npos);
+    EXPECT_TRUE(fs::exists(Target("Tolmar") + "/bin/TolmarEdition"));
+    EXPECT_FALSE(fs::exists(Target("Tolmar") + "/Help/General.help"));
+}
