@@ -42,3 +42,15 @@ std::string OsCurrentFolder() {
     buf.resize(std::char_traits<char>::length(buf.c_str()));
     return buf;
 }
+
+bool OsIsSuperUser() {
+    return geteuid() == 0;
+}
+
+bool OsIsTerminal(int fd) {
+    return isatty(fd) == 1;
+}
+
+int OsSetCurrentFolder(const std::string& path) {
+    return chdir(path.c_str());
+}

@@ -136,6 +136,23 @@ int OsFileOpenRead(const std::string& path) {
     return open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+int OsFileOpenEmptied(const std::string& path, unsigned mode) {
+    // Non-blocking, so that a pipe put in the file's place cannot hold the open; the type is
+    // looked at before anything is emptied.
+    OsFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+    if (fd.fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd.fd, &st) != 0) return -1;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (ftruncate(fd.fd, 0) != 0) return -1;
+    int flags = fcntl(fd.fd, F_GETFL);
+    if (flags >= 0) fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd.release();
+}
+
 int OsFileOpenLocked(const std::string& path, bool create, bool* locked) {
     *locked = false;
     int fd = create ? open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)

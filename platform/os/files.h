@@ -48,6 +48,10 @@ int OsFileOpenRead(const std::string& path);
 // errno EWOULDBLOCK when another description holds the lock (the file was opened, and closed
 // again), else errno of the open.
 int OsFileOpenLocked(const std::string& path, bool create, bool* locked);
+// Opens path for writing, made with mode (less the umask) when missing, else emptied. Refuses a
+// symbolic link as the last name (ELOOP) and anything but a regular file (EINVAL, or the open's
+// own error), so a planted link or pipe never receives the text. The descriptor, or -1.
+int OsFileOpenEmptied(const std::string& path, unsigned mode);
 // Closes fd (and with it any lock of its description). 0, or -1.
 int OsFileClose(int fd);
 // Reads until len bytes are in buf or the file ends (EINTR retried). The count, or -1.

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/os/fd.h"
+
 extern char** environ;
 
 namespace {
@@ -19,58 +21,76 @@ std::vector<int>& Started() {
     return pids;
 }
 
-}  // namespace
-
-int OsProcessStart(const std::vector<std::string>& argv) {
+// Starts argv with the file actions given (and every other descriptor closed; destroys them),
+// default signal handling and, with ownGroup, in a process group of its own. The process id, or
+// -1 with errno set.
+int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions,
+          bool ownGroup) {
+    posix_spawn_file_actions_addclosefrom_np(actions, 3);
     if (argv.empty() || argv[0].empty()) {
+        posix_spawn_file_actions_destroy(actions);
         errno = EINVAL;
         return -1;
     }
-    OsProcessReap();
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
     posix_spawnattr_t attr;
-    posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attr);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(
-        &attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (ownGroup) {
+        posix_spawnattr_setpgroup(&attr, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attr, flags);
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    int rc = posix_spawnp(&pid, args[0], actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         errno = rc;
         return -1;
     }
-    Started().push_back(pid);
     return pid;
 }
 
-int OsProcessWait(int pid) {
+// Waits for pid's end: its exit status, 128 + signal, or -1.
+int WaitFor(int pid) {
     int status = 0;
     pid_t r;
     do {
         r = waitpid(pid, &status, 0);
     } while (r < 0 && errno == EINTR);
-    auto& pids = Started();
-    pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
     if (r < 0) return -1;
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return -1;
+}
+
+}  // namespace
+
+int OsProcessStart(const std::vector<std::string>& argv) {
+    OsProcessReap();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    int pid = Spawn(argv, &actions, true);
+    if (pid > 0) Started().push_back(pid);
+    return pid;
+}
+
+int OsProcessWait(int pid) {
+    int status = WaitFor(pid);
+    auto& pids = Started();
+    pids.erase(std::remove(pids.begin(), pids.end(), pid), pids.end());
+    return status;
 }
 
 void OsProcessReap() {
@@ -82,4 +102,34 @@ void OsProcessReap() {
                                   return r == pid || (r < 0 && errno == ECHILD);
                               }),
                pids.end());
+}
+
+int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
+                 size_t outMax) {
+    int pipeFds[2] = {-1, -1};
+    if (out) {
+        out->clear();
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
+    }
+    OsFd readEnd(pipeFds[0]);
+    OsFd writeEnd(pipeFds[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (out) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 1);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    int pid = Spawn(argv, &actions, false);
+    if (pid < 0) return -1;
+    if (out) {
+        close(writeEnd.release());  // the child holds the only writer: the read ends at its end
+        char buf[65536];
+        for (;;) {
+            ssize_t n = read(readEnd.fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            size_t room = outMax + 1 > out->size() ? outMax + 1 - out->size() : 0;
+            out->append(buf, std::min(room, static_cast<size_t>(n)));
+        }
+    }
+    return WaitFor(pid);
 }

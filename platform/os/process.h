@@ -2,6 +2,7 @@
 // Functions report nothing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,12 @@ int OsProcessStart(const std::vector<std::string>& argv);
 int OsProcessWait(int pid);
 // Reaps every started process that has ended, so that none stays a zombie.
 void OsProcessReap();
+// Runs argv (searched along PATH when argv[0] holds no '/') with folder as its working folder
+// ("": this one's) and standard input on /dev/null, and waits for its end. With out, its standard
+// output is read into *out, at most outMax bytes kept (out->size() > outMax says more came and
+// was dropped); without, it writes to this program's standard output. Its standard error is this
+// program's. Stays in this program's process group, so an interrupt at the terminal ends both.
+// The exit status (0..255), 128 + signal, or -1 with errno set when it could not be started
+// (ENOENT: no such program; the folder's errno when it cannot be entered).
+int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
+                 size_t outMax = size_t{1} << 24);

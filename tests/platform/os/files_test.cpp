@@ -273,3 +273,32 @@ TEST(OsTempFile, FailuresLeaveTheTargetAndNoTemporary) {
     EXPECT_EQ(OsWriteFileWhole(base + "/w.txt", "whole"), 0);
     EXPECT_EQ(t.ReadFile(base + "/w.txt"), "whole");
 }
+
+TEST(OsFileOpenEmptied, EmptiesAFileButNeverWritesThroughALinkOrIntoAPipe) {
+    TestSession t;
+    std::string file = t.WriteFile("log.txt", "old text");
+    int fd = OsFileOpenEmptied(file, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(OsWriteFull(fd, "new", 3), 0);
+    OsFileClose(fd);
+    EXPECT_EQ(t.ReadFile(file), "new");
+
+    std::string made = t.root() + "/made.txt";
+    fd = OsFileOpenEmptied(made, 0600);
+    ASSERT_GE(fd, 0);
+    OsFileClose(fd);
+    OsFileInfo info;
+    ASSERT_EQ(OsFileInfoGet(made, false, &info), 0);
+    EXPECT_EQ(info.mode & 0777, 0600u);
+
+    std::string victim = t.WriteFile("victim.txt", "keep");
+    std::string link = t.root() + "/link.txt";
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    EXPECT_EQ(OsFileOpenEmptied(link, 0600), -1);
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_EQ(t.ReadFile(victim), "keep");
+
+    std::string pipe = t.root() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(OsFileOpenEmptied(pipe, 0600), -1);  // returns at once: no reader is waited for
+}

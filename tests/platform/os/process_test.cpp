@@ -1,12 +1,15 @@
-// Programs started with an argument vector: exit status, no inherited descriptors, no shell.
+// Programs started with an argument vector: exit status, no inherited descriptors, no shell;
+// run and waited for, in a folder, with their output read.
 #include "platform/os/process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
+#include "platform/os/files.h"
 #include "tests/support/harness.h"
 
 TEST(OsProcess, ExitStatusComesBack) {
@@ -39,4 +42,22 @@ TEST(OsProcess, DescriptorsOfThisProgramAreNotInherited) {
 TEST(OsProcess, MissingProgramIsNotStarted) {
     EXPECT_EQ(OsProcessStart({"/nonexistent/program"}), -1);
     EXPECT_EQ(OsProcessStart({}), -1);
+}
+
+TEST(OsProcessRun, OutputInTheGivenFolderAndTheStatus) {
+    TestSession t;
+    std::string out;
+    EXPECT_EQ(OsProcessRun({"/bin/sh", "-c", "pwd; printf 'a b'; exit 4"}, t.root(), &out), 4);
+    EXPECT_EQ(out, OsResolvePath(t.root()) + "\na b");
+    // Output past the limit is read and dropped, and the size says so.
+    EXPECT_EQ(OsProcessRun({"/bin/sh", "-c", "printf 0123456789"}, "", &out, 4), 0);
+    EXPECT_EQ(out, "01234");
+}
+
+TEST(OsProcessRun, WhatCannotStartIsMinusOne) {
+    std::string out;
+    EXPECT_EQ(OsProcessRun({"no-such-program-of-vek"}, "", &out), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(OsProcessRun({"/bin/sh", "-c", "true"}, "/no/such/folder", &out), -1);
+    EXPECT_EQ(OsProcessRun({}, "", &out), -1);
 }
