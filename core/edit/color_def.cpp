@@ -303,6 +303,8 @@ std::string FirstFolder(Session* s) {
 
 void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, bool caseSense) {
     if (word.empty()) return;
+    // Cut first: the word kept must be one the reader takes again from the written file.
+    if (word.size() > kClrMaxWordLen) word.resize(kClrMaxWordLen);
     bool digitsOnly = true;
     for (char c : word) digitsOnly = digitsOnly && IsDigit(static_cast<unsigned char>(c));
     if (digitsOnly) {
@@ -311,7 +313,6 @@ void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, b
     }
     if (word.size() == 1 && IsLetter(static_cast<unsigned char>(word[0])))
         def->oneLetterWord = true;
-    if (word.size() > kClrMaxWordLen) word.resize(kClrMaxWordLen);
     ClrWordSet& set = def->sets[setIndex];
     set.used = true;
     if (!caseSense) {
