@@ -125,7 +125,7 @@ TEST_F(SaveFaultTest, DISABLED_SaveKilledAtRandomLeavesTheOldOrTheNewFile) {
                  std::to_string(whole.count() / 1000) + " ms");
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> at(0, whole.count() * 6 / 5);
-    int oldLeft = 0, newLeft = 0;
+    int oldLeft = 0, newLeft = 0, mixed = 0;
     for (int run = 1; run <= 20; ++run) {
         auto delay = std::chrono::microseconds(at(random));
         SCOPED_TRACE("run " + std::to_string(run) + ": killed after " +
@@ -136,7 +136,7 @@ TEST_F(SaveFaultTest, DISABLED_SaveKilledAtRandomLeavesTheOldOrTheNewFile) {
         size_t hash = FileHash(path, &size);
         EXPECT_TRUE(hash == oldHash || hash == newHash)
             << "the file holds " << size << " bytes that are neither the old nor the new file";
-        (hash == oldHash ? oldLeft : newLeft) += 1;
+        (hash == oldHash ? oldLeft : hash == newHash ? newLeft : mixed) += 1;
         // Only a temporary file of the save's own making may stay, and the next save of the file
         // removes it once nobody has written to it for a minute.
         for (const std::string& name : Others(folder, "big.txt")) {
@@ -147,8 +147,10 @@ TEST_F(SaveFaultTest, DISABLED_SaveKilledAtRandomLeavesTheOldOrTheNewFile) {
         OsTempSweep(path, 60);
         EXPECT_TRUE(Others(folder, "big.txt").empty());
     }
-    std::printf("killed saves: %d left the old file, %d the new (seed %u, a whole save %ld ms)\n",
-                oldLeft, newLeft, seed, static_cast<long>(whole.count() / 1000));
+    std::printf(
+        "killed saves: %d left the old file, %d the new, %d neither (seed %u, a whole save %ld "
+        "ms)\n",
+        oldLeft, newLeft, mixed, seed, static_cast<long>(whole.count() / 1000));
 }
 
 // Another program replaces the file after the load, keeping the old file's time as a copy that
