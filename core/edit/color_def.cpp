@@ -314,7 +314,6 @@ void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, b
     if (word.size() == 1 && IsLetter(static_cast<unsigned char>(word[0])))
         def->oneLetterWord = true;
     ClrWordSet& set = def->sets[setIndex];
-    set.used = true;
     if (!caseSense) {
         for (char& c : word) c = Upper(c);
     }
@@ -330,6 +329,8 @@ void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, b
             }
         }
     }
+    // Used once it holds a word: a set of refused duplicates only is not written back.
+    set.used = true;
     ClrWord node;
     node.len = static_cast<uint8_t>(word.size());
     word.copy(node.text, word.size());
