@@ -148,14 +148,14 @@ TEST_F(ClrDefTest, OneSetOfThreeWordsAndCaseFolding) {
 TEST_F(ClrDefTest, DigitWordsAreRefusedAndLaterDuplicatesDropped) {
     auto def = ReadText(
         "COLOR_WORD_SET 10,3\nCOLOR_WORD 123 A1 move " + std::string(31, '9') +
-        "X\nCOLOR_WORD_SET 11,3\nCOLOR_WORD MOVE add\nCOLOR_WORD_SET 13,5\nCOLOR_WORD ADD\n");
+        "X\nCOLOR_WORD_SET 11,3\nCOLOR_WORD MOVE add\nCOLOR_WORD_SET 0,0\nCOLOR_WORD ADD\n");
     ASSERT_NE(def, nullptr);
     // A word cut to 31 digits is all digits too: kept, it would be refused when read back.
     EXPECT_EQ(ClrWordSetList(*def, 0), (std::vector<std::string>{"A1", "MOVE"}));
     EXPECT_EQ(ClrWordSetList(*def, 1), (std::vector<std::string>{"ADD"}));
-    // A set that only got a duplicate holds nothing and is not written.
+    // A set without a colour that only got a duplicate holds nothing and is not written.
     EXPECT_FALSE(def->sets[2].used);
-    EXPECT_EQ(ClrDefFormat(*def).find("COLOR_WORD_SET 13,5"), std::string::npos);
+    EXPECT_EQ(ClrDefFormat(*def).find("COLOR_WORD_SET 0,0"), std::string::npos);
     std::vector<std::string> expected = {
         "CLRSPEC40:  Colorization word consisting of all digits is not allowed.",
         "CLRSPEC40:  Colorization word consisting of all digits is not allowed.",
