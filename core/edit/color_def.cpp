@@ -303,6 +303,8 @@ std::string FirstFolder(Session* s) {
 
 void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, bool caseSense) {
     if (word.empty()) return;
+    // Cut first: the word kept must be one the reader takes again from the written file.
+    if (word.size() > kClrMaxWordLen) word.resize(kClrMaxWordLen);
     bool digitsOnly = true;
     for (char c : word) digitsOnly = digitsOnly && IsDigit(static_cast<unsigned char>(c));
     if (digitsOnly) {
@@ -311,9 +313,7 @@ void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, b
     }
     if (word.size() == 1 && IsLetter(static_cast<unsigned char>(word[0])))
         def->oneLetterWord = true;
-    if (word.size() > kClrMaxWordLen) word.resize(kClrMaxWordLen);
     ClrWordSet& set = def->sets[setIndex];
-    set.used = true;
     if (!caseSense) {
         for (char& c : word) c = Upper(c);
     }
@@ -329,6 +329,8 @@ void AddWord(Session* s, ColorizationDef* def, int setIndex, std::string word, b
             }
         }
     }
+    // Used once it holds a word: a set of refused duplicates only is not written back.
+    set.used = true;
     ClrWord node;
     node.len = static_cast<uint8_t>(word.size());
     word.copy(node.text, word.size());

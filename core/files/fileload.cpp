@@ -69,10 +69,11 @@ bool FirstIs(const std::string& text, char c) {
     return !text.empty() && text[0] == c;
 }
 
-// The modification time of the open file, kept to tell a later change by another program.
+// The modification time, size and identity of the open file, kept to tell a later change or
+// replacement by another program.
 void NoteSavedTime(FileReader* r) {
     OsFileInfo info;
-    if (r->fd >= 0 && OsFileInfoOf(r->fd, &info) == 0) r->savedTime = info.modifiedNs;
+    if (r->fd >= 0 && OsFileInfoOf(r->fd, &info) == 0) FileStampNote(r, info);
 }
 
 void CloseFd(FileReader* r) {
@@ -724,6 +725,22 @@ void FileReaderDestroy(FileReader* r) {
     if (!r) return;
     CloseFd(r);
     delete r;
+}
+
+void FileStampNote(FileReader* r, const OsFileInfo& info) {
+    r->savedTime = info.modifiedNs;
+    r->savedSize = info.size;
+    r->savedDevice = info.device;
+    r->savedInode = info.inode;
+}
+
+bool FileChangedOnDisk(const FileReader* r, const std::string& path) {
+    OsFileInfo info;
+    if (r->savedTime == 0 || OsFileInfoGet(path, true, &info) != 0 || info.modifiedNs <= 0)
+        return false;
+    // A copy that keeps the old file's time, renamed over it, is another file all the same.
+    return info.modifiedNs != r->savedTime || info.size != r->savedSize ||
+           info.device != r->savedDevice || info.inode != r->savedInode;
 }
 
 int64_t FileModTime(const std::string& path) {

@@ -12,6 +12,7 @@
 struct Session;
 struct Task;
 struct FileProfile;
+struct OsFileInfo;
 
 constexpr int kLoadChunkRecords = 200;  // records per FileLoadChunk call
 constexpr int kRecordMax = 128000;      // the absolute maximum record length
@@ -28,6 +29,7 @@ struct FileReader {
     // The file's modification time in nanoseconds since 1970, taken at open and after each SAVE;
     // 0 skips the changed-on-disk test (SAVEAS).
     int64_t savedTime = 0;
+    uint64_t savedSize = 0, savedDevice = 0, savedInode = 0;  // the file as savedTime saw it
     int32_t recordsRead = 0;               // the number the next record gets, less one
     bool atEnd = false;                    // end of the data: end of file, 0x1A, or a stopped load
     bool tabSeen = false;                  // the current RECFM V record holds a tab
@@ -71,5 +73,10 @@ void FileReaderClose(Task* task);
 int FileReaderReopen(Task* task);
 // The file's modification time in nanoseconds since 1970; 0 when it cannot be examined.
 int64_t FileModTime(const std::string& path);
+// Keeps the file's time, size and identity in the reader (at open and after each SAVE).
+void FileStampNote(FileReader* r, const OsFileInfo& info);
+// True when the file at path is no longer the one the reader last saw: another time, size or
+// identity (a file renamed over it). False when savedTime is 0 or the file cannot be examined.
+bool FileChangedOnDisk(const FileReader* r, const std::string& path);
 // The record terminator for SAVE and the title: found at load, else the profile's.
 std::string FileTerminatorName(Task* task);

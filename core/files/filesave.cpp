@@ -398,22 +398,19 @@ int FileSave(Task* task, int closing) {
 
     const bool reopen =
         !closing && (tolmar ? VarGet(s, "ZEDIT.WRITELOCK") == "TRUE" : task->writeLock);
-    if (r && r->savedTime != 0) {
-        int64_t now = FileModTime(path);
-        if (now > 0 && now != r->savedTime) {
-            task->endConfirmed = false;
-            if (tolmar)
-                ShowMsg(s, "FILE70",
-                        "File:  %s\n\nmodified by another program, you can not write it under this "
-                        "name, use SAVEAS to save contents.",
-                        path.c_str());
-            else
-                ShowMsg(s, "FILE70",
-                        "File:  %s\n\nwas modified by another program, you can not write it under "
-                        "this name,\nuse SAVEAS to save contents.",
-                        path.c_str());
-            return -1;
-        }
+    if (r && FileChangedOnDisk(r, path)) {
+        task->endConfirmed = false;
+        if (tolmar)
+            ShowMsg(s, "FILE70",
+                    "File:  %s\n\nmodified by another program, you can not write it under this "
+                    "name, use SAVEAS to save contents.",
+                    path.c_str());
+        else
+            ShowMsg(s, "FILE70",
+                    "File:  %s\n\nwas modified by another program, you can not write it under "
+                    "this name,\nuse SAVEAS to save contents.",
+                    path.c_str());
+        return -1;
     }
     if (r && r->fd >= 0) FileReaderClose(task);
 
@@ -506,7 +503,13 @@ int FileSave(Task* task, int closing) {
         ShowMsg(s, "FILE95", "Unable to re-open file for write after SAVE:\n\n%s", path.c_str());
         result = -1;
     }
-    if (r) r->savedTime = FileModTime(path);
+    OsFileInfo saved;
+    if (r) {
+        if (OsFileInfoGet(path, true, &saved) == 0)
+            FileStampNote(r, saved);
+        else
+            r->savedTime = 0;
+    }
     task->modified = false;
     if (task->newFile) task->newFileSaved = true;
     return result;

@@ -147,14 +147,20 @@ TEST_F(ClrDefTest, OneSetOfThreeWordsAndCaseFolding) {
 
 TEST_F(ClrDefTest, DigitWordsAreRefusedAndLaterDuplicatesDropped) {
     auto def = ReadText(
-        "COLOR_WORD_SET 10,3\nCOLOR_WORD 123 A1 move\n"
-        "COLOR_WORD_SET 11,3\nCOLOR_WORD MOVE add\n");
+        "COLOR_WORD_SET 10,3\nCOLOR_WORD 123 A1 move " + std::string(31, '9') +
+        "X\nCOLOR_WORD_SET 11,3\nCOLOR_WORD MOVE add\nCOLOR_WORD_SET 0,0\nCOLOR_WORD ADD\n");
     ASSERT_NE(def, nullptr);
+    // A word cut to 31 digits is all digits too: kept, it would be refused when read back.
     EXPECT_EQ(ClrWordSetList(*def, 0), (std::vector<std::string>{"A1", "MOVE"}));
     EXPECT_EQ(ClrWordSetList(*def, 1), (std::vector<std::string>{"ADD"}));
+    // A set without a colour that only got a duplicate holds nothing and is not written.
+    EXPECT_FALSE(def->sets[2].used);
+    EXPECT_EQ(ClrDefFormat(*def).find("COLOR_WORD_SET 0,0"), std::string::npos);
     std::vector<std::string> expected = {
         "CLRSPEC40:  Colorization word consisting of all digits is not allowed.",
+        "CLRSPEC40:  Colorization word consisting of all digits is not allowed.",
         "CLRSPEC45:  Word 'MOVE' is a duplicate, please delete from colorization file T.CLR.",
+        "CLRSPEC45:  Word 'ADD' is a duplicate, please delete from colorization file T.CLR.",
     };
     EXPECT_EQ(t.Messages(), expected);
 }

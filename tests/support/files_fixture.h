@@ -86,7 +86,8 @@ class FilesTest : public EditTest {
             r->firstBytes[1] = rs.bigEndian ? 0xFF : 0xFE;
         }
         r->atEnd = true;
-        r->savedTime = FileModTime(path);
+        OsFileInfo info;
+        if (OsFileInfoGet(path, true, &info) == 0) FileStampNote(r, info);
         if (r->savedTime == 0) task->newFile = true;
         ts.ClearMessages();
         return task;
