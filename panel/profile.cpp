@@ -183,7 +183,7 @@ int PanelProfileLoad(Session* s) {
     SearchPath(s, "ZPATH.FILEPROFILES", named);
     SearchPath(s, "ZPATH.PRINTSTYLES", named);
     SearchPath(s, "ZPATH.USERCOMMANDS", named);
-    SearchPath(s, "ZPATH.HELP", s->installFolder + "/HELP");
+    SearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
     SearchPath(s, "ZPATH.DYNLIST", userSystem);
     SearchPath(s, "ZPATH.WINSAVED", userSystem);
     SearchPath(s, "ZPATH.TEMP", PanelUserFolderPath(s, "Temp"));
