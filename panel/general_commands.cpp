@@ -6,6 +6,7 @@
 
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/filepartition.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -16,6 +17,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
+#include "core/session/winpos.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -23,6 +25,7 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/stand_ins.h"
+#include "panel/tolmar.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ enum : int {
     kDown = 149,
     kEnd = 154,
     kExit = 156,
+    kFileHead = 157,
+    kFilePartition = 160,
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
@@ -45,6 +50,8 @@ enum : int {
     kSwapBack = 195,
     kTop = 199,
     kUp = 200,
+    kWindow = 204,
+    kWindowSave = 205,
 };
 
 constexpr size_t kWordMax = 1024;
@@ -224,6 +231,18 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kKey:
             if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
+            return;
+        case kFileHead:
+            FileHeadCommand(s, operands);
+            return;
+        case kFilePartition:
+            FilePartitionCommand(s, operands);
+            return;
+        case kWindow:
+            WindowCommand(s, operands);
+            return;
+        case kWindowSave:
+            WindowSaveCommand(s, operands, TolmarWindowPlace(s));
             return;
         case kUp:
             NoMeaning(s, "GPCMD10", "UP");

@@ -121,7 +121,9 @@ void StartupMacroRun(Session* s) {
 
 const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
 
-WindowPlace PlaceNow(Session* s) {
+}  // namespace
+
+WindowPlace TolmarWindowPlace(Session* s) {
     WindowPlace place;
     if (Panel* p = SessionGetPanel(s)) {
         place.width = p->columns;
@@ -129,8 +131,6 @@ WindowPlace PlaceNow(Session* s) {
     }
     return place;
 }
-
-}  // namespace
 
 int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
     EditCommandsInstall(s);
@@ -171,7 +171,7 @@ void TolmarShutdown(Session* s) {
     PcmdHistorySave(s);
     FileHistorySave(s);
     ProfileWrite(s);
-    SavedWindowWrite(s, "current", PlaceNow(s));
+    SavedWindowWrite(s, "current", TolmarWindowPlace(s));
 }
 
 void TolmarCloseRequest(Session* s) {

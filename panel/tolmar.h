@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/session/winpos.h"
+
 struct Session;
 struct StartupEnv;
 
@@ -21,3 +23,5 @@ void TolmarShutdown(Session* s);
 // What closing the main window does: END to the top frame until no frame is left, then the loop
 // ends. A task that stays (Cancel) keeps the program running and is shown again.
 void TolmarCloseRequest(Session* s);
+// The window's place as the Tolmar edition keeps it: the panel's columns and rows.
+WindowPlace TolmarWindowPlace(Session* s);

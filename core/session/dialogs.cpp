@@ -51,3 +51,18 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
 void LocateDialogShow(Session* s) {
     if (auto f = Opener(&DialogCalls::locateShow, s)) f(s);
 }
+
+void DialogOpenerSet(Session* s, std::string_view name, DialogOpenFn fn) {
+    auto& list = s->dialogs.openers;
+    std::erase_if(list, [&](const auto& entry) { return entry.first == name; });
+    if (fn) list.emplace_back(std::string(name), fn);
+}
+
+void DialogOpen(Session* s, std::string_view name) {
+    for (const auto& [opener, fn] : s->dialogs.openers)
+        if (opener == name) {
+            fn(s);
+            return;
+        }
+    DialogRun(s, name);
+}
