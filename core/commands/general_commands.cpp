@@ -339,8 +339,10 @@ void Window(Session* s, std::string_view operands) {
 }  // namespace
 
 void ReturnCommand(Session* s) {
-    const bool batch = SessionGetBatch(s);
-    SessionSetBatch(s, true);  // no painting while the tasks end
+    // Quiet, not batch: a batch run would save modified files without the question the user
+    // may answer Cancel to, which must stop RETURN there.
+    const bool quiet = SessionGetQuietLoad(s);
+    SessionSetQuietLoad(s, true);
     EditFrameHide(s);
     bool allEnded = true;
     while (Task* t = SessionGetCurrentTask(s)) {
@@ -349,7 +351,7 @@ void ReturnCommand(Session* s) {
             break;
         }
     }
-    SessionSetBatch(s, batch);
+    SessionSetQuietLoad(s, quiet);
     if (allEnded) {
         DisplayFramePopAll(s);
         const FrontendHooks& fe = Frontend(s);

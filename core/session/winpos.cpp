@@ -70,14 +70,17 @@ int SavedWindowWrite(Session* s, std::string_view name, const WindowPlace& place
     return OsWriteFileWhole(SavedWindowPath(s, name), text) == 0 ? 0 : -1;
 }
 
-WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, int workHeight) {
+WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, int workHeight,
+                            bool* found) {
     WindowPlace p;
     p.width = workWidth >= 800 ? 800 : workWidth >= 640 ? 640 : workWidth;
     p.height = (p.width / 10) * 6;
     p.x = workWidth > p.width ? (workWidth - p.width) / 2 : 0;
     p.y = workHeight > p.height ? (workHeight - p.height) / 2 : 0;
     std::string text, path;
-    if (!SavedWindowFind(s, name, &path) || OsFileReadAll(path, &text) != 0) {
+    const bool read = SavedWindowFind(s, name, &path) && OsFileReadAll(path, &text) == 0;
+    if (found) *found = read;
+    if (!read) {
         if (name != "current")
             ShowMsg(s, "POSANDSIZEREAD", "No VEK window saved under name:  %.*s",
                     static_cast<int>(name.size()), name.data());
@@ -131,7 +134,9 @@ void WindowCommand(Session* s, std::string_view text) {
         const std::string& value = words[i + 1];
         if (key.empty()) continue;
         if (key == "NAME") {
-            WindowPlace saved = SavedWindowRead(s, value, W, H);
+            bool found = false;
+            WindowPlace saved = SavedWindowRead(s, value, W, H, &found);
+            if (!found) return;
             int x = saved.x, y = saved.y, w = saved.width, h = saved.height;
             if (!saved.maximized) {
                 x -= m.frameWidth;
