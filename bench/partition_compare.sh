@@ -34,7 +34,13 @@ vek() {  # vek COMMAND: the Tolmar edition, headless, answering YES, on a small 
 }
 
 mkdir -p "$work/split"
+sync
 run "split -l 500000" split -l 500000 "$work/base.txt" "$work/split/x"
+rm -f "$work/split"/*
+sync
+# The editor flushes every part to disk before it names it; split leaves that to the system.
+run "split -l 500000; sync" sh -c "split -l 500000 '$work/base.txt' '$work/split/x' && sync"
+sync
 run "TolmarEdition FILEPARTITION LF 500000" vek "FILEPARTITION $work/base.txt LF 500000"
 cat "$work"/base.[0-9]*.txt | cmp -s - "$work/base.txt" && echo "  parts: ok" || echo "  parts: WRONG RESULT"
 rm -f "$work"/base.[0-9]*.txt "$work/split"/*

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/commands/general_commands.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filepartition.h"
@@ -118,16 +119,7 @@ void Cancel(Session* s) {
         return;
     }
     Task* t = s->currentTask;
-    if (kind != "task" || !t) return;
-    if (t->modified) {
-        if (VarGet(s, "ZEDIT.PROMPTONCANCEL") == "TRUE") {
-            MsgSound(s);
-            AskYesNo(s, "Do you really want to exit without saving changes?");
-            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
-        }
-        t->modified = false;
-    }
-    PrimaryCommandRun(s, "end");
+    if (kind == "task" && t) TaskCancel(s, t);
 }
 
 // Ends every task, then drops every frame and file list and shows the primary option menu; a

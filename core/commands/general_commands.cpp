@@ -16,6 +16,7 @@
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
+#include "core/session/keycmd.h"
 #include "core/session/mem.h"
 #include "core/session/msg.h"
 #include "core/session/pfkeys.h"
@@ -198,13 +199,6 @@ constexpr std::string_view kDialogNames[] = {
 };
 static_assert(std::size(kDialogNames) == 106);
 
-std::string UpperAscii(std::string_view text) {
-    std::string out(text.substr(0, kTextMax));
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::string TopKind(Session* s) {
     const DisplayFrame* top = DisplayFrameTop(s);
     return top ? top->kind : std::string();
@@ -246,16 +240,7 @@ void Cancel(Session* s) {
         return;
     }
     Task* t = SessionGetCurrentTask(s);
-    if (kind != "task" || !t) return;
-    if (t->modified) {
-        if (VarGet(s, "ZEDIT.PROMPTONCANCEL") == "TRUE") {
-            MsgSound(s);
-            AskYesNo(s, "Do you really want to exit without saving changes?");
-            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
-        }
-        t->modified = false;
-    }
-    PrimaryCommandRun(s, "end");
+    if (kind == "task" && t) TaskCancel(s, t);
 }
 
 void End(Session* s) {
@@ -281,7 +266,7 @@ void FileList(Session* s, const std::string& p1, std::string_view operands) {
 }
 
 void Key(Session* s, std::string_view operands) {
-    if (UpperAscii(operands) != "INSERT") return;
+    if (AsciiUpper(operands) != "INSERT") return;
     Task* t = SessionGetCurrentTask(s);
     if (TopKind(s) != "task" || !t || t->focusArea != 3) {
         ShowMsg(s, "", "INSERT key is not operative in this field.");
@@ -293,7 +278,7 @@ void Key(Session* s, std::string_view operands) {
 }
 
 void Open(Session* s, std::string_view operands) {
-    const std::string with = UpperAscii(VarGet(s, "ZOPEN.OPENWITH"));
+    const std::string with = AsciiUpper(VarGet(s, "ZOPEN.OPENWITH"));
     const char* verb = "EDIT";  // also for a choice of none of the three
     if (!with.empty() && with[0] == 'B') verb = "BROWSE";
     if (!with.empty() && with[0] == 'V') verb = "VIEW";
@@ -312,7 +297,7 @@ void Retrieve(Session* s, std::string_view operands) {
         DialogOpen(s, "RPCMD");
         return;
     }
-    const std::string& text = UpperAscii(operands) == "BACK" ? RetrievePrev(s) : RetrieveNext(s);
+    const std::string& text = AsciiUpper(operands) == "BACK" ? RetrievePrev(s) : RetrieveNext(s);
     if (auto f = Frontend(s).commandFieldSet) f(s, text);
 }
 
@@ -337,6 +322,18 @@ void Window(Session* s, std::string_view operands) {
 }
 
 }  // namespace
+
+void TaskCancel(Session* s, Task* t) {
+    if (t->modified) {
+        if (VarGet(s, "ZEDIT.PROMPTONCANCEL") == "TRUE") {
+            MsgSound(s);
+            AskYesNo(s, "Do you really want to exit without saving changes?");
+            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
+        }
+        t->modified = false;
+    }
+    PrimaryCommandRun(s, "end");
+}
 
 void ReturnCommand(Session* s) {
     // Quiet, not batch: a batch run would save modified files without the question the user
@@ -368,9 +365,9 @@ void ReturnCommand(Session* s) {
 void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
                             int number) {
     if (!s || number < kAliasCmd || number > kWindowSave) return;
-    const std::string v = UpperAscii(verb);
+    const std::string v = AsciiUpper(verb.substr(0, kTextMax));
     operands = operands.substr(0, kTextMax);
-    const std::string p1 = UpperAscii(operands.substr(0, operands.find(' ')));
+    const std::string p1 = AsciiUpper(operands.substr(0, operands.find(' ')));
     switch (number) {
         case kAliasCmd:
             DialogOpen(s, "ALIASCMD");
@@ -516,6 +513,6 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
 }
 
 void GeneralCommandsInstall(Session* s) {
-    std::string edition = UpperAscii(s->edition);
+    std::string edition = AsciiUpper(s->edition);
     if (edition == "LUMIRA") s->hooks.generalDispatch = GeneralCommandDispatch;
 }

@@ -8,6 +8,7 @@
 #include "core/files/fileopen.h"
 #include "core/session/ask.h"
 #include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -19,7 +20,9 @@ namespace {
 constexpr long kCountMin = 1000, kCountMax = 500000;
 constexpr long kFixedMin = 2, kFixedMax = 128000;
 constexpr long long kTitleEvery = 40000;  // output bytes between two progress titles
-constexpr size_t kBlock = 1 << 20;        // bytes read at a time
+constexpr long long kWritebackEvery = 8 << 20;
+constexpr size_t kBlock =
+    128 << 10;  // bytes read at a time: kept small enough to stay in the cache
 constexpr const char* kId = "PCMDGENxx";
 
 enum Format { FMT_CR, FMT_LF, FMT_CRLF, FMT_FIXED };
@@ -58,13 +61,6 @@ bool ParseCount(std::string_view text, long* out) {
     return true;
 }
 
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 int ParseParms(Session* s, const std::string& mode, std::string_view parameters, Parms* p) {
     std::string_view rest = parameters;
     std::string_view p1 = TakeWord(&rest, true);
@@ -84,7 +80,7 @@ int ParseParms(Session* s, const std::string& mode, std::string_view parameters,
         return -1;
     }
     p->input = FileFullPathOfTyped(s, p1);
-    const std::string format = UpperAscii(p2);
+    const std::string format = AsciiUpper(p2);
     if (format == "CR" || format == "LF" || format == "CR+LF") {
         p->format = format == "CR" ? FMT_CR : format == "LF" ? FMT_LF : FMT_CRLF;
         p->formatLine = "RecordFormat = V";
@@ -134,8 +130,10 @@ struct Copy {
     int part = 1;
     std::string outPath, tempPath;
     int out = -1;
-    long records = 0;  // records in the current output
-    long recPos = 0;   // fixed records: bytes of the current record so far
+    long long outBytes = 0;       // written to the current output
+    long long writebackFrom = 0;  // its bytes from here on are not handed to the disk yet
+    long records = 0;             // records in the current output
+    long recPos = 0;              // fixed records: bytes of the current record so far
     long long written = 0, nextTitle = 0;
     bool readError = false, writeError = false;
     bool failed = false;   // stopped with its message
@@ -153,6 +151,7 @@ bool OutputOpen(Copy* c) {
     c->outPath = OutputName(c->p.input, c->head ? std::string("Head") : PartTag(c->part));
     c->out = OsTempBeside(c->outPath, &c->tempPath);
     c->records = 0;
+    c->outBytes = c->writebackFrom = 0;
     return c->out >= 0;
 }
 
@@ -171,6 +170,14 @@ void Write(Copy* c, const char* data, size_t len) {
     if (OsWriteFull(c->out, data, len) != 0) {
         c->writeError = true;
         c->stopped = true;
+        return;
+    }
+    c->outBytes += static_cast<long long>(len);
+    // The disk starts on what is written, a few megabytes at a time, so that the flush of the
+    // part has little left to do.
+    if (c->outBytes - c->writebackFrom >= kWritebackEvery) {
+        OsStartWriteback(c->out, c->writebackFrom, c->outBytes - c->writebackFrom);
+        c->writebackFrom = c->outBytes;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "platform/os/files.h"
@@ -28,13 +29,6 @@ constexpr std::pair<std::string_view, int WindowPlace::*> kKeys[] = {
     {"Y_EXTENT=", &WindowPlace::height},
 };
 
-std::string UpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 // The saved file of a name: the exact name first, else one that differs only in case (the names
 // were case-blind where the format comes from). A name that is not one file name has none.
 bool SavedWindowFind(Session* s, std::string_view name, std::string* path) {
@@ -43,11 +37,11 @@ bool SavedWindowFind(Session* s, std::string_view name, std::string* path) {
     *path = SavedWindowPath(s, name);
     if (OsIsFile(*path)) return true;
     const std::string folder = OsDirName(*path);
-    const std::string want = UpperAscii(OsBaseName(*path));
+    const std::string want = AsciiUpper(OsBaseName(*path));
     std::vector<std::string> names;
     if (OsDirNames(folder, true, &names) != 0) return false;
     for (const std::string& n : names)
-        if (UpperAscii(n) == want) {
+        if (AsciiUpper(n) == want) {
             *path = OsPathJoin(folder, n);
             return OsIsFile(*path);
         }
@@ -104,7 +98,7 @@ WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, in
 }
 
 void WindowCommand(Session* s, std::string_view text) {
-    const std::string upper = UpperAscii(text);
+    const std::string upper = AsciiUpper(text);
     std::string words[8];
     size_t at = 0;
     for (std::string& w : words) {

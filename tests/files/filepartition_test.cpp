@@ -181,26 +181,30 @@ TEST_F(FilePartition, BadParametersAreRefused) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.txt"});
 }
 
-TEST_F(FilePartition, FixedLengthLimitsAreAccepted) {
-    ts.WriteFile("data/a.txt", "abcdef");
-    Run("FILEHEAD " + dir + "/a.txt F2 1000");
-    EXPECT_EQ(Read("a.Head.txt"), "abcdef");
-    Run("FILEHEAD " + dir + "/a.txt F128000 1000");
-    EXPECT_EQ(Read("a.Head.txt"), "abcdef");
-}
-
-TEST_F(FilePartition, AQuotedNameWithABlankWorks) {
-    ts.WriteFile("data/my file.txt", "x\ny\n");
-    Run("FILEHEAD '" + dir + "/my file.txt' LF 1000");
-    EXPECT_EQ(Read("my file.Head.txt"), "x\ny\n");
-    Run("FILEPARTITION \"" + dir + "/my file.txt\" LF 1000");
-    EXPECT_EQ(Read("my file.01.txt"), "x\ny\n");
-}
-
-TEST_F(FilePartition, ANameWithoutExtensionGetsTheTagAtTheEnd) {
-    ts.WriteFile("data/noext", "x\n");
-    Run("FILEHEAD " + dir + "/noext LF 1000");
-    EXPECT_EQ(Read("noext.Head"), "x\n");
+// Accepted forms of the parameters and the output names they give.
+TEST_F(FilePartition, AcceptedFormsAndTheirOutputNames) {
+    struct Case {
+        const char* input;  // under data/
+        const char* command;
+        const char* p1;  // as typed, %s the data folder
+        const char* rest;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"a.txt", "FILEHEAD", "%s/a.txt", "F2 1000", "a.Head.txt"},
+        {"a.txt", "FILEHEAD", "%s/a.txt", "F128000 1000", "a.Head.txt"},
+        {"my file.txt", "FILEHEAD", "'%s/my file.txt'", "LF 1000", "my file.Head.txt"},
+        {"my file.txt", "FILEPARTITION", "\"%s/my file.txt\"", "LF 1000", "my file.01.txt"},
+        {"noext", "FILEHEAD", "%s/noext", "lf   1000  ", "noext.Head"},
+    };
+    for (const Case& c : cases) {
+        ts.WriteFile(std::string("data/") + c.input, "abc\ndef\n");
+        std::string p1 = c.p1;
+        p1.replace(p1.find("%s"), 2, dir);
+        Run(std::string(c.command) + " " + p1 + " " + c.rest);
+        EXPECT_EQ(Read(c.output), "abc\ndef\n") << c.command << " " << p1;
+        OsRemoveFile(dir + "/" + c.output);
+    }
 }
 
 TEST_F(FilePartition, ARelativeNameIsInTheFolderOfTheCurrentTask) {
