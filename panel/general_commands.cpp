@@ -4,9 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "core/commands/general_commands.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filescan.h"
+#include "core/files/filepartition.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -17,6 +19,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
+#include "core/session/winpos.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -24,6 +27,7 @@
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/stand_ins.h"
+#include "panel/tolmar.h"
 
 namespace {
 
@@ -36,6 +40,8 @@ enum : int {
     kEnd = 154,
     kExit = 156,
     kFileScan = 159,
+    kFileHead = 157,
+    kFilePartition = 160,
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
@@ -47,6 +53,8 @@ enum : int {
     kSwapBack = 195,
     kTop = 199,
     kUp = 200,
+    kWindow = 204,
+    kWindowSave = 205,
 };
 
 constexpr size_t kWordMax = 1024;
@@ -113,16 +121,7 @@ void Cancel(Session* s) {
         return;
     }
     Task* t = s->currentTask;
-    if (kind != "task" || !t) return;
-    if (t->modified) {
-        if (VarGet(s, "ZEDIT.PROMPTONCANCEL") == "TRUE") {
-            MsgSound(s);
-            AskYesNo(s, "Do you really want to exit without saving changes?");
-            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
-        }
-        t->modified = false;
-    }
-    PrimaryCommandRun(s, "end");
+    if (kind == "task" && t) TaskCancel(s, t);
 }
 
 // Ends every task, then drops every frame and file list and shows the primary option menu; a
@@ -229,6 +228,18 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kKey:
             if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
+            return;
+        case kFileHead:
+            FileHeadCommand(s, operands);
+            return;
+        case kFilePartition:
+            FilePartitionCommand(s, operands);
+            return;
+        case kWindow:
+            WindowCommand(s, operands);
+            return;
+        case kWindowSave:
+            WindowSaveCommand(s, operands, TolmarWindowPlace(s));
             return;
         case kUp:
             NoMeaning(s, "GPCMD10", "UP");

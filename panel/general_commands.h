@@ -1,7 +1,8 @@
 // The Tolmar edition's general commands: those that start-up, closing and the fixed rows need
 // (END, EXIT, PRINT, DIALOG, MENU), those that leave or switch what is shown (CANCEL, RETURN,
-// SWAP and SWAPBACK, RETRIEVE, KEY INSERT) and the scrolling verbs on a menu (which have no
-// meaning there). Every other general command says it is not available yet.
+// SWAP and SWAPBACK, RETRIEVE, KEY INSERT), FILEHEAD and FILEPARTITION, WINDOW and WINDOWSAVE
+// (the terminal keeps its place; the name is saved), and the scrolling verbs on a menu (which
+// have no meaning there). Every other general command says it is not available yet.
 #pragma once
 
 #include <string_view>

@@ -122,7 +122,9 @@ void StartupMacroRun(Session* s) {
 
 const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
 
-WindowPlace PlaceNow(Session* s) {
+}  // namespace
+
+WindowPlace TolmarWindowPlace(Session* s) {
     WindowPlace place;
     if (Panel* p = SessionGetPanel(s)) {
         place.width = p->columns;
@@ -130,8 +132,6 @@ WindowPlace PlaceNow(Session* s) {
     }
     return place;
 }
-
-}  // namespace
 
 int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
     EditCommandsInstall(s);
@@ -173,7 +173,7 @@ void TolmarShutdown(Session* s) {
     PcmdHistorySave(s);
     FileHistorySave(s);
     ProfileWrite(s);
-    SavedWindowWrite(s, "current", PlaceNow(s));
+    SavedWindowWrite(s, "current", TolmarWindowPlace(s));
 }
 
 void TolmarTerminalLost(Session* s) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/session/winpos.h"
+
 struct Session;
 struct StartupEnv;
 
@@ -24,3 +26,5 @@ void TolmarCloseRequest(Session* s);
 // The terminal is gone with the program: no question can be answered, so no END runs; each
 // modified task's lines are kept in a copy in the user's temporary folder and the program ends.
 void TolmarTerminalLost(Session* s);
+// The window's place as the Tolmar edition keeps it: the panel's columns and rows.
+WindowPlace TolmarWindowPlace(Session* s);

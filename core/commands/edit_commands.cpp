@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/commands/general_commands.h"
 #include "core/edit/charedit.h"
 #include "core/edit/color_def.h"
 #include "core/edit/color_table.h"
@@ -208,4 +209,5 @@ void EditCommandsInstall(Session* s) {
     ClrDefInstall(s);
     FileProfileDialogInstall(s);
     FilesInstall(s);
+    GeneralCommandsInstall(s);
 }

@@ -6,6 +6,7 @@
 #include "core/edit/tasklife.h"
 #include "core/profiles/path.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -26,6 +27,23 @@ bool NewInstanceWanted(Session* s) {
 }
 
 }  // namespace
+
+std::string FileFolderOfTopFrame(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    std::string folder;
+    if (top && top->kind == "task" && SessionGetCurrentTask(s)) {
+        folder = VarGet(s, "ZDSNPATH");
+    } else if (top && top->kind == "filelist" && FlistCurrent(s)) {
+        FlistReturnInfo info;
+        if (auto f = Frontend(s).flistReturnInfo; f && f(s, FlistCurrent(s), &info))
+            folder = info.firstPath;
+    }
+    return folder.empty() ? CurrentFolder() : folder;
+}
+
+std::string FileFullPathOfTyped(Session* s, std::string_view name) {
+    return PathMakeFull(s, FileFolderOfTopFrame(s), name);
+}
 
 void FileOpenSetNewInstance(Session* s, FileOpenNewInstanceFn fn) {
     s->edit.newInstance = fn;

@@ -14,6 +14,13 @@ constexpr size_t kOpenPathMax = 255;
 // 0 when opened, -1 after a message (a path too long, or the task's own reason).
 int FileOpenInEditor(Session* s, std::string_view name, char mode);
 
+// The folder a name typed in a command is relative to: the current file list's (first) folder
+// when a file list is the top frame, the current task's file's folder when a task is, else the
+// program's current folder.
+std::string FileFolderOfTopFrame(Session* s);
+// The full path of a name so typed (one pair of surrounding quotes dropped).
+std::string FileFullPathOfTyped(Session* s, std::string_view name);
+
 // Opening in a new program instance (ZEDIT.NEWEDITS), which a front end puts into the session.
 // Returns 0 when started, -1 after its message, 1 when there is no such way and the file opens
 // here (the default).

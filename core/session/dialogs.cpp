@@ -59,3 +59,18 @@ void FileBrowseTitled(Session* s, std::string* out, std::string_view title,
     else
         FileBrowse(s, out, startFolder, proposed);
 }
+
+void DialogOpenerSet(Session* s, std::string_view name, DialogOpenFn fn) {
+    auto& list = s->dialogs.openers;
+    std::erase_if(list, [&](const auto& entry) { return entry.first == name; });
+    if (fn) list.emplace_back(std::string(name), fn);
+}
+
+void DialogOpen(Session* s, std::string_view name) {
+    for (const auto& [opener, fn] : s->dialogs.openers)
+        if (opener == name) {
+            fn(s);
+            return;
+        }
+    DialogRun(s, name);
+}

@@ -9,6 +9,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct Session;
 
@@ -38,14 +40,25 @@ struct DialogCalls {
 // is shown).
 DialogCalls DialogStandIns();
 
+// The opener of one named dialog (DIALOG <NAME> and the commands that show that dialog): fills
+// its variables, runs it and acts on the button that closed it.
+using DialogOpenFn = void (*)(Session* s);
+
 // The session's dialog call points (one member of Session).
 struct DialogState {
     DialogCalls calls;                        // the front end's openers
     DialogCalls standIns = DialogStandIns();  // what an opener the front end leaves null does
+    std::vector<std::pair<std::string, DialogOpenFn>> openers;  // by upper-case dialog name
 };
 
 // Installs a front end's openers; a null entry (or a null table) keeps the stand-in.
 void DialogCallsSet(Session* s, const DialogCalls* calls);
+
+// Installs the opener of the dialog of that name (upper case); null puts the stand-in back.
+void DialogOpenerSet(Session* s, std::string_view name, DialogOpenFn fn);
+// Runs the opener of the dialog of that name (upper case); without one, the dialog is run by
+// name (DialogRun), which before a front end is the "DIALOG <NAME>" box.
+void DialogOpen(Session* s, std::string_view name);
 
 // The call points. None reports anything of its own beyond what the dialog shows.
 int DialogRun(Session* s, std::string_view name);

@@ -59,6 +59,9 @@ struct FrontendHooks {
     void (*fieldbarRepaint)(Task* task) = nullptr;
     void (*taskFocus)(Task* task, int area) = nullptr;
     void (*statusUpdate)(Session* s) = nullptr;
+    // RETRIEVE: puts the text into the command field of the top frame (the current task's or
+    // file list's) in place of its contents and gives that field the keyboard focus.
+    void (*commandFieldSet)(Session* s, std::string_view text) = nullptr;
     // The edition's own push and pop of display frames (the Tolmar edition upper-cases names and
     // re-shows the frame below by running its command); null keeps the shared ones.
     void (*framePush)(Session* s, std::string_view kind, std::string_view name) = nullptr;

@@ -13,9 +13,11 @@
 #include "core/session/dialogs.h"
 #include "core/session/dlist.h"
 #include "core/session/editstate.h"
+#include "core/session/flistcalls.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/views.h"
+#include "core/session/winpos.h"
 
 struct VarStore;
 struct Task;
@@ -48,6 +50,7 @@ struct Session {
     SList aliasCmds;             // AliasEntry: command aliases, applied by the runner
     SList aliasProfs;            // AliasEntry: profile aliases, applied when a profile is chosen
     CallPoints hooks = CallPointDefaults();  // dispatchers, macro runner, line-command entry
+    FileListCalls flistCalls = FileListCallsDefaults();  // what general commands ask of file lists
 
     // Session record: histories, names and measures (filled by SessionInit and the front end).
     std::string installRoot = "/";  // the default path of file lists
@@ -68,7 +71,8 @@ struct Session {
     EditSessionState edit;
 
     // Front end.
-    int mainWindow = 0;  // UiWindow of the main window
+    int mainWindow = 0;     // UiWindow of the main window
+    WindowPlace mainPlace;  // its client area and maximized flag, as the front end reports them
 
     // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
     // (panel/profile.h; made on first use).

@@ -25,6 +25,20 @@ int MenuJumpNone(Session* s, std::string_view name) {
 
 void LineCommandsProcessNone(Session*) {}
 
+void FileListOpenNone(Session* s, std::string_view, std::string_view) {
+    ShowMsg(s, "GPCMD5", "The %s command is not available yet.", "FILELIST");
+}
+
+void FileListNewNone(Session* s, std::string_view) {
+    ShowMsg(s, "GPCMD5", "The %s command is not available yet.", "FILELIST");
+}
+
+void FileListOperandsNone(Session*, std::string_view) {}
+
+void FileListEndNone(Session* s) {
+    ShowMsg(s, "GPCMD5", "The %s command is not available yet.", "END of a file list");
+}
+
 int DialogRunBox(Session*, std::string_view name) {
     std::string text = "DIALOG ";
     for (char c : name) text += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

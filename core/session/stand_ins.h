@@ -17,6 +17,14 @@ void LineCommandEnterNone(Session* s, std::string_view text);
 int MenuJumpNone(Session* s, std::string_view name);
 void LineCommandsProcessNone(Session* s);
 
+// File lists (flistcalls.h): a listing or FILELIST NEW says GPCMD5 "The FILELIST command is not
+// available yet."; OPEN, SHOW and RESIZE have no file list to act on; END of a file list says
+// GPCMD5.
+void FileListOpenNone(Session* s, std::string_view folder, std::string_view mask);
+void FileListNewNone(Session* s, std::string_view operands);
+void FileListOperandsNone(Session* s, std::string_view operands);
+void FileListEndNone(Session* s);
+
 // Dialogs. DialogRunBox asks "DIALOG <NAME>" in an OK/Cancel box titled "VEK Dialog" (default
 // Cancel), so that the headless backend answers it from its scripted answers: OK is DLG_OK,
 // anything else DLG_CANCEL. The openers run their dialog with DialogRun: HELPEDIT; the file

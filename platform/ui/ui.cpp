@@ -315,6 +315,18 @@ void UiGridSize(int* rows, int* cols) {
     if (b && b->gridSize) b->gridSize(rows, cols);
 }
 
+UiWindowMetrics UiWindowMetricsGet() {
+    UiWindowMetrics m;
+    const UiBackend* b = State().backend;
+    if (b && b->windowMetrics) b->windowMetrics(&m);
+    return m;
+}
+
+void UiPlaceWindow(int x, int y, int width, int height, bool showNormal) {
+    const UiBackend* b = State().backend;
+    if (b && b->placeWindow) b->placeWindow(x, y, width, height, showNormal);
+}
+
 void UiSetPalette(const uint32_t rgb[16]) {
     const UiBackend* b = State().backend;
     if (b && b->setPalette) b->setPalette(rgb);

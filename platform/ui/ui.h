@@ -106,6 +106,15 @@ enum UiBeepKind {
     UI_BEEP_QUESTION
 };
 
+// The desktop as a windowed backend sees it: the work area (the screen less the task bar) and the
+// frame measures that turn a main window's client rectangle into its window rectangle (sizing
+// frame, caption, menu bar). Pixels. What a backend does not say keeps these values.
+struct UiWindowMetrics {
+    int workWidth = 1024, workHeight = 738;
+    int frameWidth = 4, frameHeight = 4;
+    int captionHeight = 18, menuHeight = 19;
+};
+
 // What a backend provides. Every function may be null except waitInput.
 struct UiBackend {
     const char* name;
@@ -123,6 +132,11 @@ struct UiBackend {
     void (*pollInput)();
     // True once the user's terminal is gone (hung up): no key will come and no box is seen.
     bool (*lost)();
+    // The main window's placement (WINDOW): the metrics, and a move to a window rectangle,
+    // first shown normally (not maximized) when showNormal. Null where a program cannot place
+    // its window (a terminal): the move is ignored.
+    void (*windowMetrics)(UiWindowMetrics* out);
+    void (*placeWindow)(int x, int y, int width, int height, bool showNormal);
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -170,6 +184,10 @@ std::string UiGetTitle();
 void UiStatusText(std::string_view text);
 void UiSetFocus(UiWindow window);
 UiWindow UiGetFocus();
+
+// The main window's placement through the backend (see UiBackend).
+UiWindowMetrics UiWindowMetricsGet();
+void UiPlaceWindow(int x, int y, int width, int height, bool showNormal);
 
 // The panel.
 void UiPresent(const UiGrid& grid);
