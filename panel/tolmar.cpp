@@ -19,6 +19,8 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_list.h"
+#include "panel/dialog_names.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -119,7 +121,16 @@ void StartupMacroRun(Session* s) {
                       path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
-const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
+DialogCalls MakeDialogCalls() {
+    DialogCalls c;
+    c.run = PanelDialogOpen;
+    c.show = PanelDialogShow;
+    c.close = PanelDisplayFramePop;
+    c.drop = DisplayFrameDrop;
+    return c;
+}
+
+const DialogCalls kDialogCalls = MakeDialogCalls();
 
 WindowPlace PlaceNow(Session* s) {
     WindowPlace place;
@@ -141,6 +152,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+    s->hooks.dialogDispatch = PanelDialogCommandDispatch;
     DialogCallsSet(s, &kDialogCalls);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.

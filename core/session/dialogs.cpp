@@ -1,5 +1,7 @@
 #include "core/session/dialogs.h"
 
+#include "core/session/command.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/stand_ins.h"
 
@@ -20,6 +22,9 @@ DialogCalls DialogStandIns() {
     c.helpEditShow = HelpEditShowBox;
     c.fileBrowse = FileBrowseBox;
     c.locateShow = LocateShowUnavailable;
+    c.show = DialogShowBox;
+    c.close = DisplayFramePop;
+    c.drop = DisplayFrameDrop;
     return c;
 }
 
@@ -50,4 +55,24 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
 
 void LocateDialogShow(Session* s) {
     if (auto f = Opener(&DialogCalls::locateShow, s)) f(s);
+}
+
+int DialogShow(Session* s, std::string_view definition) {
+    auto f = Opener(&DialogCalls::show, s);
+    return f ? f(s, definition) : -1;
+}
+
+void DialogClose(Session* s) {
+    if (auto f = Opener(&DialogCalls::close, s)) f(s);
+}
+
+void DialogDrop(Session* s) {
+    if (auto f = Opener(&DialogCalls::drop, s)) f(s);
+}
+
+void DialogShowAgain(Session* s, std::string_view name) {
+    DialogDrop(s);
+    std::string command = "DIALOG ";
+    command.append(name);
+    PrimaryCommandRun(s, command);
 }

@@ -28,6 +28,12 @@ struct DialogCalls {
                        std::string_view proposed) = nullptr;
     // LOCATE without operands: the LOCATE dialog (it locates through LocateApply).
     void (*locateShow)(Session* s) = nullptr;
+    // The screen of the shared dialog controllers (core/dialogs): shows the definition <name>
+    // (0 shown, -1 not), closes the dialog shown (its frame popped, the frame below shown again),
+    // drops its frame (nothing shown again).
+    int (*show)(Session* s, std::string_view definition) = nullptr;
+    void (*close)(Session* s) = nullptr;
+    void (*drop)(Session* s) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -50,3 +56,9 @@ void FileProfileEditBegin(Session* s, std::string_view profileName);
 void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
                 std::string_view proposed);
 void LocateDialogShow(Session* s);
+// The shared controllers' screen (the stand-ins: DialogRun's box, DisplayFramePop,
+// DisplayFrameDrop); DialogShowAgain drops the dialog's frame and runs "DIALOG <name>".
+int DialogShow(Session* s, std::string_view definition);
+void DialogClose(Session* s);
+void DialogDrop(Session* s);
+void DialogShowAgain(Session* s, std::string_view name);
