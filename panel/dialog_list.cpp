@@ -105,7 +105,8 @@ int Amount(Session* s, Panel* p, const PanelDialogObject* list, std::string_view
     }
     if (c == 'C') {
         // The cursor's row counted within the body, as the list's ROW is.
-        int r = p->cursorRow - p->firstBodyRow + 1;
+        int at = PanelStateGet(s)->enterCursorRow;
+        int r = (at ? at : p->cursorRow) - p->firstBodyRow + 1;
         if (r < list->row || r > p->bodyRows) return page;
         if (up) return page - (r - list->row);
         return r > list->row ? r - list->row : page;

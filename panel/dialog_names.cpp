@@ -12,6 +12,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/frames.h"
 #include "panel/panelstate.h"
@@ -243,6 +244,16 @@ int PanelDialogOpen(Session* s, std::string_view name) {
 
 int PanelDialogShow(Session* s, std::string_view definition) {
     return PanelDialogRun(s, definition);
+}
+
+void PanelDialogsInstall(Session* s) {
+    s->hooks.dialogDispatch = PanelDialogCommandDispatch;
+    DialogCalls calls;
+    calls.run = PanelDialogOpen;
+    calls.show = PanelDialogShow;
+    calls.close = PanelDisplayFramePop;
+    calls.drop = DisplayFrameDrop;
+    DialogCallsSet(s, &calls);
 }
 
 void PanelDlgTestShow(Session* s) {

@@ -18,6 +18,10 @@ int PanelDialogOpen(Session* s, std::string_view name);
 // The panel's screen for the shared controllers: the definition shown with PanelDialogRun.
 int PanelDialogShow(Session* s, std::string_view definition);
 
+// The edition's dialogs in the session: the dialog table's dispatcher, the dialog-run call point
+// and the shared controllers' screen (PanelDialogRun, PanelDisplayFramePop, DisplayFrameDrop).
+void PanelDialogsInstall(Session* s);
+
 // DLGTEST: shows "dlgtest"; its ENTER shows the dialog named by DlgTest.Name, or closes when
 // that is empty.
 void PanelDlgTestShow(Session* s);

@@ -265,6 +265,8 @@ int DialogPlaceObject(Session* s, PanelDialogObject* obj) {
             if (int rc = AddField(p, InField(o), VarGet(s, o.var), POBJ_INPUT, row, o.col, o.width,
                                   content, inFg, inBg))
                 return rc;
+            if (o.password)
+                if (PanelObject* field = PanelFindObject(p, InField(o))) field->masked = true;
             if (o.type == PDO_INPUT_NUMBER && o.annotate) {
                 std::string note =
                     "(" + std::to_string(o.rangeMin) + " to " + std::to_string(o.rangeMax) + ")";
@@ -380,6 +382,8 @@ void PanelDialogValuesStore(Session* s) {
     else
         PanelSetCommandField(p, "");
     if (command == "ENTER") command.clear();
+    // UP CURSOR and DOWN CURSOR scroll by the row the cursor was on when ENTER came.
+    PanelStateGet(s)->enterCursorRow = p->cursorRow;
     PanelCursorToCommandField(p);
     if (command.empty()) {
         StoreAndComplete(s, p, def);
@@ -395,12 +399,14 @@ void PanelDialogValuesStore(Session* s) {
         }
         std::string run = o.command;
         PrimaryCommandRun(s, run);
+        PanelStateGet(s)->enterCursorRow = 0;
         return;
     }
     if (command.size() > 1 && command[1] == '.')
         PrimaryCommandRun(s, "=" + command);
     else
         PrimaryCommandRun(s, command);
+    PanelStateGet(s)->enterCursorRow = 0;
 }
 
 void DialogCloseComplete(Session* s) {

@@ -93,6 +93,7 @@ struct PanelState {
     // The dialog shown (panel/dialog_run.h), and the entries whose ZLISTLCMD its LIST has set.
     std::shared_ptr<PanelDialogDef> dialog;
     std::vector<int> listLcmdSet;
+    int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
 
     PanelState();
     ~PanelState();

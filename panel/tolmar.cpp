@@ -10,7 +10,6 @@
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
 #include "core/session/command.h"
-#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
@@ -19,7 +18,6 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
-#include "panel/dialog_list.h"
 #include "panel/dialog_names.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
@@ -121,17 +119,6 @@ void StartupMacroRun(Session* s) {
                       path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
-DialogCalls MakeDialogCalls() {
-    DialogCalls c;
-    c.run = PanelDialogOpen;
-    c.show = PanelDialogShow;
-    c.close = PanelDisplayFramePop;
-    c.drop = DisplayFrameDrop;
-    return c;
-}
-
-const DialogCalls kDialogCalls = MakeDialogCalls();
-
 WindowPlace PlaceNow(Session* s) {
     WindowPlace place;
     if (Panel* p = SessionGetPanel(s)) {
@@ -152,8 +139,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-    s->hooks.dialogDispatch = PanelDialogCommandDispatch;
-    DialogCallsSet(s, &kDialogCalls);
+    PanelDialogsInstall(s);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

@@ -7,6 +7,7 @@
 
 #include "core/session/var.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_names.h"
 #include "panel/dialog_run.h"
 #include "tests/support/tolmar_fixture.h"
 
@@ -14,7 +15,7 @@ class DialogScreen : public TolmarScreen {
    protected:
     void SetUp() override {
         TolmarScreen::SetUp();
-        s->hooks.dialogDispatch = PanelDialogCommandDispatch;
+        PanelDialogsInstall(s);
         VarSet(s, "ZPATH.DIALOGS", ts.root() + "/dlg");
         ts.WriteFile("dlg/.keep", "");
     }
