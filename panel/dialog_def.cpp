@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/profiles/pathsearch.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/var.h"
 
@@ -57,12 +58,6 @@ constexpr Keyword kObjectKeywords[] = {
 constexpr std::string_view kTypeNames[] = {"BUTTON",       "INPUT_BOOL", "INPUT_CHOICE",
                                            "INPUT_NUMBER", "INPUT_TEXT", "LIST",
                                            "OUTPUT",       "SEPARATOR",  "STATIC"};
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -156,7 +151,7 @@ bool Parser::Line(std::string_view line) {
                 }
                 pos += 6;
                 def_ = std::make_unique<PanelDialogDef>();
-                def_->name = Upper(shownName_);
+                def_->name = AsciiUpper(shownName_);
                 state_ = IN_DIALOG;
                 break;
             }
@@ -211,7 +206,7 @@ bool Parser::Property(std::string_view line, size_t* pos, const Keyword* table, 
     size_t p = *pos;
     size_t start = p;
     while (p < line.size() && line[p] != ' ' && line[p] != '=') ++p;
-    std::string word = Upper(line.substr(start, p - start));
+    std::string word = AsciiUpper(line.substr(start, p - start));
     *code = 0;
     for (size_t i = 0; i < count; ++i)
         if (table[i].word == word) *code = table[i].code;
@@ -265,7 +260,7 @@ bool Parser::DialogProperty(int code, const std::string& value) {
 }
 
 bool Parser::YesNo(const std::string& value, bool* flag, const char* id, const char* keyword) {
-    std::string v = Upper(value);
+    std::string v = AsciiUpper(value);
     if (v != "YES" && v != "NO") {
         ShowMsg(s_, id, "Dialog %s: invalid value, %s=%s", shownName_.c_str(), keyword,
                 value.c_str());
@@ -431,7 +426,7 @@ bool Parser::ObjectProperty(int code, const std::string& value) {
             obj_.text = value;
             return true;
         case OK_TYPE: {
-            std::string upper = Upper(value);
+            std::string upper = AsciiUpper(value);
             auto it = std::find(std::begin(kTypeNames), std::end(kTypeNames), upper);
             if (it == std::end(kTypeNames)) {
                 Msg("DLG40", "Dialog %s: invalid value, TYPE=%s", value);
@@ -638,7 +633,7 @@ int DialogVarName(Session* s, std::string_view dialogName, std::string* target,
     if (!rest.empty() && (rest[0] == 'Z' || rest[0] == 'z'))
         name.assign(rest);
     else
-        name = Upper(dialogName) + "." + std::string(rest);
+        name = AsciiUpper(dialogName) + "." + std::string(rest);
     if (name.size() > kDialogVarNameMax) {
         ShowMsg(s, "DLG370", "Dialog %.*s: varname '%s' too long",
                 static_cast<int>(dialogName.size()), dialogName.data(), name.c_str());

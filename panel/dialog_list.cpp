@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr std::string_view kLcmdField = "LISTLCMD.";
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string Trimmed(std::string_view text) {
     size_t a = text.find_first_not_of(' ');
@@ -161,7 +156,7 @@ void ListSortEntries(Session* s, PanelDialogObject* list) {
     std::vector<std::string> keys(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         texts[static_cast<size_t>(i)] = VarGet(s, EntryVar(list, i + 1));
-        keys[static_cast<size_t>(i)] = Upper(texts[static_cast<size_t>(i)]);
+        keys[static_cast<size_t>(i)] = AsciiUpper(texts[static_cast<size_t>(i)]);
     }
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);

@@ -9,6 +9,7 @@
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -191,16 +192,10 @@ const DialogEntry* Find(std::string_view upper) {
     return it != std::end(kDialogs) && it->name == upper ? it : nullptr;
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 int DialogStart(Session* s, std::string_view name) {
-    std::string upper = Upper(name);
+    std::string upper = AsciiUpper(name);
     const DialogEntry* e = Find(upper);
     if (!e || (!e->start && e->shows.empty())) {
         ShowMsg(s, "DIALOG5", "DialogStart: dialog '%.*s' unknown", static_cast<int>(name.size()),
@@ -217,7 +212,7 @@ int DialogStart(Session* s, std::string_view name) {
 }
 
 int DialogComplete(Session* s, std::string_view name) {
-    std::string upper = Upper(name);
+    std::string upper = AsciiUpper(name);
     const DialogEntry* e = Find(upper);
     if (!e || !e->complete) {
         ShowMsg(s, "DIALOG10", "DialogComplete: dialog '%.*s' unknown",
@@ -236,7 +231,7 @@ void DialogCommand(Session* s, std::string_view name) {
 }
 
 int PanelDialogOpen(Session* s, std::string_view name) {
-    std::string upper = Upper(name);
+    std::string upper = AsciiUpper(name);
     PanelStateGet(s)->calls.dialogStart(s, upper);
     const DisplayFrame* top = DisplayFrameTop(s);
     return top && top->kind == "dialog" && top->name == upper ? DLG_OK : DLG_ERROR;

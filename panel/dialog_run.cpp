@@ -8,6 +8,7 @@
 
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/title.h"
@@ -27,12 +28,6 @@
 namespace {
 
 constexpr int kHscrollWidth = 255;
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 int IntOf(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(DialogNumber(text), -(1 << 30), 1 << 30));
@@ -154,9 +149,9 @@ bool StoreField(Session* s, Panel* p, const PanelDialogObject& o) {
     std::string fault;
     char text[512];
     if (o.type == PDO_INPUT_CHOICE) {
-        std::string upper = Upper(value);
+        std::string upper = AsciiUpper(value);
         bool found = false;
-        for (const std::string& item : ChoiceItems(o.choices)) found |= Upper(item) == upper;
+        for (const std::string& item : ChoiceItems(o.choices)) found |= AsciiUpper(item) == upper;
         if (!found && o.var != "ZCOPY.TO") {
             std::snprintf(text, sizeof text, "'%s' is not a valid choice.", upper.c_str());
             fault = text;
@@ -311,7 +306,7 @@ int DialogPlaceObject(Session* s, PanelDialogObject* obj) {
 }
 
 int PanelDialogRun(Session* s, std::string_view name) {
-    std::string upper = Upper(name);
+    std::string upper = AsciiUpper(name);
     PanelState* st = PanelStateGet(s);
     st->dialog.reset();
     std::shared_ptr<PanelDialogDef> def = PanelDialogDefParse(s, upper);
@@ -389,11 +384,12 @@ void PanelDialogValuesStore(Session* s) {
         StoreAndComplete(s, p, def);
         return;
     }
-    std::string upper = Upper(command);
+    std::string upper = AsciiUpper(command);
     for (const PanelDialogObject& o : def->objects) {
-        if (o.type != PDO_BUTTON || o.text.empty() || o.text[0] == ' ' || Upper(o.text) != upper)
+        if (o.type != PDO_BUTTON || o.text.empty() || o.text[0] == ' ' ||
+            AsciiUpper(o.text) != upper)
             continue;
-        if (Upper(o.command) == "ENTER") {
+        if (AsciiUpper(o.command) == "ENTER") {
             StoreAndComplete(s, p, def);
             return;
         }
