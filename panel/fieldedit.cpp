@@ -17,6 +17,7 @@
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/dialog_list.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
 #include "panel/panel.h"
@@ -232,6 +233,7 @@ void PanelKeyUp(Panel* p, int mods) {
         PanelSetCursor(p, p->rows, p->cursorCol);
         return;
     }
+    if (TopKind(p->session) == "dialog" && ListKeyUp(p->session)) return;
     if (Task* t = PanelShownTask(p)) {
         if (p->cursorRow > p->lastBodyRow) {
             EditViewCursorToLastRow(t, p->cursorCol);
@@ -252,6 +254,7 @@ void PanelKeyDown(Panel* p, int mods) {
         PanelSetCursor(p, p->commandRow, p->cursorCol);
         return;
     }
+    if (TopKind(p->session) == "dialog" && ListKeyDown(p->session)) return;
     if (Task* t = PanelShownTask(p)) {
         if (p->cursorRow == p->commandRow) {
             PanelCursorToTaskRow(t, p->cursorCol);

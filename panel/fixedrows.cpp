@@ -245,7 +245,7 @@ std::string PanelRowText(Panel* p, int row) {
             int col = obj->column + i;
             size_t at = static_cast<size_t>(obj->hOffset + i);
             if (col > p->columns) break;
-            text[static_cast<size_t>(col - 1)] = at < obj->value.size() ? obj->value[at] : ' ';
+            text[static_cast<size_t>(col - 1)] = PanelObjectShownChar(obj.get(), at);
         }
     }
     size_t end = text.find_last_not_of(' ');

@@ -192,8 +192,7 @@ void PanelRowCompose(Panel* p, unsigned char* text, unsigned char* kinds, unsign
         int shown = reaches ? std::max(0, width - 1 - first) : obj->displayWidth;
         for (int i = 0; i < shown; ++i) {
             size_t at = static_cast<size_t>(obj->hOffset + i);
-            text[first + i] =
-                static_cast<unsigned char>(at < obj->value.size() ? obj->value[at] : ' ');
+            text[first + i] = static_cast<unsigned char>(PanelObjectShownChar(obj.get(), at));
             fg[first + i] = obj->fg;
             bg[first + i] = obj->bg;
             switch (obj->type) {

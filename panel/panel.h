@@ -41,7 +41,14 @@ struct PanelObject {
     int hOffset = 0;         // index of the first value character shown
     uint8_t fg = 0, bg = 0;  // palette indexes
     std::string name;        // at most 31 characters; several objects may share one
+    bool masked = false;     // a password: every character but a blank shows and prints as '*'
 };
+
+// The character an object shows at value index at: a blank past the value, '*' when masked.
+inline char PanelObjectShownChar(const PanelObject* obj, size_t at) {
+    char c = at < obj->value.size() ? obj->value[at] : ' ';
+    return obj->masked && c != ' ' ? '*' : c;
+}
 
 struct Panel {
     // The objects of rows 1..200 (index 0 unused), in the order added: the order of painting and

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "panel/colorscheme.h"
+#include "panel/dialog_names.h"
+#include "panel/dialog_run.h"
 #include "panel/stand_ins.h"
 
 struct Session;
 struct Panel;
 struct MenuBarMenu;
 struct Task;
+struct PanelDialogDef;
 
 // The panel's calls into work that later screens build: the file list, the dialog runtime, the
 // menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
@@ -26,7 +29,7 @@ struct PanelCalls {
     // END of the current file list.
     void (*flistEnd)(Session* s) = StandInFlistEnd;
     // "DIALOG <name>" (the name upper-cased) and "MENU <name>".
-    void (*dialogStart)(Session* s, std::string_view name) = StandInDialogStart;
+    void (*dialogStart)(Session* s, std::string_view name) = DialogCommand;
     void (*menuRead)(Session* s, std::string_view name) = StandInMenuRead;
     // The last-edit checkpoint: the file, its line and mode recorded when the program last ended
     // a task (true), or nothing (false); and the record made before END of a task while the
@@ -44,7 +47,7 @@ struct PanelCalls {
     void (*selectWord)(Task* task) = StandInSelectWord;
     // Enter on a menu (or with no frame yet), a dialog and a file list.
     void (*menuEnter)(Session* s) = StandInFieldRun;
-    void (*dialogEnter)(Session* s) = StandInFieldRun;
+    void (*dialogEnter)(Session* s) = PanelDialogValuesStore;
     void (*flistEnter)(Session* s) = StandInFieldRun;
     // True when a file-list line command is typed (Enter in the PC style).
     bool (*flistLineCmdTyped)(Session* s) = StandInFlistLineCmdTyped;
@@ -87,6 +90,10 @@ struct PanelState {
     std::vector<FrameReshow> reshowing;  // innermost last
     PanelMouse mouse;
     std::string scrollRepeat;  // the held scroll-bar arrow's command
+    // The dialog shown (panel/dialog_run.h), and the entries whose ZLISTLCMD its LIST has set.
+    std::shared_ptr<PanelDialogDef> dialog;
+    std::vector<int> listLcmdSet;
+    int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
 
     PanelState();
     ~PanelState();

@@ -1,9 +1,6 @@
 #include "panel/stand_ins.h"
 
-#include <cctype>
-
 #include "core/session/command.h"
-#include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "panel/fixedrows.h"
@@ -23,16 +20,7 @@ void StandInPrint(Session* s) {
     StandInGeneralCommand(s, "PRINT");
 }
 
-void StandInDialogStart(Session*, std::string_view) {}
-
 void StandInMenuRead(Session*, std::string_view) {}
-
-int StandInDialogRun(Session* s, std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    PanelStateGet(s)->calls.dialogStart(s, upper);
-    return DLG_CANCEL;
-}
 
 bool StandInCheckpointRead(Session*, std::string*, long*, char*) {
     return false;

@@ -16,12 +16,8 @@ void StandInFlistEnd(Session* s);
 // PRINT of the screen: printing is not built, so it says so (GPCMD5 for PRINT) and writes nothing;
 // the screen's text for it is PanelPrintScreen's.
 void StandInPrint(Session* s);
-// DIALOG <name> and MENU <name>: nothing is shown.
-void StandInDialogStart(Session* s, std::string_view name);
+// MENU <name>: nothing is shown.
 void StandInMenuRead(Session* s, std::string_view name);
-// A dialog that the core opens goes where DIALOG <name> goes (the name upper-cased); nothing
-// shows, and it counts as cancelled (DLG_CANCEL).
-int StandInDialogRun(Session* s, std::string_view name);
 // The last-edit checkpoint: nothing recorded (false), and nothing written.
 bool StandInCheckpointRead(Session* s, std::string* path, long* line, char* mode);
 void StandInCheckpointWrite(Session* s, Task* task);

@@ -11,7 +11,6 @@
 #include "core/session/alias.h"
 #include "core/session/cmdline.h"
 #include "core/session/command.h"
-#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
@@ -20,6 +19,7 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_names.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -120,8 +120,6 @@ void StartupMacroRun(Session* s) {
                       path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
 }
 
-const DialogCalls kDialogCalls{StandInDialogRun, nullptr, nullptr, nullptr};
-
 }  // namespace
 
 WindowPlace TolmarWindowPlace(Session* s) {
@@ -142,7 +140,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
-    DialogCallsSet(s, &kDialogCalls);
+    PanelDialogsInstall(s);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

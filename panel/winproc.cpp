@@ -19,6 +19,7 @@
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/dialog_list.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -291,6 +292,15 @@ void DoubleClick(Session* s, Panel* p, int x, int y) {
     if (PanelScrollBarClick(p, x, y)) return;
     int col = PanelColumnFromX(p, x), row = PanelRowFromY(p, y);
     PanelSetCursor(p, row, col);
+    if (TopKind(s) == "dialog") {
+        // A LIST entry: S typed into its line-command field, then Enter.
+        if (ListCellIsEntry(s, row, col) && PanelObjectAt(p, row, 2)) {
+            PanelSetCursor(p, row, 2);
+            PanelTypeChar(p, 'S');
+            PanelEnter(p);
+        }
+        return;
+    }
     Task* t = PanelShownTask(p);
     if (!t || !PanelRowIsTaskData(t, row) || col > UsableColumns(s, p)) return;
     TaskCursorToCell(t, row, col);
@@ -307,6 +317,10 @@ void RightDown(Session* s, Panel* p, int x, int y) {
     VarSet(s, "ZPOPUP.ROW", std::to_string(row));
     if (PanelCursorOnEditField(p) || PanelIsBoolAt(p, row, col)) {
         PrimaryCommandRun(s, "POPUPMENU INPUTFIELD");
+        return;
+    }
+    if (TopKind(s) == "dialog" && ListCellIsEntry(s, row, col) && PanelObjectAt(p, row, 2)) {
+        PrimaryCommandRun(s, "POPUPMENU DLGLIST");
         return;
     }
     Task* t = PanelShownTask(p);

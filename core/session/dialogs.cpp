@@ -1,5 +1,7 @@
 #include "core/session/dialogs.h"
 
+#include "core/session/command.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/stand_ins.h"
 
@@ -20,6 +22,9 @@ DialogCalls DialogStandIns() {
     c.helpEditShow = HelpEditShowBox;
     c.fileBrowse = FileBrowseBox;
     c.locateShow = LocateShowUnavailable;
+    c.show = DialogShowBox;
+    c.close = DisplayFramePop;
+    c.drop = DisplayFrameDrop;
     return c;
 }
 
@@ -73,4 +78,24 @@ void DialogOpen(Session* s, std::string_view name) {
             return;
         }
     DialogRun(s, name);
+}
+
+int DialogShow(Session* s, std::string_view definition) {
+    auto f = Opener(&DialogCalls::show, s);
+    return f ? f(s, definition) : -1;
+}
+
+void DialogClose(Session* s) {
+    if (auto f = Opener(&DialogCalls::close, s)) f(s);
+}
+
+void DialogDrop(Session* s) {
+    if (auto f = Opener(&DialogCalls::drop, s)) f(s);
+}
+
+void DialogShowAgain(Session* s, std::string_view name) {
+    DialogDrop(s);
+    std::string command = "DIALOG ";
+    command.append(name);
+    PrimaryCommandRun(s, command);
 }

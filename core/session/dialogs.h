@@ -34,6 +34,12 @@ struct DialogCalls {
     // null: the plain open-file dialog.
     void (*fileBrowseTitled)(Session* s, std::string* out, std::string_view title,
                              std::string_view startFolder, std::string_view proposed) = nullptr;
+    // The screen of the shared dialog controllers (core/dialogs): shows the definition <name>
+    // (0 shown, -1 not), closes the dialog shown (its frame popped, the frame below shown again),
+    // drops its frame (nothing shown again).
+    int (*show)(Session* s, std::string_view definition) = nullptr;
+    void (*close)(Session* s) = nullptr;
+    void (*drop)(Session* s) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -69,3 +75,9 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
 void LocateDialogShow(Session* s);
 void FileBrowseTitled(Session* s, std::string* out, std::string_view title,
                       std::string_view startFolder, std::string_view proposed);
+// The shared controllers' screen (the stand-ins: DialogRun's box, DisplayFramePop,
+// DisplayFrameDrop); DialogShowAgain drops the dialog's frame and runs "DIALOG <name>".
+int DialogShow(Session* s, std::string_view definition);
+void DialogClose(Session* s);
+void DialogDrop(Session* s);
+void DialogShowAgain(Session* s, std::string_view name);

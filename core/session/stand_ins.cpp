@@ -46,6 +46,10 @@ int DialogRunBox(Session*, std::string_view name) {
     return a == UI_ANSWER_OK ? DLG_OK : DLG_CANCEL;
 }
 
+int DialogShowBox(Session* s, std::string_view definition) {
+    return DialogRun(s, definition) == DLG_ERROR ? -1 : 0;
+}
+
 void HelpEditShowBox(Session* s) {
     DialogRun(s, "HELPEDIT");
 }

@@ -30,6 +30,8 @@ void FileListEndNone(Session* s);
 // anything else DLG_CANCEL. The openers run their dialog with DialogRun: HELPEDIT; the file
 // dialog COD, which gives startFolder/proposed on OK.
 int DialogRunBox(Session* s, std::string_view name);
+// A shared controller's definition shown through DialogRunBox: 0 unless it failed (DLG_ERROR).
+int DialogShowBox(Session* s, std::string_view definition);
 void HelpEditShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);

@@ -1,0 +1,267 @@
+#include "panel/dialog_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
+
+#include "core/dialogs/about.h"
+#include "core/session/command.h"
+#include "core/session/dialogs.h"
+#include "core/session/frame.h"
+#include "core/session/keycmd.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+#include "panel/dialog_list.h"
+#include "panel/dialog_run.h"
+#include "panel/frames.h"
+#include "panel/panelstate.h"
+#include "panel/stand_ins.h"
+
+namespace {
+
+using Routine = void (*)(Session* s);
+
+// A routine whose dialog is not built yet: DialogStart and DialogComplete say so by name.
+void NotBuilt(Session*) {}
+// The completion of the dialogs that are shown directly: nothing.
+void Nothing(Session*) {}
+
+void JobViewConnections(Session* s) {
+    PrimaryCommandRun(s, "JOBVIEW CONNECTIONS");
+}
+
+void PrimeOptMenuBarShow(Session* s) {
+    VarSet(s, "PrimeOptMenuBar.MsgLine", "Menu style is '" + VarGet(s, "ZMENUSTYLE") + "'.");
+    PanelDialogRun(s, "PrimeOptMenuBar");
+}
+
+struct DialogEntry {
+    std::string_view name;
+    Routine start;           // null: DialogStart has no entry (unless shows names a definition)
+    Routine complete;        // null: DialogComplete has no entry
+    std::string_view shows;  // a definition shown directly by DialogStart
+};
+
+// In ascending order of name.
+const DialogEntry kDialogs[] = {
+    {"ABOUT", AboutShow, DialogCloseComplete, ""},
+    {"AEDITCMD", NotBuilt, NotBuilt, ""},
+    {"AEDITPRF", NotBuilt, NotBuilt, ""},
+    {"ALIASCMD", NotBuilt, NotBuilt, ""},
+    {"ALIASPRF", NotBuilt, NotBuilt, ""},
+    {"ATTRIBUTES", NotBuilt, NotBuilt, ""},
+    {"BACKSPACE", NotBuilt, NotBuilt, ""},
+    {"BACKUP", NotBuilt, NotBuilt, ""},
+    {"BACKUPNEW", NotBuilt, NotBuilt, ""},
+    {"CHANGE", NotBuilt, NotBuilt, ""},
+    {"CLRFIELD", NotBuilt, NotBuilt, ""},
+    {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},
+    {"CLRLIST", NotBuilt, NotBuilt, ""},
+    {"CLRPALETTE", NotBuilt, nullptr, ""},
+    {"CLRWORD", NotBuilt, NotBuilt, ""},
+    {"CLRWORDNEW", NotBuilt, NotBuilt, ""},
+    {"CLRWORDNEWNAME", NotBuilt, NotBuilt, ""},
+    {"CLRWORDS", NotBuilt, NotBuilt, ""},
+    {"COLORLIST", NotBuilt, NotBuilt, ""},
+    {"COLORS", NotBuilt, NotBuilt, ""},
+    {"COMPARE", NotBuilt, NotBuilt, ""},
+    {"COMPDIR", NotBuilt, NotBuilt, ""},
+    {"CONVERT1", NotBuilt, NotBuilt, ""},
+    {"CONVERT2", NotBuilt, NotBuilt, ""},
+    {"CONVERT3", NotBuilt, NotBuilt, ""},
+    {"CONVERT4", NotBuilt, NotBuilt, ""},
+    {"CONVERT5", NotBuilt, NotBuilt, ""},
+    {"COPY", NotBuilt, NotBuilt, ""},
+    {"COPYL", NotBuilt, NotBuilt, ""},
+    {"COPYMANY", NotBuilt, NotBuilt, ""},
+    {"COPYOBJ", NotBuilt, NotBuilt, ""},
+    {"CREATE", NotBuilt, NotBuilt, ""},
+    {"DELPATHS", NotBuilt, NotBuilt, ""},
+    {"DISPLAYCODES", NotBuilt, NotBuilt, ""},
+    {"DISPLAYOPT", NotBuilt, NotBuilt, ""},
+    {"DLGTEST", PanelDlgTestShow, PanelDlgTestApply, ""},
+    {"DRIVELIST", NotBuilt, NotBuilt, ""},
+    {"DRIVETOURL", NotBuilt, NotBuilt, ""},
+    {"DRIVETOURL2", NotBuilt, NotBuilt, ""},
+    {"DYNLISTNEW", NotBuilt, NotBuilt, ""},
+    {"DYNLISTOPEN", NotBuilt, NotBuilt, ""},
+    {"ENTERKEY", NotBuilt, NotBuilt, ""},
+    {"EXPORT", NotBuilt, NotBuilt, ""},
+    {"FILEOPEN", NotBuilt, NotBuilt, ""},
+    {"FILTERS", NotBuilt, NotBuilt, ""},
+    {"FIND", NotBuilt, NotBuilt, ""},
+    {"FLISTHISTORYEXT", NotBuilt, NotBuilt, ""},
+    {"FLISTHISTORYPATH", NotBuilt, NotBuilt, ""},
+    {"FLISTOPTIONS", NotBuilt, NotBuilt, ""},
+    {"FONT", NotBuilt, NotBuilt, ""},
+    {"FONTLIST", NotBuilt, NotBuilt, ""},
+    {"FPNEW", NotBuilt, NotBuilt, ""},
+    {"FPRECFMF", NotBuilt, nullptr, ""},
+    {"FPRECFMR", NotBuilt, nullptr, ""},
+    {"FPRECFMV", NotBuilt, nullptr, ""},
+    {"FPTYPE", NotBuilt, NotBuilt, ""},
+    {"FSRESULT", nullptr, nullptr, "fsresult"},
+    {"GENOPT", NotBuilt, NotBuilt, ""},
+    {"HELPEDIT", NotBuilt, DialogCloseComplete, ""},
+    {"HELPFLIST", NotBuilt, DialogCloseComplete, ""},
+    {"HELPIX", NotBuilt, NotBuilt, ""},
+    {"HELPTOC", NotBuilt, NotBuilt, ""},
+    {"HEXIN", NotBuilt, NotBuilt, ""},
+    {"JVCONNECTIONS", JobViewConnections, nullptr, ""},
+    {"KEYSALT", NotBuilt, NotBuilt, ""},
+    {"KEYSALTSHIFT", NotBuilt, NotBuilt, ""},
+    {"KEYSCTRL", NotBuilt, NotBuilt, ""},
+    {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
+    {"LABELS", NotBuilt, NotBuilt, ""},
+    {"LOCATE", NotBuilt, NotBuilt, ""},
+    {"MENUSTYLE", NotBuilt, NotBuilt, ""},
+    {"MESSAGEEDIT", NotBuilt, NotBuilt, ""},
+    {"MESSAGES", NotBuilt, NotBuilt, ""},
+    {"MODCOLOR", nullptr, Nothing, "modcolor"},
+    {"MODCOLOR2", nullptr, Nothing, "modcolor2"},
+    {"MODCOLOR3", nullptr, Nothing, "modcolor3"},
+    {"MODCONVERT", nullptr, Nothing, "modconvert"},
+    {"MODDLGTEST", nullptr, Nothing, "moddlgtest"},
+    {"MODFILES", nullptr, Nothing, "modfiles"},
+    {"MODFONT", nullptr, Nothing, "modfont"},
+    {"MODHELP", nullptr, Nothing, "modhelp"},
+    {"MODHELPCTAGS", nullptr, Nothing, "modhelpctags"},
+    {"MODHELPQREF", nullptr, Nothing, "modhelpqref"},
+    {"MODHELPREADME", nullptr, Nothing, "modhelpreadme"},
+    {"MODKEYS", nullptr, Nothing, "modkeys"},
+    {"MODOPTIONS", nullptr, Nothing, "modoptions"},
+    {"MODPFKEYS", nullptr, Nothing, "modpfkeys"},
+    {"MODUTILITIES", nullptr, Nothing, "modutilities"},
+    {"MODWINDOW", nullptr, Nothing, "modwindow"},
+    {"MULTOPEN", NotBuilt, NotBuilt, ""},
+    {"NEWSCHEME", NotBuilt, NotBuilt, ""},
+    {"PATHASSOCIATE", NotBuilt, NotBuilt, ""},
+    {"PATHASSOCIATENEW", NotBuilt, NotBuilt, ""},
+    {"PATHS", NotBuilt, NotBuilt, ""},
+    {"PFKEYSALT", NotBuilt, NotBuilt, ""},
+    {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
+    {"PFKEYSCTRL", NotBuilt, NotBuilt, ""},
+    {"PFKEYSSHIFT", NotBuilt, NotBuilt, ""},
+    {"PFKEYSSHOW", NotBuilt, NotBuilt, ""},
+    {"PRIMEOPTMENUBAR", PrimeOptMenuBarShow, Nothing, ""},
+    {"PRINTSETUP", NotBuilt, nullptr, ""},
+    {"PROPERTY", nullptr, NotBuilt, ""},
+    {"PSBOOL", NotBuilt, NotBuilt, ""},
+    {"PSCHOICE", NotBuilt, NotBuilt, ""},
+    {"PSLIST", NotBuilt, NotBuilt, ""},
+    {"PSNUMBER", NotBuilt, NotBuilt, ""},
+    {"PSSTRING", NotBuilt, NotBuilt, ""},
+    {"PSTLLIST", NotBuilt, NotBuilt, ""},
+    {"PSTLNEW", NotBuilt, nullptr, ""},
+    {"QRFELCMD", NotBuilt, NotBuilt, ""},
+    {"QRFEPCMD", NotBuilt, NotBuilt, ""},
+    {"QRFFLCMD", NotBuilt, NotBuilt, ""},
+    {"QRFFPCMD", NotBuilt, NotBuilt, ""},
+    {"QRFGPCMD", NotBuilt, NotBuilt, ""},
+    {"RECENT", NotBuilt, NotBuilt, ""},
+    {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
+    {"REGAPP", NotBuilt, NotBuilt, ""},
+    {"REGAPPEDIT", NotBuilt, NotBuilt, ""},
+    {"REGEXT", NotBuilt, NotBuilt, ""},
+    {"REGEXTEDIT", NotBuilt, NotBuilt, ""},
+    {"RENAME", nullptr, NotBuilt, ""},
+    {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
+    {"REPLACE", NotBuilt, NotBuilt, ""},
+    {"RPCMD", NotBuilt, NotBuilt, ""},
+    {"SAVEAS", NotBuilt, NotBuilt, ""},
+    {"TASKLIST", NotBuilt, NotBuilt, ""},
+    {"TEMPLATE", NotBuilt, NotBuilt, ""},
+    {"TOCFIND", NotBuilt, NotBuilt, ""},
+    {"UCMDNEW", NotBuilt, nullptr, ""},
+    {"USERCMD", NotBuilt, NotBuilt, ""},
+    {"USERCMD2", NotBuilt, NotBuilt, ""},
+    {"VAREDIT", NotBuilt, NotBuilt, ""},
+    {"VARFIND", NotBuilt, NotBuilt, ""},
+    {"VARNEW", NotBuilt, nullptr, ""},
+    {"VARS", NotBuilt, NotBuilt, ""},
+    {"WINPOSSIZE", NotBuilt, NotBuilt, ""},
+    {"WINSAVED", NotBuilt, NotBuilt, ""},
+    {"XCMD", NotBuilt, NotBuilt, ""},
+};
+
+const DialogEntry* Find(std::string_view upper) {
+    auto it = std::lower_bound(std::begin(kDialogs), std::end(kDialogs), upper,
+                               [](const DialogEntry& e, std::string_view n) { return e.name < n; });
+    return it != std::end(kDialogs) && it->name == upper ? it : nullptr;
+}
+
+}  // namespace
+
+int DialogStart(Session* s, std::string_view name) {
+    std::string upper = AsciiUpper(name);
+    const DialogEntry* e = Find(upper);
+    if (!e || (!e->start && e->shows.empty())) {
+        ShowMsg(s, "DIALOG5", "DialogStart: dialog '%.*s' unknown", static_cast<int>(name.size()),
+                name.data());
+        return -1;
+    }
+    if (!e->shows.empty())
+        PanelDialogRun(s, e->shows);
+    else if (e->start == NotBuilt)
+        StandInGeneralCommand(s, "DIALOG " + upper);
+    else
+        e->start(s);
+    return 0;
+}
+
+int DialogComplete(Session* s, std::string_view name) {
+    std::string upper = AsciiUpper(name);
+    const DialogEntry* e = Find(upper);
+    if (!e || !e->complete) {
+        ShowMsg(s, "DIALOG10", "DialogComplete: dialog '%.*s' unknown",
+                static_cast<int>(name.size()), name.data());
+        return -1;
+    }
+    if (e->complete == NotBuilt)
+        StandInGeneralCommand(s, "DIALOG " + upper);
+    else
+        e->complete(s);
+    return 0;
+}
+
+void DialogCommand(Session* s, std::string_view name) {
+    DialogStart(s, name);
+}
+
+int PanelDialogOpen(Session* s, std::string_view name) {
+    std::string upper = AsciiUpper(name);
+    PanelStateGet(s)->calls.dialogStart(s, upper);
+    const DisplayFrame* top = DisplayFrameTop(s);
+    return top && top->kind == "dialog" && top->name == upper ? DLG_OK : DLG_ERROR;
+}
+
+int PanelDialogShow(Session* s, std::string_view definition) {
+    return PanelDialogRun(s, definition);
+}
+
+void PanelDialogsInstall(Session* s) {
+    s->hooks.dialogDispatch = PanelDialogCommandDispatch;
+    DialogCalls calls;
+    calls.run = PanelDialogOpen;
+    calls.show = PanelDialogShow;
+    calls.close = PanelDisplayFramePop;
+    calls.drop = DisplayFrameDrop;
+    DialogCallsSet(s, &calls);
+}
+
+void PanelDlgTestShow(Session* s) {
+    PanelDialogRun(s, "dlgtest");
+}
+
+void PanelDlgTestApply(Session* s) {
+    std::string name = VarGet(s, "DlgTest.Name");
+    size_t a = name.find_first_not_of(' ');
+    name =
+        a == std::string::npos ? std::string() : name.substr(a, name.find_last_not_of(' ') - a + 1);
+    if (name.empty())
+        PanelDisplayFramePop(s);
+    else
+        PanelDialogRun(s, name);
+}
