@@ -20,6 +20,8 @@ DialogCalls DialogStandIns() {
     c.helpEditShow = HelpEditShowBox;
     c.fileBrowse = FileBrowseBox;
     c.locateShow = LocateShowUnavailable;
+    c.helpFlistShow = HelpFlistShowBox;
+    c.attributesShow = AttributesShowBox;
     return c;
 }
 
@@ -50,4 +52,12 @@ void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
 
 void LocateDialogShow(Session* s) {
     if (auto f = Opener(&DialogCalls::locateShow, s)) f(s);
+}
+
+void HelpFlistShow(Session* s) {
+    if (auto f = Opener(&DialogCalls::helpFlistShow, s)) f(s);
+}
+
+void AttributesShow(Session* s) {
+    if (auto f = Opener(&DialogCalls::attributesShow, s)) f(s);
 }

@@ -28,6 +28,9 @@ struct DialogCalls {
                        std::string_view proposed) = nullptr;
     // LOCATE without operands: the LOCATE dialog (it locates through LocateApply).
     void (*locateShow)(Session* s) = nullptr;
+    // File lists: the help topic chooser (HELP without operands) and the Attributes dialog.
+    void (*helpFlistShow)(Session* s) = nullptr;
+    void (*attributesShow)(Session* s) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -50,3 +53,5 @@ void FileProfileEditBegin(Session* s, std::string_view profileName);
 void FileBrowse(Session* s, std::string* out, std::string_view startFolder,
                 std::string_view proposed);
 void LocateDialogShow(Session* s);
+void HelpFlistShow(Session* s);
+void AttributesShow(Session* s);

@@ -23,6 +23,9 @@ void LineCommandsProcessNone(Session* s);
 // dialog COD, which gives startFolder/proposed on OK.
 int DialogRunBox(Session* s, std::string_view name);
 void HelpEditShowBox(Session* s);
+// A file list's help topic chooser (HELPFLIST) and Attributes dialog (ATTRIBUTES), run by name.
+void HelpFlistShowBox(Session* s);
+void AttributesShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);
 // LOCATE without operands: the LOCATE dialog is not built, so it says so (EDITCMD5).
