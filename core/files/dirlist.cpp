@@ -6,6 +6,7 @@
 
 #include "core/session/cmdtables.h"
 #include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/title.h"
@@ -17,12 +18,6 @@ namespace {
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string UpperText(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = Upper(c);
-    return out;
 }
 
 // atoi's reading: leading blanks, a sign, digits; anything else ends it.
@@ -72,7 +67,7 @@ void EntryFromItem(DirEntry* e, const OsDirItem& item) {
 // Step 7 of a recursive build: directories whose names do not start as the file mask does are
 // kept but not shown.
 void HideDirsByMask(DirListRoot* root, std::string_view fileMask) {
-    std::string prefix = UpperText(fileMask.substr(0, fileMask.find('*')));
+    std::string prefix = AsciiUpper(fileMask.substr(0, fileMask.find('*')));
     for (DirEntry* e : root->dirs) {
         if (e->isMarker) continue;
         bool same = e->name.size() >= prefix.size();
@@ -212,7 +207,7 @@ void DirListScan(Session* s, DirListRoot* root, const std::string& folder, std::
     }
     // The design's extension filter: a pattern with a plain extension takes only names of
     // exactly that extension (".c" has none, so "*.c" does not take it).
-    std::string extFilter = UpperText(FileNameExt(pattern));
+    std::string extFilter = AsciiUpper(FileNameExt(pattern));
     if (extFilter.find_first_of("?*") != std::string::npos) extFilter.clear();
 
     DirListProgress(s, "Loading");
@@ -221,7 +216,7 @@ void DirListScan(Session* s, DirListRoot* root, const std::string& folder, std::
         if (item.isDir != dirMode) return true;
         std::string_view name = item.name;
         if (!DirMaskMatch(pattern, name)) return true;
-        if (!extFilter.empty() && UpperText(FileNameExt(name)) != extFilter) return true;
+        if (!extFilter.empty() && AsciiUpper(FileNameExt(name)) != extFilter) return true;
         if (dirMode && (name == "RECYCLED" || name == "RECYCLER")) return true;
         DirEntry* e = DirEntryNew(root, dirMode, folder, name);
         EntryFromItem(e, item);

@@ -10,6 +10,7 @@
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -135,12 +136,6 @@ void SplitPath(std::string_view full, std::string* folder, std::string* name) {
     }
     folder->assign(full.substr(0, slash + 1));
     name->assign(full.substr(slash + 1));
-}
-
-std::string UpperText(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 }  // namespace
@@ -356,7 +351,7 @@ bool FlistPathBelongs(Session* s, std::string_view fullPath, bool isDirectory) {
     if (mask.size() > 2 && mask[2] == '*') return true;
     size_t dot = name.rfind('.');
     if (dot == std::string::npos) return false;
-    return UpperText(mask.substr(2)) == UpperText(name.substr(dot + 1));
+    return AsciiUpper(mask.substr(2)) == AsciiUpper(name.substr(dot + 1));
 }
 
 void FlistPendLocateSet(Session* s, std::string_view fullPath, bool isDirectory) {

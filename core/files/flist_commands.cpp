@@ -16,6 +16,7 @@
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr long kMaxRecLenLimit = 128000;
 constexpr int kDefaultColumnShift = 8;
 constexpr const char* kReportName = "VEKfilelist.txt";
-
-std::string Upper(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view Trim(std::string_view t) {
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -78,7 +73,7 @@ std::string ScrollAmount(Session* s, std::string_view ops) {
         return v.empty() ? "PAGE" : v;
     }
     if (std::isdigit(static_cast<unsigned char>(ops[0]))) return std::string(ops);
-    return Upper(ops.substr(0, 4));
+    return AsciiUpper(ops.substr(0, 4));
 }
 
 void Scroll(Session* s, std::string_view ops, bool down) {
@@ -131,7 +126,7 @@ LocateHit LocateScan(const std::vector<DirEntry*>& list, const std::string& targ
     for (const DirEntry* e : list) {
         if (e->hidden || e->isMarker) continue;
         ++index;
-        std::string key = Upper(ext ? e->ext : e->name);
+        std::string key = AsciiUpper(ext ? e->ext : e->name);
         if (key.compare(0, target.size(), target) == 0) return {index, true};
         size_t k = 0;
         while (k < key.size() && k < target.size() && key[k] == target[k]) ++k;
@@ -257,7 +252,7 @@ void PcmdFlistRight(Session* s, std::string_view ops) {
 void PcmdFlistLocate(Session* s, std::string_view ops) {
     FlistWindow* list = FlistCurrent(s);
     if (!list) return;
-    std::string text = Upper(Trim(ops));
+    std::string text = AsciiUpper(Trim(ops));
     if (text.empty()) {
         ShowMsg(s, Id(s, "PCMDFLIST125", "PCMDFLST100"),
                 "LOCATE requires at least one parameter: P1 = file-name (or prefix)");
@@ -316,7 +311,7 @@ void PcmdFlistLocate(Session* s, std::string_view ops) {
 void PcmdFlistShow(Session* s, std::string_view ops) {
     FlistWindow* list = FlistCurrent(s);
     if (!list) return;
-    std::string word = Upper(Trim(ops).substr(0, 15));
+    std::string word = AsciiUpper(Trim(ops).substr(0, 15));
     word = Trim(word);
     if (word.empty()) {
         ShowMsg(s, "PCMDFLIST274",
@@ -469,7 +464,7 @@ void PcmdFlistMaxRecLen(Session* s, std::string_view ops) {
 
 void PcmdFlistConfirm(Session* s, std::string_view ops) {
     if (!FlistCurrent(s)) return;
-    std::string v = Upper(Trim(ops));
+    std::string v = AsciiUpper(Trim(ops));
     const char* var = SessionIsTolmar(s) ? "ZFLOPTION.CONFIRMDELETE" : "ZFLIST.CONFIRMDELETE";
     if (v == "ON" || v == "OFF") {
         VarSet(s, var, v == "ON" ? "TRUE" : "FALSE");
