@@ -28,16 +28,16 @@ int NameBucket(const std::string& name) {
 // A sort key: a group number, then a text compared byte by byte as unsigned values; its first
 // eight bytes are held as a number so that most comparisons read nothing else.
 struct OrderKey {
-    int bucket = 0;
     uint64_t prefix = 0;
     std::string_view text;
-    size_t arrival = 0;
+    int32_t bucket = 0;
+    uint32_t arrival = 0;  // a listing holds far fewer than 2^32 entries
 
     static OrderKey Of(int bucket, std::string_view text, size_t arrival) {
         OrderKey k;
         k.bucket = bucket;
         k.text = text;
-        k.arrival = arrival;
+        k.arrival = static_cast<uint32_t>(arrival);
         for (size_t i = 0; i < 8; ++i)
             k.prefix = k.prefix << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
         return k;
@@ -169,13 +169,13 @@ void DirListSortByName(Session* s, DirEntryList& list, char order) {
     size_t total = 0;
     for (const DirEntry* e : list) total += e->name.size();
     std::string text(total, '\0');
-    std::vector<size_t> start(n + 1);
-    for (size_t i = 0, at = 0; i < n; ++i) {
+    std::vector<uint32_t> start(n + 1);
+    for (uint32_t i = 0, at = 0; i < n; ++i) {
         start[i] = at;
         for (char c : list[i]->name)
             text[at++] = static_cast<char>(Lower(static_cast<unsigned char>(c)));
     }
-    start[n] = text.size();
+    start[n] = static_cast<uint32_t>(text.size());
     std::vector<OrderKey> keys(n);
     for (size_t i = 0; i < n; ++i)
         keys[i] = OrderKey::Of(NameBucket(list[i]->name),
@@ -184,47 +184,45 @@ void DirListSortByName(Session* s, DirEntryList& list, char order) {
         int c = a.Compare(b);
         return c != 0 ? c < 0 : a.arrival < b.arrival;
     });
-    std::vector<size_t> idx(n);
-    for (size_t i = 0; i < n; ++i) idx[i] = keys[i].arrival;
     DirListProgress(s, "Sorting");
-    // Runs of equal names: [begin, end) in idx; the first arrival of a run is its head.
+    // Runs of equal names: [begin, end) in keys; the first arrival of a run is its head.
     struct Run {
-        size_t begin, end;
-        int bucket;
-        size_t before = SIZE_MAX;  // earliest arrival of a smaller name in the bucket
-        size_t after = SIZE_MAX;   // earliest arrival of a greater name in the bucket
+        uint32_t begin, end;
+        int32_t bucket;
+        uint32_t before = UINT32_MAX;  // earliest arrival of a smaller name in the bucket
+        uint32_t after = UINT32_MAX;   // earliest arrival of a greater name in the bucket
     };
     std::vector<Run> runs;
     for (size_t i = 0; i < n;) {
         size_t j = i + 1;
         while (j < n && keys[j].Compare(keys[i]) == 0) ++j;
-        runs.push_back({i, j, keys[i].bucket});
+        runs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j), keys[i].bucket});
         i = j;
     }
     for (size_t r = 1; r < runs.size(); ++r)
         if (runs[r].bucket == runs[r - 1].bucket)
-            runs[r].before = std::min(runs[r - 1].before, idx[runs[r - 1].begin]);
+            runs[r].before = std::min(runs[r - 1].before, keys[runs[r - 1].begin].arrival);
     for (size_t r = runs.size(); r-- > 1;)
         if (runs[r].bucket == runs[r - 1].bucket)
-            runs[r - 1].after = std::min(runs[r].after, idx[runs[r].begin]);
+            runs[r - 1].after = std::min(runs[r].after, keys[runs[r].begin].arrival);
     // Inside a run, a later arrival goes right after the head, except while the run is the last
     // of its bucket but not the first: then it goes to the end.
     DirEntryList out;
     out.reserve(n);
-    std::vector<size_t> toEnd;
+    std::vector<uint32_t> toEnd;
     for (const Run& run : runs) {
-        out.push_back(list[idx[run.begin]]);
+        out.push_back(list[keys[run.begin].arrival]);
         toEnd.clear();
         size_t frontStart = out.size();
         for (size_t k = run.begin + 1; k < run.end; ++k) {
-            size_t t = idx[k];
+            uint32_t t = keys[k].arrival;
             if (t > run.before && t < run.after)
                 toEnd.push_back(t);
             else
                 out.push_back(list[t]);
         }
         std::reverse(out.begin() + static_cast<long>(frontStart), out.end());
-        for (size_t t : toEnd) out.push_back(list[t]);
+        for (uint32_t t : toEnd) out.push_back(list[t]);
     }
     if (order == 'D') std::reverse(out.begin(), out.end());
     list.swap(out);
