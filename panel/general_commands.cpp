@@ -141,9 +141,7 @@ void Return(Session* s) {
     }
     s->quietLoad = quiet;
     DisplayFramePopAll(s);
-    const FrontendHooks& fe = Frontend(s);
-    while (FlistWindow* list = FlistPop(s))
-        if (fe.flistDestroy) fe.flistDestroy(s, list);
+    while (FlistWindow* list = FlistPop(s)) FlistRelease(s, list);
     PanelClearBody(SessionGetPanel(s));
     PanelPrimaryMenuShow(s);
 }

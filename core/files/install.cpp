@@ -3,6 +3,8 @@
 #include "core/files/enterlines.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
+#include "core/files/flist.h"
+#include "core/files/flist_commands.h"
 #include "core/files/numbering.h"
 #include "core/files/stand_ins.h"
 #include "core/session/session.h"
@@ -33,4 +35,6 @@ void FilesInstall(Session* s) {
     f.renumber = LineRenumber;
     f.enter = EnterCommand;
     f.insertedLinesPurge = InsertedLinesPurge;
+    s->views.flistFree = FlistFree;
+    s->hooks.fileListDispatch = FileListCommandDispatch;
 }

@@ -25,6 +25,8 @@ DialogCalls DialogStandIns() {
     c.show = DialogShowBox;
     c.close = DisplayFramePop;
     c.drop = DisplayFrameDrop;
+    c.helpFlistShow = HelpFlistShowBox;
+    c.attributesShow = AttributesShowBox;
     return c;
 }
 
@@ -98,4 +100,12 @@ void DialogShowAgain(Session* s, std::string_view name) {
     std::string command = "DIALOG ";
     command.append(name);
     PrimaryCommandRun(s, command);
+}
+
+void HelpFlistShow(Session* s) {
+    if (auto f = Opener(&DialogCalls::helpFlistShow, s)) f(s);
+}
+
+void AttributesShow(Session* s) {
+    if (auto f = Opener(&DialogCalls::attributesShow, s)) f(s);
 }

@@ -40,6 +40,9 @@ struct DialogCalls {
     int (*show)(Session* s, std::string_view definition) = nullptr;
     void (*close)(Session* s) = nullptr;
     void (*drop)(Session* s) = nullptr;
+    // File lists: the help topic chooser (HELP without operands) and the Attributes dialog.
+    void (*helpFlistShow)(Session* s) = nullptr;
+    void (*attributesShow)(Session* s) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -81,3 +84,5 @@ int DialogShow(Session* s, std::string_view definition);
 void DialogClose(Session* s);
 void DialogDrop(Session* s);
 void DialogShowAgain(Session* s, std::string_view name);
+void HelpFlistShow(Session* s);
+void AttributesShow(Session* s);

@@ -34,7 +34,7 @@ void ReactivateFlist(Session* s) {
     }
     // The window changed size meanwhile: the list is built again for the new size.
     FlistPop(s);
-    if (fe.flistDestroy) fe.flistDestroy(s, list);
+    FlistRelease(s, list);
     DisplayFrameDrop(s);
     PrimaryCommandRun(s, "FILELIST NEW");
 }
@@ -163,4 +163,10 @@ FlistWindow* FlistPop(Session* s) {
 
 FlistWindow* FlistCurrent(Session* s) {
     return s->views.flists.empty() ? nullptr : s->views.flists.back();
+}
+
+void FlistRelease(Session* s, FlistWindow* list) {
+    if (!list) return;
+    if (auto destroy = Frontend(s).flistDestroy) destroy(s, list);
+    if (auto release = s->views.flistFree) release(s, list);
 }

@@ -43,3 +43,6 @@ void DisplayFrameFocus(Session* s);
 void FlistPush(Session* s, FlistWindow* list);
 FlistWindow* FlistPop(Session* s);
 FlistWindow* FlistCurrent(Session* s);
+// Releases a file list already off the stack: the front end's part (flistDestroy), then the
+// record (the files layer's flistFree).
+void FlistRelease(Session* s, FlistWindow* list);

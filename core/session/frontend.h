@@ -10,6 +10,7 @@
 struct Session;
 struct Task;
 struct FlistWindow;
+struct DirEntry;
 
 // What a file list tells when it becomes the top frame again.
 struct FlistReturnInfo {
@@ -39,6 +40,14 @@ struct FrontendHooks {
     void (*flistShow)(Session* s, FlistWindow* list, bool restorePos) = nullptr;
     void (*flistFocus)(Session* s, FlistWindow* list) = nullptr;
     void (*flistDestroy)(Session* s, FlistWindow* list) = nullptr;
+    // A file list's drawing: repaint its rows, bring its scroll bar up to date, lay it out again
+    // (columns, rows shown, windows and headers moved), and the text of an entry's row as the
+    // list shows it (false: none; the report then writes the name alone).
+    void (*flistPaint)(Session* s, FlistWindow* list) = nullptr;
+    void (*flistScrollBar)(Session* s, FlistWindow* list) = nullptr;
+    void (*flistRelayout)(Session* s, FlistWindow* list) = nullptr;
+    bool (*flistReportRow)(Session* s, FlistWindow* list, const DirEntry* entry,
+                           std::string* out) = nullptr;
     // Enables or grays the main menu's items; absent when the main window has no menu.
     void (*menuEnable)(Session* s, bool taskListItem, bool taskItems) = nullptr;
     // Rebuilds the recent-files menu after the file history changed; absent when no menu shows it.

@@ -24,6 +24,9 @@ Session* SessionCreate() {
 
 void SessionDestroy(Session* session) {
     if (!session) return;
+    // File lists still open: their records (a front end has let go of its part by now).
+    while (FlistWindow* list = FlistPop(session))
+        if (session->views.flistFree) session->views.flistFree(session, list);
     VarStoreFree(session);
     CommandQueueFree(session);
     AliasListFree(&session->aliasCmds);

@@ -54,6 +54,14 @@ void HelpEditShowBox(Session* s) {
     DialogRun(s, "HELPEDIT");
 }
 
+void HelpFlistShowBox(Session* s) {
+    DialogRun(s, "HELPFLIST");
+}
+
+void AttributesShowBox(Session* s) {
+    DialogRun(s, "ATTRIBUTES");
+}
+
 void LocateShowUnavailable(Session* s) {
     ShowMsg(s, "EDITCMD5", "The LOCATE dialog is not available yet.");
 }

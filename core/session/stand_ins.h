@@ -33,6 +33,9 @@ int DialogRunBox(Session* s, std::string_view name);
 // A shared controller's definition shown through DialogRunBox: 0 unless it failed (DLG_ERROR).
 int DialogShowBox(Session* s, std::string_view definition);
 void HelpEditShowBox(Session* s);
+// A file list's help topic chooser (HELPFLIST) and Attributes dialog (ATTRIBUTES), run by name.
+void HelpFlistShowBox(Session* s);
+void AttributesShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);
 // LOCATE without operands: the LOCATE dialog is not built, so it says so (EDITCMD5).

@@ -58,4 +58,9 @@ struct SessionViews {
     bool showPanelId = false;          // the Tolmar title names the top panel
     const FrontendHooks* frontend = nullptr;
     TaskHooks taskHooks;
+    // Directory lists: the limit message is shown once per run; the title's progress dots.
+    bool dirListLimitShown = false;
+    int dirListProgress = 0;
+    // Frees a file list's record (filled by the files layer); FlistRelease calls it.
+    void (*flistFree)(Session* s, FlistWindow* list) = nullptr;
 };

@@ -73,6 +73,7 @@ class PanelFrameTest : public ::testing::Test {
         s->mainWindow = UiWindowCreate("VEK", MainProc, nullptr);
         FrontendSet(s, Hooks());
         TaskHooksSet(s, TaskRecorder());
+        s->views.flistFree = nullptr;  // the fake list is the test's own
         t.RecordDispatch();
         PanelStateGet(s)->calls.primaryMenuShow = [](Session*) {
             g_calls.push_back("primaryMenu");

@@ -85,6 +85,7 @@ class FrameTest : public ::testing::Test {
         VarSet(s, "ZVEKEDITION", "Lumira");
         VarSet(s, "ZVEKVERSION", "7.0");
         s->edition = "Lumira";
+        s->views.flistFree = nullptr;  // the fake lists are the test's own
     }
     // Runs what was posted to the main window and returns it.
     std::vector<std::string> Posted() {
