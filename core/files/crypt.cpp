@@ -49,6 +49,14 @@ constexpr std::string_view kEscapes = "~^|{}[]@#$%&*+=<>_!()/-";
 static_assert(kEscapes.size() == 23);
 constexpr int kEscapeCodeFirst = 11;  // candidate i is written as the digits of 11 + i
 
+// The working buffer a pass builds a line's new text in; its capacity is kept from line to line,
+// and each text it held is wiped as it goes.
+std::string& Work() {
+    thread_local std::string work;
+    work.clear();
+    return work;
+}
+
 // The fixed order in which table numbers missing from a key's digits are appended.
 constexpr int kMissingOrder[] = {7, 3, 9, 1, 5, 0, 8, 2, 6, 4};
 
@@ -135,7 +143,7 @@ int RowCode(const std::string_view (&rows)[N], std::string_view text, int first)
 template <size_t N>
 bool WordPass(std::string* line, char esc, size_t width, const std::string_view (&rows)[N],
               int first) {
-    std::string out;
+    std::string& out = Work();
     bool coded = false;
     const std::string& in = *line;
     for (size_t i = 0; i < in.size();) {
@@ -160,7 +168,7 @@ bool WordPass(std::string* line, char esc, size_t width, const std::string_view 
 void CodeLineIn(std::string* line, char esc) {
     // Doubled letters: of three equal letters the first two form the pair.
     {
-        std::string out;
+        std::string& out = Work();
         bool coded = false;
         const std::string& in = *line;
         for (size_t i = 0; i < in.size();) {
@@ -181,7 +189,8 @@ void CodeLineIn(std::string* line, char esc) {
     WordPass(line, esc, 2, kWords2, kCode2);
     WordPass(line, esc, 3, kWords3, kCode3);
     // Runs of 4 or more blanks, 255 at a time.
-    std::string out;
+    if (line->find("    ") == std::string::npos) return;
+    std::string& out = Work();
     const std::string& in = *line;
     bool coded = false;
     for (size_t i = 0; i < in.size();) {
@@ -216,7 +225,7 @@ std::string_view CodeText(int code, bool* word) {
 // Expands the codes of one line; false at a sequence that does not decode (the line unchanged).
 bool ExpandLineIn(std::string* line, char esc) {
     if (line->find(esc) == std::string::npos) return true;
-    std::string out;
+    std::string& out = Work();
     const std::string& in = *line;
     for (size_t i = 0; i < in.size();) {
         if (in[i] != esc) {
@@ -241,8 +250,8 @@ bool ExpandLineIn(std::string* line, char esc) {
         }
         i += 4;
     }
-    CryptWipe(line);
     line->swap(out);
+    CryptWipe(&out);
     return true;
 }
 
@@ -312,25 +321,27 @@ bool Splits(const std::string& line) {
 void CryptCharsSplit(std::string* line) {
     if (!Splits(*line)) return;
     const size_t half = line->size() / 2;
-    std::string out(line->size(), ' ');
+    std::string& out = Work();
+    out.resize(line->size());
     for (size_t i = 0; i < half; ++i) {
         out[i] = (*line)[2 * i];
         out[half + i] = (*line)[2 * i + 1];
     }
-    CryptWipe(line);
     line->swap(out);
+    CryptWipe(&out);
 }
 
 void CryptCharsMerge(std::string* line) {
     if (!Splits(*line)) return;
     const size_t half = line->size() / 2;
-    std::string out(line->size(), ' ');
+    std::string& out = Work();
+    out.resize(line->size());
     for (size_t i = 0; i < half; ++i) {
         out[2 * i] = (*line)[i];
         out[2 * i + 1] = (*line)[half + i];
     }
-    CryptWipe(line);
     line->swap(out);
+    CryptWipe(&out);
 }
 
 int CryptLinesShuffle(std::vector<std::string>* lines) {

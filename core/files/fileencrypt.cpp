@@ -1,5 +1,6 @@
 #include "core/files/fileencrypt.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,17 @@ int TextsPut(Task* task, std::vector<std::string>* texts) {
     for (LineRecord* l = task->first; l && i < texts->size(); l = l->next) {
         if (l->kind != LineKind::DATA) continue;
         std::string& text = (*texts)[i++];
-        if (rc == 0 && LineTextSet(task, l, reinterpret_cast<const unsigned char*>(text.data()),
-                                   static_cast<int>(text.size())) != 0)
+        const int length = static_cast<int>(text.size());
+        if (rc == 0 && l->text && length <= l->capacity) {
+            // In place where it fits; the old text's tail goes with it.
+            std::memcpy(l->text, text.data(), text.size());
+            for (int k = length; k < l->length; ++k) l->text[k] = 0;
+            l->length = length;
+        } else if (rc == 0 &&
+                   LineTextSet(task, l, reinterpret_cast<const unsigned char*>(text.data()),
+                               length) != 0) {
             rc = -1;
+        }
         CryptWipe(&text);
     }
     for (; i < texts->size(); ++i) CryptWipe(&(*texts)[i]);
