@@ -81,7 +81,12 @@ unsigned char* TextBufAlloc(Task* task, int* capacity, int length) {
 }
 
 void TextBufFree(Task* task, unsigned char* buffer, int capacity) {
-    if (buffer) task->pool->BufFree(buffer, static_cast<size_t>(capacity));
+    if (!buffer) return;
+    if (task->wipeFreed) {
+        volatile unsigned char* p = buffer;
+        for (int i = 0; i < capacity; ++i) p[i] = 0;
+    }
+    task->pool->BufFree(buffer, static_cast<size_t>(capacity));
 }
 
 LineRecord* LineNew(Task* task, const unsigned char* text, int length) {

@@ -199,6 +199,8 @@ struct Task {
     bool bndsLineEdited = false;
     bool createWaiting = false;
     bool encryptedNoKey = false;
+    bool encryptedForEdit = false;  // opened for edit, shown in browse until DECRYPT
+    bool wipeFreed = false;         // a key is registered: freed text buffers are zero-filled
     bool fieldbarShown = false;
     bool findHighlightKeep = false;
     bool hexPainted = false;

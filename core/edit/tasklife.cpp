@@ -119,6 +119,11 @@ void TaskHooksInstall(Session* s) {
     TaskHooksSet(s, &kHooks);
 }
 
+int TaskLcmdWidthFor(Session* s, char mode) {
+    return mode == 'B' ? LcmdWidth(s, "ZEDIT.LCMDCOLS.BROWSE", 0)
+                       : LcmdWidth(s, "ZEDIT.LCMDCOLS.EDIT", 7);
+}
+
 Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
     if (fileSpec.size() > kFileSpecMax) {
         ShowMsg(s, "TASK10", "Path+Filename too long '%.*s'", static_cast<int>(fileSpec.size()),
@@ -148,9 +153,11 @@ Task* TaskNew(Session* s, std::string_view fileSpec, char mode) {
         TaskDestroy(task);
         return nullptr;
     }
-    if (task->encryptedNoKey) TaskSetMode(task, 'B');
-    task->lcmdWidth = TaskGetMode(task) == 'B' ? LcmdWidth(s, "ZEDIT.LCMDCOLS.BROWSE", 0)
-                                               : LcmdWidth(s, "ZEDIT.LCMDCOLS.EDIT", 7);
+    if (task->encryptedNoKey) {
+        task->encryptedForEdit = TaskGetMode(task) == 'E';
+        TaskSetMode(task, 'B');
+    }
+    task->lcmdWidth = TaskLcmdWidthFor(s, TaskGetMode(task));
     task->findFlag = true;
     if (!batch) {
         TaskSetFocusArea(task, 2);
@@ -198,6 +205,7 @@ int TaskLoadFile(Task* task) {
             ShowMsg(s, "",
                     "File is encrypted, use DECRYPT command to register key for decryption.");
         } else {
+            task->wipeFreed = true;
             s->edit.files.decrypt(task);
             task->encryptedNoKey = StartsWithTag(FirstDataLine(task));
         }
@@ -231,7 +239,14 @@ int TaskEnd(Task* task) {
         if (save) {
             if (!EditIsTolmar(s) && !StartsWithTag(FirstDataLine(task)) &&
                 CryptKeyFind(s, task->fileSpec)) {
-                s->edit.files.encrypt(task);
+                // A refused or failed encryption writes nothing: the user was told the file
+                // would be encrypted, so its text never reaches the disk plain.
+                if (s->edit.files.encrypt(task) != 0) {
+                    task->endConfirmed = false;
+                    TaskSetFocusArea(task, 2);
+                    FrontendTaskFocus(task->session, task, 2);
+                    return 0;
+                }
                 TaskSetMode(task, 'E');
             }
             saveResult = s->edit.files.save(task, 1);

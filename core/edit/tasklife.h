@@ -17,6 +17,8 @@ constexpr const char* kEncryptedTag = "Encrypted<V7.";  // starts an encrypted f
 // work pass 0 or 1), loads its first records, makes it the current task and runs its initial
 // macro. Null when the file could not be opened (reported) or the initial macro ended the task.
 Task* TaskNew(Session* s, std::string_view fileSpec, char mode);
+// The width of the line-command area a task in that mode gets (ZEDIT.LCMDCOLS.*).
+int TaskLcmdWidthFor(Session* s, char mode);
 // Appends the Top of File line, opens the file and reads its first records; a file whose first
 // line carries the encryption tag is decrypted, or stays encrypted in browse without a key.
 // 0, or -1 after the open's message.

@@ -1,38 +1,17 @@
 #include "core/files/crypt_commands.h"
 
 #include <array>
-#include <random>
 #include <string>
 
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
-#include "core/files/stand_ins.h"
+#include "core/files/crypt.h"
+#include "core/files/fileencrypt.h"
 #include "core/profiles/profile.h"
 #include "core/session/cryptkey.h"
 #include "core/session/msg.h"
-
-namespace {
-
-// A new key of 16 different characters, none of 0, I, O, l, o (NUL-terminated).
-void KeyGenerate(std::array<char, 17>* key) {
-    // 84 characters: the digits 1-9 four times, the letters without 0, I, O, l and o. The key's
-    // 16 characters differ from one another; they come from the system's entropy source.
-    static const std::string pool = std::string("123456789123456789123456789123456789") +
-                                    "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz";
-    std::random_device rd;
-    std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
-    size_t n = 0;
-    while (n < 16) {
-        char c = pool[pick(rd)];
-        bool seen = false;
-        for (size_t i = 0; i < n; ++i) seen = seen || (*key)[i] == c;
-        if (!seen) (*key)[n++] = c;
-    }
-    (*key)[16] = 0;
-}
-
-}  // namespace
 
 int EncryptCommand(Session* s, Task* task, std::string_view) {
     const std::string& path = task->fileSpec;
@@ -58,12 +37,12 @@ int EncryptCommand(Session* s, Task* task, std::string_view) {
         ShowMsg(s, "", "File Profile(%s)  MaxRecordLength(%d) too short for encryption.",
                 p->ProfileName.c_str(), p->MaxRecLen);
     } else {
-        std::array<char, 17> key{};
-        KeyGenerate(&key);
+        std::array<char, 17> key = CryptKeyGenerate();
         std::string_view keyText(key.data(), 16);
         int rc = CryptRegister(s, path, keyText);
         if (rc == 0 && CryptKeyFind(s, path)) {
             task->modified = true;
+            task->wipeFreed = true;
             std::string line = "File: " + path + "  Pswd: ";
             line.append(keyText);
             ClipboardPut(task, line);
@@ -91,10 +70,16 @@ int DecryptCommand(Session* s, Task* task, std::string_view ops) {
     std::string_view key =
         a == std::string_view::npos ? std::string_view() : ops.substr(a, b - a + 1);
     if (CryptRegister(s, path, key) != 0 || !CryptKeyFind(s, path)) return -1;
-    if (FileDecryptForCommand(task) != 0) {
+    task->wipeFreed = true;
+    if (FileDecrypt(task) != 0) {
         CryptKeyRemove(s, path);
         return -1;
     }
-    if (task->lcmdWidth >= 1) task->mode = 'E';
+    // A file opened for edit that showed in browse while encrypted is edited now.
+    if (task->lcmdWidth >= 1 || task->encryptedForEdit) {
+        task->mode = 'E';
+        if (task->lcmdWidth < 1) task->lcmdWidth = TaskLcmdWidthFor(s, 'E');
+        task->encryptedForEdit = false;
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/files/crypt.h"
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
 #include "core/session/cryptkey.h"
@@ -424,6 +425,12 @@ int LoadChunkV(Task* t, FileReader* r, FileProfile* p) {
         int32_t len = 0;
         VEnd how = ReadRecordV(t, r, v, strictOpt, &data, &len);
         if (how == VEnd::NoData) break;
+        // The header and the coded lines of an encrypted file decrypt only as they were written.
+        if (r->recordsRead == 0 && !EditIsTolmar(t->session) && !TaskIsEbcdic(t) && !r->utf16 &&
+            std::string_view(reinterpret_cast<const char*>(data), static_cast<size_t>(len))
+                .starts_with(kCryptTag))
+            r->raw = true;
+        if (r->raw && len > p->MaxRecLen) SyncMaxRecLen(t, p, len);
         if (len > p->MaxRecLen) {
             if (!FirstIs(p->LongRecordOption, 'A')) {
                 LongRecordStop(t, r, p);
@@ -440,7 +447,7 @@ int LoadChunkV(Task* t, FileReader* r, FileProfile* p) {
         }
         ++r->recordsRead;
         ++count;
-        if (FileRecordAdd(t, r, p, data, len) < 0) {
+        if ((r->raw ? AppendDataLine(t, r, data, len) : FileRecordAdd(t, r, p, data, len)) < 0) {
             StopToBrowse(t, r);
             break;
         }

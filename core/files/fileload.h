@@ -30,12 +30,13 @@ struct FileReader {
     // 0 skips the changed-on-disk test (SAVEAS).
     int64_t savedTime = 0;
     uint64_t savedSize = 0, savedDevice = 0, savedInode = 0;  // the file as savedTime saw it
-    int32_t recordsRead = 0;               // the number the next record gets, less one
-    bool atEnd = false;                    // end of the data: end of file, 0x1A, or a stopped load
-    bool tabSeen = false;                  // the current RECFM V record holds a tab
-    bool startChecked = false;             // the UTF-16 byte-order mark test was made
-    bool utf16Warned = false;              // a character above 0xFF was reported
-    bool utf16 = false;                    // the file is UTF-16 (RECFM V)
+    int32_t recordsRead = 0;    // the number the next record gets, less one
+    bool atEnd = false;         // end of the data: end of file, 0x1A, or a stopped load
+    bool tabSeen = false;       // the current RECFM V record holds a tab
+    bool startChecked = false;  // the UTF-16 byte-order mark test was made
+    bool utf16Warned = false;   // a character above 0xFF was reported
+    bool utf16 = false;         // the file is UTF-16 (RECFM V)
+    bool raw = false;  // an encrypted file: records taken as they are, whatever the profile says
     bool bomWritten = false;               // SAVE: the byte-order mark is out
     std::string terminator;                // "CR+LF", "LF" or "CR" as found; empty until found
     unsigned char firstBytes[2] = {0, 0};  // FF FE little-endian, FE FF big-endian UTF-16

@@ -8,6 +8,7 @@
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/files/crypt.h"
 #include "core/files/fileload.h"
 #include "core/files/numbering.h"
 #include "core/files/stand_ins.h"
@@ -256,8 +257,13 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
     Session* s = t->session;
     OutBuffer out(fd);
     const int maxRec = TaskGetMaxRecLen(t);
-    const char tb = p->TrailingBlanksOption.empty() ? 'S' : p->TrailingBlanksOption[0];
-    const int tabsOut = f.recfm == 'V' ? p->TabsOut : 0;
+    // An encrypted text goes out exactly as the cipher made it: nothing padded, stripped or
+    // tabbed, no end-of-file byte.
+    const LineRecord* head = t->first;
+    while (head && head->kind != LineKind::DATA) head = head->next;
+    const bool raw = f.recfm == 'V' && head && LineView(head).starts_with(kCryptTag);
+    const char tb = raw ? 'L' : p->TrailingBlanksOption.empty() ? 'S' : p->TrailingBlanksOption[0];
+    const int tabsOut = f.recfm == 'V' && !raw ? p->TabsOut : 0;
     std::vector<unsigned char> work;
     bool ok = true;
     if (f.utf16) {
@@ -308,7 +314,7 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
         }
         ok = WriteRecord(out, f, data, len);
     }
-    if (ok && f.recfm == 'V' && p->BOOLeofwrite) {
+    if (ok && f.recfm == 'V' && p->BOOLeofwrite && !raw) {
         unsigned char eof[2];
         ok = out.Put(eof, static_cast<size_t>(PutChar(eof, kEofChar, f) - eof));
     }

@@ -1,6 +1,7 @@
 #include "core/files/install.h"
 
 #include "core/files/enterlines.h"
+#include "core/files/fileencrypt.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
 #include "core/files/flist.h"
@@ -29,8 +30,8 @@ void FilesInstall(Session* s) {
     f.close = FileReaderClose;
     f.describe = Describe;
     f.save = FileSave;
-    f.decrypt = FileDecryptOnLoad;
-    f.encrypt = FileEncryptOnEnd;
+    f.decrypt = FileDecrypt;
+    f.encrypt = FileEncrypt;
     f.labelsRestore = StickyLabelsRestore;
     f.renumber = LineRenumber;
     f.enter = EnterCommand;

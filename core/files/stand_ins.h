@@ -7,13 +7,6 @@
 struct Session;
 struct Task;
 
-// Decrypting a file whose first line carries the encryption tag as it loads (TASK25); encrypting
-// a modified file as its task ends (TASK30). -1 after the message.
-int FileDecryptOnLoad(Task* task);
-int FileEncryptOnEnd(Task* task);
-// DECRYPT's decryption of the task's text with the key just registered (EDITCMD5); -1.
-int FileDecryptForCommand(Task* task);
-
 // The label file: LABELS SAVE and LABELS RESTORE (EDITCMD5, -1); the sticky labels
 // (ZEDIT.STICKY.LABELS) kept at SAVE and put back as a file loads: nothing yet, no label set.
 int LabelsSave(Task* task);

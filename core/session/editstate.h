@@ -141,5 +141,7 @@ struct EditSessionState {
     // an open whose initial macro did the reopen.
     bool reopening = false;
     Task* reopened = nullptr;
+    // The cipher's eleven translate tables; null: the program's own (a test puts others in).
+    const std::array<std::string_view, 11>* cryptTables = nullptr;
     int (*newInstance)(Session* s, const std::string& path, char mode) = nullptr;
 };
