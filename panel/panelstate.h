@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/flist.h"
 #include "panel/colorscheme.h"
 #include "panel/dialog_names.h"
 #include "panel/dialog_run.h"
@@ -27,7 +28,7 @@ struct PanelDialogDef;
 // that owns a call puts its own function in (tests put recorders in).
 struct PanelCalls {
     // END of the current file list.
-    void (*flistEnd)(Session* s) = StandInFlistEnd;
+    void (*flistEnd)(Session* s) = FlistEnd;
     // "DIALOG <name>" (the name upper-cased) and "MENU <name>".
     void (*dialogStart)(Session* s, std::string_view name) = DialogCommand;
     void (*menuRead)(Session* s, std::string_view name) = StandInMenuRead;

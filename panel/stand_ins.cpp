@@ -12,10 +12,6 @@ void StandInGeneralCommand(Session* s, std::string_view verb) {
             verb.data());
 }
 
-void StandInFlistEnd(Session* s) {
-    StandInGeneralCommand(s, "END of a file list");
-}
-
 void StandInPrint(Session* s) {
     StandInGeneralCommand(s, "PRINT");
 }

@@ -11,8 +11,6 @@ struct Task;
 
 // A general command not built yet: GPCMD5 "The <verb> command is not available yet."
 void StandInGeneralCommand(Session* s, std::string_view verb);
-// END of a file list: GPCMD5 for "END of a file list".
-void StandInFlistEnd(Session* s);
 // PRINT of the screen: printing is not built, so it says so (GPCMD5 for PRINT) and writes nothing;
 // the screen's text for it is PanelPrintScreen's.
 void StandInPrint(Session* s);

@@ -7,8 +7,10 @@
 #include "core/edit/cursor.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/convert.h"
 #include "core/files/fileopen_command.h"
 #include "core/files/filepartition.h"
+#include "core/files/filescan.h"
 #include "core/session/ask.h"
 #include "core/session/cmdtables.h"
 #include "core/session/command.h"
@@ -212,9 +214,9 @@ void DialogCommand(Session* s, const std::string& name) {
             HelpEditShow(s);
         } else if (name == "LOCATE") {
             LocateDialogShow(s);
-        } else if (name.starts_with("CONVERT")) {
+        } else if (ConvertDialogName(name)) {
             // The conversion chosen on the dialog pages before.
-            if (!VarGet(s, "ZCONVERT.MODE").empty()) GeneralCommandUnavailable(s, "CONVERT");
+            ConvertDialogCommand(s);
         } else {
             DialogOpen(s, name);
         }
@@ -505,8 +507,14 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
         case kWindowSave:
             WindowSaveCommand(s, operands, s->mainPlace);
             return;
+        case kConvert:
+            ConvertCommand(s, operands);
+            return;
+        case kFileScan:
+            FileScanCommand(s, operands);
+            return;
         default:
-            // COMPARE, COMPAREDIR, CONVERT, FILESCAN, FONTSET, HELP, SPLIT, SYSTEM, USERCMD.
+            // COMPARE, COMPAREDIR, FONTSET, HELP, SPLIT, SYSTEM, USERCMD.
             GeneralCommandUnavailable(s, v);
             return;
     }

@@ -8,6 +8,7 @@
 #include "core/files/flist_commands.h"
 #include "core/files/numbering.h"
 #include "core/files/stand_ins.h"
+#include "core/session/flistcalls.h"
 #include "core/session/session.h"
 #include "core/session/views.h"
 
@@ -38,4 +39,10 @@ void FilesInstall(Session* s) {
     f.insertedLinesPurge = InsertedLinesPurge;
     s->views.flistFree = FlistFree;
     s->hooks.fileListDispatch = FileListCommandDispatch;
+    FileListCalls lists{};
+    lists.open = [](Session* session, std::string_view folder, std::string_view mask) {
+        FlistOpen(session, folder, mask);
+    };
+    lists.end = FlistEnd;
+    FileListCallsSet(s, lists);
 }

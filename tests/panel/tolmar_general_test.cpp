@@ -8,6 +8,7 @@
 
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
+#include "core/files/flist.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
 #include "core/session/tasklist.h"
@@ -235,15 +236,14 @@ TEST_F(PanelGeneral, ClosingTheWindowOverAnEditedFileAsksFirst) {
 }
 
 // Calls into screens not built yet: their stand-ins until the session's panel calls hold others.
-TEST_F(PanelGeneral, EndOfAFileListWaitsForTheFileList) {
-    DisplayFrameLink(s, "filelist", "L");
+TEST_F(PanelGeneral, EndOfAFileListClosesIt) {
+    ts.WriteFile("list/a.txt", "a\n");
+    ASSERT_EQ(FlistOpen(s, ts.root() + "/list", "*"), 0) << ts.LastMessage();
+    ASSERT_NE(FlistCurrent(s), nullptr);
     PanelGeneralCommandDispatch(s, "END", "", 154);
-    EXPECT_EQ(ts.LastMessage(), "GPCMD5:  The END of a file list command is not available yet.");
-    static int ended;
-    ended = 0;
-    PanelStateGet(s)->calls.flistEnd = [](Session*) { ++ended; };
-    PanelGeneralCommandDispatch(s, "END", "", 154);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(FlistCurrent(s), nullptr);
+    const DisplayFrame* top = DisplayFrameTop(s);
+    EXPECT_TRUE(!top || top->kind != "filelist");
 }
 
 TEST_F(PanelGeneral, MenuBarButtonPullsDownItsEntry) {
