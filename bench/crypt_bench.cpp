@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/commands/edit_commands.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/crypt.h"
 #include "core/files/fileencrypt.h"
 #include "core/files/filesave.h"
 #include "core/session/cryptkey.h"
@@ -82,5 +84,28 @@ void BM_OpenAndDecrypt1M(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenAndDecrypt1M)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The cipher alone on the same lines, held as texts: what the transform costs apart from the task.
+void BM_CipherEncrypt1M(benchmark::State& state) {
+    std::vector<std::string> lines;
+    std::string l;
+    for (int i = 0; i < 1000000; ++i) {
+        l = "the record " + std::to_string(i) + " of all    lines, see it in the ";
+        l.resize(64, 'x');
+        lines.push_back(l);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> work = lines;
+        std::string header;
+        state.ResumeTiming();
+        CryptEncryptLines(CryptTablesBuiltIn(), "ABCDEFGHJKMN2345", &work, &header);
+    }
+}
+BENCHMARK(BM_CipherEncrypt1M)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
