@@ -2,19 +2,13 @@
 
 #include "core/session/rwfolders.h"
 #include "core/session/session.h"
-#include "core/session/var.h"
 
 StartupEnv StartupEnvFromSystem() {
     return StartupEnvRead("Tolmar");
 }
 
 void PanelStartupVarsSet(Session* s, const StartupEnv& env) {
-    s->programPath = env.programPath;
-    s->edition = "Tolmar";
-    VarSet(s, "ZVEKVERSION", "7.0");
-    VarSet(s, "ZVEKBUILD", "1651");
-    VarSet(s, "ZVEKEDITION", "Tolmar");
-    VarSet(s, "ZVEKEXE", s->programPath);
+    EditionVarsSet(s, env, "Tolmar");
 }
 
 int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser) {

@@ -57,12 +57,7 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
 int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>&) {
     // 1-2. The session and the system variables.
     EditCommandsInstall(s);
-    s->programPath = env.programPath;
-    s->edition = "Lumira";
-    VarSet(s, "ZVEKVERSION", "7.0");
-    VarSet(s, "ZVEKBUILD", "1651");
-    VarSet(s, "ZVEKEDITION", "Lumira");
-    VarSet(s, "ZVEKEXE", s->programPath);
+    EditionVarsSet(s, env, "Lumira");
 
     // 3-5. The user, the install folder and the read/write folders.
     bool newUser = false;

@@ -2,6 +2,7 @@
 
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/var.h"
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 
@@ -136,4 +137,13 @@ std::string StartupMacroPath(Session* s) {
         if (OsIsFile(path)) return path;
     }
     return "";
+}
+
+void EditionVarsSet(Session* s, const StartupEnv& env, std::string_view edition) {
+    s->programPath = env.programPath;
+    s->edition = edition;
+    VarSet(s, "ZVEKVERSION", "7.0");
+    VarSet(s, "ZVEKBUILD", "1651");
+    VarSet(s, "ZVEKEDITION", edition);
+    VarSet(s, "ZVEKEXE", s->programPath);
 }

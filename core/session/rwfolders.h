@@ -21,6 +21,9 @@ struct StartupEnv {
 // The surroundings of this process for the edition ("Tolmar" or "Lumira").
 StartupEnv StartupEnvRead(std::string_view edition);
 
+// Keeps the program path and the edition; sets ZVEKVERSION, ZVEKBUILD, ZVEKEDITION, ZVEKEXE.
+void EditionVarsSet(Session* s, const StartupEnv& env, std::string_view edition);
+
 // Fills the session's user name, install folder and root, and read/write root.
 // With the RW variable set nothing is made; otherwise the default root ($XDG_DATA_HOME/vek/
 // <edition>, else ~/.local/share/vek/<edition>) and Temp, Temp/<user>, System, System/AllUsers,
