@@ -1,6 +1,5 @@
 #include "panel/profile.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -16,29 +15,6 @@
 namespace {
 
 const std::string kEmpty;
-
-// Sets name to value when it is empty, and flags it persistent either way.
-void Default(Session* s, const char* name, std::string_view value) {
-    if (VarGet(s, name).empty()) VarSet(s, name, value);
-    VarDeclare(s, name, true);
-}
-
-using DefaultRow = std::pair<const char*, const char*>;
-
-void Defaults(Session* s, std::initializer_list<DefaultRow> rows) {
-    for (const DefaultRow& row : rows) Default(s, row.first, row.second);
-}
-
-// Variables kept in the profile, with no default.
-void Persist(Session* s, std::initializer_list<const char*> names) {
-    for (const char* name : names) VarDeclare(s, name, true);
-}
-
-// A search path: set at each start, never written to the profile.
-void SearchPath(Session* s, const char* name, const std::string& value) {
-    VarSet(s, name, value);
-    VarDeclare(s, name, false);
-}
 
 std::string Upper(std::string_view text) {
     std::string out(text);
@@ -82,7 +58,7 @@ void HistoryLines(const std::array<std::string, kPathHistoryEntries>& list, cons
 // The scheme ZCOLORSCHEME names, else 3270BLUE with ZCOLORSCHEME kept, else the built-in colours
 // written out as 3270BLUE so that the scheme file exists from then on.
 void SchemeLoad(Session* s) {
-    Default(s, "ZCOLORSCHEME", kDefaultScheme);
+    ProfileDefault(s, "ZCOLORSCHEME", kDefaultScheme);
     std::string name = VarGet(s, "ZCOLORSCHEME");
     if (ColorSchemeRead(s, name) == 0) return;
     if (name != kDefaultScheme && ColorSchemeRead(s, kDefaultScheme) == 0) {
@@ -157,16 +133,16 @@ int PanelProfileLoad(Session* s) {
     if (ProfileFileRead(s, userSystem + "/" + kProfileName, HistoryLine) != 0)
         ProfileFileRead(s, allUsers + "/" + kProfileName, HistoryLine);
 
-    Defaults(s, {{"ZCOPY.OVERWRITE", "PROMPT"},
-                 {"ZENTER.STYLE", "3270"},
-                 {"ZENTER.KEY.3270", "Ctrl+Enter"},
-                 {"ZENTER.KEY.CR", "Enter"},
-                 {"ZSCROLLBAR.H", "TRUE"},
-                 {"ZSCROLLBAR.V", "TRUE"},
-                 {"ZMENUSTYLE", "Legacy"},
-                 {"ZBACKSPACE", "DESTRUCTIVE"},
-                 {"ZBACKUP", "FILEPROF"},
-                 {"ZXLATESUBCHAR", "?"}});
+    ProfileDefaults(s, {{"ZCOPY.OVERWRITE", "PROMPT"},
+                        {"ZENTER.STYLE", "3270"},
+                        {"ZENTER.KEY.3270", "Ctrl+Enter"},
+                        {"ZENTER.KEY.CR", "Enter"},
+                        {"ZSCROLLBAR.H", "TRUE"},
+                        {"ZSCROLLBAR.V", "TRUE"},
+                        {"ZMENUSTYLE", "Legacy"},
+                        {"ZBACKSPACE", "DESTRUCTIVE"},
+                        {"ZBACKUP", "FILEPROF"},
+                        {"ZXLATESUBCHAR", "?"}});
     // Menu styles of earlier versions.
     std::string style = VarGet(s, "ZMENUSTYLE");
     if (style == "GUI" || style == "MenuBar") VarSet(s, "ZMENUSTYLE", "ModernH");
@@ -178,19 +154,12 @@ int PanelProfileLoad(Session* s) {
     p->scrollBarV = VarGet(s, "ZSCROLLBAR.V") == "TRUE";
     p->xlateSubChar = VarGet(s, "ZXLATESUBCHAR")[0];
 
-    std::string named = userSystem + ";" + allUsers + ";" + s->installFolder + "/Profiles";
-    SearchPath(s, "ZPATH.COLORIZATION", named);
-    SearchPath(s, "ZPATH.FILEPROFILES", named);
-    SearchPath(s, "ZPATH.PRINTSTYLES", named);
-    SearchPath(s, "ZPATH.USERCOMMANDS", named);
-    SearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
-    SearchPath(s, "ZPATH.DYNLIST", userSystem);
-    SearchPath(s, "ZPATH.WINSAVED", userSystem);
-    SearchPath(s, "ZPATH.TEMP", PanelUserFolderPath(s, "Temp"));
+    ProfileSearchPathsSet(s, userSystem, allUsers, PanelUserFolderPath(s, "Temp"));
+    ProfileSearchPath(s, "ZPATH.DYNLIST", userSystem);
 
-    Defaults(s, {{"ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT"},
-                 {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
-                 {"ZPRNSTYLE", "DEFAULT"}});
+    ProfileDefaults(s, {{"ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT"},
+                        {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
+                        {"ZPRNSTYLE", "DEFAULT"}});
 
     // The Options files the editions share, then the panel's own.
     OptionsReadAtStart(s, &s->aliasCmds, &s->aliasProfs);
@@ -200,35 +169,25 @@ int PanelProfileLoad(Session* s) {
     p->arrowKeyMode = arrows.empty() ? '\0' : arrows[0];
 
     HistoryVarInit(s, "ZMULT.TYPE", "*.*");
-    Defaults(s, {{"ZMULT.PATH.0", "1"}, {"ZMULT.PATH.1", s->installRoot.c_str()}});
-    Persist(s, {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"});
-    Defaults(s, {{"ZFLISTPXBPATH", s->installRoot.c_str()},
-                 {"ZFLISTPXBEXT", "*.*"},
-                 {"ZFLIST.LASTSORT", "NAME ASCENDING"},
-                 {"ZRECENT.SORTBYNAME", "FALSE"}});
-    Persist(s, {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD",
-                "ZCONVERT.FILE.NEW", "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD", "ZCONVERT.LRECL.NEW",
-                "ZCONVERT.TERMINATOR.OLD", "ZCONVERT.TERMINATOR.NEW"});
+    ProfileDefaults(s, {{"ZMULT.PATH.0", "1"}, {"ZMULT.PATH.1", s->installRoot.c_str()}});
+    ProfilePersist(s, {"ZMULT.TEXT.1", "ZMULT.TEXT.2", "ZMULT.TEXT.3", "ZMULT.TEXT.4"});
+    ProfileDefaults(s, {{"ZFLISTPXBPATH", s->installRoot.c_str()},
+                        {"ZFLISTPXBEXT", "*.*"},
+                        {"ZFLIST.LASTSORT", "NAME ASCENDING"},
+                        {"ZRECENT.SORTBYNAME", "FALSE"}});
+    ProfilePersist(s, {"ZCONVERT.CHARSET.OLD", "ZCONVERT.CHARSET.NEW", "ZCONVERT.FILE.OLD",
+                       "ZCONVERT.FILE.NEW", "ZCONVERT.LRECL", "ZCONVERT.LRECL.OLD",
+                       "ZCONVERT.LRECL.NEW", "ZCONVERT.TERMINATOR.OLD", "ZCONVERT.TERMINATOR.NEW"});
 
     SchemeLoad(s);
 
-    Defaults(s, {{"ZPFSHOW", "FALSE"},
-                 {"ZPFSHOW.STYLE", "Numbers"},
-                 {"ZPFSHOW.BASE", "TRUE"},
-                 {"ZPFSHOW.SHIFT", "FALSE"},
-                 {"ZPFSHOW.CTRL", "FALSE"},
-                 {"ZPFSHOW.ALT", "FALSE"}});
-    Persist(s, {"ZCOMP.SPEC.NEW", "ZCOMP.SPEC.OLD"});
-    Defaults(s, {{"ZCOMP.TERMINATORS", "TRUE"},
-                 {"ZCOMP.EBCDIC", "FALSE"},
-                 {"ZCOMP.MAXRECLEN", "255"},
-                 {"ZCOMP.COL.START", "1"},
-                 {"ZCOMP.COL.END", "255"},
-                 {"ZCOMP.MODE", "Quick"},
-                 {"ZCOMP.IGNORE.WHITESPACE", "FALSE"},
-                 {"ZCOMP.IGNORE.EMPTYLINES", "FALSE"},
-                 {"ZCOMP.IGNORE.CASE", "FALSE"}});
-    Persist(s, {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"});
+    ProfileDefaults(s, {{"ZPFSHOW", "FALSE"},
+                        {"ZPFSHOW.STYLE", "Numbers"},
+                        {"ZPFSHOW.BASE", "TRUE"},
+                        {"ZPFSHOW.SHIFT", "FALSE"},
+                        {"ZPFSHOW.CTRL", "FALSE"},
+                        {"ZPFSHOW.ALT", "FALSE"}});
+    ProfileCompareDefaults(s);
 
     s->profileLoaded = true;
     return 0;

@@ -1,149 +1,24 @@
 #include "panel/startup.h"
 
-#include "core/session/frontend.h"
-#include "core/session/msg.h"
+#include "core/session/rwfolders.h"
 #include "core/session/session.h"
-#include "core/session/var.h"
-#include "platform/os/env.h"
-#include "platform/os/files.h"
-#include "platform/ui/ui.h"
-
-namespace {
-
-constexpr unsigned kOwnMode = 0700;     // the user's own folders
-constexpr unsigned kSharedMode = 0755;  // folders other users' folders sit in
-
-// Makes path when it is missing; *made tells whether it was. 0, or -1.
-int MakeIfMissing(const std::string& path, unsigned mode, bool* made) {
-    *made = false;
-    if (OsIsDir(path)) return 0;
-    // A read/write root named by the environment may not exist yet: its parents are made too.
-    if (OsMakeDirs(path, mode) != 0) return -1;
-    *made = true;
-    return 0;
-}
-
-// The folder below which the user's own folder sits; with no user name it is that folder.
-std::string UserBelow(const std::string& folder, const std::string& user) {
-    return user.empty() ? folder : folder + "/" + user;
-}
-
-bool UserNameUsable(const std::string& user) {
-    return user.find('/') == std::string::npos && (user.empty() || user.front() != '.');
-}
-
-void CreateFailed(Session* s, const std::string& path) {
-    ShowMsg(s, "", "Unable to create READ/WRITE directory for saving of modified options:\n\n%s",
-            path.c_str());
-}
-
-}  // namespace
 
 StartupEnv StartupEnvFromSystem() {
-    StartupEnv env;
-    env.programPath = OsProgramPath();
-    env.userName = OsUserName();
-    env.installVar = OsGetEnv("VEKRQ70");
-    env.rwVar = OsGetEnv("VEKRQ70RW");
-    env.xdgDataHome = OsGetEnv("XDG_DATA_HOME");
-    env.home = OsHomeDir();
-    return env;
+    return StartupEnvRead("Tolmar");
 }
 
 void PanelStartupVarsSet(Session* s, const StartupEnv& env) {
-    s->programPath = env.programPath;
-    s->edition = "Tolmar";
-    VarSet(s, "ZVEKVERSION", "7.0");
-    VarSet(s, "ZVEKBUILD", "1651");
-    VarSet(s, "ZVEKEDITION", "Tolmar");
-    VarSet(s, "ZVEKEXE", s->programPath);
+    EditionVarsSet(s, env, "Tolmar");
 }
 
 int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser) {
-    *newUser = false;
-    if (!UserNameUsable(env.userName)) {
-        ShowMsg(s, "", "The account name '%s' can not name a folder for VEK options files.",
-                env.userName.c_str());
-        return -1;
-    }
-    s->userName = env.userName;
-    s->installFolder = !env.installVar.empty()
-                           ? env.installVar
-                           : OsDirName(OsDirName(env.programPath)) + "/share/vek/Tolmar";
-    // The root of the file system plays the install folder's drive root.
-    s->installRoot = "/";
-
-    if (!env.rwVar.empty()) {
-        s->rwRoot = env.rwVar;
-        return 0;
-    }
-
-    // The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
-    bool xdg = !env.xdgDataHome.empty() && env.xdgDataHome.front() == '/';
-    std::string data = xdg ? env.xdgDataHome : env.home + "/.local/share";
-    std::string root = data + "/vek/Tolmar";
-    s->rwRoot = root;
-    if ((!xdg && env.home.empty()) || (!OsIsDir(root) && OsMakeDirs(root, kOwnMode) != 0)) {
-        CreateFailed(s, root);
-        return -1;
-    }
-    const std::string temp = root + "/Temp";
-    const std::string system = root + "/System";
-    const std::string userSystem = UserBelow(system, s->userName);
-    struct Step {
-        std::string path;
-        unsigned mode;
-    };
-    const Step steps[] = {
-        {temp, kSharedMode},    {UserBelow(temp, s->userName), kOwnMode},
-        {system, kSharedMode},  {system + "/AllUsers", kSharedMode},
-        {userSystem, kOwnMode},
-    };
-    bool userMade = false;
-    for (const Step& step : steps) {
-        bool made = false;
-        if (MakeIfMissing(step.path, step.mode, &made) != 0) {
-            CreateFailed(s, step.path);
-            return -1;
-        }
-        if (made && step.path == userSystem) userMade = true;
-    }
-    if (userMade) {
-        *newUser = true;
-        ShowMsg(s, "", "Created READ/WRITE directory for saving of modified options:\n\n%s\n\n",
-                userSystem.c_str());
-    }
-    return 0;
+    return EditionFoldersSetup(s, env, "Tolmar", newUser);
 }
 
 std::string PanelUserFolderPath(Session* s, std::string_view sub) {
-    std::string out = s->rwRoot + "/" + std::string(sub);
-    bool madeSub = false, madeUser = false;
-    if (MakeIfMissing(out, kSharedMode, &madeSub) != 0) {
-        ShowMsg(s, "SESSION52", "Unable to create path for user control files:\n\n%s", out.c_str());
-        return out;
-    }
-    if (!s->userName.empty()) {
-        out += "/" + s->userName;
-        if (MakeIfMissing(out, kOwnMode, &madeUser) != 0) {
-            ShowMsg(s, "SESSION52", "Unable to create path for user control files:\n\n%s",
-                    out.c_str());
-            return out;
-        }
-    }
-    if (!madeSub && !madeUser) return out;
-    std::string text = "Created user directory for VEK ";
-    text += sub == "Temp" ? "temporary" : "options";
-    text += " files:\n\n" + out;
-    ShowMsgText(s, "", text);
-    return out;
+    return UserFolderPathMade(s, sub);
 }
 
 std::string PanelStartupMacroPath(Session* s) {
-    for (const std::string& folder :
-         {s->rwRoot + "/System/AllUsers", UserBelow(s->rwRoot + "/System", s->userName)}) {
-        std::string path = folder + "/VEKINIT.C";
-        if (OsIsFile(path)) return path;
-    }
-    return "";
+    return StartupMacroPath(s);
 }

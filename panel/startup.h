@@ -5,17 +5,9 @@
 #include <string>
 #include <string_view>
 
-struct Session;
+#include "core/session/rwfolders.h"
 
-// What start-up takes from the process's surroundings.
-struct StartupEnv {
-    std::string programPath;  // the running program
-    std::string userName;     // the account name (getpwuid)
-    std::string installVar;   // $VEKRQ70
-    std::string rwVar;        // $VEKRQ70RW
-    std::string xdgDataHome;  // $XDG_DATA_HOME
-    std::string home;         // the user's home folder
-};
+struct Session;
 
 // The surroundings of this process.
 StartupEnv StartupEnvFromSystem();

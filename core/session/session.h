@@ -22,6 +22,7 @@
 struct VarStore;
 struct Task;
 struct TolmarProfile;
+struct LumiraProfile;
 struct OptionsState;
 #include "core/session/history.h"
 
@@ -77,6 +78,8 @@ struct Session {
     // The Tolmar edition's profile state: path and type histories, option copies, colour scheme
     // (panel/profile.h; made on first use).
     std::shared_ptr<TolmarProfile> tolmarProfile;
+    // The Lumira edition's copies of its options (windowed/profile.h; made on first use).
+    std::shared_ptr<LumiraProfile> lumiraProfile;
 
     // Messages, file lists, tasks, encryption keys and the title (msg.h, views.h).
     MsgState msg;

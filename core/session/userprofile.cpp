@@ -6,6 +6,8 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/env.h"
+#include "platform/os/files.h"
 #include "platform/os/tempfile.h"
 
 namespace {
@@ -71,6 +73,65 @@ int ProfileFileRead(Session* s, const std::string& path, ProfileLineFn special) 
         if (VarSet(s, name, value) == 0) VarDeclare(s, name, true);
     }
     return 0;
+}
+
+int ProfileFileReadShared(Session* s, const std::string& path, ProfileLineFn special) {
+    OsFileInfo info;
+    if (OsFileInfoGet(path, true, &info) != 0) return -1;
+    bool owned = info.owner == OsUserId() || info.owner == 0;
+    if (!owned || (info.mode & 022) != 0) {
+        ShowMsg(s, "PROFILE7",
+                "The shared profile '%s' is not read: it belongs to another user or others may "
+                "write it.",
+                path.c_str());
+        return -1;
+    }
+    return ProfileFileRead(s, path, special);
+}
+
+void ProfileDefault(Session* s, const char* name, std::string_view value) {
+    if (VarGet(s, name).empty()) VarSet(s, name, value);
+    VarDeclare(s, name, true);
+}
+
+void ProfileDefaults(Session* s, std::initializer_list<std::pair<const char*, const char*>> rows) {
+    for (const auto& row : rows) ProfileDefault(s, row.first, row.second);
+}
+
+void ProfilePersist(Session* s, std::initializer_list<const char*> names) {
+    for (const char* name : names) VarDeclare(s, name, true);
+}
+
+void ProfileSearchPath(Session* s, const char* name, const std::string& value) {
+    VarSet(s, name, value);
+    VarDeclare(s, name, false);
+}
+
+void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std::string& allUsers,
+                           const std::string& userTemp) {
+    std::string named = userSystem + ";" + allUsers + ";" + s->installFolder + "/Profiles";
+    ProfileSearchPath(s, "ZPATH.COLORIZATION", named);
+    ProfileSearchPath(s, "ZPATH.FILEPROFILES", named);
+    ProfileSearchPath(s, "ZPATH.PRINTSTYLES", named);
+    ProfileSearchPath(s, "ZPATH.USERCOMMANDS", named);
+    ProfileSearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
+    ProfileSearchPath(s, "ZPATH.WINSAVED", userSystem);
+    ProfileSearchPath(s, "ZPATH.TEMP", userTemp);
+}
+
+void ProfileCompareDefaults(Session* s) {
+    ProfilePersist(s, {"ZCOMP.SPEC.NEW", "ZCOMP.SPEC.OLD"});
+    ProfileDefaults(s, {{"ZCOMP.TERMINATORS", "TRUE"},
+                        {"ZCOMP.EBCDIC", "FALSE"},
+                        {"ZCOMP.MAXRECLEN", "255"},
+                        {"ZCOMP.COL.START", "1"},
+                        {"ZCOMP.COL.END", "255"},
+                        {"ZCOMP.MODE", "Quick"},
+                        {"ZCOMP.IGNORE.WHITESPACE", "FALSE"},
+                        {"ZCOMP.IGNORE.EMPTYLINES", "FALSE"},
+                        {"ZCOMP.IGNORE.CASE", "FALSE"}});
+    ProfilePersist(
+        s, {"ZCOMPDIR.PATHA", "ZCOMPDIR.PATHB", "ZCOMPDIR.PATHREPORT", "ZCOMPDIR.FILETYPE"});
 }
 
 void ProfileSetExtraLines(Session* s, ProfileExtraLinesFn fn) {

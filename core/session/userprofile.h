@@ -3,8 +3,10 @@
 // the writer are shared by both editions; an edition adds its own lines after the variables.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct Session;
 
@@ -24,6 +26,27 @@ using ProfileLineFn = bool (*)(Session* s, const std::string& name, const std::s
 // takes it (special may be null); a name the variable store refuses is reported there and
 // skipped. 0, or -1 when the file does not open (no message).
 int ProfileFileRead(Session* s, const std::string& path, ProfileLineFn special);
+
+// Reads a profile other users share (System/AllUsers) as ProfileFileRead, but only when it belongs
+// to the user or to root and no one else may write it: a shared folder must not plant settings
+// that run commands. Otherwise PROFILE7 names it and nothing is read. 0, or -1 (also for a
+// missing file, silently).
+int ProfileFileReadShared(Session* s, const std::string& path, ProfileLineFn special);
+
+// Option defaults: the variable gets the value when it is empty, and is flagged persistent either
+// way. Persist flags variables kept in the profile that have no default.
+void ProfileDefault(Session* s, const char* name, std::string_view value);
+void ProfileDefaults(Session* s, std::initializer_list<std::pair<const char*, const char*>> rows);
+void ProfilePersist(Session* s, std::initializer_list<const char*> names);
+// A search path: set at each start, never written to the profile.
+void ProfileSearchPath(Session* s, const char* name, const std::string& value);
+// The search paths both editions set: the named-object folders (the user's System folder, the
+// AllUsers folder, the install folder's Profiles), the help folder, the saved windows and the
+// user's temporary folder.
+void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std::string& allUsers,
+                           const std::string& userTemp);
+// The file-compare options' defaults (ZCOMP.*, ZCOMPDIR.*).
+void ProfileCompareDefaults(Session* s);
 
 // Lines an edition writes after the variables (each ending in '\n'); registered for the session
 // when the edition loads the profile.

@@ -26,6 +26,10 @@ std::string OsUserName() {
     return result->pw_name ? result->pw_name : "";
 }
 
+unsigned OsUserId() {
+    return getuid();
+}
+
 std::string OsHomeDir() {
     std::string home = OsGetEnv("HOME");
     if (!home.empty()) return home;

@@ -7,6 +7,7 @@
 std::string OsGetEnv(const char* name);  // empty when unset
 std::string OsProgramPath();             // full path of the running program
 std::string OsUserName();                // account name from the system, "" when unknown
+unsigned OsUserId();                     // the user id the process runs as
 std::string OsHomeDir();                 // $HOME, else the account's home folder
 std::string OsCurrentFolder();           // the working folder, "" when unknown
 

@@ -42,6 +42,7 @@ int InfoFrom(int dirfd, const char* path, int flags, OsFileInfo* info) {
         static_cast<int64_t>(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
     info->device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
     info->inode = sx.stx_ino;
+    info->owner = sx.stx_uid;
     return 0;
 }
 

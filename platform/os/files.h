@@ -22,6 +22,7 @@ struct OsFileInfo {
     int64_t created = 0;     // birth time where the file system keeps one, else modified
     int64_t modifiedNs = 0;  // the modification time in nanoseconds since 1970
     uint64_t device = 0, inode = 0;
+    uint32_t owner = 0;  // the owning user's id
 };
 
 // Facts of path; follow = false describes a symbolic link itself. 0, or -1 (errno: ENOENT when

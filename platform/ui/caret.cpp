@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/ui/window.h"
+
 namespace {
 
 struct WindowMarks {
@@ -23,10 +25,12 @@ void UiCaretSet(UiWindow window, int x, int y) {
     m.caretShown = true;
     m.caretX = x;
     m.caretY = y;
+    UiWindowSync(window, UI_SYNC_CARET);
 }
 
 void UiCaretHide(UiWindow window) {
     Marks()[window].caretShown = false;
+    UiWindowSync(window, UI_SYNC_CARET);
 }
 
 bool UiCaretGet(UiWindow window, int* x, int* y) {

@@ -1,5 +1,7 @@
 #include "platform/ui/clipboard.h"
 
+#include "platform/ui/window.h"
+
 namespace {
 
 std::string& Text() {
@@ -9,9 +11,16 @@ std::string& Text() {
 
 }  // namespace
 
+// A screen with a system clipboard (X11) shares it with other programs; the process's copy
+// is then what was last read from it.
 void UiClipboardSet(std::string_view text) {
     Text().assign(text);
+    const UiPixelBackend* p = UiPixel();
+    if (p && p->clipboardSet) p->clipboardSet(text);
 }
 const std::string& UiClipboardGet() {
+    const UiPixelBackend* p = UiPixel();
+    std::string system;
+    if (p && p->clipboardGet && p->clipboardGet(&system)) Text() = std::move(system);
     return Text();
 }

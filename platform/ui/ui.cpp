@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 
+#include "platform/ui/window.h"
+
 namespace {
 
 struct WindowEntry {
@@ -32,6 +34,9 @@ struct UiState {
     std::string title;
     int idleCloses = 0;
     bool lostClosed = false;
+    uint32_t palette[16] = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x008000, 0x808000,
+                            0x00FF00, 0xFFFF00, 0x000080, 0x408080, 0x0000FF, 0x00FFFF,
+                            0x800000, 0x800080, 0xFF0000, 0xFF00FF};
 };
 
 UiState& State() {
@@ -102,6 +107,13 @@ UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data) {
     return w;
 }
 
+void UiWindowSetProc(UiWindow window, UiWindowProc proc, void* data) {
+    auto it = State().windows.find(window);
+    if (it == State().windows.end()) return;
+    it->second.proc = proc;
+    it->second.data = data;
+}
+
 void UiWindowDestroy(UiWindow window) {
     UiState& s = State();
     if (!s.windows.count(window)) return;
@@ -110,6 +122,7 @@ void UiWindowDestroy(UiWindow window) {
     msg.code = UI_DESTROY;
     UiSend(msg);
     s.windows.erase(window);
+    UiWindowForget(window);
     if (s.focus == window) s.focus = 0;
     if (s.mainWindow == window) s.mainWindow = 0;
 }
@@ -153,12 +166,7 @@ bool UiMessageWaiting(UiWindow window, int code) {
 bool UiGetMessage(UiMsg* out) {
     UiState& s = State();
     for (;;) {
-        if (s.queue.empty()) DelayedRelease(s, false);
-        if (!s.queue.empty()) {
-            *out = std::move(s.queue.front());
-            s.queue.pop_front();
-            return true;
-        }
+        if (UiPeekMessage(out)) return true;
         if (s.quitting) return false;
         if (s.backend && s.backend->waitInput && s.backend->waitInput()) {
             s.idleCloses = 0;
@@ -224,6 +232,15 @@ void UiPumpPosted() {
     }
 }
 
+bool UiPeekMessage(UiMsg* out) {
+    UiState& s = State();
+    if (s.queue.empty()) DelayedRelease(s, false);
+    if (s.queue.empty()) return false;
+    *out = std::move(s.queue.front());
+    s.queue.pop_front();
+    return true;
+}
+
 bool UiEscapePoll() {
     UiState& s = State();
     if (s.backend && s.backend->pollInput) s.backend->pollInput();
@@ -257,6 +274,7 @@ int UiDelayedWaitMs() {
 
 void UiReset() {
     UiState& s = State();
+    for (const auto& entry : s.windows) UiWindowForget(entry.first);
     s.windows.clear();
     s.queue.clear();
     s.delayed.clear();
@@ -328,8 +346,13 @@ void UiPlaceWindow(int x, int y, int width, int height, bool showNormal) {
 }
 
 void UiSetPalette(const uint32_t rgb[16]) {
+    std::copy(rgb, rgb + 16, State().palette);
     const UiBackend* b = State().backend;
     if (b && b->setPalette) b->setPalette(rgb);
+}
+
+uint32_t UiPaletteColor(int index) {
+    return index >= 0 && index < 16 ? State().palette[index] : 0;
 }
 
 void UiShutdown() {

@@ -16,10 +16,23 @@ enum UiMsgCode {
     UI_KEY,         // key: a UiKey code with its modifiers
     UI_CHAR,        // a typed byte in key.ch
     UI_MOUSE,       // x, y (cell or pixel by backend), button, click count in key.code
-    UI_RESIZE,      // x = columns, y = rows of the new size
+    UI_RESIZE,      // x = columns, y = rows of the new size (a pixel window: client pixels)
     UI_PAINT,
     UI_CLOSE,  // the user asks to close the window; id UI_CLOSE_LOST: the terminal is gone
     UI_DESTROY,
+    // Pixel windows (platform/ui/window.h). Positions are client pixels of the window.
+    UI_KEYUP,        // key: as UI_KEY
+    UI_MOUSEMOVE,    // x, y; key.mods the modifiers held
+    UI_LBUTTONDOWN,  // x, y; key.mods
+    UI_LBUTTONUP,
+    UI_LBUTTONDBL,
+    UI_RBUTTONDOWN,
+    UI_WHEEL,      // x, y; id the distance turned, 120 a notch, positive away from the user
+    UI_MOVE,       // x, y: the client area's new left and top on the screen
+    UI_ACTIVATE,   // id 1 activated, 0 deactivated
+    UI_FOCUS,      // id 1 the window got the keyboard focus, 0 lost it
+    UI_SCROLL,     // id a UiScrollCode, x the thumb position 0..100, y the bar (caret.h)
+    UI_DROPFILES,  // paths: the files dropped; x, y where
 };
 
 // A close with no one left to answer a question: the terminal hung up.
@@ -58,6 +71,10 @@ enum UiKeyCode {
     UIK_PASTE,  // bracketed paste: text holds the pasted bytes
     UIK_WHEELUP,
     UIK_WHEELDOWN,
+    // Keys a pixel window tells apart: the modifier keys themselves (key.right for the right one).
+    UIK_CONTROL,
+    UIK_SHIFTKEY,
+    UIK_ALTKEY,
 };
 
 enum UiKeyMods { UIM_SHIFT = 1, UIM_CTRL = 2, UIM_ALT = 4 };
@@ -66,6 +83,8 @@ struct UiKey {
     int code = UIK_NONE;
     int mods = 0;
     unsigned char ch = 0;
+    bool right = false;   // the right-hand one of a modifier key
+    bool keypad = false;  // the keypad's key (its Enter apart from Enter)
 };
 
 struct UiMsg {
@@ -74,7 +93,9 @@ struct UiMsg {
     int id = 0;
     int x = 0, y = 0;
     UiKey key;
-    std::string text;  // owned: a posted command's text lives as long as the message
+    std::string text;                // owned: a posted command's text lives as long as the message
+    int w = 0, h = 0;                // UI_PAINT: x, y, w, h the rectangle to paint
+    std::vector<std::string> paths;  // UI_DROPFILES
 };
 
 // Returns 0 when the message was handled; the value is otherwise the procedure's own.
@@ -114,6 +135,7 @@ struct UiWindowMetrics {
     int frameWidth = 4, frameHeight = 4;
     int captionHeight = 18, menuHeight = 19;
 };
+struct UiPixelBackend;  // platform/ui/pixel.h
 
 // What a backend provides. Every function may be null except waitInput.
 struct UiBackend {
@@ -137,6 +159,8 @@ struct UiBackend {
     // its window (a terminal): the move is ignored.
     void (*windowMetrics)(UiWindowMetrics* out);
     void (*placeWindow)(int x, int y, int width, int height, bool showNormal);
+    // A screen of pixel windows (platform/ui/pixel.h); null for a character screen.
+    const UiPixelBackend* pixel;
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -148,6 +172,8 @@ const UiBackend* UiBackendGet();
 // Windows and the queue.
 UiWindow UiWindowCreate(const char* className, UiWindowProc proc, void* data);
 void UiWindowDestroy(UiWindow window);
+// Gives the window another procedure (subclassing a control; pixel windows made with their state).
+void UiWindowSetProc(UiWindow window, UiWindowProc proc, void* data);
 bool UiWindowExists(UiWindow window);
 UiWindow UiMainWindow();  // the first window created and not destroyed
 void UiPost(UiMsg msg);
@@ -162,6 +188,8 @@ void UiQuit(int code);
 bool UiQuitting();
 bool UiInputLost();   // the backend's user is gone (a hung-up terminal)
 void UiPumpPosted();  // runs what is queued now (modal loops use it)
+// Takes the next queued message (or a delayed one that is due) without waiting; false when none.
+bool UiPeekMessage(UiMsg* out);
 // The poll of a long loop (a sort, a scan): reads waiting input without blocking, takes the first
 // Escape key-down out of the queue and tells whether there was one; every other message stays
 // queued in its order.
@@ -193,4 +221,6 @@ void UiPlaceWindow(int x, int y, int width, int height, bool showNormal);
 void UiPresent(const UiGrid& grid);
 void UiGridSize(int* rows, int* cols);
 void UiSetPalette(const uint32_t rgb[16]);
+// The palette last set (0xRRGGBB); the 16 built-in colours until then; 0 outside 0..15.
+uint32_t UiPaletteColor(int index);
 void UiShutdown();

@@ -87,6 +87,8 @@ TestSession::TestSession() {
     UiBackendSet(HeadlessBackend());
     HeadlessClearShown();
     HeadlessSetAnswers("");
+    HeadlessSetChoices("");
+    HeadlessOnDialog(nullptr);
     HeadlessEscapeAfterPolls(0);
     session_ = SessionCreate();
     EditCommandsInstall(session_);

@@ -1,0 +1,890 @@
+#include "platform/ui/fltk/fltk.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Color_Chooser.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Multi_Browser.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Scrollbar.H>
+#include <FL/Fl_Secret_Input.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+#include <FL/x.H>
+#include <fontconfig/fontconfig.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/caret.h"
+#include "platform/ui/charset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/draw.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr int kMenuHeight = 25;
+
+struct FontEntry {
+    Fl_Font face = FL_COURIER;
+    int size = 13;
+    int charset = UI_CHARSET_DEFAULT;
+    int ascent = 10, width = 8, height = 16;
+};
+
+struct FltkState {
+    std::map<UiWindow, Fl_Widget*> widgets;
+    std::map<UiFont, FontEntry> fonts;
+    int nextFace = FL_FREE_FONT;
+    bool posted = false;
+    // The origin of the window being painted, in its FLTK window's pixels.
+    int originX = 0, originY = 0;
+    std::vector<std::unique_ptr<Fl_Menu_Item[]>> menus;
+};
+
+bool HasMenu(UiWindow window) {
+    const UiWindowInfo* info = UiWindowInfoGet(window);
+    return info && !info->menu.empty();
+}
+
+FltkState& F() {
+    static FltkState state;
+    return state;
+}
+
+void Post(UiMsg m) {
+    F().posted = true;
+    UiPost(std::move(m));
+}
+
+void PostCode(UiWindow window, int code, int id = 0, int x = 0, int y = 0) {
+    UiMsg m;
+    m.window = window;
+    m.code = code;
+    m.id = id;
+    m.x = x;
+    m.y = y;
+    m.key.mods = (Fl::event_state(FL_SHIFT) ? UIM_SHIFT : 0) |
+                 (Fl::event_state(FL_CTRL) ? UIM_CTRL : 0) |
+                 (Fl::event_state(FL_ALT) ? UIM_ALT : 0);
+    Post(std::move(m));
+}
+
+// A control's notification, posted to its parent so that a modal loop waiting for input wakes.
+void Notify(UiWindow control, int code) {
+    const UiWindowInfo* info = UiWindowInfoGet(control);
+    if (info) PostCode(info->parent, UI_COMMAND, info->id, code);
+}
+
+Fl_Color ColorOf(int index) {
+    uint32_t rgb = UiPaletteColor(index & 15);
+    return fl_rgb_color(static_cast<uchar>(rgb >> 16), static_cast<uchar>(rgb >> 8),
+                        static_cast<uchar>(rgb));
+}
+
+// The key's identity as the editor knows it; UIK_NONE for a key that only types.
+UiKey KeyOf(int k) {
+    UiKey key;
+    key.mods = (Fl::event_state(FL_SHIFT) ? UIM_SHIFT : 0) |
+               (Fl::event_state(FL_CTRL) ? UIM_CTRL : 0) | (Fl::event_state(FL_ALT) ? UIM_ALT : 0);
+    switch (k) {
+        case FL_Enter:
+            key.code = UIK_ENTER;
+            break;
+        case FL_KP_Enter:
+            key.code = UIK_ENTER, key.keypad = true;
+            break;
+        case FL_Tab:
+            key.code = UIK_TAB;
+            break;
+        case FL_BackSpace:
+            key.code = UIK_BACKSPACE;
+            break;
+        case FL_Delete:
+            key.code = UIK_DELETE;
+            break;
+        case FL_Insert:
+            key.code = UIK_INSERT;
+            break;
+        case FL_Escape:
+            key.code = UIK_ESCAPE;
+            break;
+        case FL_Home:
+            key.code = UIK_HOME;
+            break;
+        case FL_End:
+            key.code = UIK_END;
+            break;
+        case FL_Page_Up:
+            key.code = UIK_PAGEUP;
+            break;
+        case FL_Page_Down:
+            key.code = UIK_PAGEDOWN;
+            break;
+        case FL_Up:
+            key.code = UIK_UP;
+            break;
+        case FL_Down:
+            key.code = UIK_DOWN;
+            break;
+        case FL_Left:
+            key.code = UIK_LEFT;
+            break;
+        case FL_Right:
+            key.code = UIK_RIGHT;
+            break;
+        case FL_Control_L:
+            key.code = UIK_CONTROL;
+            break;
+        case FL_Control_R:
+            key.code = UIK_CONTROL, key.right = true;
+            break;
+        case FL_Shift_L:
+            key.code = UIK_SHIFTKEY;
+            break;
+        case FL_Shift_R:
+            key.code = UIK_SHIFTKEY, key.right = true;
+            break;
+        case FL_Alt_L:
+            key.code = UIK_ALTKEY;
+            break;
+        case FL_Alt_R:
+            key.code = UIK_ALTKEY, key.right = true;
+            break;
+        default:
+            if (k >= FL_F + 1 && k <= FL_F + 12) {
+                key.code = UIK_F1 + (k - FL_F - 1);
+            } else if (k > 0 && k < 0x7F && (key.mods & (UIM_CTRL | UIM_ALT))) {
+                key.code = UIK_CHAR;
+                key.ch = static_cast<unsigned char>(k);
+            }
+    }
+    return key;
+}
+
+// Events of a window the program paints: keys, mouse, wheel, dropped files.
+int HandleEvent(Fl_Widget* widget, UiWindow window, int e) {
+    int ox = 0, oy = 0;
+    UiWindowOrigin(window, &ox, &oy);
+    int top = UiWindowTopLevel(window) && HasMenu(window) ? kMenuHeight : 0;
+    int x = Fl::event_x() - (UiWindowTopLevel(window) ? 0 : widget->x()), y = Fl::event_y() - top;
+    if (!UiWindowTopLevel(window)) y = Fl::event_y() - widget->y();
+    (void)ox;
+    (void)oy;
+    switch (e) {
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+        case FL_ENTER:
+        case FL_LEAVE:
+            return 1;
+        case FL_KEYDOWN:
+        case FL_KEYUP: {
+            UiWindow to = UiGetFocus() ? UiGetFocus() : window;
+            UiKey key = KeyOf(Fl::event_key());
+            if (key.code != UIK_NONE) {
+                UiMsg m;
+                m.window = to;
+                m.code = e == FL_KEYDOWN ? UI_KEY : UI_KEYUP;
+                m.key = key;
+                Post(std::move(m));
+            }
+            if (e == FL_KEYDOWN && key.code != UIK_CHAR && Fl::event_length() > 0 &&
+                !Fl::event_state(FL_CTRL | FL_ALT) && key.code == UIK_NONE) {
+                const char* text = Fl::event_text();
+                int len = Fl::event_length();
+                for (int i = 0; i < len;) {
+                    int n = 0;
+                    unsigned cp = fl_utf8decode(text + i, text + len, &n);
+                    i += n > 0 ? n : 1;
+                    int b = UiByteFromCodePoint(UI_CHARSET_DEFAULT, cp);
+                    if (b < 0) continue;
+                    UiMsg m;
+                    m.window = to;
+                    m.code = UI_CHAR;
+                    m.key.ch = static_cast<unsigned char>(b);
+                    Post(std::move(m));
+                }
+            }
+            return 1;
+        }
+        case FL_PUSH:
+            if (Fl::focus() != widget) Fl::focus(widget);
+            if (Fl::event_button() == FL_RIGHT_MOUSE)
+                PostCode(window, UI_RBUTTONDOWN, 0, x, y);
+            else
+                PostCode(window, Fl::event_clicks() ? UI_LBUTTONDBL : UI_LBUTTONDOWN, 0, x, y);
+            return 1;
+        case FL_RELEASE:
+            PostCode(window, UI_LBUTTONUP, 0, x, y);
+            return 1;
+        case FL_MOVE:
+        case FL_DRAG:
+            PostCode(window, UI_MOUSEMOVE, 0, x, y);
+            return 1;
+        case FL_MOUSEWHEEL:
+            PostCode(window, UI_WHEEL, -Fl::event_dy() * 120, x, y);
+            return 1;
+        case FL_DND_ENTER:
+        case FL_DND_DRAG:
+        case FL_DND_RELEASE:
+            return UiWindowInfoGet(window) && UiWindowInfoGet(window)->acceptsFiles;
+        case FL_PASTE: {
+            // Dropped files come as lines of file URIs.
+            UiMsg m;
+            m.window = window;
+            m.code = UI_DROPFILES;
+            m.x = x;
+            m.y = y;
+            std::string text(Fl::event_text(), static_cast<size_t>(Fl::event_length()));
+            size_t at = 0;
+            while (at < text.size()) {
+                size_t end = text.find_first_of("\r\n", at);
+                if (end == std::string::npos) end = text.size();
+                std::string line = text.substr(at, end - at);
+                at = end + 1;
+                if (line.rfind("file://", 0) == 0) line = line.substr(7);
+                if (!line.empty()) m.paths.push_back(line);
+            }
+            if (!m.paths.empty()) Post(std::move(m));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
+    FltkState& f = F();
+    f.originX = ox;
+    f.originY = oy;
+    fl_push_clip(ox, oy, w, h);
+    UiMsg m;
+    m.window = window;
+    m.code = UI_PAINT;
+    m.w = w;
+    m.h = h;
+    UiSend(m);
+    int cx = 0, cy = 0;
+    if (UiCaretGet(window, &cx, &cy)) {
+        fl_color(FL_BLACK);
+        fl_rectf(ox + cx, oy + cy, 2, 16);
+    }
+    fl_pop_clip();
+}
+
+class TopWindow : public Fl_Double_Window {
+   public:
+    TopWindow(UiWindow window, int x, int y, int w, int h)
+        : Fl_Double_Window(x, y, w, h), window_(window) {}
+    int handle(int e) override {
+        int r = Fl_Double_Window::handle(e);
+        if (e == FL_PUSH && r) return r;  // a child control took it
+        if ((e == FL_KEYDOWN || e == FL_KEYUP) && Fl::focus() != this && Fl::focus() &&
+            Fl::focus()->window() == this && r)
+            return r;
+        return HandleEvent(this, window_, e) || r;
+    }
+    void draw() override {
+        int top = !HasMenu(window_) ? 0 : kMenuHeight;
+        PaintWindow(window_, 0, top, w(), h() - top);
+        draw_children();
+    }
+    void resize(int x, int y, int w, int h) override {
+        bool moved = x != this->x() || y != this->y(), sized = w != this->w() || h != this->h();
+        Fl_Double_Window::resize(x, y, w, h);
+        int top = !HasMenu(window_) ? 0 : kMenuHeight;
+        if (menu) menu->resize(0, 0, w, kMenuHeight);
+        UiWindowNoteRect(window_, {x, y + top, w, h - top});
+        if (moved) PostCode(window_, UI_MOVE, 0, x, y + top);
+        if (sized) PostCode(window_, UI_RESIZE, 0, w, h - top);
+    }
+    Fl_Menu_Bar* menu = nullptr;
+
+   private:
+    UiWindow window_;
+};
+
+class Pane : public Fl_Group {
+   public:
+    Pane(UiWindow window, int x, int y, int w, int h) : Fl_Group(x, y, w, h), window_(window) {
+        resizable(nullptr);
+    }
+    int handle(int e) override {
+        int r = Fl_Group::handle(e);
+        if (r && (e == FL_PUSH || e == FL_KEYDOWN)) return r;
+        return HandleEvent(this, window_, e) || r;
+    }
+    void draw() override {
+        PaintWindow(window_, x(), y(), w(), h());
+        draw_children();
+    }
+
+   private:
+    UiWindow window_;
+};
+
+Fl_Group* GroupOf(UiWindow window) {
+    auto it = F().widgets.find(window);
+    return it == F().widgets.end() ? nullptr : it->second->as_group();
+}
+
+// The widget's place in its FLTK window's pixels.
+void AbsRect(UiWindow window, int* x, int* y, int* w, int* h) {
+    const UiWindowInfo* info = UiWindowInfoGet(window);
+    UiWindowOrigin(window, x, y);
+    UiWindow top = window;
+    while (!UiWindowTopLevel(top)) top = UiWindowParent(top);
+    if (HasMenu(top)) *y += kMenuHeight;
+    *w = info->rect.w;
+    *h = info->rect.h;
+}
+
+void ControlCallback(Fl_Widget* widget, void* data) {
+    UiWindow window = static_cast<UiWindow>(reinterpret_cast<intptr_t>(data));
+    const UiWindowInfo* info = UiWindowInfoGet(window);
+    if (!info) return;
+    switch (info->kind) {
+        case UI_KIND_FIELD: {
+            auto* input = static_cast<Fl_Input*>(widget);
+            std::string text = input->value();
+            if (info->style & (UI_STYLE_UPPERCASE | UI_STYLE_LOWERCASE)) {
+                for (char& c : text)
+                    c = static_cast<char>((info->style & UI_STYLE_UPPERCASE) ? std::toupper(c)
+                                                                             : std::tolower(c));
+                if (text != input->value()) input->value(text.c_str());
+            }
+            UiWindowNoteText(window, text);
+            Notify(window, UI_NOTIFY_CHANGE);
+            return;
+        }
+        case UI_KIND_CHECKBOX:
+            UiWindowNoteValue(window, static_cast<Fl_Check_Button*>(widget)->value());
+            Notify(window, UI_NOTIFY_CLICKED);
+            return;
+        case UI_KIND_SCROLLBAR: {
+            int v = static_cast<Fl_Scrollbar*>(widget)->value();
+            UiWindowNoteValue(window, v);
+            UiMsg m;
+            m.window = info->parent;
+            m.code = UI_SCROLL;
+            m.id = UI_SCROLL_THUMBPOSITION;
+            m.x = v;
+            m.y = info->id;
+            Post(std::move(m));
+            return;
+        }
+        case UI_KIND_LIST: {
+            auto* b = static_cast<Fl_Browser*>(widget);
+            std::vector<bool> sel(static_cast<size_t>(b->size()));
+            for (int i = 1; i <= b->size(); ++i) sel[static_cast<size_t>(i - 1)] = b->selected(i);
+            UiWindowNoteSelected(window, sel);
+            Notify(window, Fl::event_clicks() ? UI_NOTIFY_DBLCLK : UI_NOTIFY_SELCHANGE);
+            return;
+        }
+        case UI_KIND_CHOICE: {
+            int v = static_cast<Fl_Choice*>(widget)->value();
+            std::vector<bool> sel(info->items.size(), false);
+            if (v >= 0 && v < static_cast<int>(sel.size())) {
+                sel[static_cast<size_t>(v)] = true;
+                UiWindowNoteText(window, info->items[static_cast<size_t>(v)]);
+            }
+            UiWindowNoteSelected(window, sel);
+            Notify(window, UI_NOTIFY_SELCHANGE);
+            return;
+        }
+        default:
+            Notify(window, UI_NOTIFY_CLICKED);
+    }
+}
+
+void ToolCallback(Fl_Widget* widget, void* data) {
+    UiWindow window = static_cast<UiWindow>(reinterpret_cast<intptr_t>(data));
+    PostCode(UiWindowParent(window), UI_COMMAND, static_cast<int>(widget->argument()),
+             UI_NOTIFY_CLICKED);
+}
+
+void MenuCallback(Fl_Widget* widget, void* data) {
+    auto* bar = static_cast<Fl_Menu_Bar*>(widget);
+    const Fl_Menu_Item* item = bar->mvalue();
+    if (item)
+        PostCode(static_cast<UiWindow>(reinterpret_cast<intptr_t>(data)), UI_COMMAND,
+                 static_cast<int>(item->argument()), UI_NOTIFY_CLICKED);
+}
+
+// FLTK's menu items from a table; '&' marks become FLTK's '&' too.
+void AddItems(const std::vector<UiMenuItem>& items, std::vector<Fl_Menu_Item>* out) {
+    for (const UiMenuItem& item : items) {
+        if (item.id == 0 && item.text.empty() && item.children.empty()) {
+            if (!out->empty()) out->back().flags |= FL_MENU_DIVIDER;
+            continue;
+        }
+        Fl_Menu_Item m{};
+        m.text = strdup(item.text.c_str());
+        m.user_data_ = reinterpret_cast<void*>(static_cast<intptr_t>(item.id));
+        m.flags = (item.enabled ? 0 : FL_MENU_INACTIVE) | (item.checked ? FL_MENU_VALUE : 0);
+        if (!item.children.empty()) {
+            m.flags |= FL_SUBMENU;
+            out->push_back(m);
+            AddItems(item.children, out);
+            out->push_back(Fl_Menu_Item{});
+        } else {
+            out->push_back(m);
+        }
+    }
+}
+
+std::unique_ptr<Fl_Menu_Item[]> MenuTable(const std::vector<UiMenuItem>& items) {
+    std::vector<Fl_Menu_Item> list;
+    AddItems(items, &list);
+    list.push_back(Fl_Menu_Item{});
+    auto table = std::make_unique<Fl_Menu_Item[]>(list.size());
+    for (size_t i = 0; i < list.size(); ++i) table[i] = list[i];
+    return table;
+}
+
+void ControlState(UiWindow window, Fl_Widget* widget, const UiWindowInfo& info) {
+    if (info.enabled)
+        widget->activate();
+    else
+        widget->deactivate();
+    switch (info.kind) {
+        case UI_KIND_LIST: {
+            auto* b = static_cast<Fl_Browser*>(widget);
+            b->clear();
+            for (size_t i = 0; i < info.items.size(); ++i) {
+                b->add(info.items[i].c_str());
+                if (info.selected[i]) b->select(static_cast<int>(i) + 1);
+            }
+            if (!info.items.empty()) b->topline(info.topRow + 1);
+            break;
+        }
+        case UI_KIND_CHOICE: {
+            auto* c = static_cast<Fl_Choice*>(widget);
+            c->clear();
+            for (const std::string& item : info.items) c->add(item.c_str());
+            int cur = UiListCurrent(window);
+            if (cur >= 0) c->value(cur);
+            break;
+        }
+        case UI_KIND_SCROLLBAR:
+            static_cast<Fl_Scrollbar*>(widget)->value(info.value, 10, 0, 110);
+            break;
+        case UI_KIND_CHECKBOX:
+            static_cast<Fl_Check_Button*>(widget)->value(info.value);
+            break;
+        case UI_KIND_TOOLBAR: {
+            auto* g = static_cast<Fl_Group*>(widget);
+            g->clear();
+            int x = g->x() + 2;
+            for (const UiToolButton& t : info.tools) {
+                if (t.id == 0) {
+                    x += 8;
+                    continue;
+                }
+                auto* b = new Fl_Button(x, g->y() + 2, g->h() - 4, g->h() - 4);
+                b->copy_label(t.image.substr(0, 2).c_str());
+                b->copy_tooltip(t.tooltip.c_str());
+                b->callback(ToolCallback, reinterpret_cast<void*>(static_cast<intptr_t>(window)));
+                b->argument(t.id);
+                g->add(b);
+                x += g->h() - 2;
+            }
+            g->redraw();
+            break;
+        }
+    }
+}
+
+Fl_Widget* MakeWidget(UiWindow window, const UiWindowInfo& info) {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (UiWindowTopLevel(window)) {
+        auto* t = new TopWindow(window, info.rect.x, info.rect.y, info.rect.w, info.rect.h);
+        t->end();
+        // A corner box as the resizable: children keep their places when the window is sized.
+        auto* corner = new Fl_Box(info.rect.w - 1, info.rect.h - 1, 1, 1);
+        t->add(corner);
+        t->resizable(corner);
+        t->copy_label(info.text.c_str());
+        t->callback(
+            [](Fl_Widget*, void* data) {
+                PostCode(static_cast<UiWindow>(reinterpret_cast<intptr_t>(data)), UI_CLOSE);
+            },
+            reinterpret_cast<void*>(static_cast<intptr_t>(window)));
+        if (info.kind == UI_KIND_DIALOG) t->set_modal();
+        return t;
+    }
+    AbsRect(window, &x, &y, &w, &h);
+    Fl_Group::current(nullptr);
+    Fl_Widget* widget = nullptr;
+    switch (info.kind) {
+        case UI_KIND_BUTTON:
+            widget = (info.style & UI_STYLE_DEFAULT) ? new Fl_Return_Button(x, y, w, h)
+                                                     : new Fl_Button(x, y, w, h);
+            break;
+        case UI_KIND_CHECKBOX:
+            widget = new Fl_Check_Button(x, y, w, h);
+            break;
+        case UI_KIND_FIELD: {
+            auto* input = (info.style & UI_STYLE_PASSWORD) ? new Fl_Secret_Input(x, y, w, h)
+                                                           : new Fl_Input(x, y, w, h);
+            input->value(info.text.c_str());
+            input->when(FL_WHEN_CHANGED);
+            if (info.style & UI_STYLE_READONLY) input->readonly(1);
+            widget = input;
+            break;
+        }
+        case UI_KIND_STATIC: {
+            auto* box = new Fl_Box(x, y, w, h);
+            box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+            widget = box;
+            break;
+        }
+        case UI_KIND_CHOICE:
+            widget = new Fl_Choice(x, y, w, h);
+            break;
+        case UI_KIND_LIST:
+            widget = (info.style & UI_STYLE_EXTENDED)
+                         ? static_cast<Fl_Browser*>(new Fl_Multi_Browser(x, y, w, h))
+                         : new Fl_Hold_Browser(x, y, w, h);
+            break;
+        case UI_KIND_SCROLLBAR: {
+            auto* bar = new Fl_Scrollbar(x, y, w, h);
+            bar->type((info.style & UI_STYLE_VERTICAL) ? FL_VERTICAL : FL_HORIZONTAL);
+            widget = bar;
+            break;
+        }
+        case UI_KIND_TOOLBAR: {
+            auto* g = new Fl_Group(x, y, w, h);
+            g->end();
+            g->box(FL_THIN_UP_BOX);
+            widget = g;
+            break;
+        }
+        default: {
+            auto* pane = new Pane(window, x, y, w, h);
+            pane->end();
+            widget = pane;
+        }
+    }
+    if (info.kind != UI_KIND_FIELD && info.kind != UI_KIND_WINDOW && info.kind != UI_KIND_TOOLBAR)
+        widget->copy_label(info.text.c_str());
+    if (info.kind != UI_KIND_WINDOW && info.kind != UI_KIND_TOOLBAR)
+        widget->callback(ControlCallback, reinterpret_cast<void*>(static_cast<intptr_t>(window)));
+    if (Fl_Group* parent = GroupOf(info.parent)) parent->add(widget);
+    ControlState(window, widget, info);
+    if (!info.visible) widget->hide();
+    return widget;
+}
+
+void Sync(UiWindow window, int what) {
+    FltkState& f = F();
+    const UiWindowInfo* info = UiWindowInfoGet(window);
+    if (what == UI_SYNC_CREATE) {
+        f.widgets[window] = MakeWidget(window, *info);
+        return;
+    }
+    auto it = f.widgets.find(window);
+    if (it == f.widgets.end()) return;
+    Fl_Widget* widget = it->second;
+    switch (what) {
+        case UI_SYNC_DESTROY:
+            f.widgets.erase(it);
+            if (widget->parent()) widget->parent()->remove(widget);
+            widget->hide();
+            Fl::delete_widget(widget);
+            return;
+        case UI_SYNC_RECT: {
+            if (UiWindowTopLevel(window)) {
+                int top = !HasMenu(window) ? 0 : kMenuHeight;
+                widget->resize(info->rect.x, info->rect.y - top, info->rect.w, info->rect.h + top);
+                return;
+            }
+            int x, y, w, h;
+            AbsRect(window, &x, &y, &w, &h);
+            widget->resize(x, y, w, h);
+            if (widget->window()) widget->window()->redraw();
+            return;
+        }
+        case UI_SYNC_SHOW:
+            if (info->visible)
+                widget->show();
+            else
+                widget->hide();
+            return;
+        case UI_SYNC_TEXT:
+            if (info->kind == UI_KIND_FIELD)
+                static_cast<Fl_Input*>(widget)->value(info->text.c_str());
+            else
+                widget->copy_label(info->text.c_str());
+            return;
+        case UI_SYNC_STATE:
+            if (!UiWindowTopLevel(window)) ControlState(window, widget, *info);
+            return;
+        case UI_SYNC_MENU: {
+            auto* t = static_cast<TopWindow*>(widget);
+            bool had = t->menu != nullptr;
+            if (!t->menu) {
+                Fl_Group::current(nullptr);
+                t->menu = new Fl_Menu_Bar(0, 0, t->w(), kMenuHeight);
+                t->menu->callback(MenuCallback,
+                                  reinterpret_cast<void*>(static_cast<intptr_t>(window)));
+                t->add(t->menu);
+            }
+            f.menus.push_back(MenuTable(info->menu));
+            t->menu->menu(f.menus.back().get());
+            if (!had) t->size(t->w(), t->h() + kMenuHeight);
+            return;
+        }
+        case UI_SYNC_FOCUS:
+            if (!UiWindowTopLevel(window)) Fl::focus(widget);
+            return;
+        case UI_SYNC_PLACEMENT:
+            if (auto* w = widget->as_window()) {
+                int top = !HasMenu(window) ? 0 : kMenuHeight;
+                w->size_range(info->minWidth, info->minHeight + top);
+            }
+            return;
+        case UI_SYNC_CARET:
+            widget->redraw();
+            return;
+        case UI_SYNC_POINTER:
+            if (auto* w = widget->window() ? widget->window() : widget->as_window())
+                w->cursor(info->pointer == UI_POINTER_IBEAM  ? FL_CURSOR_INSERT
+                          : info->pointer == UI_POINTER_WAIT ? FL_CURSOR_WAIT
+                          : info->pointer == UI_POINTER_SIZE ? FL_CURSOR_MOVE
+                                                             : FL_CURSOR_DEFAULT);
+            return;
+    }
+}
+
+void Fill(UiWindow, const UiRect& r, int color) {
+    fl_color(ColorOf(color));
+    fl_rectf(F().originX + r.x, F().originY + r.y, r.w, r.h);
+}
+
+void TextRun(UiWindow, int x, int y, std::string_view bytes, UiFont font, int fg, int bg) {
+    auto it = F().fonts.find(font);
+    FontEntry e = it == F().fonts.end() ? FontEntry{} : it->second;
+    int ox = F().originX + x, oy = F().originY + y;
+    fl_color(ColorOf(bg));
+    fl_rectf(ox, oy, e.width * static_cast<int>(bytes.size()), e.height);
+    fl_font(e.face, e.size);
+    fl_color(ColorOf(fg));
+    // Cell by cell, so that every byte keeps its column whatever the glyph's own width.
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::string glyph;
+        UiAppendUtf8(UiGlyph(e.charset, static_cast<unsigned char>(bytes[i])), &glyph);
+        fl_draw(glyph.c_str(), ox + e.width * static_cast<int>(i), oy + e.ascent);
+    }
+}
+
+void Line(UiWindow, int x1, int y1, int x2, int y2, int color) {
+    fl_color(ColorOf(color));
+    fl_line(F().originX + x1, F().originY + y1, F().originX + x2, F().originY + y2);
+}
+
+void Invalidate(UiWindow window, const UiRect&) {
+    auto it = F().widgets.find(window);
+    if (it != F().widgets.end()) it->second->redraw();
+}
+
+bool IsFixedFace(const std::string& face) {
+    for (const char* fixed : {"Courier", "Courier New", "Fixedsys", "Terminal", "IBM3270"})
+        if (face == fixed) return true;
+    return false;
+}
+
+// The family fontconfig gives for the face, with the generic family as the fallback.
+std::string MatchFamily(const UiFontSpec& spec) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.face.c_str()));
+    FcPatternAddString(
+        pattern, FC_FAMILY,
+        reinterpret_cast<const FcChar8*>(IsFixedFace(spec.face) ? "monospace" : "sans-serif"));
+    FcPatternAddInteger(pattern, FC_WEIGHT,
+                        spec.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string family = IsFixedFace(spec.face) ? "monospace" : "sans";
+    FcChar8* name = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+        family = reinterpret_cast<const char*>(name);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+bool FontCreate(UiFont font, const UiFontSpec& spec, UiFontMetrics* metrics) {
+    FltkState& f = F();
+    std::string family = MatchFamily(spec);
+    FontEntry e;
+    e.face = static_cast<Fl_Font>(f.nextFace++);
+    e.charset = spec.charset;
+    std::string name = (spec.weight >= 600 ? "B" : " ") + family;
+    Fl::set_font(e.face, strdup(name.c_str()));
+    e.size = UiPointsToPixels(spec.points);
+    fl_font(e.face, e.size);
+    e.height = fl_height();
+    e.ascent = fl_height() - fl_descent();
+    e.width = static_cast<int>(fl_width("M") + 0.5);
+    f.fonts[font] = e;
+    metrics->height = e.height;
+    metrics->ascent = e.ascent;
+    metrics->externalLeading = 0;
+    metrics->averageWidth = e.width;
+    metrics->maxWidth = static_cast<int>(fl_width("W") + 0.5);
+    metrics->face = family;
+    return true;
+}
+
+void WorkArea(int* width, int* height) {
+    int x, y;
+    Fl::screen_work_area(x, y, *width, *height);
+}
+
+int PopupMenu(UiWindow window, const std::vector<UiMenuItem>& items, int x, int y) {
+    auto table = MenuTable(items);
+    int ox = 0, oy = 0;
+    UiWindowOrigin(window, &ox, &oy);
+    const Fl_Menu_Item* chosen = table[0].popup(ox + x, oy + y);
+    return chosen ? static_cast<int>(chosen->argument()) : 0;
+}
+
+int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
+    std::string t(text), caption(title);
+    fl_message_title(caption.c_str());
+    switch (type) {
+        case UI_BOX_OK:
+            fl_message("%s", t.c_str());
+            return UI_ANSWER_OK;
+        case UI_BOX_OKCANCEL:
+            return fl_choice("%s", "Cancel", "OK", nullptr, t.c_str()) == 1 ? UI_ANSWER_OK
+                                                                            : UI_ANSWER_CANCEL;
+        case UI_BOX_YESNO:
+            return fl_choice("%s", "No", "Yes", nullptr, t.c_str()) == 1 ? UI_ANSWER_YES
+                                                                         : UI_ANSWER_NO;
+        case UI_BOX_YESNOCANCEL: {
+            int r = fl_choice("%s", "Cancel", "Yes", "No", t.c_str());
+            return r == 1 ? UI_ANSWER_YES : r == 2 ? UI_ANSWER_NO : UI_ANSWER_CANCEL;
+        }
+    }
+    return defaultAnswer;
+}
+
+int MessageBoxOwned(UiWindow, std::string_view text, std::string_view title, int type,
+                    int defaultAnswer) {
+    return MessageBox(text, title, type, defaultAnswer);
+}
+
+bool ChooseFile(UiWindow, const UiFileChoice& r, std::string* path) {
+    const char* p = fl_file_chooser(r.title.c_str(), r.pattern.empty() ? "*" : r.pattern.c_str(),
+                                    r.folder.c_str());
+    if (!p) return false;
+    *path = p;
+    return true;
+}
+
+bool ChooseFolder(UiWindow, std::string_view title, std::string* path) {
+    std::string t(title);
+    const char* p = fl_dir_chooser(t.c_str(), nullptr);
+    if (!p) return false;
+    *path = p;
+    return true;
+}
+
+bool ChooseColor(UiWindow, uint32_t* rgb) {
+    uchar r = static_cast<uchar>(*rgb >> 16), g = static_cast<uchar>(*rgb >> 8),
+          b = static_cast<uchar>(*rgb);
+    if (!fl_color_chooser("Color", r, g, b)) return false;
+    *rgb = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+    return true;
+}
+
+void ClipboardSet(std::string_view text) {
+    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+}
+
+int Dpi() {
+    float h = 96, v = 96;
+    Fl::screen_dpi(h, v);
+    return v > 0 ? static_cast<int>(v + 0.5f) : 96;
+}
+
+bool WaitInput() {
+    FltkState& f = F();
+    f.posted = false;
+    for (;;) {
+        if (!Fl::first_window()) return false;
+        int ms = UiDelayedWaitMs();
+        if (ms == 0) return true;
+        Fl::wait(ms < 0 ? 1.0 : ms / 1000.0);
+        if (f.posted) return true;
+    }
+}
+
+void PollInput() {
+    Fl::check();
+}
+
+void Beep(int) {
+    fl_beep();
+}
+
+void SetTitle(std::string_view title) {
+    UiWindow main = UiMainWindow();
+    auto it = F().widgets.find(main);
+    if (it != F().widgets.end()) it->second->copy_label(std::string(title).c_str());
+}
+
+void SetPalette(const uint32_t*) {
+    for (const auto& [w, widget] : F().widgets) widget->redraw();
+}
+
+const UiPixelBackend kPixel = {
+    Sync,      Fill,    TextRun,         Line,       Invalidate,   FontCreate,  WorkArea,
+    PopupMenu, nullptr, MessageBoxOwned, ChooseFile, ChooseFolder, ChooseColor, ClipboardSet,
+    nullptr,   Dpi,
+};
+
+const UiBackend kFltk = {
+    "fltk",     WaitInput, MessageBox, Beep,    SetTitle, nullptr, nullptr, nullptr,
+    SetPalette, nullptr,   PollInput,  nullptr, nullptr,  nullptr, &kPixel,
+};
+
+}  // namespace
+
+const UiBackend* FltkBackend() {
+    return &kFltk;
+}
+
+bool FltkAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+int FltkStart() {
+    if (!FltkAvailable()) return -1;
+    // FLTK ends the process when it cannot open the display: try it first.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    fl_open_display(display);
+    Fl::visual(FL_DOUBLE | FL_RGB);
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The Lumira edition's profile: VEKRQ.prf read (the user's, else the AllUsers one) with the
+// edition's option defaults, the search paths, the Options files, the palette and the display
+// colours, and the settings the session copies from the options; the PF legend's row count.
+#pragma once
+
+#include <string>
+
+#include "core/session/winpos.h"
+
+struct Session;
+
+// The session's copies of options and of the main window's placement (one member of Session,
+// made on first use).
+struct LumiraProfile {
+    char xlateSubChar = '?';       // first character of ZXLATESUBCHAR
+    char arrowKeyMode = '\0';      // first letter of ZEDIT.ARROWKEYMODE
+    char backspaceKeyMode = '\0';  // first letter of ZEDIT.BACKSPACEKEYMODE
+    std::string enterStyle;        // ZENTER.STYLE
+    std::string enterKey3270;      // ZENTER.KEY.3270
+    std::string enterKeyCr;        // ZENTER.KEY.CR
+    int pfShowRows = 0;            // PF legend rows shown
+    WindowPlace mainPlace;         // the main window's placement, kept as "current" at exit
+};
+
+LumiraProfile* LumiraProfileState(Session* s);
+
+// Reads the profile and fills every option default in the edition's order; sets the
+// profile-loaded flag. 0, or -1 when neither profile file could be read (defaults set all the
+// same).
+int ProfileLoad(Session* s);
+// The number of PF legend rows (0 unless ZPFSHOW.GLOBAL is "TRUE", else one per row flag that is
+// "TRUE"), kept in the session's copy; returned.
+int PfShowFlagsUpdate(Session* s);
