@@ -13,6 +13,7 @@
 #include "core/edit/profile_commands.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
+#include "core/edit/sort_command.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/text_commands.h"
@@ -113,7 +114,7 @@ const EditCmdRow kRows[kCount] = {
     {113, "SELECT", nullptr},
     {114, "SETEOR", nullptr},
     {115, "SHOWEOL", ShowEolCommand},
-    {116, "SORT", nullptr},
+    {116, "SORT", SortCommand},
     {117, "STOLOWER", nullptr},
     {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},
