@@ -53,7 +53,7 @@ struct EditCmdRow {
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
     {54, "BOTTOM", BottomCommand},
-    {55, "BOUNDS", nullptr},
+    {55, "BOUNDS", BoundsCommand},
     {56, "CAPS", CapsCommand},
     {57, "CHANGE", ChangeCommand},
     {58, "CHANGEFP", ChangeFpCommand},
