@@ -22,6 +22,7 @@
 #include "core/files/charset.h"
 #include "core/files/crypt_commands.h"
 #include "core/files/enterlines.h"
+#include "core/files/eor_commands.h"
 #include "core/files/fileload.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
@@ -112,7 +113,7 @@ const EditCmdRow kRows[kCount] = {
     {111, "SAVE", SaveCommand},
     {112, "SAVEAS", SaveAsEntry},
     {113, "SELECT", nullptr},
-    {114, "SETEOR", nullptr},
+    {114, "SETEOR", SeteorEntry},
     {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", SortCommand},
     {117, "STOLOWER", nullptr},
