@@ -23,6 +23,7 @@
 namespace {
 
 constexpr long kProgressRecords = 5000;  // the title counts, and ESC is looked for, this often
+constexpr size_t kSortKeyMax = 256;      // keys up to this width are built on the stack
 
 enum SortScope { SCOPE_ALL = 1, SCOPE_EXCLUDED = 2, SCOPE_SHOWN = 3 };
 
@@ -32,20 +33,18 @@ struct SortField {
     bool ascending = true;
 };
 
-// A record as it was before the sort: the sort works on these and on positions, and touches the
-// lines only once the order is final, so a cancelled sort leaves every line as it was.
-struct SortRecord {
-    const unsigned char* text = nullptr;
-    int length = 0;
-};
-
 // One key of a run being ordered: its first 8 bytes as a number compare as unsigned bytes do;
-// the rest, when the key is longer, sits in the run's key buffer at index * width.
+// the rest of a longer key sits in the run's key buffer at local * (width - 8). The record goes
+// with it; local, its place in the run, breaks ties, which keeps equal keys in their order.
 struct SortItem {
     uint64_t prefix = 0;
-    uint32_t index = 0;
+    uint32_t record = 0;
+    uint32_t local = 0;
 };
 
+// The sort works on positions and records (a record is named by the position it started at)
+// and touches the lines only once the order is final, so a cancelled sort leaves every line as
+// it was.
 struct SortJob {
     Task* task = nullptr;
     Session* s = nullptr;
@@ -54,16 +53,15 @@ struct SortJob {
     int scope = SCOPE_ALL;
     unsigned char blank = ' ';
     std::vector<SortField> fields;
-    // The DATA lines of the range in file order; the record each position holds (a record is
-    // named by the position it started at); the records' texts.
+    // The DATA lines of the range in file order (their texts are the records until the order is
+    // written back); the record each position holds.
     std::vector<LineRecord*> lines;
     std::vector<uint32_t> order;
-    std::vector<SortRecord> records;
-    // Reused by every run.
+    // Reused by every run: the qualifying positions of the run, its keys.
     std::vector<uint32_t> positions;
     std::vector<SortItem> items;
     std::vector<unsigned char> keys;
-    std::vector<uint32_t> sorted;
+    std::vector<unsigned char> wide;  // a key longer than kSortKeyMax
     long counted = 0;
     bool cancelled = false;
 };
@@ -85,7 +83,8 @@ std::vector<std::string> UpperWords(std::string_view text) {
 }
 
 bool AllDigits(const std::string& w) {
-    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !w.empty() &&
+           std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A column word. A number too large for an int is held as INT_MAX, which the field checks refuse
@@ -130,8 +129,7 @@ void FieldSpecError(SortJob& j, char letter) {
     std::string text = "Sort field specification error:\n\n";
     char line[32];
     for (const SortField& f : j.fields) {
-        std::snprintf(line, sizeof line, "%c %05d %05d\n", f.ascending ? 'A' : 'D', f.start,
-                      f.end);
+        std::snprintf(line, sizeof line, "%c %05d %05d\n", f.ascending ? 'A' : 'D', f.start, f.end);
         text += line;
     }
     std::snprintf(line, sizeof line, "%c ????? ?????", letter);
@@ -141,8 +139,8 @@ void FieldSpecError(SortJob& j, char letter) {
 
 // The operands: fields, scope and labels. 0, or -1 after the message.
 int ParseOperands(SortJob& j, std::string_view operands, LineRecord** first, LineRecord** last) {
-    int held = -1;      // a start column waiting for its end
-    char letter = 0;    // 'A' or 'D' for the next field
+    int held = -1;    // a start column waiting for its end
+    char letter = 0;  // 'A' or 'D' for the next field
     int labels = 0;
     for (const std::string& w : UpperWords(operands)) {
         if (AllDigits(w)) {
@@ -219,19 +217,19 @@ bool Qualifies(const SortJob& j, const LineRecord* l) {
 
 // The key of a record for a field, padded with the file's blank past the record's end.
 void KeyCopy(const SortJob& j, uint32_t rec, const SortField& f, unsigned char* out) {
-    const SortRecord& r = j.records[rec];
+    const LineRecord* r = j.lines[rec];
     const int width = f.end - f.start + 1;
-    const int have = std::clamp(r.length - (f.start - 1), 0, width);
-    if (have > 0) std::memcpy(out, r.text + f.start - 1, static_cast<size_t>(have));
+    const int have = std::clamp(r->length - (f.start - 1), 0, width);
+    if (have > 0) std::memcpy(out, r->text + f.start - 1, static_cast<size_t>(have));
     if (have < width) std::memset(out + have, j.blank, static_cast<size_t>(width - have));
 }
 
 bool SameKey(const SortJob& j, uint32_t a, uint32_t b, const SortField& f) {
-    const SortRecord& ra = j.records[a];
-    const SortRecord& rb = j.records[b];
+    const LineRecord* ra = j.lines[a];
+    const LineRecord* rb = j.lines[b];
     for (int c = f.start - 1; c < f.end; ++c) {
-        unsigned char x = c < ra.length ? ra.text[c] : j.blank;
-        unsigned char y = c < rb.length ? rb.text[c] : j.blank;
+        unsigned char x = c < ra->length ? ra->text[c] : j.blank;
+        unsigned char y = c < rb->length ? rb->text[c] : j.blank;
         if (x != y) return false;
     }
     return true;
@@ -252,36 +250,42 @@ bool Count(SortJob& j) {
     return j.cancelled;
 }
 
-// Orders the records at j.positions by the field: a stable order of the keys (equal keys keep
-// their order), reversed whole for a descending field. False when ESC cancelled.
-bool RunSort(SortJob& j, const SortField& f) {
-    const size_t n = j.positions.size();
+// Orders the records at the run's positions (all n from first when every line of the range is
+// in one run and qualifies) by the field: equal keys keep their order, and a descending field
+// takes the ascending order from its end. False when ESC cancelled.
+bool RunSort(SortJob& j, const SortField& f, bool whole, size_t first, size_t n) {
+    auto pos = [&](size_t i) { return whole ? first + i : j.positions[i]; };
     const size_t width = static_cast<size_t>(f.end - f.start + 1);
+    const size_t rest = width > 8 ? width - 8 : 0;
     j.items.resize(n);
-    j.keys.resize(n * width);
+    j.keys.resize(n * rest);
+    unsigned char key[kSortKeyMax];
     for (size_t i = 0; i < n; ++i) {
-        unsigned char* key = j.keys.data() + i * width;
-        KeyCopy(j, j.order[j.positions[i]], f, key);
+        const uint32_t rec = j.order[pos(i)];
+        const unsigned char* k = key;
+        if (width <= sizeof key) {
+            KeyCopy(j, rec, f, key);
+        } else {
+            j.wide.resize(width);
+            KeyCopy(j, rec, f, j.wide.data());
+            k = j.wide.data();
+        }
         uint64_t prefix = 0;
-        for (size_t b = 0; b < 8; ++b) prefix = prefix << 8 | (b < width ? key[b] : 0);
-        j.items[i] = {prefix, static_cast<uint32_t>(i)};
+        for (size_t b = 0; b < 8; ++b) prefix = prefix << 8 | (b < width ? k[b] : 0);
+        if (rest) std::memcpy(j.keys.data() + i * rest, k + 8, rest);
+        j.items[i] = {prefix, rec, static_cast<uint32_t>(i)};
         if (Count(j)) return false;
     }
     const unsigned char* keys = j.keys.data();
-    const size_t rest = width > 8 ? width - 8 : 0;
-    // The index breaks ties, which makes the order stable without a stable sort's cost.
     std::sort(j.items.begin(), j.items.end(), [&](const SortItem& a, const SortItem& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
         if (rest) {
-            int c = std::memcmp(keys + a.index * width + 8, keys + b.index * width + 8, rest);
+            int c = std::memcmp(keys + a.local * rest, keys + b.local * rest, rest);
             if (c != 0) return c < 0;
         }
-        return a.index < b.index;
+        return a.local < b.local;
     });
-    j.sorted.resize(n);
-    for (size_t i = 0; i < n; ++i) j.sorted[i] = j.order[j.positions[j.items[i].index]];
-    if (!f.ascending) std::reverse(j.sorted.begin(), j.sorted.end());
-    for (size_t i = 0; i < n; ++i) j.order[j.positions[i]] = j.sorted[i];
+    for (size_t i = 0; i < n; ++i) j.order[pos(i)] = j.items[f.ascending ? i : n - 1 - i].record;
     return true;
 }
 
@@ -293,6 +297,7 @@ int LinesSort(SortJob& j, size_t k) {
     size_t qualifying = 0;
     for (LineRecord* l : j.lines) qualifying += Qualifies(j, l) ? 1 : 0;
     if (qualifying < 2) return 1;
+    if (k == 0 && qualifying == n) return RunSort(j, f, true, 0, n) ? 0 : 1;
     size_t p = 0;
     while (p < n) {
         size_t q = n;
@@ -307,7 +312,7 @@ int LinesSort(SortJob& j, size_t k) {
         j.positions.clear();
         for (size_t i = p; i < q; ++i)
             if (Qualifies(j, j.lines[i])) j.positions.push_back(static_cast<uint32_t>(i));
-        if (j.positions.size() > 1 && !RunSort(j, f)) return 1;
+        if (j.positions.size() > 1 && !RunSort(j, f, false, 0, j.positions.size())) return 1;
         p = q;
     }
     return 0;
@@ -327,19 +332,31 @@ void WriteBack(SortJob& j) {
         bool colorMem;
     };
     if (j.left == 1 && j.longest <= j.right) {
-        std::vector<Buffer> bufs(n);
+        // Each cycle of the permutation in turn: the first line's buffer is held while every
+        // other line of the cycle takes the buffer of the record it gets. Lines already in place
+        // cost nothing, so sorted and reversed input are cheap.
+        std::vector<bool> done(n);
         for (size_t i = 0; i < n; ++i) {
-            const LineRecord* l = j.lines[i];
-            bufs[i] = {l->text, l->capacity, l->length, l->colorMem};
-        }
-        for (size_t i = 0; i < n; ++i) {
-            if (j.order[i] == i) continue;
-            LineRecord* l = j.lines[i];
-            const Buffer& b = bufs[j.order[i]];
-            l->text = b.text;
-            l->capacity = b.capacity;
-            l->length = b.length;
-            l->colorMem = b.colorMem;
+            if (done[i] || j.order[i] == i) continue;
+            const LineRecord* start = j.lines[i];
+            const Buffer held{start->text, start->capacity, start->length, start->colorMem};
+            size_t at = i;
+            while (j.order[at] != i) {
+                LineRecord* to = j.lines[at];
+                const LineRecord* from = j.lines[j.order[at]];
+                to->text = from->text;
+                to->capacity = from->capacity;
+                to->length = from->length;
+                to->colorMem = from->colorMem;
+                done[at] = true;
+                at = j.order[at];
+            }
+            LineRecord* to = j.lines[at];
+            to->text = held.text;
+            to->capacity = held.capacity;
+            to->length = held.length;
+            to->colorMem = held.colorMem;
+            done[at] = true;
         }
     } else {
         // The bounded columns of every record that moves, taken before any line changes.
@@ -349,14 +366,17 @@ void WriteBack(SortJob& j) {
         for (size_t i = 0; i < n; ++i)
             if (j.order[i] != i) moving.push_back(static_cast<uint32_t>(i));
         std::vector<unsigned char> segs(moving.size() * static_cast<size_t>(width));
-        for (size_t m = 0; m < moving.size(); ++m)
+        std::vector<int> lengths(moving.size());
+        for (size_t m = 0; m < moving.size(); ++m) {
             KeyCopy(j, j.order[moving[m]], bounded, segs.data() + m * static_cast<size_t>(width));
+            lengths[m] = j.lines[j.order[moving[m]]]->length;
+        }
         for (size_t m = 0; m < moving.size(); ++m) {
             LineRecord* l = j.lines[moving[m]];
             const int own = l->length;
-            const int moved = j.records[j.order[moving[m]]].length;
-            int length = own > j.right ? own : std::max(std::min(own, j.left - 1),
-                                                        std::min(moved, j.right));
+            const int moved = lengths[m];
+            int length =
+                own > j.right ? own : std::max(std::min(own, j.left - 1), std::min(moved, j.right));
             if (LinePad(t, l, length) != 0) continue;
             const int upto = std::min(j.right, length);
             if (upto >= j.left)
@@ -373,7 +393,14 @@ void WriteBack(SortJob& j) {
 // Steps 3 to 9 of the command: 0 sorted, 1 nothing reordered, -1 after a message.
 int SortLines(SortJob& j, std::string_view operands) {
     Task* t = j.task;
-    j.longest = TaskMaxDataLineLength(t);
+    // One walk over the file finds the longest line and, for the whole file, the range's lines.
+    std::vector<LineRecord*> all;
+    all.reserve(static_cast<size_t>(TaskGetDataLineCount(t)));
+    for (LineRecord* l = t->first; l; l = l->next) {
+        if (l->kind != LineKind::DATA) continue;
+        all.push_back(l);
+        j.longest = std::max(j.longest, l->length);
+    }
     j.left = std::max(1, std::min(TaskGetBoundsLeft(t), j.longest));
     j.right = std::max(0, std::min(TaskGetBoundsRight(t), j.longest));
     j.blank = TaskCharBlank(t);
@@ -383,14 +410,16 @@ int SortLines(SortJob& j, std::string_view operands) {
     if (!first) first = t->first;
     if (!last) last = t->last;
     if (!LineIsAtOrBefore(first, last)) std::swap(first, last);
-    bool text = false;
-    for (LineRecord* l = first;; l = l->next) {
-        if (l->kind == LineKind::DATA) {
-            j.lines.push_back(l);
-            text = text || l->length > 0;
+    if (first == t->first && last == t->last) {
+        j.lines = std::move(all);
+    } else {
+        for (LineRecord* l = first;; l = l->next) {
+            if (l->kind == LineKind::DATA) j.lines.push_back(l);
+            if (l == last || !l->next) break;
         }
-        if (l == last || !l->next) break;
     }
+    const bool text = std::any_of(j.lines.begin(), j.lines.end(),
+                                  [](const LineRecord* l) { return l->length > 0; });
     // Lines without any text leave no column to sort by.
     if (!text) {
         ShowMsg(j.s, "SORT110", "there is no non-blank text to right of start column.");
@@ -400,11 +429,7 @@ int SortLines(SortJob& j, std::string_view operands) {
     if (FieldsCheck(j) != 0) return -1;
     const size_t n = j.lines.size();
     j.order.resize(n);
-    j.records.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        j.order[i] = static_cast<uint32_t>(i);
-        j.records[i] = {j.lines[i]->text, j.lines[i]->length};
-    }
+    for (size_t i = 0; i < n; ++i) j.order[i] = static_cast<uint32_t>(i);
     for (size_t k = 0; k < j.fields.size(); ++k)
         if (LinesSort(j, k) != 0) return 1;
     WriteBack(j);
