@@ -11,6 +11,7 @@
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/profile_commands.h"
+#include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
 #include "core/edit/sort_command.h"
@@ -106,7 +107,7 @@ const EditCmdRow kRows[kCount] = {
     {104, "RECOLOR", RecolorCommand},
     {105, "RENUMBER", RenumberCommand},
     {106, "REPLACE", nullptr},
-    {107, "RESET", nullptr},
+    {107, "RESET", ResetCommand},
     {108, "RFIND", RFindCommand},
     {109, "RIGHT", EditCmdRight},
     {110, "RULER", RulerCommand},
