@@ -10,6 +10,7 @@
 #include "core/edit/labels.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
+#include "core/edit/match_command.h"
 #include "core/edit/profile_commands.h"
 #include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
@@ -69,7 +70,7 @@ const EditCmdRow kRows[kCount] = {
     {66, "COPY", CopyEntry},
     {67, "COPYL", nullptr},
     {68, "CREATE", nullptr},
-    {69, "CURSOR", nullptr},
+    {69, "CURSOR", CursorCommand},
     {70, "CURSORMOVE", EditCmdCursorMove},
     {71, "CUT", CutEntry},
     {72, "DATA", EditCmdData},
@@ -96,7 +97,7 @@ const EditCmdRow kRows[kCount] = {
     {93, "LABELS", LabelsCommand},
     {94, "LEFT", EditCmdLeft},
     {95, "LOCATE", LocateEntry},
-    {96, "MATCH", nullptr},
+    {96, "MATCH", MatchCommand},
     {97, "MERGEMSG", nullptr},
     {98, "NOTELINE", nullptr},
     {99, "NUMBER", NumberCommand},

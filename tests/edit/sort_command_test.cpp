@@ -70,13 +70,15 @@ TEST_F(SortTest, RefusalsShowTheirMessageAndMoveNothing) {
         {"SORT 1 A 5", "SORT10:  'A' must preceed column start/end parameters for field."},
         {"SORT 1 D 5", "SORT20:  'D' must preceed column start/end parameters for field."},
         {"SORT D", "SORT70:  Sort field specification error:\n\nD ????? ?????"},
-        {"SORT A 1 2 d", "SORT70:  Sort field specification error:\n\nA 00001 00002\nD ????? ?????"},
+        {"SORT A 1 2 d",
+         "SORT70:  Sort field specification error:\n\nA 00001 00002\nD ????? ?????"},
         {"SORT 1 2 BY", "SORT60:  'BY' is not a valid parameter"},
         {"SORT .nope", "SORT30:  Label '.NOPE' not found"},
         {"SORT .ZF .nope", "SORT40:  Label '.NOPE' not found"},
         {"SORT .ZF .ZL .ZF", "SORT50:  Too many labels."},
         {"SORT 17", "SORT110:  there is no non-blank text to right of start column."},
-        {"SORT 99999999999999999999", "SORT110:  there is no non-blank text to right of start column."},
+        {"SORT 99999999999999999999",
+         "SORT110:  there is no non-blank text to right of start column."},
         {"SORT 5 3", "SORT120:  end column is left of start column."},
         {"SORT 0 3", "SORT130:  start column is left of left bound."},
     };
@@ -197,7 +199,8 @@ TEST_F(SortTest, TheUndoJournalIsDroppedAndUndoStaysOn) {
 }
 
 TEST_F(SortTest, ARecordKeepsItsOwnTrailingBlanksThroughSave) {
-    WriteFp("VL", "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTrailingBlanksOption=LeaveBlanksAsIs\n");
+    WriteFp("VL",
+            "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTrailingBlanksOption=LeaveBlanksAsIs\n");
     const std::string path = ts.WriteFile("t.vl", "ccc\nb  \na\n");
     Open(path, "VL", {"ccc", "b  ", "a"}, {"LF"});
     DisplayFramePush(s(), "task", "t.vl");
