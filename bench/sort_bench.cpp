@@ -1,9 +1,13 @@
 // SORT 1 10 of 1,000,000 lines of 64 bytes in memory: random, already sorted and reversed input
 // cost the same (the records are ordered by index, not by an unbalanced tree). Only the SORT
-// command is timed; the task is built again before each run.
+// command is timed; the task is built again before each run: from the lines in memory, and
+// loaded from a file (its records and texts lie in memory as the loader leaves them).
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +15,9 @@
 #include "core/commands/edit_commands.h"
 #include "core/edit/sort_command.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/session.h"
+#include "core/session/var.h"
 
 namespace {
 
@@ -61,5 +67,45 @@ BENCHMARK(BM_Sort1MLines)
     ->Arg(REVERSED)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_SortLoaded1MLines(benchmark::State& state) {
+    const std::vector<std::string> lines = MakeLines(RANDOM);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "veksort.XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = tmpl + "/big.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& l : lines) out << l << '\n';
+    }
+    Session* s = SessionCreate();
+    EditCommandsInstall(s);
+    s->edition = "Tolmar";
+    s->rwRoot = tmpl + "/rw";
+    s->edit.rows = 50;
+    s->edit.columns = 88;
+    VarSet(s, "ZPATH.FILEPROFILES", tmpl);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Task* task = TaskNew(s, path, 'E');
+        if (!task) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        s->edit.files.loadRest(task);
+        state.ResumeTiming();
+        if (TaskSort(task, "1 10") != 0) state.SkipWithError("sort failed");
+        state.PauseTiming();
+        task->modified = false;
+        TaskDestroy(task);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+    SessionDestroy(s);
+    std::filesystem::remove_all(tmpl);
+}
+BENCHMARK(BM_SortLoaded1MLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

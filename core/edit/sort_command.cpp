@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ namespace {
 
 constexpr long kProgressRecords = 5000;  // the title counts, and ESC is looked for, this often
 constexpr size_t kSortKeyMax = 256;      // keys up to this width are built on the stack
+constexpr int kWriteAhead = 8;           // lines prefetched ahead along a cycle of the order
 
 enum SortScope { SCOPE_ALL = 1, SCOPE_EXCLUDED = 2, SCOPE_SHOWN = 3 };
 
@@ -37,9 +40,9 @@ struct SortField {
 // the rest of a longer key sits in the run's key buffer at local * (width - 8). The record goes
 // with it; local, its place in the run, breaks ties, which keeps equal keys in their order.
 struct SortItem {
-    uint64_t prefix = 0;
-    uint32_t record = 0;
-    uint32_t local = 0;
+    uint64_t prefix;
+    uint32_t record;
+    uint32_t local;
 };
 
 // The sort works on positions and records (a record is named by the position it started at)
@@ -54,12 +57,15 @@ struct SortJob {
     unsigned char blank = ' ';
     std::vector<SortField> fields;
     // The DATA lines of the range in file order (their texts are the records until the order is
-    // written back); the record each position holds.
-    std::vector<LineRecord*> lines;
+    // written back): the task's DATA index for the whole file, else held here; the record each
+    // position holds.
+    std::span<LineRecord* const> lines;
+    std::vector<LineRecord*> rangeLines;
     std::vector<uint32_t> order;
     // Reused by every run: the qualifying positions of the run, its keys.
     std::vector<uint32_t> positions;
-    std::vector<SortItem> items;
+    std::unique_ptr<SortItem[]> items;  // written before read: not cleared first
+    size_t itemsSize = 0;
     std::vector<unsigned char> keys;
     std::vector<unsigned char> wide;  // a key longer than kSortKeyMax
     long counted = 0;
@@ -257,7 +263,11 @@ bool RunSort(SortJob& j, const SortField& f, bool whole, size_t first, size_t n)
     auto pos = [&](size_t i) { return whole ? first + i : j.positions[i]; };
     const size_t width = static_cast<size_t>(f.end - f.start + 1);
     const size_t rest = width > 8 ? width - 8 : 0;
-    j.items.resize(n);
+    if (j.itemsSize < n) {
+        j.items = std::make_unique_for_overwrite<SortItem[]>(n);
+        j.itemsSize = n;
+    }
+    SortItem* items = j.items.get();
     j.keys.resize(n * rest);
     unsigned char key[kSortKeyMax];
     for (size_t i = 0; i < n; ++i) {
@@ -273,11 +283,11 @@ bool RunSort(SortJob& j, const SortField& f, bool whole, size_t first, size_t n)
         uint64_t prefix = 0;
         for (size_t b = 0; b < 8; ++b) prefix = prefix << 8 | (b < width ? k[b] : 0);
         if (rest) std::memcpy(j.keys.data() + i * rest, k + 8, rest);
-        j.items[i] = {prefix, rec, static_cast<uint32_t>(i)};
+        items[i] = {prefix, rec, static_cast<uint32_t>(i)};
         if (Count(j)) return false;
     }
     const unsigned char* keys = j.keys.data();
-    std::sort(j.items.begin(), j.items.end(), [&](const SortItem& a, const SortItem& b) {
+    std::sort(items, items + n, [&](const SortItem& a, const SortItem& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
         if (rest) {
             int c = std::memcmp(keys + a.local * rest, keys + b.local * rest, rest);
@@ -285,7 +295,7 @@ bool RunSort(SortJob& j, const SortField& f, bool whole, size_t first, size_t n)
         }
         return a.local < b.local;
     });
-    for (size_t i = 0; i < n; ++i) j.order[pos(i)] = j.items[f.ascending ? i : n - 1 - i].record;
+    for (size_t i = 0; i < n; ++i) j.order[pos(i)] = items[f.ascending ? i : n - 1 - i].record;
     return true;
 }
 
@@ -341,7 +351,16 @@ void WriteBack(SortJob& j) {
             const LineRecord* start = j.lines[i];
             const Buffer held{start->text, start->capacity, start->length, start->colorMem};
             size_t at = i;
+            // The lines further along the cycle are fetched while this one is written: each
+            // record may be anywhere in memory.
+            size_t ahead = i;
+            for (int d = 0; d < kWriteAhead; ++d) {
+                ahead = j.order[ahead];
+                __builtin_prefetch(j.lines[ahead], 1);
+            }
             while (j.order[at] != i) {
+                ahead = j.order[ahead];
+                __builtin_prefetch(j.lines[ahead], 1);
                 LineRecord* to = j.lines[at];
                 const LineRecord* from = j.lines[j.order[at]];
                 to->text = from->text;
@@ -393,14 +412,10 @@ void WriteBack(SortJob& j) {
 // Steps 3 to 9 of the command: 0 sorted, 1 nothing reordered, -1 after a message.
 int SortLines(SortJob& j, std::string_view operands) {
     Task* t = j.task;
-    // One walk over the file finds the longest line and, for the whole file, the range's lines.
-    std::vector<LineRecord*> all;
-    all.reserve(static_cast<size_t>(TaskGetDataLineCount(t)));
-    for (LineRecord* l = t->first; l; l = l->next) {
-        if (l->kind != LineKind::DATA) continue;
-        all.push_back(l);
-        j.longest = std::max(j.longest, l->length);
-    }
+    // The task's DATA index (built when it is not current) holds the lines of the whole file.
+    TaskGetDataLineCount(t);
+    const std::span<LineRecord* const> all(t->dataIndex);
+    for (const LineRecord* l : all) j.longest = std::max(j.longest, l->length);
     j.left = std::max(1, std::min(TaskGetBoundsLeft(t), j.longest));
     j.right = std::max(0, std::min(TaskGetBoundsRight(t), j.longest));
     j.blank = TaskCharBlank(t);
@@ -411,12 +426,13 @@ int SortLines(SortJob& j, std::string_view operands) {
     if (!last) last = t->last;
     if (!LineIsAtOrBefore(first, last)) std::swap(first, last);
     if (first == t->first && last == t->last) {
-        j.lines = std::move(all);
+        j.lines = all;
     } else {
         for (LineRecord* l = first;; l = l->next) {
-            if (l->kind == LineKind::DATA) j.lines.push_back(l);
+            if (l->kind == LineKind::DATA) j.rangeLines.push_back(l);
             if (l == last || !l->next) break;
         }
+        j.lines = j.rangeLines;
     }
     const bool text = std::any_of(j.lines.begin(), j.lines.end(),
                                   [](const LineRecord* l) { return l->length > 0; });
@@ -433,8 +449,8 @@ int SortLines(SortJob& j, std::string_view operands) {
     for (size_t k = 0; k < j.fields.size(); ++k)
         if (LinesSort(j, k) != 0) return 1;
     WriteBack(j);
-    TaskRenumber(t);
     for (LineRecord* l : j.lines) LineColorize(t, l);
+    TaskRenumber(t);  // last: it rebuilds the index the lines may be
     t->modified = true;
     t->repaintNeeded = true;
     return 0;
