@@ -1,9 +1,9 @@
 #include "core/edit/reset_command.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "core/edit/cmdwords.h"
 #include "core/edit/color_table.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
@@ -50,19 +50,6 @@ const ResetKeyword kKeywords[] = {
 constexpr unsigned kNoKeyword =
     R_CHANGE | R_COMMAND | R_ERROR | R_EXCLUDED | R_FIND | R_SPECIAL | R_SELECTION;
 
-bool IsSpecial(const LineRecord* l) {
-    switch (l->kind) {
-        case LineKind::BNDS:
-        case LineKind::COLS:
-        case LineKind::MASK:
-        case LineKind::NOTE:
-        case LineKind::TABS:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Every pending line command, destination, block pair with its amount, the RR count and a
 // waiting CREATE or REPLACE.
 void PendingClear(Task* task) {
@@ -81,14 +68,7 @@ int Parse(Task* task, std::string_view operands, unsigned* what, std::string* la
     Session* s = task->session;
     const bool tolmar = EditIsTolmar(s);
     int count = 0;
-    size_t i = 0;
-    while (i < operands.size()) {
-        while (i < operands.size() && operands[i] == ' ') ++i;
-        size_t b = i;
-        while (i < operands.size() && operands[i] != ' ') ++i;
-        if (i == b) break;
-        std::string w(operands.substr(b, i - b));
-        for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& w : EditCmdWords(operands)) {
         if (w[0] == '.') {
             if (count == 2) {
                 ShowMsg(s, tolmar ? "TASK10" : "TASK13", "Too many labels specified.");
@@ -154,7 +134,7 @@ bool ResetLine(Task* task, LineRecord* l, unsigned what, bool ranged, ResetDone*
         done->shown = done->any = true;
     }
     const bool hxRow = l->kind == LineKind::NOTE && (l->hexHigh || l->hexLow);
-    if ((IsSpecial(l) && ((hxRow && (what & R_HX)) || (!hxRow && (what & R_SPECIAL)))) ||
+    if ((LineIsSpecial(l) && ((hxRow && (what & R_HX)) || (!hxRow && (what & R_SPECIAL)))) ||
         (l->kind == LineKind::EXCLUDED && (what & R_EXCLUDED))) {
         TaskLinesDelete(task, l, 1, true, true);
         done->any = true;

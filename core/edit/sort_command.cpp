@@ -1,7 +1,6 @@
 #include "core/edit/sort_command.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/cmdwords.h"
 #include "core/edit/color_task.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
@@ -72,22 +72,6 @@ struct SortJob {
     bool cancelled = false;
 };
 
-std::vector<std::string> UpperWords(std::string_view text) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        size_t b = i;
-        while (i < text.size() && text[i] != ' ') ++i;
-        if (i > b) {
-            std::string w(text.substr(b, i - b));
-            for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            words.push_back(std::move(w));
-        }
-    }
-    return words;
-}
-
 bool AllDigits(const std::string& w) {
     return !w.empty() &&
            std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -148,7 +132,7 @@ int ParseOperands(SortJob& j, std::string_view operands, LineRecord** first, Lin
     int held = -1;    // a start column waiting for its end
     char letter = 0;  // 'A' or 'D' for the next field
     int labels = 0;
-    for (const std::string& w : UpperWords(operands)) {
+    for (const std::string& w : EditCmdWords(operands)) {
         if (AllDigits(w)) {
             if (held < 0) {
                 held = Column(w);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/edit/cmdwords.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
@@ -33,14 +34,7 @@ int SeteorCommand(Task* task, std::string_view operands) {
     Session* s = task->session;
     std::string eor;
     bool mixOk = false, bad = false;
-    size_t i = 0;
-    while (i < operands.size()) {
-        while (i < operands.size() && operands[i] == ' ') ++i;
-        size_t b = i;
-        while (i < operands.size() && operands[i] != ' ') ++i;
-        if (i == b) break;
-        std::string w(operands.substr(b, i - b));
-        for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& w : EditCmdWords(operands)) {
         if (w == "CR+LF" || w == "LF" || w == "CR")
             eor = w;
         else if (w == "MIXEXTOK")
