@@ -1,6 +1,5 @@
 #include "core/files/eor_commands.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/edit/cmdwords.h"
@@ -12,15 +11,6 @@
 #include "core/session/msg.h"
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // A refusal with the file named after it.
 void NotChanged(Task* task, const std::string& why) {
@@ -50,7 +40,7 @@ int SeteorCommand(Task* task, std::string_view operands) {
         return -1;
     }
     const FileProfile* p = TaskProfile(task);
-    if (!mixOk && !SameText(p->ProfileName, task->extension)) {
+    if (!mixOk && EditCmdKeyword(p->ProfileName) != EditCmdKeyword(task->extension)) {
         NotChanged(task, "Active File Profile '" + p->ProfileName +
                              "' does not match file extension '" + task->extension +
                              "', use parameter MIXEXTOK to override.");
