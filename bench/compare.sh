@@ -3,7 +3,11 @@
 # the Tolmar edition (headless) against the common tools installed here (sed -i, vim -es, ed),
 # each on a fresh copy of the same file in the same run, each result checked against sed's.
 #
-#   bench/compare.sh            (build the release programs first: cmake --build build)
+#   bench/compare.sh [change|sort|all]   (build the release programs first: cmake --build build)
+#
+# "sort" runs instead "open, SORT 1 10, SAVE, END" of a 1,000,000-line, 64 MB file with random
+# keys in columns 1-10, against LC_ALL=C sort -s -k1.1,1.10 (parallel, and with --parallel=1);
+# "all" runs both.
 #
 # VEK_BUILD names another build folder. The word "data" stands once in every line, so each tool
 # makes 1,000,000 changes. The editor runs twice: with the shipped TXT profile (a backup copy
@@ -14,6 +18,62 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEK_BUILD:-$top/build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+what=${1:-change}
+user=$(id -un)
+txtfp="$top/data/common/Profiles/TXT.fp"
+
+now() { date +%s.%N; }
+# measure NAME COMMAND...: runs the command on a fresh copy $work/t.txt, prints the seconds and
+# whether the file came out as expected ($work/expected.txt, made by sed or sort).
+measure() {
+    local name=$1
+    shift
+    cp "$work/base.txt" "$work/t.txt"
+    rm -f "$work/t.txt.bak"
+    local t0 t1 ok
+    t0=$(now)
+    "$@" > "$work/out.log" 2>&1 || true
+    t1=$(now)
+    if cmp -s "$work/t.txt" "$work/expected.txt"; then ok=ok; else ok="WRONG RESULT"; fi
+    awk -v n="$name" -v a="$t0" -v b="$t1" -v ok="$ok" 'BEGIN { printf "%-44s %6.2f s  %s\n", n, b - a, ok }'
+    [ "$ok" = ok ]
+}
+
+# A user profile like the shipped TXT profile without its backup copy, so that the editor does
+# what the other tools do.
+profile_without_backup() {
+    mkdir -p "$1/System/$user"
+    sed 's/^BOOLbackup=TRUE/BOOLbackup=FALSE/' "$txtfp" > "$1/System/$user/TXT.fp"
+}
+
+if [ "$what" = sort ] || [ "$what" = all ]; then
+    # Lines of 64 bytes: a random 10-digit key, a blank (the key is sort's whole first field),
+    # filler. Equal keys are rare but occur; both sides keep their input order (stable).
+    awk 'BEGIN {
+        srand(20);
+        for (i = 0; i < 1000000; i++) {
+            line = sprintf("%010d record %d ", int(rand() * 4000000000), i);
+            while (length(line) < 64) line = line "x";
+            print substr(line, 1, 64);
+        }
+    }' > "$work/base.txt"
+    printf 'file: %s lines, %s bytes\n' "$(wc -l < "$work/base.txt")" "$(wc -c < "$work/base.txt")"
+    LC_ALL=C sort -s -k1.1,1.10 "$work/base.txt" > "$work/expected.txt"
+    echo "open, SORT 1 10, save, end:"
+    if [ -x "$build/bin/TolmarEdition" ]; then
+        profile_without_backup "$work/rwsort"
+        measure "TolmarEdition (VEK_UI=headless)" \
+            env VEK_UI=headless VEKRQ70RW="$work/rwsort" "$build/bin/TolmarEdition" \
+            "-SSORT 1 10;SAVE;END" "$work/t.txt" || { grep -v "^ *$" "$work/out.log" | tail -5 || true; }
+    else
+        echo "TolmarEdition: not built ($build/bin)"
+    fi
+    measure "LC_ALL=C sort -s -k1.1,1.10 ($(nproc) cores)" \
+        env LC_ALL=C sort -s -k1.1,1.10 -o "$work/t.txt" "$work/t.txt" || true
+    measure "LC_ALL=C sort -s -k1.1,1.10 --parallel=1" \
+        env LC_ALL=C sort -s --parallel=1 -k1.1,1.10 -o "$work/t.txt" "$work/t.txt" || true
+    [ "$what" = sort ] && exit 0
+fi
 
 # Lines of 63 bytes ending in "." (no trailing blanks for a save to strip): filler words with
 # "data" once in each line, "needle" on the last line (the shape bench/find_bench.cpp holds).
@@ -31,31 +91,13 @@ awk 'BEGIN {
 printf 'file: %s lines, %s bytes\n' "$(wc -l < "$work/base.txt")" "$(wc -c < "$work/base.txt")"
 sed 's/data/info/g' "$work/base.txt" > "$work/expected.txt"
 
-now() { date +%s.%N; }
-# measure NAME COMMAND...: runs the command on a fresh copy $work/t.txt, prints the seconds and
-# whether the file came out as sed's.
-measure() {
-    local name=$1
-    shift
-    cp "$work/base.txt" "$work/t.txt"
-    rm -f "$work/t.txt.bak"
-    local t0 t1 ok
-    t0=$(now)
-    "$@" > "$work/out.log" 2>&1 || true
-    t1=$(now)
-    if cmp -s "$work/t.txt" "$work/expected.txt"; then ok=ok; else ok="WRONG RESULT"; fi
-    awk -v n="$name" -v a="$t0" -v b="$t1" -v ok="$ok" 'BEGIN { printf "%-44s %6.2f s  %s\n", n, b - a, ok }'
-    [ "$ok" = ok ]
-}
-
 echo "open, CHANGE ALL data -> info (1,000,000 changes), save, end:"
 ours_ok=1
 if [ -x "$build/bin/TolmarEdition" ]; then
     # The shipped TXT profile saves a backup copy first; a user profile without it matches what
     # the other tools do.
-    user=$(id -un)
-    mkdir -p "$work/rw" "$work/rwnb/System/$user"
-    sed 's/^BOOLbackup=TRUE/BOOLbackup=FALSE/' "$top/data/Profiles/TXT.fp" > "$work/rwnb/System/$user/TXT.fp"
+    mkdir -p "$work/rw"
+    profile_without_backup "$work/rwnb"
     measure "TolmarEdition (VEK_UI=headless)" \
         env VEK_UI=headless VEKRQ70RW="$work/rw" "$build/bin/TolmarEdition" \
         "-SCHANGE data info ALL;SAVE;END" "$work/t.txt" || ours_ok=0

@@ -11,9 +11,12 @@
 #include "core/edit/labels.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
+#include "core/edit/match_command.h"
 #include "core/edit/profile_commands.h"
+#include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
+#include "core/edit/sort_command.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/text_commands.h"
@@ -22,6 +25,7 @@
 #include "core/files/charset.h"
 #include "core/files/crypt_commands.h"
 #include "core/files/enterlines.h"
+#include "core/files/eor_commands.h"
 #include "core/files/fileload.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
@@ -53,7 +57,7 @@ struct EditCmdRow {
 // Every command of the edit table. A null handler belongs to an area that fills it when it lands.
 const EditCmdRow kRows[kCount] = {
     {54, "BOTTOM", BottomCommand},
-    {55, "BOUNDS", nullptr},
+    {55, "BOUNDS", BoundsCommand},
     {56, "CAPS", CapsCommand},
     {57, "CHANGE", ChangeCommand},
     {58, "CHANGEFP", ChangeFpCommand},
@@ -67,7 +71,7 @@ const EditCmdRow kRows[kCount] = {
     {66, "COPY", CopyEntry},
     {67, "COPYL", nullptr},
     {68, "CREATE", nullptr},
-    {69, "CURSOR", nullptr},
+    {69, "CURSOR", CursorCommand},
     {70, "CURSORMOVE", EditCmdCursorMove},
     {71, "CUT", CutEntry},
     {72, "DATA", EditCmdData},
@@ -94,7 +98,7 @@ const EditCmdRow kRows[kCount] = {
     {93, "LABELS", LabelsCommand},
     {94, "LEFT", EditCmdLeft},
     {95, "LOCATE", LocateEntry},
-    {96, "MATCH", nullptr},
+    {96, "MATCH", MatchCommand},
     {97, "MERGEMSG", nullptr},
     {98, "NOTELINE", nullptr},
     {99, "NUMBER", NumberCommand},
@@ -105,16 +109,16 @@ const EditCmdRow kRows[kCount] = {
     {104, "RECOLOR", RecolorCommand},
     {105, "RENUMBER", RenumberCommand},
     {106, "REPLACE", nullptr},
-    {107, "RESET", nullptr},
+    {107, "RESET", ResetCommand},
     {108, "RFIND", RFindCommand},
     {109, "RIGHT", EditCmdRight},
     {110, "RULER", RulerCommand},
     {111, "SAVE", SaveCommand},
     {112, "SAVEAS", SaveAsEntry},
     {113, "SELECT", nullptr},
-    {114, "SETEOR", nullptr},
+    {114, "SETEOR", SeteorEntry},
     {115, "SHOWEOL", ShowEolCommand},
-    {116, "SORT", nullptr},
+    {116, "SORT", SortCommand},
     {117, "STOLOWER", nullptr},
     {118, "STOUPPER", nullptr},
     {119, "SXCLUDE", nullptr},

@@ -14,6 +14,18 @@ std::string EditCmdKeyword(std::string_view ops) {
     return k;
 }
 
+std::vector<std::string> EditCmdWords(std::string_view ops) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < ops.size()) {
+        while (i < ops.size() && ops[i] == ' ') ++i;
+        size_t b = i;
+        while (i < ops.size() && ops[i] != ' ') ++i;
+        if (i > b) words.push_back(EditCmdKeyword(ops.substr(b, i - b)));
+    }
+    return words;
+}
+
 void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text) {
     ShowMsgText(s, EditIsTolmar(s) ? tolmarId : lumiraId, text);
 }

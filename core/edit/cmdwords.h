@@ -4,10 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Session;
 
 // The operand as a keyword: blanks around it dropped, in capitals.
 std::string EditCmdKeyword(std::string_view ops);
+// The operands as blank-separated words, each in capitals.
+std::vector<std::string> EditCmdWords(std::string_view ops);
 // Shows text with the Lumira edition's or the Tolmar edition's message ID (the text is the same).
 void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text);

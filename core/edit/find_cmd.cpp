@@ -12,6 +12,7 @@
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
+#include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
 #include "core/edit/stand_ins.h"

@@ -79,21 +79,6 @@ LineRecord* FindLiteralNumber(Task* task, long number) {
     return nullptr;
 }
 
-// The lines LOCATE SPECIAL stops at: BNDS, COLS, MASK, NOTE and TABS. The Top and Bottom of File
-// lines, hex rows and excluded markers are not, so a file without special lines says so.
-bool IsSpecial(const LineRecord* l) {
-    switch (l->kind) {
-        case LineKind::BNDS:
-        case LineKind::COLS:
-        case LineKind::MASK:
-        case LineKind::NOTE:
-        case LineKind::TABS:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Step 6: the line found becomes the top line, the cursor goes to the command line or the column.
 void LocateShowLine(Task* task, LineRecord* line, long column) {
     if (!line->visible) {
@@ -143,7 +128,7 @@ int LocateKind(Task* task, char kind) {
     LineRecord* start = CursorOrTop(task);
     if (!start) start = TaskGetTopLine(task);
     for (LineRecord* l = start ? start->next : nullptr; l; l = l->next) {
-        bool hit = kind == 'S' ? IsSpecial(l) : kind == 'L' ? LineHasLabel(l) : l->changed;
+        bool hit = kind == 'S' ? LineIsSpecial(l) : kind == 'L' ? LineHasLabel(l) : l->changed;
         if (hit) {
             LocateShowLine(task, l, -1);
             return 0;

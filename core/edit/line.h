@@ -232,6 +232,12 @@ bool LineIsVisible(const LineRecord* line);
 inline bool LineShownIn(bool hideExcluded, const LineRecord* l) {
     return l->visible && !(hideExcluded && l->kind == LineKind::EXCLUDED);
 }
+// BNDS, COLS, MASK, NOTE and TABS lines (those LOCATE SPECIAL stops at and RESET SPECIAL
+// deletes); not the Top and Bottom of File lines, hex rows or excluded markers.
+inline bool LineIsSpecial(const LineRecord* l) {
+    return l->kind == LineKind::BNDS || l->kind == LineKind::COLS || l->kind == LineKind::MASK ||
+           l->kind == LineKind::NOTE || l->kind == LineKind::TABS;
+}
 inline bool LineIsHexRow(const LineRecord* l) {
     return l->kind == LineKind::HEXROW1 || l->kind == LineKind::HEXROW2 ||
            l->kind == LineKind::HEXSEP;

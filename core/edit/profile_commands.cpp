@@ -1,16 +1,21 @@
 #include "core/edit/profile_commands.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "core/edit/cmdwords.h"
 #include "core/edit/color_def.h"
 #include "core/edit/color_task.h"
+#include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/profiles/pathsearch.h"
 #include "core/profiles/profile.h"
 #include "core/session/dialogs.h"
+#include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
@@ -29,7 +34,92 @@ bool RecordLengthNot80(Session* s, const FileProfile* p, const char* type) {
     return true;
 }
 
+// A bound operand: a word of digits (too large for an int: INT_MAX, which the checks refuse) or
+// '*' for the current bound; -1 for anything else.
+int BoundWord(std::string_view word, int current) {
+    if (word == "*") return current;
+    if (word.empty()) return -1;
+    long long n = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return -1;
+        n = std::min<long long>(n * 10 + (c - '0'), INT_MAX);
+    }
+    return static_cast<int>(n);
+}
+
+// The next blank-separated word of ops from *at.
+std::string_view NextWord(std::string_view ops, size_t* at) {
+    size_t b = ops.find_first_not_of(' ', *at);
+    if (b == std::string_view::npos) return {};
+    size_t e = std::min(ops.find(' ', b), ops.size());
+    *at = e;
+    return ops.substr(b, e - b);
+}
+
+// The =BNDS> line's text: blanks to the right bound, '<' at the left and '>' at the right.
+void BndsLineRebuild(Task* task, LineRecord* line, int left, int right) {
+    if (LinePad(task, line, right) != 0) return;
+    line->length = right;
+    std::memset(line->text, ' ', static_cast<size_t>(right));
+    if (left >= 1 && left <= right) line->text[left - 1] = '<';
+    if (right >= 1) line->text[right - 1] = '>';
+}
+
 }  // namespace
+
+int BoundsCommand(Session* s, Task* task, std::string_view ops) {
+    FileProfile* p = TaskProfile(task);
+    const int maxRec = TaskGetMaxRecLen(task);
+    const bool tolmar = EditIsTolmar(s);
+    int left = 1, right = maxRec;
+    if (ops.empty()) {
+        if (p->NumberType == FP_NUMBER_COBSTD) {
+            left = 7, right = 72;
+        } else if (p->NumberType != FP_NUMBER_NONE) {
+            if (p->NumberColStart != 1)
+                right = p->NumberColStart - 1;
+            else
+                left = p->NumberColEnd + 1;
+        }
+    } else {
+        size_t at = 0;
+        left = BoundWord(NextWord(ops, &at), p->BoundsLeft);
+        if (left < 0) {
+            ShowMsg(s, tolmar ? "TASK122" : "TASK120",
+                    "BOUNDS: parm one must be number or asterisk.");
+            return -1;
+        }
+        if (left < 1) {
+            ShowMsg(s, tolmar ? "TASK120" : "TASK115", "BOUNDS: left bound may not be 0");
+            return -1;
+        }
+        right = BoundWord(NextWord(ops, &at), p->BoundsRight);
+        if (right < 0) {
+            ShowMsg(s, tolmar ? "TASK130" : "TASK125",
+                    "BOUNDS: parm two must be number or asterisk.");
+            return -1;
+        }
+        if (right > maxRec) {
+            ShowMsg(s, tolmar ? "TASK125" : "TASK122",
+                    "BOUNDS: right bound may not exceed max record length.");
+            return -1;
+        }
+    }
+    if (left > right && !(ops.empty() && p->NumberType == FP_NUMBER_COBSTD)) {
+        ShowMsg(s, tolmar ? "TASK135" : "TASK130",
+                "BOUNDS: right bound must greater or equal to left bound");
+        return -1;
+    }
+    p->BoundsLeft = left;
+    p->BoundsRight = right;
+    TaskProfileApply(task);
+    int rc = FileProfileWrite(s, p, true);
+    for (LineRecord* l = task->first; l; l = l->next)
+        if (l->kind == LineKind::BNDS) BndsLineRebuild(task, l, left, right);
+    task->repaintNeeded = true;
+    FrontendStatusUpdate(s);
+    return rc;
+}
 
 int CapsCommand(Session* s, Task* task, std::string_view ops) {
     if (ops.empty()) {

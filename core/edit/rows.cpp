@@ -143,6 +143,13 @@ void TaskSetCursorRow(Task* task, int row) {
         if (task->cursorRow > 0) FrameInvalidateRows(task, task->cursorRow, task->cursorRow, false);
         if (row > 0) FrameInvalidateRows(task, row, row, false);
     }
+    // Leaving the data rows: the data position is remembered (MATCH on the command line returns).
+    if (row == 0 && task->cursorRow > 0) {
+        const LineRecord* l = TaskGetFrameLine(task, task->cursorRow);
+        const bool data = l && l->kind == LineKind::DATA;
+        task->savedCursorLine = data ? l->number : 0;
+        task->savedCursorCol = data ? TaskGetCursorDataCol(task) : 0;
+    }
     task->cursorRow = row;
 }
 

@@ -32,7 +32,8 @@ int FrameShiftUp(Task* task);
 void FrameShiftDown(Task* task);
 
 // Sets the cursor row; with the cursor-line colouring options on, the old and new rows are
-// invalidated when it changes.
+// invalidated when it changes. Moving from a data row to the command line (row 0) remembers the
+// DATA line's number and data column in savedCursorLine / savedCursorCol (0 for another line).
 void TaskSetCursorRow(Task* task, int row);
 // Cursor to the row of a line (cursorMoved); a line not in the frame shows TASK110 (Tolmar:
 // TASK115) and changes nothing. 0 or -1.

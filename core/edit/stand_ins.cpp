@@ -31,9 +31,6 @@ void SelectedTextDelete(Task* task) {
 int DataLineCommand(Task* task, std::string_view) {
     return EditCmdUnavailable(task->session, "DATALINE");
 }
-int TaskReset(Task*, std::string_view) {
-    return 0;
-}
 
 int HelpCommand(Session* s, std::string_view) {
     return EditCmdUnavailable(s, "HELP");

@@ -23,10 +23,8 @@ int ColsCopyCommand(Task* task, std::string_view ops);
 void ClipboardPut(Task* task, std::string_view text);
 void SelectedTextDelete(Task* task);
 
-// DATALINE, through which INSERTLINE inserts (EDITCMD5, -1); RESET with operands (HEX ON runs
-// RESET HX, a search runs it with none): nothing, 0.
+// DATALINE, through which INSERTLINE inserts (EDITCMD5, -1).
 int DataLineCommand(Task* task, std::string_view ops);
-int TaskReset(Task* task, std::string_view ops);
 
 // HELP with operands (EDITCMD5, -1).
 int HelpCommand(Session* s, std::string_view ops);

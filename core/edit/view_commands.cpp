@@ -4,6 +4,7 @@
 
 #include "core/edit/cmdwords.h"
 #include "core/edit/linecmd.h"
+#include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"

@@ -81,6 +81,8 @@ struct EditFileCalls {
     int (*encrypt)(Task* task) = [](Task*) { return -1; };
     // Restores the sticky labels of the file; sets the task's labelsChanged when it set one.
     void (*labelsRestore)(Task* task) = [](Task*) {};
+    // Deletes the file's label file (RESET LABELS); nothing until label files are kept.
+    void (*labelFileDelete)(Task* task) = [](Task*) {};
     // Rewrites the sequence numbers of every data line (RENUMBER).
     void (*renumber)(Task* task) = [](Task*) {};
     // The Enter work on the task (typed-over special lines, pending line commands, a new insert

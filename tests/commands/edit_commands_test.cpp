@@ -107,8 +107,8 @@ TEST_F(EditCmdTest, NumbersOutsideTheEditTableReachNoHandler) {
 
 TEST_F(EditCmdTest, ACommandOfAnAreaNotBuiltSaysSo) {
     Make({"a"});
-    ts.Run("SORT");
-    EXPECT_EQ(Last(), "EDITCMD5:  The SORT command is not available yet.");
+    ts.Run("TAGFIND");
+    EXPECT_EQ(Last(), "EDITCMD5:  The TAGFIND command is not available yet.");
 }
 
 // ---- CAPS --------------------------------------------------------------------------------------

@@ -20,8 +20,11 @@ TEST_F(NotBuilt, TypedCommandsSaySoAndInternalRunsStayQuiet) {
     } cases[] = {
         {"LOCATE", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
         {"locate   ", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
-        {"RESET X", {"EDITCMD5:  The RESET command is not available yet."}},
-        {"reset hx", {"EDITCMD5:  The RESET command is not available yet."}},
+        {"SELECT ALL", {"EDITCMD5:  The SELECT command is not available yet."}},
+        {"tagfind main", {"EDITCMD5:  The TAGFIND command is not available yet."}},
+        // RESET is built: it resets quietly.
+        {"RESET X", {}},
+        {"reset hx", {}},
         // HEX ON resets HX displays and a search resets found marks: nothing is said.
         {"HEX ON", {}},
         {"HEX OFF", {}},
