@@ -8,7 +8,7 @@
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
-#include "core/edit/stand_ins.h"
+#include "core/edit/reset_command.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/crypt.h"
