@@ -1,13 +1,13 @@
 // The cipher on any bytes. First byte even: the input is an encrypted file's records (the first
 // the header) decrypted under a fixed key: it must end, whatever the header and the codes say.
 // Odd: the input's lines are encrypted and decrypted again and must come back exactly.
+#include "core/files/crypt.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "core/files/crypt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
