@@ -5,6 +5,7 @@
 #include "core/edit/task.h"
 #include "core/files/filebytes.h"
 #include "core/files/fileopen.h"
+#include "core/files/flist_report.h"
 #include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -13,17 +14,6 @@
 namespace {
 
 constexpr size_t kReadBlock = size_t{1} << 20;
-
-// Decimal with a comma between groups of three digits.
-std::string Grouped(uint64_t n) {
-    std::string digits = std::to_string(n);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
 
 // The label of a control character, 13 wide.
 std::string ControlLabel(int b) {
@@ -79,18 +69,18 @@ std::string FileScanReport(std::string_view path, const FileScanCounts& c) {
         "  ----------------------------------------------------------------------\n";
     std::string r = "\n" + dashes + "  Scan results for file:\n\n  " + std::string(path) + "\n\n" +
                     dashes + "\n";
-    r += "  Total bytes in file: " + Grouped(c.total) + "\n\n";
+    r += "  Total bytes in file: " + FormatCommaNumber(c.total) + "\n\n";
     const uint64_t lf = c.control[0x0A], cr = c.control[0x0D];
     if (lf > 0 && cr > 0 && lf != cr) {
         r += "  RECFM=V, number of CR characters does not match number of LF characters.\n";
         r += "           This file may be corrupted.\n\n";
     } else if (lf > 0 || cr > 0) {
-        r += "  RECFM=V, total records: " + Grouped(lf > 0 ? lf : cr) + "\n\n";
+        r += "  RECFM=V, total records: " + FormatCommaNumber(lf > 0 ? lf : cr) + "\n\n";
     }
-    r += "  RECFM=V, longest record number: " + Grouped(c.longestNumber) + "\n\n";
-    r += "  RECFM=V, longest record length: " + Grouped(c.longestLength) + "\n\n";
+    r += "  RECFM=V, longest record number: " + FormatCommaNumber(c.longestNumber) + "\n\n";
+    r += "  RECFM=V, longest record length: " + FormatCommaNumber(c.longestLength) + "\n\n";
     r += "  Totals for control characters x00 through x1F:\n\n";
-    for (int b = 0; b < 32; ++b) r += ControlLabel(b) + Grouped(c.control[b]) + "\n";
+    for (int b = 0; b < 32; ++b) r += ControlLabel(b) + FormatCommaNumber(c.control[b]) + "\n";
     r += "\n";
     return r;
 }
