@@ -1,7 +1,9 @@
 #include "core/files/crypt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include "core/session/msg.h"
 
@@ -138,56 +140,106 @@ int RowCode(const std::string_view (&rows)[N], std::string_view text, int first)
     return 0;
 }
 
+// The codes of doubled letters (by the letter), one- and two-character words, looked up by their
+// bytes: a line is many candidates, the tables few.
+struct CodeIndex {
+    std::array<uint8_t, 256> doubled{}, word1{};
+    std::vector<uint8_t> word2 = std::vector<uint8_t>(65536, 0);
+    CodeIndex() {
+        for (size_t i = 0; i < std::size(kDoubled); ++i)
+            doubled[static_cast<unsigned char>(kDoubled[i][0])] = static_cast<uint8_t>(1 + i);
+        for (size_t i = 0; i < std::size(kWords1); ++i)
+            word1[static_cast<unsigned char>(kWords1[i][0])] = static_cast<uint8_t>(kCode1 + i);
+        for (size_t i = 0; i < std::size(kWords2); ++i)
+            word2[Key2(kWords2[i][0], kWords2[i][1])] = static_cast<uint8_t>(kCode2 + i);
+    }
+    static size_t Key2(char a, char b) {
+        return static_cast<size_t>(static_cast<unsigned char>(a)) << 8 |
+               static_cast<unsigned char>(b);
+    }
+};
+
+const CodeIndex& Codes() {
+    static const CodeIndex index;
+    return index;
+}
+
+// The code of the word of `width` characters at p (no blank in it), 0 for none.
+int WordCode(const char* p, size_t width) {
+    const CodeIndex& c = Codes();
+    switch (width) {
+        case 1:
+            return c.word1[static_cast<unsigned char>(p[0])];
+        case 2:
+            return c.word2[CodeIndex::Key2(p[0], p[1])];
+        default:
+            return RowCode(kWords3, std::string_view(p, 3), kCode3);
+    }
+}
+
+// A line rebuilt only where a pass codes something: the text between codes is copied in runs,
+// and a line with no code is left as it is.
+struct Rebuild {
+    const std::string& in;
+    std::string& out;
+    size_t copied = 0;
+    bool coded = false;
+    void Code(size_t at, size_t length, char esc, char kind, int value) {
+        out.append(in, copied, at - copied);
+        PutCode(&out, esc, kind, value);
+        copied = at + length;
+        coded = true;
+    }
+    void Finish(std::string* line) {
+        if (!coded) return;
+        out.append(in, copied, std::string::npos);
+        line->swap(out);
+        CryptWipe(&out);
+    }
+};
+
 // One of the word passes: a word of `width` characters between two blanks whose text is a row
 // becomes that row's code, the blanks with it.
-template <size_t N>
-bool WordPass(std::string* line, char esc, size_t width, const std::string_view (&rows)[N],
-              int first) {
-    std::string& out = Work();
-    bool coded = false;
+void WordPass(std::string* line, char esc, size_t width) {
     const std::string& in = *line;
-    for (size_t i = 0; i < in.size();) {
-        if (in[i] == ' ' && i + width + 1 < in.size() && in[i + width + 1] == ' ') {
-            std::string_view word(in.data() + i + 1, width);
-            if (word.find(' ') == std::string_view::npos) {
-                if (int code = RowCode(rows, word, first)) {
-                    PutCode(&out, esc, 'k', code);
-                    i += width + 2;
-                    coded = true;
-                    continue;
-                }
+    Rebuild r{in, Work()};
+    for (size_t i = in.find(' '); i != std::string::npos && i + width + 1 < in.size();) {
+        const char* word = in.data() + i + 1;
+        bool plain = in[i + width + 1] == ' ';
+        for (size_t k = 0; plain && k < width; ++k) plain = word[k] != ' ';
+        if (plain) {
+            if (int code = WordCode(word, width)) {
+                r.Code(i, width + 2, esc, 'k', code);
+                i = in.find(' ', i + width + 2);
+                continue;
             }
         }
-        out.push_back(in[i++]);
+        i = in.find(' ', i + 1);
     }
-    if (coded) line->swap(out);
-    CryptWipe(&out);
-    return coded;
+    r.Finish(line);
 }
 
 void CodeLineIn(std::string* line, char esc) {
     // Doubled letters: of three equal letters the first two form the pair.
     {
-        std::string& out = Work();
-        bool coded = false;
         const std::string& in = *line;
-        for (size_t i = 0; i < in.size();) {
-            if (i + 1 < in.size() && in[i] == in[i + 1] && AlnumIndex(in[i]) >= 10) {
-                if (int code = RowCode(kDoubled, std::string_view(in.data() + i, 2), 1)) {
-                    PutCode(&out, esc, 'k', code);
-                    i += 2;
-                    coded = true;
-                    continue;
-                }
+        Rebuild r{in, Work()};
+        const CodeIndex& c = Codes();
+        for (size_t i = 0; i + 1 < in.size();) {
+            const unsigned char u = static_cast<unsigned char>(in[i]);
+            if (in[i] == in[i + 1] && c.doubled[u]) {
+                r.Code(i, 2, esc, 'k', c.doubled[u]);
+                i += 2;
+                continue;
             }
-            out.push_back(in[i++]);
+            ++i;
         }
-        if (coded) line->swap(out);
-        CryptWipe(&out);
+        r.Finish(line);
     }
-    WordPass(line, esc, 1, kWords1, kCode1);
-    WordPass(line, esc, 2, kWords2, kCode2);
-    WordPass(line, esc, 3, kWords3, kCode3);
+    if (line->find(' ') == std::string::npos) return;
+    WordPass(line, esc, 1);
+    WordPass(line, esc, 2);
+    WordPass(line, esc, 3);
     // Runs of 4 or more blanks, 255 at a time.
     if (line->find("    ") == std::string::npos) return;
     std::string& out = Work();

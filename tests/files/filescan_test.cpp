@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/session/dialogs.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -46,6 +48,11 @@ class FileScanTest : public ::testing::Test {
     Session* s() { return ts.session(); }
     std::string temp = ts.root() + "/tmp";
     std::string report = temp + "/VEKfilescan.txt";
+
+    // The report a command opened in browse goes before the session.
+    void TearDown() override {
+        while (Task* task = TaskFirst(s())) TaskDestroy(task);
+    }
 
     void SetUp() override {
         ts.WriteFile("tmp/.keep", "");

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/edit/tasklife.h"
 #include "core/files/dirlist.h"
 #include "core/files/flist.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
@@ -21,6 +23,11 @@ class FlistTest : public ::testing::Test {
     TestSession ts;
     Session* s() { return ts.session(); }
     std::string dir = ts.root() + "/d";
+
+    // The report a command opened in browse goes before the session.
+    void TearDown() override {
+        while (Task* task = TaskFirst(s())) TaskDestroy(task);
+    }
 
     void SetUp() override {
         OsMakeDirs(dir, 0700);
