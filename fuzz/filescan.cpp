@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/edit/tasklife.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -15,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VarSet(s, "ZPATH.TEMP", ts.root() + "/tmp");
     FileScanFile(s,
                  ts.WriteFile("scanned", std::string(reinterpret_cast<const char*>(data), size)));
+    // The report opened in browse goes before the session.
+    while (Task* task = TaskFirst(s)) TaskDestroy(task);
     return 0;
 }

@@ -69,6 +69,13 @@ int IntOf(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(DialogNumber(text), INT_MIN, INT_MAX));
 }
 
+// A place or size far beyond any screen is held there: it is clipped all the same, and the
+// objects generated beside it (labels, legends, separators) cannot count past the int range.
+constexpr int kPlaceMax = 1 << 20;
+int PlaceOf(std::string_view text) {
+    return std::min(IntOf(text), kPlaceMax);
+}
+
 // The text after the first comma; "" when there is none.
 std::string_view AfterComma(std::string_view text) {
     size_t comma = text.find(',');
@@ -311,7 +318,7 @@ bool Parser::ObjectProperty(int code, const std::string& value) {
                 obj_.col = 1;
                 return Reference(value, &obj_.colVar);
             }
-            obj_.col = IntOf(value);
+            obj_.col = PlaceOf(value);
             return true;
         case OK_COLOR: {
             if (value.empty()) return noValue("DLG130", "COLOR keyword");
@@ -417,7 +424,7 @@ bool Parser::ObjectProperty(int code, const std::string& value) {
                 obj_.row = 1;
                 return Reference(value, &obj_.rowVar);
             }
-            obj_.row = IntOf(value);
+            obj_.row = PlaceOf(value);
             return true;
         case OK_SORT:
             return YesNo(value, &obj_.sort, "DLG210", "SORT");
@@ -471,7 +478,7 @@ bool Parser::ObjectProperty(int code, const std::string& value) {
                 obj_.width = 1;
                 return Reference(value, &obj_.widthVar);
             }
-            obj_.width = IntOf(value);
+            obj_.width = PlaceOf(value);
             return true;
     }
     return false;
