@@ -67,12 +67,12 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     int workWidth = 0, workHeight = 0;
     UiWorkArea(&workWidth, &workHeight);
     WindowPlace place = SavedWindowRead(s, "current", workWidth, workHeight);
-    UiWindowSpec spec;
-    spec.className = "VEKMain";
-    spec.text = "VEK";
-    spec.rect = {place.x, place.y, std::max(place.width, kMinWidth),
-                 std::max(place.height, kMinHeight)};
-    s->mainWindow = UiWindowMake(spec, MainWindowProc, s);
+    UiWindowSpec request;
+    request.className = "VEKMain";
+    request.text = "VEK";
+    request.rect = {place.x, place.y, std::max(place.width, kMinWidth),
+                    std::max(place.height, kMinHeight)};
+    s->mainWindow = UiWindowMake(request, MainWindowProc, s);
     if (!s->mainWindow) return -1;
     UiWindowSetMinSize(s->mainWindow, kMinWidth, kMinHeight);
     UiWindowAcceptFiles(s->mainWindow, true);
@@ -83,8 +83,8 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     VersionCaption(s);
     VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
 
-    UiWindowSetPlacement(s->mainWindow,
-                         {spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h, place.maximized});
+    UiWindowSetPlacement(s->mainWindow, {request.rect.x, request.rect.y, request.rect.w,
+                                         request.rect.h, place.maximized});
     UiWindowShow(s->mainWindow, true);
     UiInvalidate(s->mainWindow);
     KeepPlacement(s);

@@ -7,7 +7,7 @@
 namespace {
 
 struct FontEntry {
-    UiFontSpec spec;
+    UiFontSpec request;
     UiFontMetrics metrics;
 };
 
@@ -19,13 +19,13 @@ std::vector<FontEntry>& Fonts() {
 }
 
 // Without a screen every font has 8 x 16 cells, so a drawing maps to a character grid.
-UiFontMetrics CellMetrics(const UiFontSpec& spec) {
+UiFontMetrics CellMetrics(const UiFontSpec& request) {
     UiFontMetrics m;
     m.height = 16;
     m.ascent = 13;
     m.averageWidth = 8;
     m.maxWidth = 8;
-    m.face = spec.face;
+    m.face = request.face;
     return m;
 }
 
@@ -36,15 +36,15 @@ bool SameSpec(const UiFontSpec& a, const UiFontSpec& b) {
 
 }  // namespace
 
-UiFont UiFontCreate(const UiFontSpec& spec) {
+UiFont UiFontCreate(const UiFontSpec& request) {
     std::vector<FontEntry>& fonts = Fonts();
     for (size_t i = 1; i < fonts.size(); ++i)
-        if (SameSpec(fonts[i].spec, spec)) return static_cast<UiFont>(i);
+        if (SameSpec(fonts[i].request, request)) return static_cast<UiFont>(i);
     UiFont font = static_cast<UiFont>(fonts.size());
-    FontEntry entry{spec, CellMetrics(spec)};
+    FontEntry entry{request, CellMetrics(request)};
     const UiPixelBackend* p = UiPixel();
-    if (p && p->fontCreate && !p->fontCreate(font, spec, &entry.metrics))
-        entry.metrics = CellMetrics(spec);
+    if (p && p->fontCreate && !p->fontCreate(font, request, &entry.metrics))
+        entry.metrics = CellMetrics(request);
     fonts.push_back(entry);
     return font;
 }
@@ -52,7 +52,7 @@ UiFont UiFontCreate(const UiFontSpec& spec) {
 const UiFontMetrics& UiFontGetMetrics(UiFont font) {
     std::vector<FontEntry>& fonts = Fonts();
     if (font <= 0 || font >= static_cast<UiFont>(fonts.size())) {
-        if (fonts[0].metrics.height == 0) fonts[0].metrics = CellMetrics(fonts[0].spec);
+        if (fonts[0].metrics.height == 0) fonts[0].metrics = CellMetrics(fonts[0].request);
         return fonts[0].metrics;
     }
     return fonts[static_cast<size_t>(font)].metrics;
@@ -60,8 +60,8 @@ const UiFontMetrics& UiFontGetMetrics(UiFont font) {
 
 const UiFontSpec& UiFontGetSpec(UiFont font) {
     std::vector<FontEntry>& fonts = Fonts();
-    if (font <= 0 || font >= static_cast<UiFont>(fonts.size())) return fonts[0].spec;
-    return fonts[static_cast<size_t>(font)].spec;
+    if (font <= 0 || font >= static_cast<UiFont>(fonts.size())) return fonts[0].request;
+    return fonts[static_cast<size_t>(font)].request;
 }
 
 int UiPointsToPixels(int points) {

@@ -9,9 +9,9 @@
 
 #include "platform/ui/pixel.h"
 
-// Makes a font (the same spec gives the same font again). Never fails: a face the backend cannot
+// Makes a font (the same request gives the same font again). Never fails: a face the backend cannot
 // make becomes the nearest one it can, and metrics tell which.
-UiFont UiFontCreate(const UiFontSpec& spec);
+UiFont UiFontCreate(const UiFontSpec& request);
 const UiFontMetrics& UiFontGetMetrics(UiFont font);
 const UiFontSpec& UiFontGetSpec(UiFont font);
 // A point size as a pixel height: points * dpi / 72, to the nearest pixel.

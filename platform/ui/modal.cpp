@@ -33,13 +33,13 @@ int UiDialogRun(UiWindow owner, const UiDialogTemplate& dialog, UiWindowProc pro
         r.x += o.x;
         r.y += o.y;
     }
-    UiWindowSpec spec;
-    spec.className = "#dialog";
-    spec.kind = UI_KIND_DIALOG;
-    spec.parent = owner;
-    spec.text = dialog.title;
-    spec.rect = r;
-    UiWindow dlg = UiWindowMake(spec, proc, data);
+    UiWindowSpec request;
+    request.className = "#dialog";
+    request.kind = UI_KIND_DIALOG;
+    request.parent = owner;
+    request.text = dialog.title;
+    request.rect = r;
+    UiWindow dlg = UiWindowMake(request, proc, data);
     for (const UiDialogItem& item : dialog.items) {
         UiWindowSpec c;
         c.className = "#control";

@@ -164,7 +164,7 @@ struct UiPixelBackend {
     void (*line)(UiWindow window, int x1, int y1, int x2, int y2, int color);
     void (*invalidate)(UiWindow window, const UiRect& rect);
     // Makes a font; false when the backend has none like it. metrics->face names the face used.
-    bool (*fontCreate)(UiFont font, const UiFontSpec& spec, UiFontMetrics* metrics);
+    bool (*fontCreate)(UiFont font, const UiFontSpec& request, UiFontMetrics* metrics);
     // The screen's work area (for placing and clamping windows).
     void (*workArea)(int* width, int* height);
     int (*popupMenu)(UiWindow window, const std::vector<UiMenuItem>& items, int x, int y);

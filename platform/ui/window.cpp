@@ -29,19 +29,19 @@ void UiWindowSync(UiWindow window, int what) {
     if (p && p->sync && Model().count(window)) p->sync(window, what);
 }
 
-UiWindow UiWindowMake(const UiWindowSpec& spec, UiWindowProc proc, void* data) {
+UiWindow UiWindowMake(const UiWindowSpec& request, UiWindowProc proc, void* data) {
     // Made without a procedure, so that UI_CREATE comes once the model is filled.
-    UiWindow w = UiWindowCreate(spec.className, nullptr, nullptr);
+    UiWindow w = UiWindowCreate(request.className, nullptr, nullptr);
     UiWindowInfo& info = Model()[w];
     info = UiWindowInfo{};
-    info.className = spec.className ? spec.className : "";
-    info.kind = spec.kind;
-    info.style = spec.style;
-    info.parent = spec.parent;
-    info.id = spec.id;
-    info.text = spec.text;
-    info.rect = spec.rect;
-    info.visible = spec.visible;
+    info.className = request.className ? request.className : "";
+    info.kind = request.kind;
+    info.style = request.style;
+    info.parent = request.parent;
+    info.id = request.id;
+    info.text = request.text;
+    info.rect = request.rect;
+    info.visible = request.visible;
     UiWindowSync(w, UI_SYNC_CREATE);
     UiWindowSetProc(w, proc, data);
     Send(w, UI_CREATE, 0);

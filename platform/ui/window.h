@@ -46,9 +46,9 @@ struct UiWindowSpec {
     bool visible = false;  // a child is usually made visible at once
 };
 
-// Makes a window from the spec; the procedure gets UI_CREATE with the model already filled. A
+// Makes a window from the request; the procedure gets UI_CREATE with the model already filled. A
 // control without a procedure sends its notifications (UI_COMMAND) to its parent.
-UiWindow UiWindowMake(const UiWindowSpec& spec, UiWindowProc proc, void* data);
+UiWindow UiWindowMake(const UiWindowSpec& request, UiWindowProc proc, void* data);
 // The model of a window made by UiWindowMake; null for any other.
 const UiWindowInfo* UiWindowInfoGet(UiWindow window);
 UiWindowInfo* UiWindowInfoEdit(UiWindow window);  // for the sibling modules; tells no backend

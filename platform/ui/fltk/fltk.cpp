@@ -710,19 +710,19 @@ bool IsFixedFace(const std::string& face) {
 }
 
 // The family fontconfig gives for the face, with the generic family as the fallback.
-std::string MatchFamily(const UiFontSpec& spec) {
+std::string MatchFamily(const UiFontSpec& request) {
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.face.c_str()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(request.face.c_str()));
     FcPatternAddString(
         pattern, FC_FAMILY,
-        reinterpret_cast<const FcChar8*>(IsFixedFace(spec.face) ? "monospace" : "sans-serif"));
+        reinterpret_cast<const FcChar8*>(IsFixedFace(request.face) ? "monospace" : "sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT,
-                        spec.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+                        request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string family = IsFixedFace(spec.face) ? "monospace" : "sans";
+    std::string family = IsFixedFace(request.face) ? "monospace" : "sans";
     FcChar8* name = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
         family = reinterpret_cast<const char*>(name);
@@ -731,15 +731,15 @@ std::string MatchFamily(const UiFontSpec& spec) {
     return family;
 }
 
-bool FontCreate(UiFont font, const UiFontSpec& spec, UiFontMetrics* metrics) {
+bool FontCreate(UiFont font, const UiFontSpec& request, UiFontMetrics* metrics) {
     FltkState& f = F();
-    std::string family = MatchFamily(spec);
+    std::string family = MatchFamily(request);
     FontEntry e;
     e.face = static_cast<Fl_Font>(f.nextFace++);
-    e.charset = spec.charset;
-    std::string name = (spec.weight >= 600 ? "B" : " ") + family;
+    e.charset = request.charset;
+    std::string name = (request.weight >= 600 ? "B" : " ") + family;
     Fl::set_font(e.face, strdup(name.c_str()));
-    e.size = UiPointsToPixels(spec.points);
+    e.size = UiPointsToPixels(request.points);
     fl_font(e.face, e.size);
     e.height = fl_height();
     e.ascent = fl_height() - fl_descent();

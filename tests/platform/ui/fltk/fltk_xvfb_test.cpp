@@ -56,11 +56,11 @@ class FltkTest : public ::testing::Test {
         UiBackendGet()->pollInput();
     }
     UiWindow Show(const char* title, UiWindowProc proc) {
-        UiWindowSpec spec;
-        spec.className = "VEKTest";
-        spec.text = title;
-        spec.rect = {100, 100, 320, 200};
-        UiWindow w = UiWindowMake(spec, proc, nullptr);
+        UiWindowSpec request;
+        request.className = "VEKTest";
+        request.text = title;
+        request.rect = {100, 100, 320, 200};
+        UiWindow w = UiWindowMake(request, proc, nullptr);
         UiWindowShow(w, true);
         std::string id;
         PumpUntil([&] {

@@ -49,25 +49,25 @@ int Recorder(UiWindow, const UiMsg& m, void*) {
 }
 
 UiWindow MainWindow(const char* title = "VEK") {
-    UiWindowSpec spec;
-    spec.className = "VEKMain";
-    spec.text = title;
-    spec.rect = {10, 20, 640, 480};
-    spec.visible = true;
-    return UiWindowMake(spec, Recorder, nullptr);
+    UiWindowSpec request;
+    request.className = "VEKMain";
+    request.text = title;
+    request.rect = {10, 20, 640, 480};
+    request.visible = true;
+    return UiWindowMake(request, Recorder, nullptr);
 }
 
 UiWindow Child(UiWindow parent, int kind, int id, int style = 0, const char* text = "") {
-    UiWindowSpec spec;
-    spec.className = "#control";
-    spec.kind = kind;
-    spec.parent = parent;
-    spec.id = id;
-    spec.text = text;
-    spec.rect = {0, 0, 100, 20};
-    spec.style = style;
-    spec.visible = true;
-    return UiWindowMake(spec, nullptr, nullptr);
+    UiWindowSpec request;
+    request.className = "#control";
+    request.kind = kind;
+    request.parent = parent;
+    request.id = id;
+    request.text = text;
+    request.rect = {0, 0, 100, 20};
+    request.style = style;
+    request.visible = true;
+    return UiWindowMake(request, nullptr, nullptr);
 }
 
 class PixelTest : public ::testing::Test {
@@ -160,11 +160,11 @@ TEST_F(PixelTest, RightControlAndKeypadEnterArriveApart) {
 
 TEST_F(PixelTest, ARunLandsInTheGridWithItsColours) {
     static UiFont font = UiFontCreate({"Courier", 10, 400, UI_CHARSET_OEM});
-    UiWindowSpec spec;
-    spec.className = "VEKEdit";
-    spec.rect = {0, 0, 160, 80};
+    UiWindowSpec request;
+    request.className = "VEKEdit";
+    request.rect = {0, 0, 160, 80};
     UiWindow w = UiWindowMake(
-        spec,
+        request,
         [](UiWindow win, const UiMsg& m, void*) {
             if (m.code != UI_PAINT) return 0;
             UiFill(win, {0, 0, 160, 80}, 2);
@@ -299,11 +299,11 @@ TEST_F(PixelTest, ChoosersTakeScriptedAnswers) {
 TEST_F(PixelTest, MouseWheelAndDroppedFilesArriveAsMessages) {
     static std::vector<UiMsg> got;
     got.clear();
-    UiWindowSpec spec;
-    spec.className = "VEKEdit";
-    spec.rect = {0, 0, 100, 100};
+    UiWindowSpec request;
+    request.className = "VEKEdit";
+    request.rect = {0, 0, 100, 100};
     UiWindow w = UiWindowMake(
-        spec,
+        request,
         [](UiWindow, const UiMsg& m, void*) {
             if (m.code != UI_CREATE) got.push_back(m);
             return 0;
