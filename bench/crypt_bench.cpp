@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/commands/edit_commands.h"
+#include "bench/bench_files.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/crypt.h"
@@ -30,8 +30,8 @@ struct CryptBench {
 CryptBench& Bench() {
     static CryptBench b;
     if (b.s) return b;
-    b.folder = (std::filesystem::temp_directory_path() / "vekcrypt.XXXXXX").string();
-    if (!mkdtemp(b.folder.data())) return b;
+    b.folder = BenchFolder("vekcrypt");
+    if (b.folder.empty()) return b;
     b.path = b.folder + "/big.txt";
     std::ofstream out(b.path, std::ios::binary);
     std::string l;
@@ -41,13 +41,8 @@ CryptBench& Bench() {
         out << l << '\n';
     }
     out.close();
-    b.s = SessionCreate();
-    EditCommandsInstall(b.s);
+    b.s = BenchFileSession(b.folder, b.folder + "/rw");
     b.s->edition = "Lumira";
-    b.s->rwRoot = b.folder + "/rw";
-    b.s->edit.rows = 40;
-    b.s->edit.columns = 80;
-    VarSet(b.s, "ZPATH.FILEPROFILES", b.folder);
     CryptRegister(b.s, b.path, "ABCDEFGHJKMN2345");
     return b;
 }

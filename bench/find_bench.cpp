@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/find_cmd.h"
 #include "core/edit/line.h"
@@ -134,8 +135,8 @@ BENCHMARK(BM_TaskChangeAll)
 void BM_FileOpenChangeAll(benchmark::State& state) {
     UiBackendRegister(HeadlessBackend());
     UiBackendSet(HeadlessBackend());
-    std::string folder = (std::filesystem::temp_directory_path() / "vekfindXXXXXX").string();
-    if (!mkdtemp(folder.data())) {
+    const std::string folder = BenchFolder("vekfind");
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -144,13 +145,8 @@ void BM_FileOpenChangeAll(benchmark::State& state) {
     for (const std::string& l : BigLines()) text.append(l).append(1, '\n');
     std::ofstream(folder + "/FINDB.fp") << "Recfm=VARIABLE\nMaxRecLen=80\nBounds=1,80\nTabsIn=0\n"
                                            "TrailingBlanksOption=Keep\nCapsMode=OFF\nBackup=NONE\n";
-    Session* s = SessionCreate();
-    EditCommandsInstall(s);
+    Session* s = BenchFileSession(folder, folder);
     s->edition = "Tolmar";
-    s->rwRoot = folder;
-    s->edit.rows = 40;
-    s->edit.columns = 80;
-    VarSet(s, "ZPATH.FILEPROFILES", folder);
     VarSet(s, "ZPROFILE", "FINDB");
     VarSet(s, "ZEDIT.VIRTUALLOAD", "FALSE");
     SessionSetUndoOn(s, true);

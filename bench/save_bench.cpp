@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/commands/edit_commands.h"
+#include "bench/bench_files.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
@@ -19,8 +19,8 @@ namespace {
 
 void BM_Save1MLines(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    std::string tmpl = (std::filesystem::temp_directory_path() / "veksave.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
+    const std::string tmpl = BenchFolder("veksave");
+    if (tmpl.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -35,12 +35,7 @@ void BM_Save1MLines(benchmark::State& state) {
             out << l;
         }
     }
-    Session* s = SessionCreate();
-    EditCommandsInstall(s);
-    s->rwRoot = tmpl + "/rw";
-    s->edit.rows = 40;
-    s->edit.columns = 80;
-    VarSet(s, "ZPATH.FILEPROFILES", tmpl);
+    Session* s = BenchFileSession(tmpl, tmpl + "/rw");
     Task* task = TaskNew(s, path, 'E');
     if (!task) {
         state.SkipWithError("load failed");

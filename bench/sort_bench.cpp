@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/sort_command.h"
 #include "core/edit/task.h"
@@ -70,8 +71,8 @@ BENCHMARK(BM_Sort1MLines)
 
 void BM_SortLoaded1MLines(benchmark::State& state) {
     const std::vector<std::string> lines = MakeLines(RANDOM);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "veksort.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
+    const std::string tmpl = BenchFolder("veksort");
+    if (tmpl.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -80,13 +81,8 @@ void BM_SortLoaded1MLines(benchmark::State& state) {
         std::ofstream out(path, std::ios::binary);
         for (const std::string& l : lines) out << l << '\n';
     }
-    Session* s = SessionCreate();
-    EditCommandsInstall(s);
+    Session* s = BenchFileSession(tmpl, tmpl + "/rw", 50, 88);
     s->edition = "Tolmar";
-    s->rwRoot = tmpl + "/rw";
-    s->edit.rows = 50;
-    s->edit.columns = 88;
-    VarSet(s, "ZPATH.FILEPROFILES", tmpl);
     for (auto _ : state) {
         state.PauseTiming();
         Task* task = TaskNew(s, path, 'E');

@@ -1,0 +1,16 @@
+// What the benchmarks over real files share: a temporary folder of their own, and a session in
+// it that opens files as the editor does (its profiles read from that folder).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Session;
+
+// A new folder under the system's temporary folder, named from prefix; "" when none was made.
+std::string BenchFolder(std::string_view prefix);
+
+// A session with the edit commands installed, its read/write root in rwRoot, file profiles from
+// folder, and an edit window of rows x columns.
+Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, int rows = 40,
+                          int columns = 80);
