@@ -394,6 +394,18 @@ int OsHardLink(const std::string& existing, const std::string& linkPath) {
     return link(existing.c_str(), linkPath.c_str());
 }
 
+int OsRenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without RENAME_NOREPLACE (folders cannot take the link() route): look first.
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return rename(from.c_str(), to.c_str());
+}
+
 // ---- path texts ----
 
 namespace {

@@ -105,6 +105,9 @@ int OsCopyAside(const std::string& src, const std::string& folder, std::string* 
 std::string OsSystemTempFolder();
 // Makes linkPath a second name of the file existing. 0, or -1.
 int OsHardLink(const std::string& existing, const std::string& linkPath);
+// Renames from (a file, folder or link) to to, never replacing anything: -1 with errno EEXIST when
+// to exists already. 0, or -1.
+int OsRenameNoReplace(const std::string& from, const std::string& to);
 
 // ---- path texts ----
 

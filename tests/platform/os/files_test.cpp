@@ -175,6 +175,29 @@ TEST(OsFolders, RemoveFileTakesFilesAndLinksNeverFolders) {
     EXPECT_EQ(OsRemoveDir(dir), 0);
 }
 
+TEST(OsFolders, RenameNeverReplacesAFileAFolderOrALink) {
+    TestSession t;
+    std::string a = t.WriteFile("d/a.txt", "a");
+    std::string b = t.WriteFile("d/b.txt", "b");
+    std::string sub = t.root() + "/d/sub";
+    ASSERT_EQ(OsMakeDir(sub, 0777), 0);
+    std::string link = t.root() + "/d/link";
+    ASSERT_EQ(symlink("nowhere", link.c_str()), 0);
+
+    for (const std::string& taken : {b, sub, link}) {
+        errno = 0;
+        EXPECT_EQ(OsRenameNoReplace(a, taken), -1) << taken;
+        EXPECT_EQ(errno, EEXIST) << taken;
+    }
+    std::string kept;
+    ASSERT_EQ(OsFileReadAll(b, &kept), 0);
+    EXPECT_EQ(kept, "b");
+    EXPECT_EQ(OsRenameNoReplace(a, t.root() + "/d/c.txt"), 0);
+    EXPECT_FALSE(OsExists(a));
+    EXPECT_EQ(OsRenameNoReplace(sub, t.root() + "/d/sub2"), 0);  // folders rename too
+    EXPECT_TRUE(OsIsDir(t.root() + "/d/sub2"));
+}
+
 TEST(OsEnv, CurrentFolderIsTheWorkingFolder) {
     TestSession t;
     std::string before = OsCurrentFolder();
