@@ -87,10 +87,16 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
     user = user.substr(0, user.find('\n'));
 
     pid_t pid = Start(rw);
-    // A fresh root: the user's folder is made, and a box says so.
-    std::string box = WaitWindow("VEK Message");
-    ASSERT_FALSE(box.empty());
-    Shell("xdotool windowfocus --sync " + box + " key Return");
+    // A fresh root: the user's folders are made (options, then temporary files), a box says so
+    // for each.
+    for (int made = 0; made < 2; ++made) {
+        std::string box = WaitWindow("VEK Message");
+        ASSERT_FALSE(box.empty()) << made;
+        Shell("xdotool windowfocus --sync " + box + " key Return");
+        for (int i = 0; i < 50 && Shell("xdotool search --name '^VEK Message$'").find(box) == 0;
+             ++i)
+            usleep(100000);
+    }
     std::string id = WaitWindow("VEK");
     ASSERT_FALSE(id.empty());
     Shell("xdotool windowmove --sync " + id + " 150 120 windowsize --sync " + id + " 500 400");

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/boxglyph.h"
 #include "platform/ui/caret.h"
 #include "platform/ui/charset.h"
 #include "platform/ui/controls.h"
@@ -677,6 +678,69 @@ void Fill(UiWindow, const UiRect& r, int color) {
     fl_rectf(F().originX + r.x, F().originY + r.y, r.w, r.h);
 }
 
+// One arm of a box character from the cell's middle (mx, my) to the edge, in the current colour:
+// a double arm is two lines two pixels apart.
+void BoxArm(int mx, int my, int ex, int ey, int kind) {
+    if (kind == 1) {
+        fl_line(mx, my, ex, ey);
+    } else if (kind == 2) {
+        bool vertical = mx == ex;
+        for (int d : {-1, 1})
+            vertical ? fl_line(mx + d, my, ex + d, ey) : fl_line(mx, my + d, ex, ey + d);
+    }
+}
+
+// Draws a box-drawing or block character over the cell at (x, y) of w by h pixels, so that lines
+// join from cell to cell; false when cp is neither.
+bool DrawShape(char32_t cp, int x, int y, int w, int h) {
+    UiBoxArms arms;
+    int mx = x + w / 2, my = y + h / 2;
+    if (UiBoxArmsOf(cp, &arms)) {
+        BoxArm(mx, my, mx, y, arms.up);
+        BoxArm(mx, my, mx, y + h - 1, arms.down);
+        BoxArm(mx, my, x, my, arms.left);
+        BoxArm(mx, my, x + w - 1, my, arms.right);
+        return true;
+    }
+    int every = 0;
+    switch (UiBlockShapeOf(cp)) {
+        case UI_BLOCK_NONE:
+            return false;
+        case UI_BLOCK_FULL:
+            fl_rectf(x, y, w, h);
+            return true;
+        case UI_BLOCK_UPPER:
+            fl_rectf(x, y, w, h / 2);
+            return true;
+        case UI_BLOCK_LOWER:
+            fl_rectf(x, y + h / 2, w, h - h / 2);
+            return true;
+        case UI_BLOCK_LEFT:
+            fl_rectf(x, y, w / 2, h);
+            return true;
+        case UI_BLOCK_RIGHT:
+            fl_rectf(x + w / 2, y, w - w / 2, h);
+            return true;
+        case UI_BLOCK_LIGHT:
+            every = 1;
+            break;
+        case UI_BLOCK_MEDIUM:
+            every = 2;
+            break;
+        case UI_BLOCK_DARK:
+            every = 3;
+            break;
+    }
+    // Shades: one, two or three pixels of every four in a two-by-two pattern.
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            int cell = (py & 1) * 2 + (px & 1);
+            static constexpr int kOrder[4] = {0, 2, 3, 1};
+            if (kOrder[cell] < every) fl_point(x + px, y + py);
+        }
+    return true;
+}
+
 void TextRun(UiWindow, int x, int y, std::string_view bytes, UiFont font, int fg, int bg) {
     auto it = F().fonts.find(font);
     FontEntry e = it == F().fonts.end() ? FontEntry{} : it->second;
@@ -687,9 +751,12 @@ void TextRun(UiWindow, int x, int y, std::string_view bytes, UiFont font, int fg
     fl_color(ColorOf(fg));
     // Cell by cell, so that every byte keeps its column whatever the glyph's own width.
     for (size_t i = 0; i < bytes.size(); ++i) {
+        char32_t cp = UiGlyph(e.charset, static_cast<unsigned char>(bytes[i]));
+        int cx = ox + e.width * static_cast<int>(i);
+        if (DrawShape(cp, cx, oy, e.width, e.height)) continue;
         std::string glyph;
-        UiAppendUtf8(UiGlyph(e.charset, static_cast<unsigned char>(bytes[i])), &glyph);
-        fl_draw(glyph.c_str(), ox + e.width * static_cast<int>(i), oy + e.ascent);
+        UiAppendUtf8(cp, &glyph);
+        fl_draw(glyph.c_str(), cx, oy + e.ascent);
     }
 }
 

@@ -1,15 +1,23 @@
 // The FLTK backend on a real X display (run under xvfb-run): keys typed with xdotool arrive with
 // their identity, and what a window paints is on the screen, an OEM font's 0xB3 as a line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/draw.h"
 #include "platform/ui/fltk/fltk.h"
 #include "platform/ui/window.h"
+
+// After gtest: Xlib's None macro would break its headers.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -36,7 +44,7 @@ bool PumpUntil(Pred pred) {
         while (UiPeekMessage(&m)) UiDispatch(m);
         if (pred()) break;
         UiBackendGet()->pollInput();
-        std::system("sleep 0.05");
+        usleep(50000);
     }
     return pred();
 }
@@ -83,7 +91,19 @@ int Recorder(UiWindow, const UiMsg& m, void*) {
 TEST_F(FltkTest, RightControlAndKeypadEnterArriveApartFromTheirTwins) {
     Show("Keys", Recorder);
     ASSERT_FALSE(windowId.empty());
-    Shell("xdotool windowfocus --sync " + windowId + " key Control_R Control_L KP_Enter Return");
+    Shell("xdotool windowfocus --sync " + windowId);
+    // Straight through XTest: xdotool presses Control_L with any key bound to the Control
+    // modifier, Control_R too.
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    for (KeySym sym : {XK_Control_R, XK_Control_L, XK_KP_Enter, XK_Return}) {
+        KeyCode code = XKeysymToKeycode(d, sym);
+        ASSERT_NE(code, 0) << sym;
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+    }
+    XFlush(d);
+    XCloseDisplay(d);
     ASSERT_TRUE(PumpUntil([] { return Got().size() >= 8; })) << Got().size();
     struct Want {
         int code, key;
@@ -117,15 +137,32 @@ TEST_F(FltkTest, APaintedRunIsOnTheScreenWithCodePage437sLine) {
         return 0;
     });
     ASSERT_TRUE(PumpUntil([] { return painted > 0; }));
-    PumpUntil([] { return false; });  // let the server catch up
+    int rounds = 0;
+    PumpUntil([&] { return ++rounds > 10; });  // let the server catch up
     std::string shot = ::testing::TempDir() + "/vek_paint.png";
     Shell("import -window root " + shot);
     const UiFontMetrics& fm = UiFontGetMetrics(font);
     int x = 100 + 2 * fm.averageWidth, y = 100 + 2 * fm.height;
-    auto pixel = [&](int px, int py) {
-        return Shell("convert " + shot + " -crop 1x1+" + std::to_string(px) + "+" +
-                     std::to_string(py) + " -format '%[hex:p{0,0}]' info:");
-    };
+    // The pixels about the cell, read once: "x,y: (...)  #RRGGBB  ..." per pixel.
+    std::map<std::pair<int, int>, std::string> shown;
+    {
+        int left = x - 4, top = y - 4;
+        std::string text = Shell("convert " + shot + " -crop 32x32+" + std::to_string(left) + "+" +
+                                 std::to_string(top) + " txt:-");
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+            at = end == std::string::npos ? text.size() : end + 1;
+            int px = 0, py = 0;
+            size_t hash = line.find('#');
+            if (line.empty() || line[0] == '#' || hash == std::string::npos ||
+                std::sscanf(line.c_str(), "%d,%d:", &px, &py) != 2)
+                continue;
+            shown[{left + px, top + py}] = line.substr(hash + 1, 6);
+        }
+    }
+    auto pixel = [&](int px, int py) { return shown[{px, py}]; };
     EXPECT_EQ(pixel(x, y), "FFFFFF");      // the cell's background, colour 3
     EXPECT_EQ(pixel(x - 2, y), "C0C0C0");  // the fill beside it, colour 2
     // A vertical line through the whole cell: dark pixels at its top and bottom rows, somewhere
