@@ -107,8 +107,11 @@ struct UiMenuItem {
 };
 
 struct UiToolButton {
-    int id = 0;         // 0: a gap
-    std::string image;  // the image's name in the toolbar's image set
+    int id = 0;  // 0: a gap
+    // The image's name in the toolbar's image set: "new", "open", "save", "print", "cut",
+    // "copy", "paste", "delete", "find", "replace", "rfind", "rchange", "compile", "run". A name
+    // the set does not hold shows as its first two letters.
+    std::string image;
     std::string tooltip;
 };
 

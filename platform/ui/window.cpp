@@ -171,8 +171,9 @@ void UiWindowSetPlacement(UiWindow window, const UiPlacement& placement) {
     UiWindowInfo* info = UiWindowInfoEdit(window);
     if (!info) return;
     info->maximized = placement.maximized;
-    UiWindowSync(window, UI_SYNC_PLACEMENT);
+    // The normal place first: a window maximized now comes back to it when restored.
     UiWindowMove(window, {placement.left, placement.top, placement.width, placement.height});
+    UiWindowSync(window, UI_SYNC_PLACEMENT);
 }
 
 UiPlacement UiWindowGetPlacement(UiWindow window) {

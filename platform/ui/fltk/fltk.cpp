@@ -14,6 +14,7 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Multi_Browser.H>
+#include <FL/Fl_Pixmap.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Secret_Input.H>
@@ -21,6 +22,7 @@
 #include <FL/fl_draw.H>
 #include <FL/fl_utf8.h>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cctype>
@@ -36,6 +38,7 @@
 #include "platform/ui/charset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/draw.h"
+#include "platform/ui/fltk/tool_images.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -91,6 +94,16 @@ void PostCode(UiWindow window, int code, int id = 0, int x = 0, int y = 0) {
 void Notify(UiWindow control, int code) {
     const UiWindowInfo* info = UiWindowInfoGet(control);
     if (info) PostCode(info->parent, UI_COMMAND, info->id, code);
+}
+
+// The toolbar picture named name, made once; null for a name the image set does not hold.
+Fl_Pixmap* ToolPicture(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Fl_Pixmap>> made;
+    auto it = made.find(name);
+    if (it != made.end()) return it->second.get();
+    const char* const* xpm = FltkToolImage(name);
+    if (!xpm) return nullptr;
+    return (made[name] = std::make_unique<Fl_Pixmap>(xpm)).get();
 }
 
 Fl_Color ColorOf(int index) {
@@ -288,6 +301,9 @@ void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
     fl_pop_clip();
 }
 
+bool WindowManagerRunning();
+bool StateMaximized(Fl_Window* w);
+
 class TopWindow : public Fl_Double_Window {
    public:
     TopWindow(UiWindow window, int x, int y, int w, int h)
@@ -311,14 +327,100 @@ class TopWindow : public Fl_Double_Window {
         int top = !HasMenu(window_) ? 0 : kMenuHeight;
         if (menu) menu->resize(0, 0, w, kMenuHeight);
         UiWindowNoteRect(window_, {x, y + top, w, h - top});
+        // The window manager maximized or restored it (the title bar's button, a double click).
+        if (!ownResize && shown() && WindowManagerRunning())
+            UiWindowNoteMaximized(window_, StateMaximized(this));
         if (moved) PostCode(window_, UI_MOVE, 0, x, y + top);
         if (sized) PostCode(window_, UI_RESIZE, 0, w, h - top);
     }
     Fl_Menu_Bar* menu = nullptr;
+    bool maximizeWhenShown = false;
+    // The place before this program maximized it itself (no window manager to do it).
+    int normalX = 0, normalY = 0, normalW = 0, normalH = 0;
+    bool maximizedHere = false;
+    bool ownResize = false;  // the program is moving or sizing it, not the window manager
 
    private:
     UiWindow window_;
 };
+
+// Whether a window manager that keeps the EWMH states runs on the display.
+bool WindowManagerRunning() {
+    Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == 0) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int rc = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), check, 0, 1, False,
+                                XA_WINDOW, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    return rc == Success && count > 0;
+}
+
+// Whether the window manager shows w maximized both ways.
+bool StateMaximized(Fl_Window* w) {
+    Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
+    Atom vert = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    Atom horz = XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool v = false, h = false;
+    if (XGetWindowProperty(fl_display, fl_xid(w), state, 0, 32, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) {
+            v = v || atoms[i] == vert;
+            h = h || atoms[i] == horz;
+        }
+    }
+    if (data) XFree(data);
+    return v && h;
+}
+
+// Maximizes or restores a shown top-level window: through the window manager where one runs,
+// else by filling the work area (and going back to the place it had).
+void ApplyMaximized(TopWindow* w, bool on) {
+    if (!w->shown()) {
+        w->maximizeWhenShown = on;
+        return;
+    }
+    w->maximizeWhenShown = false;
+    if (WindowManagerRunning()) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = fl_xid(w);
+        e.xclient.message_type = XInternAtom(fl_display, "_NET_WM_STATE", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = on ? 1 : 0;  // add, remove
+        e.xclient.data.l[1] =
+            static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+        e.xclient.data.l[2] =
+            static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        e.xclient.data.l[3] = 1;  // a normal program's request
+        XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(fl_display);
+        return;
+    }
+    if (on && !w->maximizedHere) {
+        w->normalX = w->x(), w->normalY = w->y(), w->normalW = w->w(), w->normalH = w->h();
+        int x, y, width, height;
+        Fl::screen_work_area(x, y, width, height);
+        w->maximizedHere = true;
+        w->ownResize = true;
+        w->resize(x, y, width, height);
+        w->ownResize = false;
+    } else if (!on && w->maximizedHere) {
+        w->maximizedHere = false;
+        w->ownResize = true;
+        w->resize(w->normalX, w->normalY, w->normalW, w->normalH);
+        w->ownResize = false;
+    }
+}
 
 class Pane : public Fl_Group {
    public:
@@ -498,7 +600,10 @@ void ControlState(UiWindow window, Fl_Widget* widget, const UiWindowInfo& info) 
                     continue;
                 }
                 auto* b = new Fl_Button(x, g->y() + 2, g->h() - 4, g->h() - 4);
-                b->copy_label(t.image.substr(0, 2).c_str());
+                if (Fl_Pixmap* picture = ToolPicture(t.image))
+                    b->image(picture);
+                else
+                    b->copy_label(t.image.substr(0, 2).c_str());
                 b->copy_tooltip(t.tooltip.c_str());
                 b->callback(ToolCallback, reinterpret_cast<void*>(static_cast<intptr_t>(window)));
                 b->argument(t.id);
@@ -612,7 +717,10 @@ void Sync(UiWindow window, int what) {
         case UI_SYNC_RECT: {
             if (UiWindowTopLevel(window)) {
                 int top = !HasMenu(window) ? 0 : kMenuHeight;
-                widget->resize(info->rect.x, info->rect.y - top, info->rect.w, info->rect.h + top);
+                auto* t = static_cast<TopWindow*>(widget);
+                t->ownResize = true;
+                t->resize(info->rect.x, info->rect.y - top, info->rect.w, info->rect.h + top);
+                t->ownResize = false;
                 return;
             }
             int x, y, w, h;
@@ -622,10 +730,13 @@ void Sync(UiWindow window, int what) {
             return;
         }
         case UI_SYNC_SHOW:
-            if (info->visible)
+            if (info->visible) {
                 widget->show();
-            else
+                auto* top = UiWindowTopLevel(window) ? static_cast<TopWindow*>(widget) : nullptr;
+                if (top && top->maximizeWhenShown) ApplyMaximized(top, true);
+            } else {
                 widget->hide();
+            }
             return;
         case UI_SYNC_TEXT:
             if (info->kind == UI_KIND_FIELD)
@@ -658,6 +769,8 @@ void Sync(UiWindow window, int what) {
             if (auto* w = widget->as_window()) {
                 int top = !HasMenu(window) ? 0 : kMenuHeight;
                 w->size_range(info->minWidth, info->minHeight + top);
+                if (UiWindowTopLevel(window))
+                    ApplyMaximized(static_cast<TopWindow*>(w), info->maximized);
             }
             return;
         case UI_SYNC_CARET:
@@ -884,8 +997,53 @@ bool ChooseColor(UiWindow, uint32_t* rgb) {
     return true;
 }
 
+// The clipboard holds UTF-8 for other programs; the editor's text is in the display character set.
 void ClipboardSet(std::string_view text) {
-    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+    std::string utf8;
+    for (unsigned char c : text) UiAppendUtf8(UiGlyph(UI_CHARSET_DEFAULT, c), &utf8);
+    Fl::copy(utf8.data(), static_cast<int>(utf8.size()), 1);
+}
+
+// Receives the clipboard's text: FLTK hands it over as a paste event, at once when this program
+// owns the clipboard, else once the owner has answered.
+class PasteSink : public Fl_Widget {
+   public:
+    PasteSink() : Fl_Widget(0, 0, 0, 0) {}
+    void draw() override {}
+    int handle(int e) override {
+        if (e != FL_PASTE) return 0;
+        text.assign(Fl::event_text() ? Fl::event_text() : "", Fl::event_length());
+        got = true;
+        return 1;
+    }
+    std::string text;
+    bool got = false;
+};
+
+bool ClipboardGet(std::string* text) {
+    if (!Fl::first_window()) return false;
+    static PasteSink* sink = new PasteSink;  // lives as long as the display connection
+    sink->got = false;
+    sink->text.clear();
+    Fl::paste(*sink, 1);
+    // Another program has a second to answer; one that never does leaves the program's own copy.
+    for (int i = 0; i < 40 && !sink->got; ++i) Fl::wait(0.025);
+    if (!sink->got || sink->text.empty()) return false;
+    text->clear();
+    const char* p = sink->text.data();
+    const char* end = p + sink->text.size();
+    while (p < end) {
+        int n = 0;
+        unsigned cp = fl_utf8decode(p, end, &n);
+        p += n > 0 ? n : 1;
+        if (cp == '\r' || cp == '\n' || cp == '\t') {
+            text->push_back(static_cast<char>(cp));
+            continue;
+        }
+        int b = UiByteFromCodePoint(UI_CHARSET_DEFAULT, cp);
+        text->push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return true;
 }
 
 int Dpi() {
@@ -925,9 +1083,9 @@ void SetPalette(const uint32_t*) {
 }
 
 const UiPixelBackend kPixel = {
-    Sync,      Fill,    TextRun,         Line,       Invalidate,   FontCreate,  WorkArea,
-    PopupMenu, nullptr, MessageBoxOwned, ChooseFile, ChooseFolder, ChooseColor, ClipboardSet,
-    nullptr,   Dpi,
+    Sync,         Fill,    TextRun,         Line,       Invalidate,   FontCreate,  WorkArea,
+    PopupMenu,    nullptr, MessageBoxOwned, ChooseFile, ChooseFolder, ChooseColor, ClipboardSet,
+    ClipboardGet, Dpi,
 };
 
 const UiBackend kFltk = {

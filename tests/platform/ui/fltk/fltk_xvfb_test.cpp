@@ -1,8 +1,10 @@
 // The FLTK backend on a real X display (run under xvfb-run): keys typed with xdotool arrive with
 // their identity, and what a window paints is on the screen, an OEM font's 0xB3 as a line.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -10,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/clipboard.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/fltk/fltk.h"
 #include "platform/ui/window.h"
 
 // After gtest: Xlib's None macro would break its headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -81,6 +86,30 @@ class FltkTest : public ::testing::Test {
     std::string windowId;
 };
 
+// The screen's pixels in a rectangle, "RRGGBB" by (x, y).
+using Pixels = std::map<std::pair<int, int>, std::string>;
+Pixels Screenshot(int left, int top, int width, int height) {
+    std::string shot = ::testing::TempDir() + "/vek_shot.png";
+    Shell("import -window root " + shot);
+    std::string text =
+        Shell("convert " + shot + " -crop " + std::to_string(width) + "x" + std::to_string(height) +
+              "+" + std::to_string(left) + "+" + std::to_string(top) + " txt:-");
+    Pixels shown;  // from lines "x,y: (...)  #RRGGBB  ..."
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        int px = 0, py = 0;
+        size_t hash = line.find('#');
+        if (line.empty() || line[0] == '#' || hash == std::string::npos ||
+            std::sscanf(line.c_str(), "%d,%d:", &px, &py) != 2)
+            continue;
+        shown[{left + px, top + py}] = line.substr(hash + 1, 6);
+    }
+    return shown;
+}
+
 int Recorder(UiWindow, const UiMsg& m, void*) {
     if (m.code == UI_KEY || m.code == UI_KEYUP) Got().push_back(m);
     return 0;
@@ -139,29 +168,9 @@ TEST_F(FltkTest, APaintedRunIsOnTheScreenWithCodePage437sLine) {
     ASSERT_TRUE(PumpUntil([] { return painted > 0; }));
     int rounds = 0;
     PumpUntil([&] { return ++rounds > 10; });  // let the server catch up
-    std::string shot = ::testing::TempDir() + "/vek_paint.png";
-    Shell("import -window root " + shot);
     const UiFontMetrics& fm = UiFontGetMetrics(font);
     int x = 100 + 2 * fm.averageWidth, y = 100 + 2 * fm.height;
-    // The pixels about the cell, read once: "x,y: (...)  #RRGGBB  ..." per pixel.
-    std::map<std::pair<int, int>, std::string> shown;
-    {
-        int left = x - 4, top = y - 4;
-        std::string text = Shell("convert " + shot + " -crop 32x32+" + std::to_string(left) + "+" +
-                                 std::to_string(top) + " txt:-");
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = text.find('\n', at);
-            std::string line = text.substr(at, end == std::string::npos ? end : end - at);
-            at = end == std::string::npos ? text.size() : end + 1;
-            int px = 0, py = 0;
-            size_t hash = line.find('#');
-            if (line.empty() || line[0] == '#' || hash == std::string::npos ||
-                std::sscanf(line.c_str(), "%d,%d:", &px, &py) != 2)
-                continue;
-            shown[{left + px, top + py}] = line.substr(hash + 1, 6);
-        }
-    }
+    Pixels shown = Screenshot(x - 4, y - 4, 32, 32);
     auto pixel = [&](int px, int py) { return shown[{px, py}]; };
     EXPECT_EQ(pixel(x, y), "FFFFFF");      // the cell's background, colour 3
     EXPECT_EQ(pixel(x - 2, y), "C0C0C0");  // the fill beside it, colour 2
@@ -174,4 +183,97 @@ TEST_F(FltkTest, APaintedRunIsOnTheScreenWithCodePage437sLine) {
     };
     EXPECT_TRUE(darkInRow(y + 1));
     EXPECT_TRUE(darkInRow(y + fm.height - 2));
+}
+
+TEST_F(FltkTest, ToolbarButtonsShowTheirPictures) {
+    UiWindow w = Show("Tools", [](UiWindow, const UiMsg&, void*) { return 0; });
+    UiWindowSpec bar;
+    bar.className = "ToolbarWindow32";
+    bar.kind = UI_KIND_TOOLBAR;
+    bar.parent = w;
+    bar.id = 1002;
+    bar.rect = {0, 0, 320, 28};
+    bar.visible = true;
+    UiWindow toolbar = UiWindowMake(bar, nullptr, nullptr);
+    UiToolbarSet(toolbar, {{116, "find", "Find"}, {0, "", ""}, {30, "nosuch", "Other"}});
+    int rounds = 0;
+    PumpUntil([&] { return ++rounds > 10; });
+    // The first button is at (2, 2), 24 pixels square: the magnifier's dark blue ring is there.
+    Pixels shown = Screenshot(100 + 2, 100 + 2, 24, 24);
+    int navy = 0;
+    for (const auto& [at, rgb] : shown) navy += rgb == "000080";
+    EXPECT_GT(navy, 8);
+}
+
+TEST_F(FltkTest, ClipboardTextOfAnotherProgramIsRead) {
+    Show("Clip", [](UiWindow, const UiMsg&, void*) { return 0; });
+    // Another program owns the clipboard and answers one request in UTF-8.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t owner = fork();
+    if (owner == 0) {
+        Display* d = XOpenDisplay(nullptr);
+        if (!d) _exit(2);
+        Window win = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+        Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+        Atom targets = XInternAtom(d, "TARGETS", False);
+        XSetSelectionOwner(d, clipboard, win, CurrentTime);
+        XSync(d, False);
+        if (write(ready[1], "r", 1) != 1) _exit(3);
+        const char text[] = "h\xC3\xA9llo\nworld";
+        for (int served = 0; served < 8;) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type != SelectionRequest) continue;
+            XSelectionRequestEvent& r = e.xselectionrequest;
+            XEvent reply{};
+            reply.xselection.type = SelectionNotify;
+            reply.xselection.requestor = r.requestor;
+            reply.xselection.selection = r.selection;
+            reply.xselection.target = r.target;
+            reply.xselection.time = r.time;
+            reply.xselection.property = r.property;
+            if (r.target == targets) {
+                Atom offered[] = {utf8, XA_STRING};
+                XChangeProperty(d, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<unsigned char*>(offered), 2);
+            } else if (r.target == utf8 || r.target == XA_STRING) {
+                XChangeProperty(d, r.requestor, r.property, r.target, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text), sizeof text - 1);
+                ++served;
+            } else {
+                reply.xselection.property = 0;
+            }
+            XSendEvent(d, r.requestor, False, 0, &reply);
+            XFlush(d);
+            if (served) break;
+        }
+        XCloseDisplay(d);
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(UiClipboardGet(), "h\xE9llo\nworld");  // in the display character set
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+}
+
+TEST_F(FltkTest, AMaximizedWindowFillsTheScreenAndComesBackWhenRestored) {
+    UiWindow w = Show("Big", [](UiWindow, const UiMsg&, void*) { return 0; });
+    UiWindowSetPlacement(w, {120, 110, 300, 200, true});
+    int rounds = 0;
+    PumpUntil([&] { return ++rounds > 5; });
+    std::string geometry = Shell("xdotool getwindowgeometry " + windowId);
+    EXPECT_NE(geometry.find("Geometry: 1280x1024"), std::string::npos) << geometry;
+    EXPECT_TRUE(UiWindowGetPlacement(w).maximized);
+
+    UiWindowSetPlacement(w, {120, 110, 300, 200, false});
+    rounds = 0;
+    PumpUntil([&] { return ++rounds > 5; });
+    geometry = Shell("xdotool getwindowgeometry " + windowId);
+    EXPECT_NE(geometry.find("Position: 120,110"), std::string::npos) << geometry;
+    EXPECT_NE(geometry.find("Geometry: 300x200"), std::string::npos) << geometry;
 }
