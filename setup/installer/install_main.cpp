@@ -4,6 +4,7 @@
 
 #include "platform/os/env.h"
 #include "platform/os/files.h"
+#include "setup/common/setup_folders.h"
 #include "setup/installer/install_archive.h"
 #include "setup/installer/install_console.h"
 #include "setup/installer/install_desktop.h"
@@ -12,11 +13,6 @@
 #include "setup/installer/installer.h"
 
 namespace {
-
-constexpr InstallEdition kEditions[] = {
-    {'L', "Lumira", "LumiraEdition", "VEKLE70", false},
-    {'T', "Tolmar", "TolmarEdition", "VEKRQ70", true},
-};
 
 // Every prompt ends the run at the end of input: nothing typed is no answer.
 int EndOfInput() {
@@ -27,10 +23,7 @@ int EndOfInput() {
 // The folder proposed for the install: /opt for root, else the user's data folder.
 std::string ProposedBase() {
     if (OsIsSuperUser()) return "/opt";
-    std::string data = OsGetEnv("XDG_DATA_HOME");
-    if (!data.empty() && data.front() == '/') return data;
-    std::string home = OsHomeDir();
-    return home.empty() ? "" : home + "/.local/share";
+    return SetupUserDataFolder();
 }
 
 // The edition prompt. Null at the end of input.
@@ -158,13 +151,6 @@ int Run(Installer& in) {
 }
 
 }  // namespace
-
-const InstallEdition* InstallEditionOf(char letter) {
-    for (const InstallEdition& e : kEditions) {
-        if (e.letter == letter) return &e;
-    }
-    return nullptr;
-}
 
 int InstallMain(int argc, char** argv) {
     Installer in;
