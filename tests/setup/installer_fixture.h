@@ -24,6 +24,11 @@ std::string FindOnPath(const std::string& name);
 // How often needle occurs in text.
 int Count(const std::string& text, const std::string& needle);
 
+// The value of key in a desktop entry's text, its string escapes undone.
+std::string DesktopValue(const std::string& entry, const std::string& key);
+// The arguments of an Exec value as the desktop entry rules split them.
+std::vector<std::string> DesktopExecArgs(const std::string& exec);
+
 class InstallerTest : public ::testing::Test {
    protected:
     void SetUp() override;
