@@ -1,11 +1,11 @@
 // The client profile as the thin-client installer reads it back: the text it writes must mark
 // the client, so that reading that text again finds nothing to change.
+#include "setup/client/client_profile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "setup/client/client_profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view old(reinterpret_cast<const char*>(data), size);

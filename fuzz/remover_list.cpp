@@ -1,13 +1,14 @@
 // The remover's uninstall list: each line judged against an install root as the remover judges
 // it before touching anything. A path it accepts must lie inside the root or be one of our
 // desktop entries, and hold no "." or ".." part.
+#include "setup/remover/remover_list.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "setup/common/setup_desktop.h"
-#include "setup/remover/remover_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string root = "/opt/VEKRQ/V70/Tolmar";

@@ -217,15 +217,7 @@ int Run(Client& c) {
 
 int ClientInstallMain(int argc, char** argv) {
     Client c;
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "-n") == 0) {
-            c.dryRun = true;
-        } else {
-            // A mistyped -n must not write for real.
-            InstallPrint(InstallFormat("Unknown argument: %s\n\nUsage: client [-n]\n", argv[i]));
-            return kClientUsage;
-        }
-    }
+    if (!SetupFlagsParse(argc, argv, "client [-n]", {{"-n", &c.dryRun}})) return kClientUsage;
     int status = Run(c);
     InstallPrint("\nPress 'Enter' to exit\n");
     std::string line;

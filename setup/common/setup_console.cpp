@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 std::string InstallFormat(const char* format, ...) {
     va_list args;
@@ -37,4 +38,19 @@ bool InstallReadLine(std::string* line) {
     }
     if (!line->empty() && line->back() == '\r') line->pop_back();
     return any;
+}
+
+bool SetupFlagsParse(int argc, char** argv, const char* usage,
+                     std::initializer_list<std::pair<const char*, bool*>> flags) {
+    for (int i = 1; i < argc; i++) {
+        bool known = false;
+        for (const auto& [name, flag] : flags) {
+            if (std::strcmp(argv[i], name) == 0) *flag = known = true;
+        }
+        if (!known) {
+            InstallPrint(InstallFormat("Unknown argument: %s\n\nUsage: %s\n", argv[i], usage));
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,6 +1,5 @@
 // The installer's run, in the order of its steps.
 #include <cctype>
-#include <cstring>
 
 #include "platform/os/env.h"
 #include "platform/os/files.h"
@@ -154,18 +153,9 @@ int Run(Installer& in) {
 
 int InstallMain(int argc, char** argv) {
     Installer in;
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "-d") == 0) {
-            in.debug = true;
-        } else if (std::strcmp(argv[i], "-n") == 0) {
-            in.dryRun = true;
-        } else {
-            // A mistyped -n must not install for real.
-            InstallPrint(
-                InstallFormat("Unknown argument: %s\n\nUsage: installer [-d] [-n]\n", argv[i]));
-            return kInstallUsage;
-        }
-    }
+    if (!SetupFlagsParse(argc, argv, "installer [-d] [-n]",
+                         {{"-d", &in.debug}, {"-n", &in.dryRun}}))
+        return kInstallUsage;
     int status = Run(in);
     InstallLogClose(in);
     if (!in.complete) return status;  // a run that stopped ends at once, its log as far as written

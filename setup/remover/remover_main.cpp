@@ -1,5 +1,4 @@
 // The remover's run, in the order of its steps.
-#include <cstring>
 #include <vector>
 
 #include "platform/os/env.h"
@@ -81,14 +80,6 @@ int Run(Remover& r) {
 
 int RemoverMain(int argc, char** argv) {
     Remover r;
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "-n") == 0) {
-            r.dryRun = true;
-        } else {
-            // A mistyped -n must not delete for real.
-            InstallPrint(InstallFormat("Unknown argument: %s\n\nUsage: remover [-n]\n", argv[i]));
-            return kRemoverUsage;
-        }
-    }
+    if (!SetupFlagsParse(argc, argv, "remover [-n]", {{"-n", &r.dryRun}})) return kRemoverUsage;
     return Run(r);
 }

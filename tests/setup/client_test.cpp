@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/setup/installer_fixture.h"
 
@@ -147,11 +146,7 @@ TEST_F(ClientTest, ASecondRunMakesNothingAndKeepsTheProfilesOtherLines) {
 }
 
 TEST_F(ClientTest, DesktopEntryPassesTheValidatorAndRunsTheServersProgram) {
-    std::ifstream program(VEK_BIN_DIR "/TolmarEdition", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << program.rdbuf();
-    std::ofstream(srv_ + "/bin/TolmarEdition", std::ios::binary) << bytes.str();
-    fs::permissions(srv_ + "/bin/TolmarEdition", fs::perms::owner_all);
+    CopyTolmarEdition(srv_ + "/bin/TolmarEdition");
     base_ = root_ + "/my local $HOME 100%";  // characters the Exec line and the shell must quote
 
     ProgramRun run = Client(ClientAnswers("t"));
@@ -163,30 +158,14 @@ TEST_F(ClientTest, DesktopEntryPassesTheValidatorAndRunsTheServersProgram) {
     std::string entry = Read(path);
     EXPECT_EQ(DesktopValue(entry, "Name"), "Tolmar 7.0 Client");
     EXPECT_EQ(DesktopValue(entry, "Terminal"), "true");
-    std::string validator = FindOnPath("desktop-file-validate");
-    if (validator.empty()) {
-        ADD_FAILURE() << "desktop-file-validate missing: scripts/setup installs desktop-file-utils";
-    } else {
-        ProgramRun valid = RunProgram({validator, path}, {"PATH=/usr/bin:/bin"}, "", root_);
-        EXPECT_EQ(valid.status, 0) << valid.output;
-        EXPECT_EQ(valid.output, "");
-    }
+    ExpectDesktopEntryValid(path);
 
     std::vector<std::string> args = DesktopExecArgs(DesktopValue(entry, "Exec"));
-    ASSERT_EQ(args.size(), 5u) << DesktopValue(entry, "Exec");
-    EXPECT_EQ(args[0], "env");
-    EXPECT_EQ(args[1], "VEKRQ70=" + srv_);
-    EXPECT_EQ(args[2], "VEKRQ70RW=" + folder);
-    EXPECT_EQ(args[3], srv_ + "/bin/TolmarEdition");
-    EXPECT_EQ(args[4], "%F");
+    EXPECT_EQ(args, (std::vector<std::string>{"env", "VEKRQ70=" + srv_, "VEKRQ70RW=" + folder,
+                                              srv_ + "/bin/TolmarEdition", "%F"}));
 
     // Run as the menu would: the edition keeps its user folders in the client folder.
-    std::string file = root_ + "/note.txt";
-    std::ofstream(file) << "client and running\n";
-    args[0] = FindOnPath("env");
-    args[4] = file;
-    ProgramRun edit = RunProgram(
-        args, {"PATH=/usr/bin:/bin", "HOME=" + root_ + "/home", "VEK_UI=headless"}, "", root_);
+    ProgramRun edit = RunAsMenu(args, {"HOME=" + root_ + "/home"}, "client and running\n", root_);
     EXPECT_EQ(edit.status, 0) << edit.output;
     EXPECT_TRUE(Has(edit.output, "000001 client and running")) << edit.output;
     bool userFolder = false;

@@ -38,32 +38,17 @@ TEST_F(InstallerTest, DesktopEntryRunsTheInstalledProgram) {
     EXPECT_EQ(DesktopValue(entry, "Terminal"), "true");
     EXPECT_EQ(DesktopValue(entry, "Type"), "Application");
 
-    std::string validator = FindOnPath("desktop-file-validate");
-    if (validator.empty()) {
-        ADD_FAILURE() << "desktop-file-validate missing: scripts/setup installs desktop-file-utils";
-    } else {
-        ProgramRun valid = RunProgram({validator, path}, {"PATH=/usr/bin:/bin"}, "", root_);
-        EXPECT_EQ(valid.status, 0) << valid.output;
-        EXPECT_EQ(valid.output, "");
-    }
+    ExpectDesktopEntryValid(path);
 
     std::string target = Target("Tolmar");
     std::vector<std::string> args = DesktopExecArgs(DesktopValue(entry, "Exec"));
-    ASSERT_EQ(args.size(), 4u) << DesktopValue(entry, "Exec");
-    EXPECT_EQ(args[0], "env");
-    EXPECT_EQ(args[1], "VEKRQ70=" + target);
-    EXPECT_EQ(args[2], target + "/bin/TolmarEdition");
-    EXPECT_EQ(args[3], "%F");
+    EXPECT_EQ(args, (std::vector<std::string>{"env", "VEKRQ70=" + target,
+                                              target + "/bin/TolmarEdition", "%F"}));
 
     // Run as the menu would, with a file for %F, on the headless screen.
-    std::string file = root_ + "/note.txt";
-    std::ofstream(file) << "installed and running\n";
-    args[0] = FindOnPath("env");
-    args[3] = file;
-    ProgramRun edit = RunProgram(args,
-                                 {"PATH=/usr/bin:/bin", "HOME=" + root_ + "/home",
-                                  "XDG_DATA_HOME=" + root_ + "/data", "VEK_UI=headless"},
-                                 "", root_);
+    ProgramRun edit =
+        RunAsMenu(args, {"HOME=" + root_ + "/home", "XDG_DATA_HOME=" + root_ + "/data"},
+                  "installed and running\n", root_);
     EXPECT_EQ(edit.status, 0) << edit.output;
     EXPECT_NE(edit.output.find("000001 installed and running"), std::string::npos) << edit.output;
 

@@ -131,6 +131,34 @@ std::vector<std::string> DesktopExecArgs(const std::string& exec) {
     return args;
 }
 
+void ExpectDesktopEntryValid(const std::string& path) {
+    std::string validator = FindOnPath("desktop-file-validate");
+    if (validator.empty()) {
+        ADD_FAILURE() << "desktop-file-validate missing: scripts/setup installs desktop-file-utils";
+        return;
+    }
+    ProgramRun valid = RunProgram({validator, path}, {"PATH=/usr/bin:/bin"}, "", "/");
+    EXPECT_EQ(valid.status, 0) << valid.output;
+    EXPECT_EQ(valid.output, "");
+}
+
+void CopyTolmarEdition(const std::string& path) {
+    WriteAll(path, ReadAll(VEK_BIN_DIR "/TolmarEdition"));
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+ProgramRun RunAsMenu(std::vector<std::string> args, std::vector<std::string> env,
+                     const std::string& text, const std::string& folder) {
+    std::string file = folder + "/note.txt";
+    WriteAll(file, text);
+    for (std::string& arg : args) {
+        if (arg == "env") arg = FindOnPath("env");
+        if (arg == "%F") arg = file;
+    }
+    env.insert(env.end(), {"PATH=/usr/bin:/bin", "VEK_UI=headless"});
+    return RunProgram(args, env, "", folder);
+}
+
 void InstallerTest::SetUp() {
     char scratch[] = "/tmp/vek-setup-XXXXXX";
     ASSERT_NE(mkdtemp(scratch), nullptr);
