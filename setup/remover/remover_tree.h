@@ -7,8 +7,8 @@
 
 #include "setup/remover/remover.h"
 
-// Deletes the file or link path, unless its name is kept. True when it is gone (or kept and
-// counted as kept: false).
+// Deletes the file or link path, unless its name is kept. True when it is gone; false when it
+// stays (kept, or its failure reported).
 bool RemoveFile(Remover& r, const std::string& path);
 // Deletes the folder path with everything in it but the kept names. True when it is gone.
 bool RemoveFolder(Remover& r, const std::string& path);
