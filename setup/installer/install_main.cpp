@@ -1,9 +1,9 @@
 // The installer's run, in the order of its steps.
 #include <cctype>
-#include <cstring>
 
 #include "platform/os/env.h"
 #include "platform/os/files.h"
+#include "setup/common/setup_folders.h"
 #include "setup/installer/install_archive.h"
 #include "setup/installer/install_console.h"
 #include "setup/installer/install_desktop.h"
@@ -12,11 +12,6 @@
 #include "setup/installer/installer.h"
 
 namespace {
-
-constexpr InstallEdition kEditions[] = {
-    {'L', "Lumira", "LumiraEdition", "VEKLE70", false},
-    {'T', "Tolmar", "TolmarEdition", "VEKRQ70", true},
-};
 
 // Every prompt ends the run at the end of input: nothing typed is no answer.
 int EndOfInput() {
@@ -27,10 +22,7 @@ int EndOfInput() {
 // The folder proposed for the install: /opt for root, else the user's data folder.
 std::string ProposedBase() {
     if (OsIsSuperUser()) return "/opt";
-    std::string data = OsGetEnv("XDG_DATA_HOME");
-    if (!data.empty() && data.front() == '/') return data;
-    std::string home = OsHomeDir();
-    return home.empty() ? "" : home + "/.local/share";
+    return SetupUserDataFolder();
 }
 
 // The edition prompt. Null at the end of input.
@@ -159,27 +151,11 @@ int Run(Installer& in) {
 
 }  // namespace
 
-const InstallEdition* InstallEditionOf(char letter) {
-    for (const InstallEdition& e : kEditions) {
-        if (e.letter == letter) return &e;
-    }
-    return nullptr;
-}
-
 int InstallMain(int argc, char** argv) {
     Installer in;
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "-d") == 0) {
-            in.debug = true;
-        } else if (std::strcmp(argv[i], "-n") == 0) {
-            in.dryRun = true;
-        } else {
-            // A mistyped -n must not install for real.
-            InstallPrint(
-                InstallFormat("Unknown argument: %s\n\nUsage: installer [-d] [-n]\n", argv[i]));
-            return kInstallUsage;
-        }
-    }
+    if (!SetupFlagsParse(argc, argv, "installer [-d] [-n]",
+                         {{"-d", &in.debug}, {"-n", &in.dryRun}}))
+        return kInstallUsage;
     int status = Run(in);
     InstallLogClose(in);
     if (!in.complete) return status;  // a run that stopped ends at once, its log as far as written

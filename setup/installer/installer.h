@@ -4,20 +4,12 @@
 
 #include <string>
 
-inline constexpr const char* kInstallVersion = "7.0";
+#include "setup/common/setup_edition.h"
 
 // Exit statuses of the program.
 inline constexpr int kInstallOk = 0;
 inline constexpr int kInstallFailed = 1;
 inline constexpr int kInstallUsage = 2;
-
-struct InstallEdition {
-    char letter;             // 'T' or 'L', the archives' first letter
-    const char* name;        // "Tolmar", "Lumira"
-    const char* program;     // its program in bin/
-    const char* installVar;  // the variable naming its install folder
-    bool terminal;           // runs in a terminal
-};
 
 // The install log: opened (emptied) on its first entry, each entry its text and "\n\n".
 struct InstallLog {
@@ -36,9 +28,6 @@ struct Installer {
     InstallLog log;
     bool complete = false;  // every archive unpacked: the run's last steps follow
 };
-
-// The edition of a letter ('T', 'L'), or null.
-const InstallEdition* InstallEditionOf(char letter);
 
 // The whole run, with the program's arguments. The exit status.
 int InstallMain(int argc, char** argv);

@@ -13,59 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The value of key in the entry's text, its string escapes undone.
-std::string Value(const std::string& entry, const std::string& key) {
-    std::stringstream lines(entry);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind(key + "=", 0) != 0) continue;
-        std::string raw = line.substr(key.size() + 1), out;
-        for (size_t i = 0; i < raw.size(); i++) {
-            if (raw[i] == '\\' && i + 1 < raw.size()) {
-                char c = raw[++i];
-                out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c == 's' ? ' ' : c;
-            } else {
-                out += raw[i];
-            }
-        }
-        return out;
-    }
-    return "";
-}
-
-// The arguments of an Exec value as the desktop entry rules split them.
-std::vector<std::string> ExecArgs(const std::string& exec) {
-    std::vector<std::string> args;
-    std::string cur;
-    bool inArg = false, quoted = false;
-    for (size_t i = 0; i < exec.size(); i++) {
-        char c = exec[i];
-        if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
-            cur += exec[++i];  // a literal '%', quoted or not
-            inArg = true;
-        } else if (quoted) {
-            if (c == '\\' && i + 1 < exec.size()) {
-                cur += exec[++i];
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cur += c;
-            }
-        } else if (c == ' ') {
-            if (inArg) args.push_back(cur);
-            cur.clear();
-            inArg = false;
-        } else if (c == '"') {
-            quoted = inArg = true;
-        } else {
-            cur += c;
-            inArg = true;
-        }
-    }
-    if (inArg) args.push_back(cur);
-    return args;
-}
-
 std::string EntryPath(const std::string& root) {
     // Root writes the system's entry: the first folder of XDG_DATA_DIRS.
     return root + (geteuid() == 0 ? "/sysdata" : "/data") + "/applications/vek-tolmar.desktop";
@@ -88,35 +35,20 @@ TEST_F(InstallerTest, DesktopEntryRunsTheInstalledProgram) {
     EXPECT_NE(run.output.find("Desktop menu entry written:\n\n   " + path), std::string::npos);
     EXPECT_EQ(Count(run.output, "Y or N: "), 2);  // "x" asks again
     std::string entry = Read(path);
-    EXPECT_EQ(Value(entry, "Terminal"), "true");
-    EXPECT_EQ(Value(entry, "Type"), "Application");
+    EXPECT_EQ(DesktopValue(entry, "Terminal"), "true");
+    EXPECT_EQ(DesktopValue(entry, "Type"), "Application");
 
-    std::string validator = FindOnPath("desktop-file-validate");
-    if (validator.empty()) {
-        ADD_FAILURE() << "desktop-file-validate missing: scripts/setup installs desktop-file-utils";
-    } else {
-        ProgramRun valid = RunProgram({validator, path}, {"PATH=/usr/bin:/bin"}, "", root_);
-        EXPECT_EQ(valid.status, 0) << valid.output;
-        EXPECT_EQ(valid.output, "");
-    }
+    ExpectDesktopEntryValid(path);
 
     std::string target = Target("Tolmar");
-    std::vector<std::string> args = ExecArgs(Value(entry, "Exec"));
-    ASSERT_EQ(args.size(), 4u) << Value(entry, "Exec");
-    EXPECT_EQ(args[0], "env");
-    EXPECT_EQ(args[1], "VEKRQ70=" + target);
-    EXPECT_EQ(args[2], target + "/bin/TolmarEdition");
-    EXPECT_EQ(args[3], "%F");
+    std::vector<std::string> args = DesktopExecArgs(DesktopValue(entry, "Exec"));
+    EXPECT_EQ(args, (std::vector<std::string>{"env", "VEKRQ70=" + target,
+                                              target + "/bin/TolmarEdition", "%F"}));
 
     // Run as the menu would, with a file for %F, on the headless screen.
-    std::string file = root_ + "/note.txt";
-    std::ofstream(file) << "installed and running\n";
-    args[0] = FindOnPath("env");
-    args[3] = file;
-    ProgramRun edit = RunProgram(args,
-                                 {"PATH=/usr/bin:/bin", "HOME=" + root_ + "/home",
-                                  "XDG_DATA_HOME=" + root_ + "/data", "VEK_UI=headless"},
-                                 "", root_);
+    ProgramRun edit =
+        RunAsMenu(args, {"HOME=" + root_ + "/home", "XDG_DATA_HOME=" + root_ + "/data"},
+                  "installed and running\n", root_);
     EXPECT_EQ(edit.status, 0) << edit.output;
     EXPECT_NE(edit.output.find("000001 installed and running"), std::string::npos) << edit.output;
 

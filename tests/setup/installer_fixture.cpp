@@ -80,6 +80,85 @@ int Count(const std::string& text, const std::string& needle) {
     return n;
 }
 
+std::string DesktopValue(const std::string& entry, const std::string& key) {
+    std::stringstream lines(entry);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(key + "=", 0) != 0) continue;
+        std::string raw = line.substr(key.size() + 1), out;
+        for (size_t i = 0; i < raw.size(); i++) {
+            if (raw[i] == '\\' && i + 1 < raw.size()) {
+                char c = raw[++i];
+                out += c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c == 's' ? ' ' : c;
+            } else {
+                out += raw[i];
+            }
+        }
+        return out;
+    }
+    return "";
+}
+
+std::vector<std::string> DesktopExecArgs(const std::string& exec) {
+    std::vector<std::string> args;
+    std::string cur;
+    bool inArg = false, quoted = false;
+    for (size_t i = 0; i < exec.size(); i++) {
+        char c = exec[i];
+        if (c == '%' && i + 1 < exec.size() && exec[i + 1] == '%') {
+            cur += exec[++i];  // a literal '%', quoted or not
+            inArg = true;
+        } else if (quoted) {
+            if (c == '\\' && i + 1 < exec.size()) {
+                cur += exec[++i];
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+        } else if (c == ' ') {
+            if (inArg) args.push_back(cur);
+            cur.clear();
+            inArg = false;
+        } else if (c == '"') {
+            quoted = inArg = true;
+        } else {
+            cur += c;
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(cur);
+    return args;
+}
+
+void ExpectDesktopEntryValid(const std::string& path) {
+    std::string validator = FindOnPath("desktop-file-validate");
+    if (validator.empty()) {
+        ADD_FAILURE() << "desktop-file-validate missing: scripts/setup installs desktop-file-utils";
+        return;
+    }
+    ProgramRun valid = RunProgram({validator, path}, {"PATH=/usr/bin:/bin"}, "", "/");
+    EXPECT_EQ(valid.status, 0) << valid.output;
+    EXPECT_EQ(valid.output, "");
+}
+
+void CopyTolmarEdition(const std::string& path) {
+    WriteAll(path, ReadAll(VEK_BIN_DIR "/TolmarEdition"));
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+ProgramRun RunAsMenu(std::vector<std::string> args, std::vector<std::string> env,
+                     const std::string& text, const std::string& folder) {
+    std::string file = folder + "/note.txt";
+    WriteAll(file, text);
+    for (std::string& arg : args) {
+        if (arg == "env") arg = FindOnPath("env");
+        if (arg == "%F") arg = file;
+    }
+    env.insert(env.end(), {"PATH=/usr/bin:/bin", "VEK_UI=headless"});
+    return RunProgram(args, env, "", folder);
+}
+
 void InstallerTest::SetUp() {
     char scratch[] = "/tmp/vek-setup-XXXXXX";
     ASSERT_NE(mkdtemp(scratch), nullptr);

@@ -24,6 +24,21 @@ std::string FindOnPath(const std::string& name);
 // How often needle occurs in text.
 int Count(const std::string& text, const std::string& needle);
 
+// The value of key in a desktop entry's text, its string escapes undone.
+std::string DesktopValue(const std::string& entry, const std::string& key);
+// The arguments of an Exec value as the desktop entry rules split them.
+std::vector<std::string> DesktopExecArgs(const std::string& exec);
+
+// The freedesktop validator passes the entry at path without a word.
+void ExpectDesktopEntryValid(const std::string& path);
+// The built Tolmar edition copied to path (made executable).
+void CopyTolmarEdition(const std::string& path);
+
+// Runs the Exec arguments of an entry as the menu would, on the headless screen: env found along
+// PATH, %F a file in folder holding text; env the environment besides PATH and VEK_UI.
+ProgramRun RunAsMenu(std::vector<std::string> args, std::vector<std::string> env,
+                     const std::string& text, const std::string& folder);
+
 class InstallerTest : public ::testing::Test {
    protected:
     void SetUp() override;
