@@ -17,36 +17,23 @@ std::string ClipboardPath(Session* s) {
     return OsPathJoin(UserFolderPath(s, "System"), "VEKclipboard.txt");
 }
 
-// The clipboard's lines, read whole under its lock; the file is removed before the lock goes,
-// so an instance adding at the same moment starts a new clipboard. -1 when there is none.
-int ClipboardTake(Session* s, std::vector<std::string>* lines) {
+// The clipboard's bytes, read under its lock; the file is removed before the lock goes, so an
+// instance adding at the same moment starts a new clipboard. -1 when there is none.
+int ClipboardTake(Session* s, std::string* bytes) {
     std::string path = ClipboardPath(s);
     int fd = OsFileOpenReadLocked(path);
     if (fd < 0) return -1;
-    std::string bytes;
     char buf[4096];
     long long n;
-    while ((n = OsReadFull(fd, buf, sizeof buf)) > 0) bytes.append(buf, static_cast<size_t>(n));
+    while ((n = OsReadFull(fd, buf, sizeof buf)) > 0) bytes->append(buf, static_cast<size_t>(n));
     OsRemoveFile(path);
     OsFileClose(fd);
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(line);
-        start = end + 1;
-    }
     return 0;
 }
 
 // One line pasted: 0, or -1 when it was skipped or failed.
-int PasteLine(Session* s, const std::string& line, const std::string& target) {
-    size_t blank = line.find(' ');
-    std::string word = line.substr(0, blank);
-    size_t from = blank == std::string::npos ? line.size() : line.find_first_not_of(' ', blank);
-    std::string src = from == std::string::npos ? "" : line.substr(from);
+int PasteLine(Session* s, const FileClipboardLine& line, const std::string& target) {
+    const std::string& src = line.path;
     if (src.empty()) return -1;
     std::string dst = OsPathJoin(target, OsBaseName(src));
     // Pasted where it already is: there is nothing to copy, and a CUT must not delete it.
@@ -59,7 +46,7 @@ int PasteLine(Session* s, const std::string& line, const std::string& target) {
         ShowMsg(s, "", "Unable to copy file:\n\n%s", src.c_str());
         return -1;
     }
-    if (word == "CUT") {
+    if (line.word == "CUT") {
         if (OS_file_delete(s, src) != 0) return 0;
         if (DirEntry* e = FlistEntryFind(s, src)) FlistEntryRemove(s, e);
     }
@@ -99,13 +86,33 @@ int FileClipboardPaste(Session* s, const std::string& target) {
                 "directory.");
         return -1;
     }
-    std::vector<std::string> lines;
-    if (ClipboardTake(s, &lines) != 0) {
+    std::string bytes;
+    if (ClipboardTake(s, &bytes) != 0) {
         ShowMsg(s, "", "VEK file clipboard is empty.");
         return -1;
     }
     int rc = 0;
-    for (const std::string& line : lines)
+    for (const FileClipboardLine& line : FileClipboardParse(bytes))
         if (PasteLine(s, line, target) != 0) rc = -1;
     return rc;
+}
+
+std::vector<FileClipboardLine> FileClipboardParse(std::string_view bytes) {
+    std::vector<FileClipboardLine> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t blank = line.find(' ');
+        FileClipboardLine out;
+        out.word = std::string(line.substr(0, blank));
+        size_t from =
+            blank == std::string_view::npos ? line.size() : line.find_first_not_of(' ', blank);
+        if (from != std::string_view::npos) out.path = std::string(line.substr(from));
+        lines.push_back(std::move(out));
+    }
+    return lines;
 }

@@ -79,4 +79,16 @@ TEST_F(FileClipboardTest, LongPathsAreReadWhole) {
     EXPECT_EQ(Read("c/x.txt"), "deep");
 }
 
+TEST(FileClipboardParse, LinesAreSplitAtTheFirstBlankAndReadWhole) {
+    std::string longPath = "/" + std::string(400, 'p');
+    auto lines = FileClipboardParse("CUT /a/x y.txt\r\nCOPY    " + longPath + "\nODD\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].word, "CUT");
+    EXPECT_EQ(lines[0].path, "/a/x y.txt");
+    EXPECT_EQ(lines[1].word, "COPY");
+    EXPECT_EQ(lines[1].path, longPath);
+    EXPECT_EQ(lines[2].word, "ODD");
+    EXPECT_EQ(lines[2].path, "");
+}
+
 }  // namespace
