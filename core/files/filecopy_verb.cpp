@@ -133,6 +133,15 @@ void CopyTreeInto(Session* s, CopyRun* run, const std::string& src, const std::s
     }
 }
 
+// A folder copied into a matching one only when the user agrees to merge them.
+void MergeAsked(Session* s, CopyRun* run, const std::string& match, const std::string& src,
+                const std::string& into) {
+    if (Asked(s,
+              match + "\nDo you want to merge these matching directories?\n\n" + src + "\n" + into))
+        return CopyTreeInto(s, run, src, into);
+    CopyFinish(s, src, "");
+}
+
 void CopyFolder(Session* s, CopyRun* run, const std::string& given, const std::string& src,
                 const std::string& to, int kind) {
     if (kind == OS_TYPE_FILE) {
@@ -142,25 +151,11 @@ void CopyFolder(Session* s, CopyRun* run, const std::string& given, const std::s
     }
     // A folder named with a trailing '/' gives its content straight into the target.
     if (given.size() > 1 && given.back() == '/') return CopyTreeInto(s, run, src, to);
-    if (OsBaseName(src) == OsBaseName(to)) {
-        if (Asked(s,
-                  "'From' directory matches 'To' directory.\nDo you want to merge these "
-                  "matching directories?\n\n" +
-                      src + "\n" + to))
-            return CopyTreeInto(s, run, src, to);
-        CopyFinish(s, src, "");
-        return;
-    }
+    if (OsBaseName(src) == OsBaseName(to))
+        return MergeAsked(s, run, "'From' directory matches 'To' directory.", src, to);
     std::string sub = OsPathJoin(to, OsBaseName(src));
-    if (OsIsDir(sub)) {
-        if (Asked(s,
-                  "Sub-dir of 'To' directory matches 'From' directory.\nDo you want to merge "
-                  "these matching directories?\n\n" +
-                      src + "\n" + sub))
-            return CopyTreeInto(s, run, src, sub);
-        CopyFinish(s, src, "");
-        return;
-    }
+    if (OsIsDir(sub))
+        return MergeAsked(s, run, "Sub-dir of 'To' directory matches 'From' directory.", src, sub);
     if (OsMakeDir(sub, 0777) != 0) {
         ShowMsg(s, "", "Unable to create directory:\n\n%s", sub.c_str());
         CopyFinish(s, src, "");
