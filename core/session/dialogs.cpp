@@ -27,6 +27,7 @@ DialogCalls DialogStandIns() {
     c.drop = DisplayFrameDrop;
     c.helpFlistShow = HelpFlistShowBox;
     c.attributesShow = AttributesShowBox;
+    c.folderBrowse = FolderBrowseBox;
     return c;
 }
 
@@ -108,4 +109,9 @@ void HelpFlistShow(Session* s) {
 
 void AttributesShow(Session* s) {
     if (auto f = Opener(&DialogCalls::attributesShow, s)) f(s);
+}
+
+void FolderBrowse(Session* s, std::string* out) {
+    out->clear();
+    if (auto f = Opener(&DialogCalls::folderBrowse, s)) f(s, out);
 }

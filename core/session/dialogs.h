@@ -43,6 +43,9 @@ struct DialogCalls {
     // File lists: the help topic chooser (HELP without operands) and the Attributes dialog.
     void (*helpFlistShow)(Session* s) = nullptr;
     void (*attributesShow)(Session* s) = nullptr;
+    // The folder chooser ("Navigate to desired directory, then click on 'OK'"); *out is the
+    // chosen folder, or empty when cancelled.
+    void (*folderBrowse)(Session* s, std::string* out) = nullptr;
 };
 
 // The stand-ins a new session starts with; the file-profile and LOCATE openers are null (nothing
@@ -86,3 +89,4 @@ void DialogDrop(Session* s);
 void DialogShowAgain(Session* s, std::string_view name);
 void HelpFlistShow(Session* s);
 void AttributesShow(Session* s);
+void FolderBrowse(Session* s, std::string* out);

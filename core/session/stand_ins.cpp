@@ -74,3 +74,8 @@ void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
     if (!out->empty() && out->back() != '/') *out += '/';
     *out += proposed;
 }
+
+void FolderBrowseBox(Session* s, std::string* out) {
+    out->clear();
+    DialogRun(s, "FOLDERBROWSE");
+}

@@ -38,5 +38,7 @@ void HelpFlistShowBox(Session* s);
 void AttributesShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);
+// The folder chooser: the "DIALOG FOLDERBROWSE" box; no folder is chosen either way.
+void FolderBrowseBox(Session* s, std::string* out);
 // LOCATE without operands: the LOCATE dialog is not built, so it says so (EDITCMD5).
 void LocateShowUnavailable(Session* s);

@@ -125,6 +125,13 @@ bool OsExists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
+bool OsSameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 unsigned OsUmask() {
     mode_t m = umask(022);
     umask(m);

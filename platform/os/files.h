@@ -35,6 +35,9 @@ int OsAccess(const std::string& path, bool write);
 bool OsIsDir(const std::string& path);   // a folder (symbolic links followed)
 bool OsIsFile(const std::string& path);  // a regular file (symbolic links followed)
 bool OsExists(const std::string& path);  // anything, a dangling link too
+// Whether the two names lead to one file: the same text, or the same device and inode (symbolic
+// links followed).
+bool OsSameFile(const std::string& a, const std::string& b);
 // The process's umask, read without changing it for longer than the call.
 unsigned OsUmask();
 
