@@ -1,5 +1,7 @@
 #include "core/files/checkpoint.h"
 
+#include <algorithm>
+
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -9,6 +11,8 @@
 #include "platform/os/tempfile.h"
 
 namespace {
+
+constexpr long kLineMax = 999999999;
 
 bool OptionOn(Session* s) {
     return VarGet(s, "ZEDIT.STICKY.TOPEDIT") == "TRUE";
@@ -51,10 +55,11 @@ bool CheckpointParse(std::string_view text, std::string* path, long* line, char*
         if (l.starts_with("Filename=")) {
             *path = l.substr(9);
         } else if (l.starts_with("OrdinalLinenum=")) {
+            // A number past any file is held at a bound: the open goes to the last line.
             long n = 0;
             for (char c : l.substr(15)) {
-                if (c < '0' || c > '9' || n > 100000000) break;
-                n = n * 10 + (c - '0');
+                if (c < '0' || c > '9') break;
+                n = std::min(n * 10 + (c - '0'), kLineMax);
             }
             *line = n;
         } else if (l.starts_with("Mode=") && l.size() > 5) {

@@ -154,8 +154,8 @@ int LabelsRestore(Task* task) {
         return 0;
     std::string text;
     if (OsFileReadAll(path, &text) != 0) return 0;
-    bool stale = OsFileInfoGet(task->fileSpec, true, &edited) == 0 &&
-                 edited.modifiedNs > labels.modifiedNs;
+    bool stale =
+        OsFileInfoGet(task->fileSpec, true, &edited) == 0 && edited.modifiedNs > labels.modifiedNs;
     if (stale)
         ShowMsg(task->session, "LABELS10", "Restored labels may not be in correct sequence.");
     task->session->edit.files.loadRest(task);

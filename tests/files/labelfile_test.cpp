@@ -172,8 +172,7 @@ TEST_F(LabelFileTest, UnwritableLabelFileIsReportedAndTheLabelsStayUnsaved) {
     Open();
     Label(2, ".A");
     ts.Run("LABELS SAVE");
-    EXPECT_EQ(ts.LastMessage(),
-              "LABELS20:  Unable to open label file:\n\n    " + labels);
+    EXPECT_EQ(ts.LastMessage(), "LABELS20:  Unable to open label file:\n\n    " + labels);
     EXPECT_TRUE(task->labelsChanged);
 }
 
