@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int kMinColumns = 33, kMinRows = 16;  // the smallest window, in edit characters
-constexpr int kLightGrey = 2, kDarkGrey = 8, kWhite = 15;
+constexpr int kMinColumns = 33, kMinRows = 16;            // the smallest window, in edit characters
+constexpr int kLightGrey = 2, kDarkGrey = 1, kWhite = 3;  // palette indexes
 
 LumiraProfile& L(Session* s) {
     return *LumiraProfileState(s);
@@ -196,8 +196,14 @@ bool EnterRefreshes(Session* s, const UiKey& key) {
     return !l.enterKey3270.empty() && l.enterKey3270[0] == 'N' && key.keypad;
 }
 
+// The keys that move the cursor by rows or pages end a standing short message.
+bool MovesByRows(const UiKey& key) {
+    return key.code == UIK_UP || key.code == UIK_DOWN || key.code == UIK_LEFT ||
+           key.code == UIK_RIGHT || key.code == UIK_PAGEUP || key.code == UIK_PAGEDOWN;
+}
+
 void MainKey(Session* s, const UiKey& key) {
-    if (EnterRefreshes(s, key)) StatusRefresh(s);
+    if (EnterRefreshes(s, key) || (s->shortMsgShown && MovesByRows(key))) StatusRefresh(s);
     if (key.code >= UIK_F1 && key.code <= UIK_F12) {
         PfKeyPress(s, key, nullptr);
         return;

@@ -39,8 +39,7 @@ void Show(Session* s, std::string_view text) {
 
 // A click on a legend button runs its PF key; the focus goes back to the top frame.
 int LegendProc(UiWindow, const UiMsg& msg, void* data) {
-    if (msg.code != UI_COMMAND || msg.x != UI_NOTIFY_CLICKED || msg.id < 0 || msg.id > 47)
-        return 0;
+    if (msg.code != UI_COMMAND || msg.x != UI_NOTIFY_CLICKED || msg.id < 0 || msg.id > 47) return 0;
     Session* s = static_cast<Session*>(data);
     PfKeyExecute(s, msg.id + 1, nullptr);
     DisplayFrameFocus(s);

@@ -51,8 +51,8 @@ std::string StatusLineText(Session* s, Task* task, int columns, int rows, bool t
         if (!tolmar && VarGet(s, "ZEDIT.TASKBAR") == "TRUE")
             text += "  Tasks " + std::to_string(tasks);
         else
-            text += "  Task " + std::to_string(TaskOrdinal(s, task)) + " of " +
-                    std::to_string(tasks);
+            text +=
+                "  Task " + std::to_string(TaskOrdinal(s, task)) + " of " + std::to_string(tasks);
     }
     task->lcmdPending = LineCmdSlotsPending(task);
     if (task->lcmdPending) text += "  LcmdPending";

@@ -49,10 +49,10 @@ TEST_F(StatusLineTest, ColumnsInViewAreSizedByMaxRecLen) {
         std::string start;
     };
     const Case cases[] = {
-        {80, 0, false, " Cols 01 80"},        // the last column held at MaxRecLen
-        {255, 0, false, " Cols 001 080"},     // 86 - 6 columns shown
-        {80, 10, false, " <<< Cols 11 80"},   // scrolled right by 10
-        {255, 0, true, " Cols 01 80"},        // the Tolmar edition sizes by the last column
+        {80, 0, false, " Cols 01 80"},       // the last column held at MaxRecLen
+        {255, 0, false, " Cols 001 080"},    // 86 - 6 columns shown
+        {80, 10, false, " <<< Cols 11 80"},  // scrolled right by 10
+        {255, 0, true, " Cols 01 80"},       // the Tolmar edition sizes by the last column
         {12000, 0, false, " Cols 00001 00080"},
     };
     for (const Case& c : cases) {
