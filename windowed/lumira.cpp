@@ -208,7 +208,10 @@ void MainKey(Session* s, const UiKey& key) {
         PfKeyPress(s, key, nullptr);
         return;
     }
-    if ((key.mods & UIM_ALT) && !(key.mods & UIM_CTRL)) AltKeyCommand(s, key, nullptr);
+    // Alt and a key: its mapping, else (a letter) the menu with that mnemonic.
+    if ((key.mods & UIM_ALT) && !(key.mods & UIM_CTRL) && AltKeyCommand(s, key, nullptr) != 0 &&
+        key.code == UIK_CHAR)
+        UiMenuOpen(Main(s), static_cast<char>(key.ch));
 }
 
 void MainChar(Session* s, unsigned char ch) {
@@ -385,6 +388,8 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     UiWindowSetPlacement(Main(s), {request.rect.x, request.rect.y, std::max(request.rect.w, 1),
                                    std::max(request.rect.h, 1), place.maximized});
     UiWindowShow(Main(s), true);
+    // Keys go to the main window until a frame takes them (the legend's buttons never keep them).
+    UiWindowFocus(Main(s));
     KeepPlacement(s);
     L(s).maximized = place.maximized;
     TextGeometry(s);

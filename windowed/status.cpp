@@ -42,7 +42,10 @@ int LegendProc(UiWindow, const UiMsg& msg, void* data) {
     if (msg.code != UI_COMMAND || msg.x != UI_NOTIFY_CLICKED || msg.id < 0 || msg.id > 47) return 0;
     Session* s = static_cast<Session*>(data);
     PfKeyExecute(s, msg.id + 1, nullptr);
-    DisplayFrameFocus(s);
+    if (DisplayFrameTop(s))
+        DisplayFrameFocus(s);
+    else
+        UiWindowFocus(static_cast<UiWindow>(s->mainWindow));
     return 0;
 }
 

@@ -220,8 +220,9 @@ TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     EXPECT_GT(DarkIn(shot, h - 24, h), 20);            // the clock in the status line
     EXPECT_GT(DarkIn(shot, h - 24 - 20, h - 24), 20);  // F1 .. F12 on the legend's buttons
 
-    // File > Standard File List...: LISTFILE opens the file-list dialog.
-    Shell("xdotool mousemove --window " + id + " 20 12 click 1");
+    // Alt+F opens the File menu (no Alt mapping takes it); its "Standard File List..." runs
+    // LISTFILE, which opens the file-list dialog.
+    Shell("xdotool windowfocus --sync " + id + " key alt+f");
     usleep(300000);
     Shell("xdotool mousemove --window " + id + " 60 60 click 1");
     std::string dialog = WaitWindow("VEK Dialog", 50);

@@ -111,8 +111,8 @@ TEST_F(LumiraStartTest, ANewUserIsWelcomedAndAskedToRecoverOptionsLast) {
     auto at = [&](const std::string& text) {
         return std::find(m.begin(), m.end(), text) - m.begin();
     };
-    auto made = at("Created READ/WRITE directory for saving of modified options:\n\n" + folder +
-                   "\n\n");
+    auto made =
+        at("Created READ/WRITE directory for saving of modified options:\n\n" + folder + "\n\n");
     auto first = at("In a moment you will set preferences for certain keyboard settings.");
     auto keys = at("DIALOG KEYSENTER");
     ASSERT_LT(made, static_cast<long>(m.size()));
