@@ -29,6 +29,7 @@
 #include "platform/ui/window.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
+#include "windowed/progress.h"
 #include "windowed/status.h"
 
 namespace {
@@ -48,6 +49,7 @@ FrontendHooks MakeHooks() {
     FrontendHooks h;
     StatusHooksFill(&h);
     MenuHooksFill(&h);
+    ProgressHooksFill(&h);
     return h;
 }
 

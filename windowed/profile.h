@@ -33,6 +33,8 @@ struct LumiraProfile {
     int dialogCharWidth = 8, dialogLineHeight = 16;
     bool minimized = false, maximized = false;
     bool resizeRefused = false;  // a too-small size was reported during this resize
+    int progressWindow = 0;      // windowed/progress.h
+    std::string progressText;
 };
 
 LumiraProfile* LumiraProfileState(Session* s);

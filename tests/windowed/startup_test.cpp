@@ -11,6 +11,8 @@
 #include "core/edit/task.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
+#include "core/session/msg.h"
+#include "core/session/rwfolders.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
@@ -246,4 +248,33 @@ TEST_F(LumiraStartTest, MenuItemsRunTheirCommands) {
     UiDispatch(pick);
     EXPECT_NE(t.LastMessage().find("To search multiple files for a text string"),
               std::string::npos);
+}
+
+TEST_F(LumiraStartTest, TheProgressWindowShowsItsTextAndCannotBeClosed) {
+    ASSERT_EQ(Start({}), 0);
+    ProgressShow(s, "FIND in files");
+    ProgressSetText(s, "/w/a.txt");
+    UiWindow progress = static_cast<UiWindow>(LumiraProfileState(s)->progressWindow);
+    ASSERT_NE(progress, 0);
+    EXPECT_TRUE(UiWindowVisible(progress));
+    EXPECT_EQ(UiWindowText(progress), "FIND in files");
+    UiMsg close;
+    close.window = progress;
+    close.code = UI_CLOSE;
+    UiDispatch(close);
+    EXPECT_TRUE(UiWindowVisible(progress));  // the user cannot close it
+    ProgressHide(s);
+    EXPECT_FALSE(UiWindowVisible(progress));
+}
+
+TEST_F(LumiraStartTest, ASharedStartupMacroRunsOnlyWhenNoOneElseCouldHavePlantedIt) {
+    std::string shared = t.WriteFile("rw/System/AllUsers/VEKINIT.C", "// shared\n");
+    std::string own = t.WriteFile("rw/System/tester/VEKINIT.C", "// own\n");
+    s->rwRoot = t.root() + "/rw";
+    s->userName = "tester";
+    OsChmod(shared, 0644);
+    EXPECT_EQ(StartupMacroPath(s), shared);
+    OsChmod(shared, 0666);  // others may write it: the user's own runs instead
+    EXPECT_EQ(StartupMacroPath(s), own);
+    EXPECT_NE(t.LastMessage().find(shared), std::string::npos);
 }
