@@ -382,8 +382,9 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     VersionCaption(s);
     VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
 
-    // 9-11. Fonts; the PF legend and the status window.
+    // 9-11. Fonts; the edit popup menu; the PF legend and the status window.
     FontsMake(s);
+    L(s).editPopup = EditPopupMenuBuild(s);
     StatusWindowsCreate(s);
 
     // 12. Shown at its place, maximized when it was.

@@ -379,6 +379,22 @@ void FileHistoryOpen(Session* s, const std::string& itemText) {
     FileOpenInEditor(s, path, 'E');
 }
 
+std::vector<UiMenuItem> EditPopupMenuBuild(Session* s) {
+    std::vector<UiMenuItem> items;
+    const std::string list = VarGet(s, "ZEDIT.POPUP");
+    int id = kEditPopupFirstId;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t comma = list.find(',', at);
+        std::string text = list.substr(at, comma == std::string::npos ? comma : comma - at);
+        at = comma == std::string::npos ? list.size() : comma + 1;
+        if (text.empty()) continue;
+        items.push_back(text == "--------" ? Separator() : Item(id, text.c_str()));
+        ++id;
+    }
+    return items;
+}
+
 void MenuHooksFill(FrontendHooks* hooks) {
     hooks->menuEnable = MenuEnableHook;
     hooks->fileHistoryMenu = FileHistoryMenuHook;

@@ -24,5 +24,9 @@ std::string FileHistoryItemText(int n, const std::string& path);
 // Opens the file a recent-files item names (the item's text after its first run of blanks, "&&"
 // read as "&").
 void FileHistoryOpen(Session* s, const std::string& itemText);
+// The edit popup menu from ZEDIT.POPUP: runs of commas skipped, "--------" a separator, ids from
+// 50 on (separators counted), built once at start-up.
+std::vector<UiMenuItem> EditPopupMenuBuild(Session* s);
+inline constexpr int kEditPopupFirstId = 50;
 // The menu, recent-files and enabling hooks of this edition.
 void MenuHooksFill(FrontendHooks* hooks);

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/session/winpos.h"
+#include "platform/ui/pixel.h"
 
 struct Session;
 
@@ -32,8 +34,9 @@ struct LumiraProfile {
     int charHeight = 16;                                              // of the edit font
     int dialogCharWidth = 8, dialogLineHeight = 16;
     bool minimized = false, maximized = false;
-    bool resizeRefused = false;  // a too-small size was reported during this resize
-    int progressWindow = 0;      // windowed/progress.h
+    bool resizeRefused = false;         // a too-small size was reported during this resize
+    int progressWindow = 0;             // windowed/progress.h
+    std::vector<UiMenuItem> editPopup;  // the data window's popup menu (windowed/menu.h)
     std::string progressText;
 };
 

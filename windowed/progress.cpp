@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kBlack = 0, kLightGrey = 2;
 
-
 // A close request is swallowed: the window lives as long as the work it shows.
 int ProgressWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     if (msg.code != UI_PAINT) return 0;

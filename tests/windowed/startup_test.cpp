@@ -278,3 +278,16 @@ TEST_F(LumiraStartTest, ASharedStartupMacroRunsOnlyWhenNoOneElseCouldHavePlanted
     EXPECT_EQ(StartupMacroPath(s), own);
     EXPECT_NE(t.LastMessage().find(shared), std::string::npos);
 }
+
+TEST(LumiraEditPopup, ItemsFromTheSettingWithSeparatorsCounted) {
+    TestSession t;
+    VarSet(t.session(), "ZEDIT.POPUP", "CUT,,COPY,--------,PASTE,");
+    std::vector<UiMenuItem> items = EditPopupMenuBuild(t.session());
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].id, 50);
+    EXPECT_EQ(items[0].text, "CUT");
+    EXPECT_EQ(items[1].id, 51);
+    EXPECT_EQ(items[2].id, 0);  // the separator takes id 52
+    EXPECT_EQ(items[3].id, 53);
+    EXPECT_EQ(items[3].text, "PASTE");
+}
