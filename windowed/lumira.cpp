@@ -26,6 +26,7 @@
 #include "platform/os/files.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
@@ -118,6 +119,23 @@ void MainSeparatorPaint(Session* s) {
     UiClientSize(Main(s), &width, &height);
     UiLine(Main(s), 0, 0, width, 0, kDarkGrey);
     UiLine(Main(s), 0, 1, width, 1, kWhite);
+}
+
+// A dialog on top moves along with the main window, keeping its place relative to it.
+void MainMoved(Session* s, int x, int y) {
+    LumiraProfile& l = L(s);
+    const int dx = x - l.mainPlace.x, dy = y - l.mainPlace.y;
+    l.mainPlace.x = x;
+    l.mainPlace.y = y;
+    s->mainPlace = l.mainPlace;
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top || top->kind != "dialog" || !UiDialogRunning() || (dx == 0 && dy == 0)) return;
+    for (UiWindow child : UiWindowChildren(Main(s))) {
+        const UiWindowInfo* info = UiWindowInfoGet(child);
+        if (!info || info->kind != UI_KIND_DIALOG || !info->visible) continue;
+        UiRect r = info->rect;
+        UiWindowMove(child, {r.x + dx, r.y + dy, r.w, r.h});
+    }
 }
 
 void MainResized(Session* s, int width, int height) {
@@ -238,9 +256,7 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
             MainSeparatorPaint(s);
             return 0;
         case UI_MOVE:
-            L(s).mainPlace.x = msg.x;
-            L(s).mainPlace.y = msg.y;
-            s->mainPlace = L(s).mainPlace;
+            MainMoved(s, msg.x, msg.y);
             return 0;
         case UI_RESIZE:
             MainResized(s, msg.x, msg.y);

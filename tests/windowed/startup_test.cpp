@@ -19,6 +19,7 @@
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
 #include "windowed/lumira.h"
@@ -290,4 +291,31 @@ TEST(LumiraEditPopup, ItemsFromTheSettingWithSeparatorsCounted) {
     EXPECT_EQ(items[2].id, 0);  // the separator takes id 52
     EXPECT_EQ(items[3].id, 53);
     EXPECT_EQ(items[3].text, "PASTE");
+}
+
+TEST_F(LumiraStartTest, ADialogOnTopMovesAlongWithTheMainWindow) {
+    ASSERT_EQ(Start({}), 0);
+    UiWindow main = static_cast<UiWindow>(s->mainWindow);
+    DisplayFramePush(s, "dialog", "TEST");
+    UiDialogTemplate dialog;
+    dialog.title = "Test";
+    dialog.x = 10, dialog.y = 10, dialog.w = 100, dialog.h = 50;
+    UiRect before, after;
+    HeadlessOnDialog([&](UiWindow d) {
+        before = UiWindowRect(d);
+        UiMsg move;
+        move.window = main;
+        move.code = UI_MOVE;
+        move.x = s->mainPlace.x + 30;
+        move.y = s->mainPlace.y + 20;
+        UiDispatch(move);
+        after = UiWindowRect(d);
+        UiDialogEnd(d, 1);
+    });
+    UiDialogRun(main, dialog, nullptr, nullptr);
+    HeadlessOnDialog(nullptr);
+    EXPECT_EQ(after.x, before.x + 30);
+    EXPECT_EQ(after.y, before.y + 20);
+    EXPECT_EQ(after.w, before.w);
+    DisplayFramePop(s);
 }
