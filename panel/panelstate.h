@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/checkpoint.h"
 #include "core/files/flist.h"
 #include "panel/colorscheme.h"
 #include "panel/dialog_names.h"
@@ -35,9 +36,8 @@ struct PanelCalls {
     // The last-edit checkpoint: the file, its line and mode recorded when the program last ended
     // a task (true), or nothing (false); and the record made before END of a task while the
     // window closes.
-    bool (*checkpointRead)(Session* s, std::string* path, long* line,
-                           char* mode) = StandInCheckpointRead;
-    void (*checkpointWrite)(Session* s, Task* task) = StandInCheckpointWrite;
+    bool (*checkpointRead)(Session* s, std::string* path, long* line, char* mode) = CheckpointRead;
+    void (*checkpointWrite)(Session* s, Task* task) = CheckpointWrite;
     // The primary option menu, shown when the last frame of a kept-open program ends, by RETURN
     // and when start-up opened nothing.
     void (*primaryMenuShow)(Session* s) = StandInPrimaryMenuShow;

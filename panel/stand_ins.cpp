@@ -18,12 +18,6 @@ void StandInPrint(Session* s) {
 
 void StandInMenuRead(Session*, std::string_view) {}
 
-bool StandInCheckpointRead(Session*, std::string*, long*, char*) {
-    return false;
-}
-
-void StandInCheckpointWrite(Session*, Task*) {}
-
 void StandInPrimaryMenuShow(Session*) {}
 
 void StandInMenuBarPulldown(Session*, int) {}

@@ -16,9 +16,6 @@ void StandInGeneralCommand(Session* s, std::string_view verb);
 void StandInPrint(Session* s);
 // MENU <name>: nothing is shown.
 void StandInMenuRead(Session* s, std::string_view name);
-// The last-edit checkpoint: nothing recorded (false), and nothing written.
-bool StandInCheckpointRead(Session* s, std::string* path, long* line, char* mode);
-void StandInCheckpointWrite(Session* s, Task* task);
 // The primary option menu: nothing is shown.
 void StandInPrimaryMenuShow(Session* s);
 // The menu bar's pull-down of an entry, and a popup menu's item picked: nothing.

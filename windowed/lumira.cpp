@@ -1,67 +1,384 @@
 #include "windowed/lumira.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/commands/edit_commands.h"
+#include "core/edit/rows.h"
+#include "core/edit/task.h"
+#include "core/files/checkpoint.h"
+#include "core/files/fileopen.h"
+#include "core/profiles/path.h"
+#include "core/session/altctrl.h"
+#include "core/session/cmdline.h"
 #include "core/session/command.h"
+#include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/history.h"
+#include "core/session/msg.h"
+#include "core/session/pfkeys.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/title.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "platform/os/files.h"
 #include "platform/ui/draw.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/window.h"
+#include "windowed/menu.h"
 #include "windowed/profile.h"
+#include "windowed/progress.h"
+#include "windowed/status.h"
 
 namespace {
 
-constexpr int kMinWidth = 200, kMinHeight = 150;  // the main window's smallest client area
-constexpr int kLightGrey = 2;                     // palette index of the window background
+constexpr int kMinColumns = 33, kMinRows = 16;            // the smallest window, in edit characters
+constexpr int kLightGrey = 2, kDarkGrey = 1, kWhite = 3;  // palette indexes
 
-// The placement "current" keeps at exit.
-WindowPlace& Kept(Session* s) {
-    return LumiraProfileState(s)->mainPlace;
+LumiraProfile& L(Session* s) {
+    return *LumiraProfileState(s);
+}
+
+UiWindow Main(Session* s) {
+    return static_cast<UiWindow>(s->mainWindow);
+}
+
+FrontendHooks MakeHooks() {
+    FrontendHooks h;
+    StatusHooksFill(&h);
+    MenuHooksFill(&h);
+    ProgressHooksFill(&h);
+    return h;
+}
+
+const FrontendHooks kHooks = MakeHooks();
+
+// The text rows and columns the main window gives the edit window (below the command bar, above
+// the legend and the status bar), until a task's edit frame lays them out.
+void TextGeometry(Session* s) {
+    int width = 0, height = 0;
+    UiClientSize(Main(s), &width, &height);
+    const int cw = std::max(s->edit.charWidth, 1), lh = std::max(s->edit.lineHeight, 1);
+    s->edit.mainWidth = width;
+    s->edit.columns = std::max(1, (width - 4) / cw);
+    const int commandBar = L(s).charHeight + 14;
+    s->edit.rows =
+        std::max(1, (height - commandBar - PfLegendHeight(s) - L(s).statusBarHeight - 4) / lh);
+}
+
+// The fonts of step 9: controls, bold, dialogs (ZFONT.DISPLAY: face, size, weight, charset) and
+// the edit font, which follows the dialog font's face and size.
+void FontsMake(Session* s) {
+    LumiraProfile& l = L(s);
+    l.controlFont = UiFontCreate({"MS Sans Serif", 8, 400, UI_CHARSET_DEFAULT});
+    s->edit.controlCharWidth = UiFontGetMetrics(l.controlFont).averageWidth + 1;
+    l.boldFont = UiFontCreate({"MS Sans Serif", 10, 700, UI_CHARSET_DEFAULT});
+
+    std::string display = VarGet(s, "ZFONT.DISPLAY");
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (;;) {
+        size_t comma = display.find(',', at);
+        fields.push_back(display.substr(at, comma == std::string::npos ? comma : comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    std::string face = fields[0], size = fields.size() > 1 ? fields[1] : "";
+    int points = 0;
+    for (char c : size)
+        points = c >= '0' && c <= '9' && points < 1000 ? points * 10 + (c - '0') : -1;
+    int charset = fields.size() > 3 && fields[3] == "OEM" ? UI_CHARSET_OEM : UI_CHARSET_DEFAULT;
+    if (face.empty() || points <= 0) {
+        ShowMsg(s, "", "Unable to set dialog font, '%s, %s', using default font.", face.c_str(),
+                size.c_str());
+        face = "Fixedsys", points = 9, charset = UI_CHARSET_DEFAULT;
+    }
+    l.dialogFont = UiFontCreate({face, points, 400, charset});
+    const UiFontMetrics& dm = UiFontGetMetrics(l.dialogFont);
+    l.dialogCharWidth = std::max(dm.averageWidth, 1);
+    l.dialogLineHeight = std::max(dm.height + dm.externalLeading, 1);
+    l.editFont = l.dialogFont;
+    s->edit.charWidth = l.dialogCharWidth;
+    s->edit.lineHeight = l.dialogLineHeight;
+    l.charHeight = dm.height;
+    UiWindowSetMinSize(Main(s), kMinColumns * s->edit.charWidth, kMinRows * l.charHeight);
 }
 
 void KeepPlacement(Session* s) {
-    UiPlacement p = UiWindowGetPlacement(s->mainWindow);
-    Kept(s) = {p.left, p.top, p.width, p.height, p.maximized};
+    UiPlacement p = UiWindowGetPlacement(Main(s));
+    L(s).mainPlace = {p.left, p.top, p.width, p.height, p.maximized};
+    s->mainPlace = L(s).mainPlace;
+}
+
+// A one-pixel dark line along the top client row and a white one below it.
+void MainSeparatorPaint(Session* s) {
+    int width = 0, height = 0;
+    UiClientSize(Main(s), &width, &height);
+    UiLine(Main(s), 0, 0, width, 0, kDarkGrey);
+    UiLine(Main(s), 0, 1, width, 1, kWhite);
+}
+
+// A dialog on top moves along with the main window, keeping its place relative to it.
+void MainMoved(Session* s, int x, int y) {
+    LumiraProfile& l = L(s);
+    const int dx = x - l.mainPlace.x, dy = y - l.mainPlace.y;
+    l.mainPlace.x = x;
+    l.mainPlace.y = y;
+    s->mainPlace = l.mainPlace;
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top || top->kind != "dialog" || !UiDialogRunning() || (dx == 0 && dy == 0)) return;
+    for (UiWindow child : UiWindowChildren(Main(s))) {
+        const UiWindowInfo* info = UiWindowInfoGet(child);
+        if (!info || info->kind != UI_KIND_DIALOG || !info->visible) continue;
+        UiRect r = info->rect;
+        UiWindowMove(child, {r.x + dx, r.y + dy, r.w, r.h});
+    }
+}
+
+void MainResized(Session* s, int width, int height) {
+    LumiraProfile& l = L(s);
+    const bool wasMaximized = l.maximized;
+    l.maximized = UiWindowGetPlacement(Main(s)).maximized;
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!l.maximized && !wasMaximized && top && top->kind == "filelist" &&
+        (width != l.mainPlace.width || height != l.mainPlace.height)) {
+        ShowMsg(s, "", "Not allowed to resize VEK when File List is active.");
+        return;
+    }
+    // A size below the smallest keeps the old one; the message once for each resize.
+    bool refused = false;
+    if (width < kMinColumns * s->edit.charWidth) {
+        if (!l.resizeRefused) ShowMsg(s, "", "At minimum VEK width.");
+        width = l.mainPlace.width, refused = true;
+    }
+    if (height < kMinRows * l.charHeight) {
+        if (!l.resizeRefused) ShowMsg(s, "", "At minimum VEK depth.");
+        height = l.mainPlace.height, refused = true;
+    }
+    l.resizeRefused = refused;
+    l.mainPlace.width = width;
+    l.mainPlace.height = height;
+    l.mainPlace.maximized = l.maximized;
+    s->mainPlace = l.mainPlace;
+    TextGeometry(s);
+    FrontendEditFrameLayout(s);
+    for (Task* task : s->views.tasks) {
+        task->cursorCol = std::min(task->cursorCol, s->edit.columns);
+        task->cursorRow = std::min(task->cursorRow, s->edit.rows);
+    }
+    if (top && top->kind == "task" && s->currentTask) {
+        s->currentTask->repaintNeeded = true;
+        EditFrameResize(s);
+    }
+    PfLegendShow(s);
+    StatusBarLayout(s);
+}
+
+// Ends every frame from the top down; a task that stays (its user answered Cancel) cancels the
+// whole close.
+void MainClose(Session* s) {
+    if (s->closing) return;
+    s->closing = true;
+    while (const DisplayFrame* top = DisplayFrameTop(s)) {
+        if (top->kind == "task") {
+            const int tasks = TaskCount(s);
+            if (tasks == 0 || !s->currentTask) {
+                DisplayFrameDrop(s);
+                continue;
+            }
+            CheckpointWrite(s, s->currentTask);
+            PrimaryCommandRun(s, "END");
+            if (TaskCount(s) == tasks) {
+                DisplayFramePush(s, "dialog", "dummy");
+                DisplayFramePop(s);
+                s->closing = false;
+                MainWindowFocus(s);
+                return;
+            }
+            continue;
+        }
+        const size_t height = s->frames.size();
+        PrimaryCommandRun(s, "END");
+        // A frame that END does not take away holds nothing to save: it goes all the same.
+        if (s->frames.size() == height) DisplayFrameDrop(s);
+    }
+    KeepPlacement(s);
+    UiQuit(0);
+}
+
+bool EnterRefreshes(Session* s, const UiKey& key) {
+    const LumiraProfile& l = L(s);
+    if (key.code != UIK_ENTER) return false;
+    if (!l.enterStyle.empty() && l.enterStyle[0] == 'W') return true;
+    return !l.enterKey3270.empty() && l.enterKey3270[0] == 'N' && key.keypad;
+}
+
+// The keys that move the cursor by rows or pages end a standing short message.
+bool MovesByRows(const UiKey& key) {
+    return key.code == UIK_UP || key.code == UIK_DOWN || key.code == UIK_LEFT ||
+           key.code == UIK_RIGHT || key.code == UIK_PAGEUP || key.code == UIK_PAGEDOWN;
+}
+
+void MainKey(Session* s, const UiKey& key) {
+    if (EnterRefreshes(s, key) || (s->shortMsgShown && MovesByRows(key))) StatusRefresh(s);
+    if (key.code >= UIK_F1 && key.code <= UIK_F12) {
+        PfKeyPress(s, key, nullptr);
+        return;
+    }
+    // Alt and a key: its mapping, else (a letter) the menu with that mnemonic.
+    if ((key.mods & UIM_ALT) && !(key.mods & UIM_CTRL) && AltKeyCommand(s, key, nullptr) != 0 &&
+        key.code == UIK_CHAR)
+        UiMenuOpen(Main(s), static_cast<char>(key.ch));
+}
+
+void MainChar(Session* s, unsigned char ch) {
+    if (ch < 1 || ch > 31 || ch == 8 || ch == 9 || ch == 10 || ch == 13) return;
+    UiKey key;
+    key.ch = ch;
+    std::string command = CtrlKeyLookup(s, nullptr, CtrlKeyCode(key));
+    if (!command.empty()) PrimaryCommandRun(s, command);
 }
 
 int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     Session* s = static_cast<Session*>(data);
     switch (msg.code) {
         case UI_COMMAND:
-            if (msg.id == 0) PrimaryCommandRun(s, msg.text);
+            if (msg.id == 0)
+                PrimaryCommandRun(s, msg.text);
+            else
+                MainMenuCommand(s, msg.id);
             return 0;
         case UI_PAINT:
             UiFill(window, {msg.x, msg.y, msg.w, msg.h}, kLightGrey);
+            MainSeparatorPaint(s);
             return 0;
         case UI_MOVE:
+            MainMoved(s, msg.x, msg.y);
+            return 0;
         case UI_RESIZE:
-            KeepPlacement(s);
+            MainResized(s, msg.x, msg.y);
+            return 0;
+        case UI_ACTIVATE:
+            if (!s->currentTask) MainTitleUpdate(s, MainCaption(s));
+            if (msg.id == 1) {
+                // Another instance may have changed the recent files.
+                FileHistoryLoad(s);
+                if (auto f = Frontend(s).fileHistoryMenu) f(s);
+            }
+            return 0;
+        case UI_FOCUS:
+            if (msg.id == 1) DisplayFrameFocus(s);
+            return 0;
+        case UI_KEY:
+            MainKey(s, msg.key);
+            return 0;
+        case UI_KEYUP:
+            if (msg.key.code == UIK_CONTROL && msg.key.right && !L(s).enterKey3270.empty() &&
+                L(s).enterKey3270[0] == 'R')
+                StatusRefresh(s);
+            return 0;
+        case UI_CHAR:
+            MainChar(s, msg.key.ch);
+            return 0;
+        case UI_DROPFILES:
+            // Each path goes to the opener as it is, never into a command text.
+            for (const std::string& path : msg.paths) FileOpenInEditor(s, path, 'E');
             return 0;
         case UI_CLOSE:
-            if (s->closing) return 0;
-            s->closing = true;
-            KeepPlacement(s);
-            UiQuit(0);
+            MainClose(s);
             return 0;
     }
     return 0;
 }
 
+std::string CurrentFolder() {
+    std::error_code ec;
+    std::string cwd = std::filesystem::current_path(ec).string();
+    return ec ? std::string("/") : cwd;
+}
+
+// Opens the names of the command line in order until one fails: a folder or a wildcard name as a
+// file list, any other name as an edit task; -R, -L and -S act after the first file that opened.
+void CommandLineOpen(Session* s, const CommandLine& cl) {
+    const std::string cwd = CurrentFolder();
+    bool first = true;
+    for (const std::string& name : cl.files) {
+        std::string path = PathMakeFull(s, cwd, name);
+        VarSet(s, "ZOPEN.PATH", cwd);
+        const size_t wild = name.find_first_of("*?");
+        if (wild != std::string::npos) {
+            size_t slash = name.rfind('/', wild);
+            VarSet(s, "ZOPEN.TYPE", name.substr(slash == std::string::npos ? 0 : slash + 1));
+        }
+        if (wild != std::string::npos || OsIsDir(path)) {
+            VarSet(s, "ZOPEN.OPENWITH",
+                   cl.openMode == 'B'   ? "Browse"
+                   : cl.openMode == 'V' ? "View"
+                                        : "Edit");
+            PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
+            continue;
+        }
+        if (FileOpenInEditor(s, path, cl.openMode) != 0) return;
+        VarSet(s, "ZEDITVIACMDLINE", "TRUE");
+        if (!first) continue;
+        first = false;
+        if (!cl.mergeFile.empty()) PrimaryCommandRun(s, "MERGEMSG " + CommandQuote(cl.mergeFile));
+        if (cl.line > 0) {
+            PrimaryCommandRun(s, "LOCATE " + std::to_string(cl.line));
+            Task* task = s->currentTask;
+            if (cl.column > 0 && task) {
+                const int lcmd =
+                    std::stoi("0" + VarGet(s, TaskGetMode(task) == 'B' ? "ZEDIT.LCMDCOLS.BROWSE"
+                                                                       : "ZEDIT.LCMDCOLS.EDIT"));
+                task->cursorRow = 1;
+                task->cursorCol = lcmd + cl.column;
+                FrontendTaskFocus(s, task, 3);
+            }
+        }
+    }
+    if (!cl.commands.empty()) PrimaryCommandRun(s, cl.commands);
+}
+
+// Step 14: the command line, else the file the last-edit checkpoint names.
+void OpenFirst(Session* s, const std::vector<std::string>& args) {
+    std::vector<std::string> words = args;
+    if (!words.empty()) {
+        s->startedWithArgs = true;
+    } else {
+        std::string path;
+        long line = 0;
+        char mode = 'E';
+        if (!CheckpointRead(s, &path, &line, &mode) || path.empty()) return;
+        words = CommandLineForCheckpoint(path, line, mode);
+    }
+    CommandLine cl;
+    if (CommandLineParse(s, words, &cl) != 0) return;
+    CommandLineApply(s, cl, "ZOPEN.OPENWITH");
+    CommandLineOpen(s, cl);
+}
+
+// Step 17: the start-up macro through the macro call point (a path is no command verb).
+void StartupMacroRun(Session* s) {
+    std::string path = StartupMacroPath(s);
+    if (path.empty()) return;
+    s->hooks.macroRun(s,
+                      path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
+}
+
 }  // namespace
 
-int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>&) {
+int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
     // 1-2. The session and the system variables.
-    EditCommandsInstall(s);
     EditionVarsSet(s, env, "Lumira");
+    EditCommandsInstall(s);
 
     // 3-5. The user, the install folder and the read/write folders.
     bool newUser = false;
     if (EditionFoldersSetup(s, env, "Lumira", &newUser) != 0) return -1;
+    FrontendSet(s, &kHooks);
 
     // 7. The main window at the saved "current" placement.
     int workWidth = 0, workHeight = 0;
@@ -70,12 +387,10 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     UiWindowSpec request;
     request.className = "VEKMain";
     request.text = "VEK";
-    request.rect = {place.x, place.y, std::max(place.width, kMinWidth),
-                    std::max(place.height, kMinHeight)};
+    request.rect = {place.x, place.y, place.width, place.height};
     s->mainWindow = UiWindowMake(request, MainWindowProc, s);
     if (!s->mainWindow) return -1;
-    UiWindowSetMinSize(s->mainWindow, kMinWidth, kMinHeight);
-    UiWindowAcceptFiles(s->mainWindow, true);
+    UiMenuBarSet(Main(s), MainMenuItems());
     UiSetTitle("VEK");
 
     // 8. The profile and option defaults, the caption, the attribute choices.
@@ -83,13 +398,49 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     VersionCaption(s);
     VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
 
-    UiWindowSetPlacement(s->mainWindow, {request.rect.x, request.rect.y, request.rect.w,
-                                         request.rect.h, place.maximized});
-    UiWindowShow(s->mainWindow, true);
-    UiInvalidate(s->mainWindow);
+    // 9-11. Fonts; the edit popup menu; the PF legend and the status window.
+    FontsMake(s);
+    L(s).editPopup = EditPopupMenuBuild(s);
+    StatusWindowsCreate(s);
+
+    // 12. Shown at its place, maximized when it was.
+    UiWindowSetPlacement(Main(s), {request.rect.x, request.rect.y, std::max(request.rect.w, 1),
+                                   std::max(request.rect.h, 1), place.maximized});
+    UiWindowShow(Main(s), true);
+    // Keys go to the main window until a frame takes them (the legend's buttons never keep them).
+    UiWindowFocus(Main(s));
     KeepPlacement(s);
+    L(s).maximized = place.maximized;
+    TextGeometry(s);
+    StatusBarLayout(s);
+    PfLegendShow(s);
+    UiInvalidate(Main(s));
+
+    // 13. The first start of this user: the Enter key's settings.
+    if (VarGet(s, "ZENTERKEYFIRSTTIME").empty()) {
+        ShowMsg(s, "", "In a moment you will set preferences for certain keyboard settings.");
+        PrimaryCommandRun(s, "dialog keysenter");
+        VarSet(s, "ZENTERKEYFIRSTTIME", "TRUE");
+        VarDeclare(s, "ZENTERKEYFIRSTTIME", true);
+    }
+
+    // 14. The command line, else the last-edit checkpoint.
+    OpenFirst(s, args);
+
+    // 15. Menus, title, legend and status.
+    MenuEnable(s);
+    if (!s->currentTask) MainTitleUpdate(s, MainCaption(s));
+    PfLegendShow(s);
+    StatusBarLayout(s);
+    StatusRefresh(s);
+
+    // 16-19. Dropped files, the start-up macro, the histories, a new user's options.
+    UiWindowAcceptFiles(Main(s), true);
+    StartupMacroRun(s);
     PcmdHistoryLoad(s);
     FileHistoryLoad(s);
+    if (auto f = Frontend(s).fileHistoryMenu) f(s);
+    if (newUser) PrimaryCommandRun(s, "DIALOG RECOVEROPTIONS");
     return 0;
 }
 
@@ -97,5 +448,5 @@ void LumiraShutdown(Session* s) {
     PcmdHistorySave(s);
     FileHistorySave(s);
     ProfileWrite(s);
-    SavedWindowWrite(s, "current", Kept(s));
+    SavedWindowWrite(s, "current", L(s).mainPlace);
 }

@@ -12,6 +12,7 @@
 #include "core/edit/linecmd.h"
 #include "core/edit/linelist.h"
 #include "core/edit/match_command.h"
+#include "core/edit/mergemsg.h"
 #include "core/edit/profile_commands.h"
 #include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
@@ -99,7 +100,7 @@ const EditCmdRow kRows[kCount] = {
     {94, "LEFT", EditCmdLeft},
     {95, "LOCATE", LocateEntry},
     {96, "MATCH", MatchCommand},
-    {97, "MERGEMSG", nullptr},
+    {97, "MERGEMSG", MergeMsgCommand},
     {98, "NOTELINE", nullptr},
     {99, "NUMBER", NumberCommand},
     {100, "PASTE", nullptr},

@@ -10,8 +10,8 @@
 #include "core/edit/taskprofile.h"
 #include "core/files/crypt.h"
 #include "core/files/fileload.h"
+#include "core/files/labelfile.h"
 #include "core/files/numbering.h"
-#include "core/files/stand_ins.h"
 #include "core/profiles/path.h"
 #include "core/profiles/profile.h"
 #include "core/session/codepage.h"
@@ -463,7 +463,6 @@ int FileSave(Task* task, int closing) {
         OsTempAbandon(fd, tempPath);
         return SaveFailed(task, closing, reopen);
     }
-    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") StickyLabelsSave(task);
 
     const bool backup = BackupWanted(task, p, target);
     if (backup && BackupMake(task, target, inPlace) != 0) {
@@ -502,6 +501,8 @@ int FileSave(Task* task, int closing) {
         }
     }
 
+    // After the file is in place, so the label file is the newer of the two.
+    if (VarGet(s, "ZEDIT.STICKY.LABELS") == "TRUE") LabelsSave(task);
     if (!task->quietSave) ShowMsg(s, "FILE90", "File saved");
     task->quietSave = false;
     int result = 0;

@@ -6,8 +6,8 @@
 #include "core/files/filesave.h"
 #include "core/files/flist.h"
 #include "core/files/flist_commands.h"
+#include "core/files/labelfile.h"
 #include "core/files/numbering.h"
-#include "core/files/stand_ins.h"
 #include "core/session/flistcalls.h"
 #include "core/session/session.h"
 #include "core/session/views.h"
@@ -33,7 +33,8 @@ void FilesInstall(Session* s) {
     f.save = FileSave;
     f.decrypt = FileDecrypt;
     f.encrypt = FileEncrypt;
-    f.labelsRestore = StickyLabelsRestore;
+    f.labelsRestore = [](Task* task) { LabelsRestore(task); };
+    f.labelFileDelete = LabelFileDelete;
     f.renumber = LineRenumber;
     f.enter = EnterCommand;
     f.insertedLinesPurge = InsertedLinesPurge;

@@ -4,7 +4,7 @@
 
 #include "core/edit/cmdwords.h"
 #include "core/edit/task.h"
-#include "core/files/stand_ins.h"
+#include "core/files/labelfile.h"
 #include "core/session/command.h"
 #include "core/session/msg.h"
 

@@ -131,12 +131,20 @@ std::string UserFolderPathMade(Session* s, std::string_view sub) {
 }
 
 std::string StartupMacroPath(Session* s) {
-    for (const std::string& folder :
-         {s->rwRoot + "/System/AllUsers", UserBelow(s->rwRoot + "/System", s->userName)}) {
-        std::string path = folder + "/VEKINIT.C";
-        if (OsIsFile(path)) return path;
+    std::string shared = s->rwRoot + "/System/AllUsers/VEKINIT.C";
+    if (OsIsFile(shared)) {
+        // A shared folder lets anyone plant a macro: run it only when no one else could have.
+        OsFileInfo info;
+        bool trusted = OsFileInfoGet(shared, true, &info) == 0 &&
+                       (info.owner == OsUserId() || info.owner == 0) && (info.mode & 022) == 0;
+        if (trusted) return shared;
+        ShowMsg(s, "SESSION54",
+                "The shared start-up macro '%s' is not run: it belongs to another user or others "
+                "may write it.",
+                shared.c_str());
     }
-    return "";
+    std::string own = UserBelow(s->rwRoot + "/System", s->userName) + "/VEKINIT.C";
+    return OsIsFile(own) ? own : "";
 }
 
 void EditionVarsSet(Session* s, const StartupEnv& env, std::string_view edition) {

@@ -36,6 +36,11 @@ const UiMenuItem* UiMenuFind(UiWindow window, int id) {
     return info ? Find(info->menu, id) : nullptr;
 }
 
+bool UiMenuOpen(UiWindow window, char letter) {
+    const UiPixelBackend* p = UiPixel();
+    return p && p->menuOpen && p->menuOpen(window, letter);
+}
+
 void UiMenuEnable(UiWindow window, int id, bool enabled) {
     UiWindowInfo* info = UiWindowInfoEdit(window);
     UiMenuItem* item = info ? Find(info->menu, id) : nullptr;

@@ -12,6 +12,9 @@ const std::vector<UiMenuItem>& UiMenuBar(UiWindow window);
 const UiMenuItem* UiMenuFind(UiWindow window, int id);
 void UiMenuEnable(UiWindow window, int id, bool enabled);
 void UiMenuCheck(UiWindow window, int id, bool checked);
+// Opens the bar's menu whose title has that mnemonic letter, as Alt and the letter do where the
+// program leaves them to the window system; false when no title has it or the screen has no menus.
+bool UiMenuOpen(UiWindow window, char letter);
 // Shows a popup menu at client pixel (x, y) of the window and waits for the choice: the chosen
 // item's id, 0 when none was chosen. Nothing is posted.
 int UiPopupMenu(UiWindow window, const std::vector<UiMenuItem>& items, int x, int y);

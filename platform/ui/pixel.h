@@ -184,4 +184,7 @@ struct UiPixelBackend {
     bool (*clipboardGet)(std::string* text);
     // Pixels per inch down the screen (point sizes become pixel heights with it).
     int (*dpi)();
+    // Opens the menu bar's menu whose title has the mnemonic letter (Alt and the letter, when the
+    // program leaves the key to the window system); false when none has it.
+    bool (*menuOpen)(UiWindow window, char letter);
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/session/alias.h"
@@ -250,6 +251,22 @@ TEST_F(TolmarTest, WithoutFilesTheCheckpointsFileOpensAndClosingRecordsTheTask) 
     EXPECT_EQ(recorded, file);
     EXPECT_EQ(TaskCount(s), 0);
     EXPECT_TRUE(UiQuitting());
+}
+
+// -R merges a message file into the first file of the command line, its name quoted whole.
+TEST_F(TolmarTest, MessageFileOfTheCommandLineMergesIntoTheFirstFile) {
+    std::string first = t.WriteFile("src/prog.c", "a\nb\nc\n");
+    std::string second = t.WriteFile("src/other.c", "x\n");
+    std::string errors = t.WriteFile("my errors/prog's.err", "prog.c\nprog.c(2) : bad b\n");
+    ASSERT_EQ(Start({"-R" + errors, first, second}), 0);
+    ASSERT_EQ(TaskCount(s), 2);
+    Task* task = TaskList(s)[0]->fileSpec == first ? TaskList(s)[0] : TaskList(s)[1];
+    ASSERT_EQ(task->fileSpec, first);
+    LineRecord* b = TaskGetDataLine(task, 2);
+    ASSERT_EQ(b->prev->kind, LineKind::NOTE);
+    EXPECT_EQ(LineView(b->prev), "bad b");
+    EXPECT_FALSE(task->modified);
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
 }
 
 TEST_F(TolmarTest, FileOfTheCommandLineOpensAsATaskAndEndClosesTheProgram) {

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/os/files.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -27,9 +30,10 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-// The first window of that exact name, waiting up to about ten seconds; "" when none came.
-std::string WaitWindow(const std::string& name) {
-    for (int i = 0; i < 100; ++i) {
+// The first window of that exact name, waiting up to tries tenths of a second; "" when none
+// came.
+std::string WaitWindow(const std::string& name, int tries = 100) {
+    for (int i = 0; i < tries; ++i) {
         std::string id = Shell("xdotool search --name '^" + name + "$' 2>/dev/null");
         if (!id.empty()) return id.substr(0, id.find('\n'));
         usleep(100000);
@@ -53,13 +57,82 @@ void CloseWindow(const std::string& id) {
     XCloseDisplay(d);
 }
 
-pid_t Start(const std::string& rw) {
+// Answers every message box with Enter until none comes for a second and a half; how many.
+int AnswerBoxes() {
+    int answered = 0;
+    for (;;) {
+        std::string box = WaitWindow("VEK Message", 15);
+        if (box.empty()) return answered;
+        Shell("xdotool windowfocus --sync " + box + " key Return");
+        ++answered;
+        for (int i = 0; i < 50 && Shell("xdotool search --name '^VEK Message$'").find(box) == 0;
+             ++i)
+            usleep(100000);
+    }
+}
+
+// The screen's pixels in a rectangle, "RRGGBB" by row, then column.
+std::vector<std::vector<std::string>> Screenshot(int left, int top, int width, int height) {
+    std::string shot = ::testing::TempDir() + "/vek_lumira.png";
+    Shell("import -window root " + shot);
+    std::string text =
+        Shell("convert " + shot + " -crop " + std::to_string(width) + "x" + std::to_string(height) +
+              "+" + std::to_string(left) + "+" + std::to_string(top) + " txt:-");
+    std::vector<std::vector<std::string>> rows(
+        static_cast<size_t>(height), std::vector<std::string>(static_cast<size_t>(width)));
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        int px = 0, py = 0;
+        size_t hash = line.find('#');
+        if (line.empty() || line[0] == '#' || hash == std::string::npos ||
+            std::sscanf(line.c_str(), "%d,%d:", &px, &py) != 2 || px >= width || py >= height)
+            continue;
+        rows[static_cast<size_t>(py)][static_cast<size_t>(px)] = line.substr(hash + 1, 6);
+    }
+    return rows;
+}
+
+// Dark pixels (text) in rows [from, to) of a screenshot.
+int DarkIn(const std::vector<std::vector<std::string>>& shot, int from, int to) {
+    int dark = 0;
+    for (int y = std::max(from, 0); y < to && y < static_cast<int>(shot.size()); ++y)
+        for (const std::string& rgb : shot[static_cast<size_t>(y)])
+            dark += rgb.size() == 6 && std::stoul(rgb, nullptr, 16) < 0x606060 && rgb[2] < '6' &&
+                    rgb[4] < '6';
+    return dark;
+}
+
+// Answers the boxes and closes the dialogs a start shows (the first start's Enter-key settings)
+// until none comes for a second and a half; how many there were.
+int SettleStart() {
+    int shown = 0;
+    for (;;) {
+        int boxes = AnswerBoxes();
+        std::string dialog = WaitWindow("VEK Dialog", 15);
+        if (boxes == 0 && dialog.empty()) return shown;
+        shown += boxes;
+        if (!dialog.empty()) {
+            CloseWindow(dialog);
+            ++shown;
+            for (int i = 0; i < 50 && !Shell("xdotool search --name '^VEK Dialog$'").empty(); ++i)
+                usleep(100000);
+        }
+    }
+}
+
+pid_t Start(const std::string& rw, const std::string& file = "") {
     pid_t pid = fork();
     if (pid == 0) {
         setenv("VEKLE70RW", rw.c_str(), 1);
         setenv("VEK_UI", "fltk", 1);
         std::string program = std::string(VEK_BIN_DIR) + "/LumiraEdition";
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (file.empty())
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -88,15 +161,8 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
 
     pid_t pid = Start(rw);
     // A fresh root: the user's folders are made (options, then temporary files), a box says so
-    // for each.
-    for (int made = 0; made < 2; ++made) {
-        std::string box = WaitWindow("VEK Message");
-        ASSERT_FALSE(box.empty()) << made;
-        Shell("xdotool windowfocus --sync " + box + " key Return");
-        for (int i = 0; i < 50 && Shell("xdotool search --name '^VEK Message$'").find(box) == 0;
-             ++i)
-            usleep(100000);
-    }
+    // for each; the first start asks for the Enter key's settings.
+    EXPECT_GE(SettleStart(), 4);
     std::string id = WaitWindow("VEK");
     ASSERT_FALSE(id.empty());
     Shell("xdotool windowmove --sync " + id + " 150 120 windowsize --sync " + id + " 500 400");
@@ -109,9 +175,10 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
     EXPECT_NE(profile.find("ZOPEN.PATH.SIZE=10\n"), std::string::npos);
     std::string pos = t.ReadFile(system + "/VEKcurrent.pos");
     EXPECT_NE(pos.find("X_POS=150"), std::string::npos) << pos;
-    EXPECT_NE(pos.find("Y_POS=120"), std::string::npos) << pos;
+    // The placement is the client area's: below the 25 pixels of the menu bar.
+    EXPECT_NE(pos.find("Y_POS=145"), std::string::npos) << pos;
     EXPECT_NE(pos.find("X_EXTENT=500"), std::string::npos) << pos;
-    EXPECT_NE(pos.find("Y_EXTENT=400"), std::string::npos) << pos;
+    EXPECT_NE(pos.find("Y_EXTENT=375"), std::string::npos) << pos;
 
     pid = Start(rw);
     id = WaitWindow("VEK");
@@ -120,6 +187,48 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
     std::string geometry = Shell("xdotool getwindowgeometry " + id);
     EXPECT_NE(geometry.find("Position: 150,120"), std::string::npos) << geometry;
     EXPECT_NE(geometry.find("Geometry: 500x400"), std::string::npos) << geometry;
+    CloseWindow(id);
+    EXPECT_EQ(WaitExit(pid), 0);
+}
+
+TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string rw = t.root() + "/lumira";
+    std::string user = Shell("id -un");
+    user = user.substr(0, user.find('\n'));
+    t.WriteFile("lumira/System/" + user + "/VEKRQ.prf",
+                "ZENTERKEYFIRSTTIME=TRUE\nZPFSHOW.GLOBAL=TRUE\nZPFSHOW.F01TOF12=TRUE\n");
+    OsMakeDirs(rw + "/Temp/" + user, 0700);
+    std::string notes = t.WriteFile("notes.txt", "hello\n");
+
+    pid_t pid = Start(rw, notes);
+    std::string id = WaitWindow("VEK");
+    ASSERT_FALSE(id.empty());
+    AnswerBoxes();
+    usleep(500000);
+    std::string geometry = Shell("xdotool getwindowgeometry " + id);
+    int x = 0, y = 0, w = 0, h = 0;
+    size_t at = geometry.find("Position: ");
+    ASSERT_NE(at, std::string::npos) << geometry;
+    std::sscanf(geometry.c_str() + at, "Position: %d,%d", &x, &y);
+    at = geometry.find("Geometry: ");
+    ASSERT_NE(at, std::string::npos) << geometry;
+    std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
+    auto shot = Screenshot(x, y, w, h);
+    EXPECT_GT(DarkIn(shot, 0, 25), 20);                // the menu bar's titles
+    EXPECT_GT(DarkIn(shot, h - 24, h), 20);            // the clock in the status line
+    EXPECT_GT(DarkIn(shot, h - 24 - 20, h - 24), 20);  // F1 .. F12 on the legend's buttons
+
+    // Alt+F opens the File menu (no Alt mapping takes it); its "Standard File List..." runs
+    // LISTFILE, which opens the file-list dialog.
+    Shell("xdotool windowfocus --sync " + id + " key alt+f");
+    usleep(300000);
+    Shell("xdotool mousemove --window " + id + " 60 60 click 1");
+    std::string dialog = WaitWindow("VEK Dialog", 50);
+    EXPECT_FALSE(dialog.empty());
+    if (!dialog.empty()) CloseWindow(dialog);
+    AnswerBoxes();
     CloseWindow(id);
     EXPECT_EQ(WaitExit(pid), 0);
 }

@@ -1082,10 +1082,32 @@ void SetPalette(const uint32_t*) {
     for (const auto& [w, widget] : F().widgets) widget->redraw();
 }
 
+bool MenuOpen(UiWindow window, char letter) {
+    auto it = F().widgets.find(window);
+    if (it == F().widgets.end() || !UiWindowTopLevel(window)) return false;
+    auto* t = static_cast<TopWindow*>(it->second);
+    if (!t->menu || !t->menu->menu()) return false;
+    const Fl_Menu_Item* bar = t->menu->menu();
+    const Fl_Menu_Item* title = nullptr;
+    for (const Fl_Menu_Item* item = bar; item && item->label() && !title; item = item->next()) {
+        const char* amp = std::strchr(item->label(), '&');
+        if (amp && amp[1] &&
+            std::tolower(static_cast<unsigned char>(amp[1])) ==
+                std::tolower(static_cast<unsigned char>(letter)))
+            title = item;
+    }
+    if (!title) return false;
+    // As the menu bar does for its own shortcut: pulled down from the bar, the choice picked.
+    const Fl_Menu_Item* chosen = bar->pulldown(t->menu->x(), t->menu->y(), t->menu->w(),
+                                               t->menu->h(), title, t->menu, nullptr, 1);
+    t->menu->picked(chosen);
+    return true;
+}
+
 const UiPixelBackend kPixel = {
     Sync,         Fill,    TextRun,         Line,       Invalidate,   FontCreate,  WorkArea,
     PopupMenu,    nullptr, MessageBoxOwned, ChooseFile, ChooseFolder, ChooseColor, ClipboardSet,
-    ClipboardGet, Dpi,
+    ClipboardGet, Dpi,     MenuOpen,
 };
 
 const UiBackend kFltk = {

@@ -348,20 +348,10 @@ const char* const kRun[] = {
 // clang-format on
 
 const ToolImage kImages[] = {
-    {"new", kNew},
-    {"open", kOpen},
-    {"save", kSave},
-    {"print", kPrint},
-    {"cut", kCut},
-    {"copy", kCopy},
-    {"paste", kPaste},
-    {"delete", kDelete},
-    {"find", kFind},
-    {"replace", kReplace},
-    {"rfind", kRfind},
-    {"rchange", kRchange},
-    {"compile", kCompile},
-    {"run", kRun},
+    {"new", kNew},         {"open", kOpen},       {"save", kSave},   {"print", kPrint},
+    {"cut", kCut},         {"copy", kCopy},       {"paste", kPaste}, {"delete", kDelete},
+    {"find", kFind},       {"replace", kReplace}, {"rfind", kRfind}, {"rchange", kRchange},
+    {"compile", kCompile}, {"run", kRun},
 };
 
 }  // namespace

@@ -236,7 +236,7 @@ bool ChooseColor(UiWindow, uint32_t* rgb) {
 const UiPixelBackend kHeadlessPixel = {
     nullptr,   Fill,        TextRun,         Line,       Invalidate,   nullptr,     nullptr,
     PopupMenu, DialogShown, MessageBoxOwned, ChooseFile, ChooseFolder, ChooseColor, nullptr,
-    nullptr,   nullptr,
+    nullptr,   nullptr,     nullptr,
 };
 
 const UiBackend kHeadless = {
