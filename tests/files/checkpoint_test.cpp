@@ -87,7 +87,7 @@ TEST_F(CheckpointTest, OptionOffLeavesTheCheckpointAlone) {
 
 TEST_F(CheckpointTest, ParseTakesWhatItKnows) {
     struct Case {
-        const char* text;
+        std::string text;
         bool named;
         const char* path;
         long line;
@@ -97,7 +97,7 @@ TEST_F(CheckpointTest, ParseTakesWhatItKnows) {
         {"Mode=X\nFilename=/g", true, "/g", 0, 'E'},
         {"OrdinalLinenum=99999999999999999999\nFilename=/h\n", true, "/h", 999999999, 'E'},
         {"OrdinalLinenum=-5\nfilename=/i\n", false, "", 0, 'E'},
-        {std::string(100000, 'x').c_str(), false, "", 0, 'E'},
+        {std::string(100000, 'x'), false, "", 0, 'E'},
     };
     for (const Case& c : cases) {
         std::string path;
