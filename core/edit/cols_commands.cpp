@@ -71,11 +71,12 @@ bool ColsBlockParse(Task* task, ColsBlock* block, std::string_view operand, bool
         b.firstCol = sel.startCol;
         b.lastCol = sel.endCol - 1;
     } else {
-        bool labelUsed = false;
+        bool labelUsed = false, columnSet = false;
         for (const std::string& word : EditCmdWords(operand)) {
             int n = 0;
             if (EditCmdNumber(word, kTextBufMax, &n)) {
-                if (b.firstCol == 0) b.firstCol = n;
+                if (!columnSet) b.firstCol = n;
+                columnSet = true;
                 b.lastCol = n;
             } else if (word[0] == '.') {
                 LineRecord* l = LabelLine(task, word);
@@ -214,15 +215,17 @@ int ColsPasteCommand(Task* task, std::string_view operand) {
         line = task->sel.startLine;
         col = task->sel.startCol;
     }
+    bool colGiven = false;
     for (const std::string& word : EditCmdWords(operand)) {
         int n = 0;
         if (EditCmdNumber(word, kTextBufMax, &n)) {
-            if (col) {
+            if (colGiven) {
                 Msg(task, "SELECT175", "SELECT177",
                     "COLSPASTE only allowed to specify one column.");
                 return -1;
             }
             col = n;
+            colGiven = true;
         } else if (word[0] == '.') {
             if (line) {
                 ShowMsgText(task->session, "SELECT180",

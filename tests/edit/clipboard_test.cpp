@@ -325,4 +325,72 @@ TEST_F(ClipTest, ColsPasteStopsAtALineOfAnotherWidth) {
     EXPECT_EQ(Data(), (std::vector<std::string>{"1ab111", " cd"}));
 }
 
+TEST_F(ClipTest, SelectAllIsAWholeLineSelectionWithItsZzPair) {
+    Lines({"a", "b"});
+    ts.Run("SELECT ALL");
+    EXPECT_EQ(task->sel.mode, SEL_WHOLELINE);
+    EXPECT_EQ(task->blocks[BLK_ZZ].first, DataLine(1));
+    EXPECT_EQ(task->blocks[BLK_ZZ].second, DataLine(2));
+    ts.Run("COPY");
+    EXPECT_EQ(UiClipboardGet(), "a\r\nb\r\n");
+    Lines({});
+    ts.Run("SELECT ALL");
+    EXPECT_EQ(Last(), "SELECT77:  No text lines to select, SELECT ALL ignored.");
+}
+
+TEST_F(ClipTest, NumberedFirstLineKeepsItsColumnPosition) {
+    Lines({"000100 abcdef", "000200 ghij"});
+    NumberCobol();
+    ts.Run("SELECT STREAM 1 10 2 9");
+    ts.Run("COPY");
+    EXPECT_EQ(UiClipboardGet(), "000000   cdef\r\n000200 gh\r\n");
+}
+
+TEST_F(ClipTest, PastedLinesGetSequenceNumbersBetweenTheirNeighbours) {
+    Lines({"a       00000100", "b       00000200"});
+    task->prof.numberType = 2;
+    task->prof.numberColStart = 9;
+    task->prof.numberColEnd = 16;
+    task->prof.numberAuto = 2;
+    task->prof.maxRecLen = 16;
+    UiClipboardSet("x\r\ny\r\n");
+    Cursor(2, 1);
+    ts.Run("PASTE");
+    std::vector<std::string> d = Data();
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[1].substr(0, 1), "x");
+    EXPECT_EQ(d[2].substr(0, 1), "y");
+    EXPECT_LT(d[0].substr(8), d[1].substr(8));
+    EXPECT_LT(d[1].substr(8), d[2].substr(8));
+    EXPECT_LT(d[2].substr(8), d[3].substr(8));
+}
+
+TEST_F(ClipTest, ColsCutDeletesOnlyWhatItCopied) {
+    Lines({"abcdef", "ghijkl"});
+    ts.Run("COLSCUT 2 3");
+    EXPECT_EQ(UiClipboardGet(), "bc\r\nhi\r\n");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"adef", "gjkl"}));
+    Lines({std::string("ab\0def", 6), "ghijkl"});
+    ts.Run("COLSCUT 2 4");
+    EXPECT_EQ(Data(), (std::vector<std::string>{std::string("ab\0def", 6), "ghijkl"}));
+}
+
+TEST_F(ClipTest, TheTolmarEditionNumbersItsOwnMessages) {
+    s()->edition = "Tolmar";
+    Lines({"aaaa"});
+    Cursor(1, 1);
+    ts.Run("PASTE");
+    EXPECT_EQ(Last(), "SELECT165:  Clipboard is empty.");
+    ts.Run("COLSCOPY 0 2");
+    EXPECT_EQ(Last(), "SELECT305:  SELECT065 Start column must be 1 or greater.");
+}
+
+TEST_F(ClipTest, FindSelectionTakesTheTextAndClearsTheSelection) {
+    Lines({"one two", "two"});
+    ts.Run("SELECT STREAM 1 5 1 7");
+    ts.Run("FIND SELECTION");
+    EXPECT_FALSE(TaskHasSelection(task));
+    EXPECT_EQ(Marks(1), "");
+}
+
 }  // namespace
