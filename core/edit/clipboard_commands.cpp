@@ -188,7 +188,7 @@ int CutCommand(Task* task) {
     // Only what reached the clipboard is deleted: nothing after a refusal or a x'00' byte, the
     // shown lines only when the hidden ones were left out.
     if (rc == 0) return SelectionDelete(task);
-    if (rc == 2) return SelectionDeleteShown(task);
+    if (rc == 2) return SelectionDeleteWith(task, true, true);
     return rc;
 }
 
@@ -232,7 +232,7 @@ int PasteCommand(Task* task, std::string_view operand) {
     LineRecord* anchor = nullptr;
     if (TaskHasSelection(task)) {
         anchor = AnchorInsert(task);
-        if (SelectionDelete(task) != 0) return -1;
+        if (SelectionDeleteWith(task, false, false) != 0) return -1;
         if (!Destination(task, lines, &dest)) return -1;
     }
     int rc = 0;

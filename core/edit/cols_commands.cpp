@@ -43,6 +43,20 @@ void Finish(Task* t) {
     t->session->edit.files.enter(t);
 }
 
+// Runs edit on each data line of the block until one fails; that result, and the first line
+// changed in *changed.
+template <typename Edit>
+int EachBlockLine(const ColsBlock& b, LineRecord** changed, Edit edit) {
+    for (LineRecord* l = b.first; l; l = l->next) {
+        if (l->kind == LineKind::DATA) {
+            if (int rc = edit(l); rc != 0) return rc;
+            if (!*changed) *changed = l;
+        }
+        if (l == b.last) break;
+    }
+    return 0;
+}
+
 // A label's line: LOCATE brings it to the top. Null after LOCATE's message.
 LineRecord* LabelLine(Task* t, std::string_view label) {
     if (LocateCommand(t, label) != 0) return nullptr;
@@ -133,16 +147,10 @@ int ColsDeleteCommand(Task* task, std::string_view operand) {
     LoadRest(task);
     ColsBlock b;
     if (!ColsBlockParse(task, &b, operand, true)) return -1;
-    int rc = 0;
     LineRecord* changed = nullptr;
-    for (LineRecord* l = b.first; l; l = l->next) {
-        if (l->kind == LineKind::DATA) {
-            rc = CharDelete(task, l, b.firstCol, b.lastCol - b.firstCol + 1);
-            if (rc != 0) break;
-            if (!changed) changed = l;
-        }
-        if (l == b.last) break;
-    }
+    const int rc = EachBlockLine(b, &changed, [&](LineRecord* l) {
+        return CharDelete(task, l, b.firstCol, b.lastCol - b.firstCol + 1);
+    });
     SelectionClear(task);
     if (changed) SelectionCursorTo(task, changed, b.firstCol);
     Finish(task);
@@ -168,14 +176,9 @@ int ColsInsertCommand(Task* task, std::string_view operand) {
     LineRecord* changed = nullptr;
     if (count > 0 && b.firstCol >= 1) {
         std::vector<unsigned char> blanks(static_cast<size_t>(count), TaskCharBlank(task));
-        for (LineRecord* l = b.first; l; l = l->next) {
-            if (l->kind == LineKind::DATA) {
-                rc = CharInsert(task, l, blanks.data(), b.firstCol, count);
-                if (rc != 0) break;
-                if (!changed) changed = l;
-            }
-            if (l == b.last) break;
-        }
+        rc = EachBlockLine(b, &changed, [&](LineRecord* l) {
+            return CharInsert(task, l, blanks.data(), b.firstCol, count);
+        });
     }
     SelectionClear(task);
     if (!operand.empty() && changed) {

@@ -80,7 +80,7 @@ int WholeLineDelete(Task* t, bool keepHidden) {
     UnmarkThrough(sel.endLine, last);
     LineRecord* after = last->next;
     if (!keepHidden) {
-        TaskBlockDelete(t, sel.startLine, last);
+        DeleteRuns(t, {{sel.startLine, last}});
     } else {
         std::vector<LineRecord*> shown;
         for (LineRecord* l = sel.startLine; l; l = l->next) {
@@ -134,7 +134,7 @@ int StreamDelete(Task* t, bool keepHidden) {
     return 0;
 }
 
-int Delete(Task* t, bool keepHidden) {
+int Delete(Task* t, bool keepHidden, bool interactionEnds) {
     if (!SelectionFromCursorLine(t)) return 0;
     if (TaskGetMode(t) == 'B' || TaskGetMode(t) == 'V') {
         EditCmdMsg(t->session, "SELECT210", "SELECT225", "In BROWSE, no modify allowed");
@@ -151,7 +151,7 @@ int Delete(Task* t, bool keepHidden) {
             rc = StreamDelete(t, keepHidden);
             break;
     }
-    UndoInteractionEnd(t);
+    if (interactionEnds) UndoInteractionEnd(t);
     return rc;
 }
 
@@ -259,11 +259,11 @@ void SelectionCursorTo(Task* task, LineRecord* line, int col) {
 }
 
 int SelectionDelete(Task* task) {
-    return Delete(task, false);
+    return Delete(task, false, true);
 }
 
-int SelectionDeleteShown(Task* task) {
-    return Delete(task, true);
+int SelectionDeleteWith(Task* task, bool shownOnly, bool interactionEnds) {
+    return Delete(task, shownOnly, interactionEnds);
 }
 
 int StoLowerCommand(Task* task) {

@@ -28,8 +28,10 @@ void SelectionCursorTo(Task* task, LineRecord* line, int col);
 // DELETE of the selection (or of the cursor's line), the Delete key and typing over a selection:
 // a BLOCK through COLSDELETE, whole lines, or the text of a STREAM. 0, or -1 after its message.
 int SelectionDelete(Task* task);
-// The same, leaving every hidden data line in place (CUT of what a copy of the shown lines took).
-int SelectionDeleteShown(Task* task);
+// The same for CUT and PASTE: shownOnly leaves every hidden data line in place (CUT of what a copy
+// of the shown lines took); unless interactionEnds, the undo interaction goes on, so that one UNDO
+// takes back the pasted text with the selection it replaced.
+int SelectionDeleteWith(Task* task, bool shownOnly, bool interactionEnds);
 
 // STOLOWER, STOUPPER, SXCLUDE. 0, or -1 after the message.
 int StoLowerCommand(Task* task);

@@ -205,6 +205,18 @@ TEST_F(ClipTest, PasteRefusalsChangeNothing) {
     }
 }
 
+TEST_F(ClipTest, PasteReplacesTheSelection) {
+    Lines({"abcdef", "ghi"});
+    ts.Run("SELECT STREAM 1 2 1 3");
+    UiClipboardSet("XY");
+    Cursor(2, 1);
+    ts.Run("PASTE");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"aXYdef", "ghi"}));
+    EXPECT_FALSE(TaskHasSelection(task));
+    ts.Run("UNDO");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"abcdef", "ghi"}));
+}
+
 TEST_F(ClipTest, PasteLineFoldsAtTheRecordLength) {
     Lines({"last"});
     task->prof.maxRecLen = 80;
