@@ -1,4 +1,6 @@
-// The selection and the clipboard on a 1,000,000-line RECFM V file (64-byte records): COPY of
+// The selection and the clipboard on a 1,000,000-line RECFM V file (61-byte records, 62 MB: the
+// clipboard's limit of 64,000,000 bytes counts 2 more a line, so 64-byte records are refused
+// with SELECT245): COPY of
 // SELECT ALL, PASTE of that text into an empty task, CUT with one UNDO, EXPORT of every line (to
 // set beside SAVE of them), and PASTE of 100,000 lines into a numbered file (NumberAuto Incr).
 #include <benchmark/benchmark.h>
@@ -29,7 +31,7 @@ struct BigFile {
     Session* s = nullptr;
     Task* task = nullptr;
 
-    explicit BigFile(int lines) {
+    explicit BigFile(int lines, size_t width = 61) {
         folder = BenchFolder("vekclip");
         if (folder.empty()) return;
         const std::string path = folder + "/big.txt";
@@ -38,7 +40,7 @@ struct BigFile {
             std::string l;
             for (int i = 0; i < lines; ++i) {
                 l = "record " + std::to_string(i) + " ";
-                l.resize(64, 'x');
+                l.resize(width, 'x');
                 l += '\n';
                 out << l;
             }
@@ -60,10 +62,21 @@ void BM_CopyAll(benchmark::State& state) {
     if (!f.task) return state.SkipWithError("load failed");
     for (auto _ : state) {
         SelectAll(f.task);
-        if (CopyCommand(f.task) != 0) state.SkipWithError("copy failed");
+        if (CopyCommand(f.task) != 0) {
+            state.SkipWithError("copy failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// SELECT ALL alone, the part of the copy's time that is not the copy.
+void BM_SelectAll(benchmark::State& state) {
+    BigFile f(kLines);
+    if (!f.task) return state.SkipWithError("load failed");
+    for (auto _ : state) SelectAll(f.task);
+}
+BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PasteAllIntoEmptyTask(benchmark::State& state) {
     BigFile f(kLines);
@@ -74,9 +87,16 @@ void BM_PasteAllIntoEmptyTask(benchmark::State& state) {
         state.PauseTiming();
         Task* empty = TaskNewFromLines(f.s, {});
         state.ResumeTiming();
-        if (PasteCommand(empty, "") != 0) state.SkipWithError("paste failed");
+        if (PasteCommand(empty, "") != 0) {
+            state.SkipWithError("paste failed");
+            break;
+        }
         state.PauseTiming();
-        if (TaskGetDataLineCount(empty) != kLines) state.SkipWithError("lines lost");
+        if (TaskGetDataLineCount(empty) != kLines) {
+            state.ResumeTiming();
+            state.SkipWithError("lines lost");
+            break;
+        }
         UndoFree(empty);
         TaskRecordFree(empty);
         f.s->currentTask = f.task;
@@ -104,9 +124,12 @@ void BM_ExportAll(benchmark::State& state) {
     const std::string out = f.folder + "/export.txt";
     for (auto _ : state) {
         SelectAll(f.task);
-        if (ExportSelection(f.task, out, EXPORT_REPLACE) != 0) state.SkipWithError("failed");
+        if (ExportSelection(f.task, out, EXPORT_REPLACE) != 0) {
+            state.SkipWithError("failed");
+            break;
+        }
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 65 * kLines);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 62 * kLines);
 }
 BENCHMARK(BM_ExportAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -126,7 +149,10 @@ void BM_Paste100kNumbered(benchmark::State& state) {
         FrameRebuild(f.task);
         f.task->cursorRow = 1;
         state.ResumeTiming();
-        if (PasteCommand(f.task, "") != 0) state.SkipWithError("paste failed");
+        if (PasteCommand(f.task, "") != 0) {
+            state.SkipWithError("paste failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_Paste100kNumbered)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -109,7 +109,6 @@ void PasteLines(Task* t, const std::string& text, bool ebcdic, LineRecord* befor
     LineRecord* firstNew = nullptr;
     LineRecord* lastNew = nullptr;
     bool foldShown = false;
-    std::string piece;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find(lineEnd, pos);
@@ -124,11 +123,10 @@ void PasteLines(Task* t, const std::string& text, bool ebcdic, LineRecord* befor
                     "Clipboard contains lines longer than max rec length for receiving file, "
                     "they will be folded.");
             }
-            piece.assign(text, pos + done, n);
-            auto* bytes = reinterpret_cast<unsigned char*>(piece.data());
-            ClipboardTextXlate(t, bytes, static_cast<int>(n), ebcdic);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + pos + done);
             LineRecord* l = LineNew(t, bytes, static_cast<int>(n));
             if (!l) break;
+            ClipboardTextXlate(t, l->text, l->length, ebcdic);
             l->kind = LineKind::DATA;
             l->ebcdic = TaskIsEbcdic(t);
             TaskLineInsert(t, before, l);

@@ -40,7 +40,7 @@ int Deliver(Task* t, std::string& text, bool stream) {
         text.resize(nul);
         rc = 1;
     }
-    UiClipboardSet(text, !TaskIsEbcdic(t));
+    UiClipboardTake(std::move(text), !TaskIsEbcdic(t));
     return rc;
 }
 
@@ -88,6 +88,9 @@ int ClipboardCopyStream(Task* task, LineRecord* first, LineRecord* last) {
         const bool isLast = l == last;
         if (l->kind == LineKind::DATA && onlyVisible && !l->visible) {
             leftOut = true;
+        } else if (l->kind == LineKind::DATA && l != first && !isLast) {
+            out.append(LineView(l));
+            PutLineEnd(task, out);
         } else if (l->kind == LineKind::DATA) {
             std::string_view text = LineView(l);
             const int from = LineGetSelStart(l), to = std::min(LineGetSelEnd(l), l->length);

@@ -9,5 +9,7 @@
 // toTerminal: the bytes are also handed to the terminal's clipboard (the backend's
 // clipboardExport), for text a terminal can show.
 void UiClipboardSet(std::string_view bytes, bool toTerminal = false);
+// The same, taking over the bytes (a large copy is not made twice).
+void UiClipboardTake(std::string&& bytes, bool toTerminal = false);
 // The clipboard's bytes; "" when nothing was put there.
 const std::string& UiClipboardGet();
