@@ -139,14 +139,25 @@ int ColsCutCommand(Task* task, std::string_view operand) {
     return ColsDeleteCommand(task, operand);
 }
 
-int ColsDeleteCommand(Task* task, std::string_view operand) {
+namespace {
+
+// The start of a command that changes the block: refused in browse, the rest of the file loaded,
+// the block parsed. False after a refusal.
+bool ChangeBegin(Task* task, const char* lumiraId, const char* tolmarId, std::string_view operand,
+                 bool checkColumns, ColsBlock* b) {
     if (Browse(task)) {
-        Msg(task, "SELECT225", "SELECT240", "In BROWSE, no modify allowed");
-        return -1;
+        Msg(task, lumiraId, tolmarId, "In BROWSE, no modify allowed");
+        return false;
     }
     LoadRest(task);
+    return ColsBlockParse(task, b, operand, checkColumns);
+}
+
+}  // namespace
+
+int ColsDeleteCommand(Task* task, std::string_view operand) {
     ColsBlock b;
-    if (!ColsBlockParse(task, &b, operand, true)) return -1;
+    if (!ChangeBegin(task, "SELECT225", "SELECT240", operand, true, &b)) return -1;
     LineRecord* changed = nullptr;
     const int rc = EachBlockLine(b, &changed, [&](LineRecord* l) {
         return CharDelete(task, l, b.firstCol, b.lastCol - b.firstCol + 1);
@@ -158,13 +169,8 @@ int ColsDeleteCommand(Task* task, std::string_view operand) {
 }
 
 int ColsInsertCommand(Task* task, std::string_view operand) {
-    if (Browse(task)) {
-        Msg(task, "SELECT227", "SELECT245", "In BROWSE, no modify allowed");
-        return -1;
-    }
-    LoadRest(task);
     ColsBlock b;
-    if (!ColsBlockParse(task, &b, operand, false)) return -1;
+    if (!ChangeBegin(task, "SELECT227", "SELECT245", operand, false, &b)) return -1;
     // Two numbers: a column and a count; one: both; a BLOCK selection inserts its own width.
     int count = operand.empty() ? b.lastCol - b.firstCol + 1 : b.lastCol;
     if (count > kInsertMax) {
