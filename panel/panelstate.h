@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/edit/select_command.h"
 #include "core/files/checkpoint.h"
 #include "core/files/flist.h"
 #include "panel/colorscheme.h"
@@ -45,7 +46,7 @@ struct PanelCalls {
     void (*menuBarPulldown)(Session* s, int id) = StandInMenuBarPulldown;
     void (*popupPick)(Session* s, int id) = StandInPopupPick;
     // The word under the task's cursor selected (a double click).
-    void (*selectWord)(Task* task) = StandInSelectWord;
+    void (*selectWord)(Task* task) = SelectWordAtCursor;
     // Enter on a menu (or with no frame yet), a dialog and a file list.
     void (*menuEnter)(Session* s) = StandInFieldRun;
     void (*dialogEnter)(Session* s) = PanelDialogValuesStore;

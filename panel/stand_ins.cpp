@@ -24,8 +24,6 @@ void StandInMenuBarPulldown(Session*, int) {}
 
 void StandInPopupPick(Session*, int) {}
 
-void StandInSelectWord(Task*) {}
-
 void StandInFieldRun(Session* s) {
     Panel* p = SessionGetPanel(s);
     std::string text = PanelGetCommandField(p);

@@ -21,8 +21,6 @@ void StandInPrimaryMenuShow(Session* s);
 // The menu bar's pull-down of an entry, and a popup menu's item picked: nothing.
 void StandInMenuBarPulldown(Session* s, int id);
 void StandInPopupPick(Session* s, int id);
-// The word under the task's cursor selected (double click): nothing is selected.
-void StandInSelectWord(Task* task);
 // Enter on a menu, a dialog or a file list: the command field's text runs as a primary command,
 // the field emptied and the cursor in it.
 void StandInFieldRun(Session* s);

@@ -4,8 +4,10 @@
 
 #include "core/commands/general_commands.h"
 #include "core/edit/charedit.h"
+#include "core/edit/clipboard_commands.h"
 #include "core/edit/color_def.h"
 #include "core/edit/color_table.h"
+#include "core/edit/cols_commands.h"
 #include "core/edit/cursor.h"
 #include "core/edit/find_cmd.h"
 #include "core/edit/labels.h"
@@ -17,6 +19,7 @@
 #include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
 #include "core/edit/scroll.h"
+#include "core/edit/select_command.h"
 #include "core/edit/sort_command.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
@@ -27,6 +30,7 @@
 #include "core/files/crypt_commands.h"
 #include "core/files/enterlines.h"
 #include "core/files/eor_commands.h"
+#include "core/files/export_command.h"
 #include "core/files/fileload.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
@@ -65,10 +69,10 @@ const EditCmdRow kRows[kCount] = {
     {59, "CHARSET", CharsetCommand},
     {60, "COLORMAP", ColormapCommand},
     {61, "COLSCOPY", ColsCopyEntry},
-    {62, "COLSCUT", nullptr},
-    {63, "COLSDELETE", nullptr},
-    {64, "COLSINSERT", nullptr},
-    {65, "COLSPASTE", nullptr},
+    {62, "COLSCUT", ColsCutEntry},
+    {63, "COLSDELETE", ColsDeleteEntry},
+    {64, "COLSINSERT", ColsInsertEntry},
+    {65, "COLSPASTE", ColsPasteEntry},
     {66, "COPY", CopyEntry},
     {67, "COPYL", nullptr},
     {68, "CREATE", nullptr},
@@ -85,7 +89,7 @@ const EditCmdRow kRows[kCount] = {
     {79, "ENCRYPT", EncryptCommand},
     {80, "ENTER", EnterPrimaryCommand},
     {81, "EXCLUDE", ExcludeCommand},
-    {82, "EXPORT", nullptr},
+    {82, "EXPORT", ExportEntry},
     {83, "FIND", FindCommand},
     {84, "FINDHK", FindHkCommand},
     {85, "FLIP", FlipCommand},
@@ -103,7 +107,7 @@ const EditCmdRow kRows[kCount] = {
     {97, "MERGEMSG", MergeMsgCommand},
     {98, "NOTELINE", nullptr},
     {99, "NUMBER", NumberCommand},
-    {100, "PASTE", nullptr},
+    {100, "PASTE", PasteEntry},
     {101, "PRINT", nullptr},
     {102, "PROFILE", ProfileCommand},
     {103, "RCHANGE", RChangeCommand},
@@ -116,13 +120,13 @@ const EditCmdRow kRows[kCount] = {
     {110, "RULER", RulerCommand},
     {111, "SAVE", SaveCommand},
     {112, "SAVEAS", SaveAsEntry},
-    {113, "SELECT", nullptr},
+    {113, "SELECT", SelectEntry},
     {114, "SETEOR", SeteorEntry},
     {115, "SHOWEOL", ShowEolCommand},
     {116, "SORT", SortCommand},
-    {117, "STOLOWER", nullptr},
-    {118, "STOUPPER", nullptr},
-    {119, "SXCLUDE", nullptr},
+    {117, "STOLOWER", StoLowerEntry},
+    {118, "STOUPPER", StoUpperEntry},
+    {119, "SXCLUDE", SXcludeEntry},
     {120, "TAGFIND", nullptr},
     {121, "TEMPLATE", nullptr},
     {122, "TABS", TabsCommand},

@@ -10,6 +10,7 @@
 #include "core/edit/linecmd.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/selection.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
@@ -555,7 +556,7 @@ int CharIn(Task* task, unsigned char ch) {
     }
     if (IsAnyHexRow(line)) return HexRowType(task, line, ch);
     if (TaskHasSelection(task)) {
-        SelectedTextDelete(task);
+        SelectionDelete(task);
         line = TaskGetCursorLine(task);
         if (!line) {
             Msg(task, M_NO_LINE);
@@ -645,7 +646,7 @@ void KeyDelete(Task* task) {
         if (Browse(task))
             Msg(task, M_DEL_SEL_BROWSE);
         else
-            SelectedTextDelete(task);
+            SelectionDelete(task);
         return;
     }
     LineRecord* line = TaskGetCursorLine(task);

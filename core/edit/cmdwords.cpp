@@ -29,3 +29,15 @@ std::vector<std::string> EditCmdWords(std::string_view ops) {
 void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text) {
     ShowMsgText(s, EditIsTolmar(s) ? tolmarId : lumiraId, text);
 }
+
+bool EditCmdNumber(std::string_view word, int max, int* out) {
+    if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) return false;
+    long long value = 0;
+    for (char c : word) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + (c - '0');
+        if (value > max) return false;
+    }
+    *out = static_cast<int>(value);
+    return true;
+}

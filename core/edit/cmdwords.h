@@ -12,5 +12,7 @@ struct Session;
 std::string EditCmdKeyword(std::string_view ops);
 // The operands as blank-separated words, each in capitals.
 std::vector<std::string> EditCmdWords(std::string_view ops);
+// A word of digits only whose value is at most max (no wrap-around), into *out.
+bool EditCmdNumber(std::string_view word, int max, int* out);
 // Shows text with the Lumira edition's or the Tolmar edition's message ID (the text is the same).
 void EditCmdMsg(Session* s, const char* lumiraId, const char* tolmarId, const char* text);

@@ -76,7 +76,9 @@ void SelectionClear(Task* task) {
     if (sel.startLine) {
         for (LineRecord* l = sel.startLine; l && l != sel.endLine; l = l->next)
             LineSetSelStart(l, 0);
-        if (sel.endLine) LineSetSelStart(sel.endLine, 0);
+        // The hidden lines a last selected line took in behind a marker lose their marks too.
+        for (LineRecord* l = sel.endLine; l && (l == sel.endLine || !l->visible); l = l->next)
+            LineSetSelStart(l, 0);
         FrameInvalidateRows(task, 1, FrameUsableRows(task), false);
     }
     sel = TaskSelection{};

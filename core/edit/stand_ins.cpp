@@ -11,23 +11,6 @@ int EditCmdUnavailable(Session* s, std::string_view verb) {
     return -1;
 }
 
-int CopyCommand(Task* task) {
-    return EditCmdUnavailable(task->session, "COPY");
-}
-int CutCommand(Task* task) {
-    return EditCmdUnavailable(task->session, "CUT");
-}
-int SelectionDelete(Task* task) {
-    return EditCmdUnavailable(task->session, "DELETE");
-}
-int ColsCopyCommand(Task* task, std::string_view) {
-    return EditCmdUnavailable(task->session, "COLSCOPY");
-}
-void ClipboardPut(Task*, std::string_view) {}
-void SelectedTextDelete(Task* task) {
-    SelectionClear(task);
-}
-
 int DataLineCommand(Task* task, std::string_view) {
     return EditCmdUnavailable(task->session, "DATALINE");
 }

@@ -13,16 +13,6 @@ struct LineRecord;
 // layers' stand-ins say it too.
 int EditCmdUnavailable(Session* s, std::string_view verb);
 
-// The selection and the clipboard: COPY, CUT, DELETE of the selection and COLSCOPY (EDITCMD5,
-// -1); a text put on the clipboard (ENCRYPT's file and key line: nothing); the selected text
-// typed over or deleted with the Delete key (the selection is only cleared).
-int CopyCommand(Task* task);
-int CutCommand(Task* task);
-int SelectionDelete(Task* task);
-int ColsCopyCommand(Task* task, std::string_view ops);
-void ClipboardPut(Task* task, std::string_view text);
-void SelectedTextDelete(Task* task);
-
 // DATALINE, through which INSERTLINE inserts (EDITCMD5, -1).
 int DataLineCommand(Task* task, std::string_view ops);
 

@@ -1,8 +1,10 @@
 #include "core/edit/text_commands.h"
 
+#include "core/edit/clipboard_commands.h"
 #include "core/edit/cmdwords.h"
 #include "core/edit/cursor.h"
 #include "core/edit/labels.h"
+#include "core/edit/selection.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 
@@ -33,12 +35,6 @@ int DeleteEntry(Session* s, Task* task, std::string_view ops) {
     if (!ops.empty()) return DeleteLinesCommand(s, task, ops);
     if (NoSelection(s, task, "EPCMD55", "EPCMD45")) return -1;
     return SelectionDelete(task);
-}
-
-int ColsCopyEntry(Session*, Task* task, std::string_view ops) {
-    int rc = ColsCopyCommand(task, ops);
-    SelectionClear(task);
-    return rc;
 }
 
 int InsertLineCommand(Session* s, Task* task, std::string_view ops) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/edit/clipboard_text.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"

@@ -250,20 +250,24 @@ int SaveFailed(Task* t, int closing, bool reopen) {
     return -1;
 }
 
-// The data lines out to fd in the record form. 0, or -1 after FILE85, FILE86 or FILE87 (or the
-// line module's message).
-int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
-               const std::string& path) {
+// The data lines out to fd in the record form: all of the task's, or (an export) those from
+// first through last, whose padding and stripping then go into the written bytes only. 0, or -1
+// after FILE85, FILE86 or FILE87 (or the line module's message); an export's write error is 1,
+// left to the caller to report.
+int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd, const std::string& path,
+               LineRecord* first = nullptr, LineRecord* last = nullptr) {
     Session* s = t->session;
     OutBuffer out(fd);
     const int maxRec = TaskGetMaxRecLen(t);
+    const bool exporting = first != nullptr;
     // An encrypted text goes out exactly as the cipher made it: nothing padded, stripped or
     // tabbed, no end-of-file byte.
     const LineRecord* head = t->first;
     while (head && head->kind != LineKind::DATA) head = head->next;
-    const bool raw = f.recfm == 'V' && head && LineView(head).starts_with(kCryptTag);
+    const bool raw = !exporting && f.recfm == 'V' && head && LineView(head).starts_with(kCryptTag);
     const char tb = raw ? 'L' : p->TrailingBlanksOption.empty() ? 'S' : p->TrailingBlanksOption[0];
-    const int tabsOut = f.recfm == 'V' && !raw ? p->TabsOut : 0;
+    const int tabsOut = f.recfm == 'V' && !raw && !exporting ? p->TabsOut : 0;
+    const unsigned char blank = TaskCharBlank(t);
     std::vector<unsigned char> work;
     bool ok = true;
     if (f.utf16) {
@@ -274,11 +278,16 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
         ok = out.Put(mark, 2);
     }
     int recNo = 0;
-    for (LineRecord* l = t->first; l && ok; l = l->next) {
+    for (LineRecord* l = exporting ? first : t->first; l && ok;
+         l = exporting && l == last ? nullptr : l->next) {
         if (l->kind != LineKind::DATA) continue;
         ++recNo;
+        int padTo = 0;  // an export's record: blanks written after the text up to this length
         if (f.recfm == 'F') {
-            if (l->length < maxRec && LinePadToMaxRecLen(t, l) != 0) return -1;
+            if (l->length < maxRec && exporting)
+                padTo = maxRec;
+            else if (l->length < maxRec && LinePadToMaxRecLen(t, l) != 0)
+                return -1;
             if (l->length > maxRec) {
                 ShowMsg(
                     s, "FILE86",
@@ -289,9 +298,11 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
                 return -1;
             }
         } else if (f.recfm == 'V') {
-            if (tb == 'P' && l->length < maxRec) {
+            if (tb == 'P' && l->length < maxRec && exporting) {
+                padTo = maxRec;
+            } else if (tb == 'P' && l->length < maxRec) {
                 if (LinePadToMaxRecLen(t, l) != 0) return -1;
-            } else if (tb == 'S') {
+            } else if (tb == 'S' && !exporting) {
                 LineStripTrailingBlanks(t, l);
             }
         } else if (f.recfm == 'R') {
@@ -307,6 +318,14 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
         }
         const unsigned char* data = l->text;
         int len = l->length;
+        if (exporting && f.recfm == 'V' && tb == 'S')
+            while (len > 0 && data[len - 1] == blank) --len;
+        if (padTo > len) {
+            work.assign(data, data + len);
+            work.resize(static_cast<size_t>(padTo), blank);
+            data = work.data();
+            len = padTo;
+        }
         if (tabsOut > 0 && len > 1) {
             if (work.size() < static_cast<size_t>(len)) work.resize(static_cast<size_t>(len));
             len = TabsCompress(t, work.data(), data, len, len, tabsOut);
@@ -314,11 +333,12 @@ int WriteLines(Task* t, const FileProfile* p, const RecordForm& f, int fd,
         }
         ok = WriteRecord(out, f, data, len);
     }
-    if (ok && f.recfm == 'V' && p->BOOLeofwrite && !raw) {
+    if (ok && f.recfm == 'V' && p->BOOLeofwrite && !raw && !exporting) {
         unsigned char eof[2];
         ok = out.Put(eof, static_cast<size_t>(PutChar(eof, kEofChar, f) - eof));
     }
     if (ok) ok = out.Flush();
+    if (!ok && exporting) return 1;
     if (!ok) {
         ShowMsg(s, "FILE85", "Write error on file:\n\n%s", path.c_str());
         return -1;
@@ -369,6 +389,28 @@ int FileSaveCopy(Task* task, const std::string& copyPath) {
         return -1;
     }
     return 0;
+}
+
+int FileWriteRecords(Task* task, LineRecord* first, LineRecord* last, const std::string& path) {
+    const FileProfile* p = TaskProfile(task);
+    RecordForm form = FormOf(task, p, nullptr);
+    if (form.recfm == 'V') {
+        // A file of its own: the terminator new files get.
+        const unsigned char lf = TaskCharLF(task);
+        const std::string& name = p->NewFileRecordTerminator;
+        form.termLen = name == "LF" || name == "CR" ? 1 : 2;
+        form.term[0] = name == "LF" ? lf : kCR;
+        form.term[1] = lf;
+    }
+    std::string tempPath;
+    int fd = OsTempBeside(path, &tempPath, true);
+    if (fd < 0) return 1;
+    int rc = WriteLines(task, p, form, fd, path, first, last);
+    if (rc != 0) {
+        OsTempAbandon(fd, tempPath);
+        return rc;
+    }
+    return OsTempCommit(fd, tempPath, path) == 0 ? 0 : 1;
 }
 
 int FileSave(Task* task, int closing) {

@@ -7,6 +7,7 @@
 #include <string>
 
 struct Task;
+struct LineRecord;
 
 // Writes the task's data lines to its file. closing 1: the task is ending, the file is not opened
 // again; 0 (SAVE, SAVEAS): a task holding the write lock opens it again for update. 0 after
@@ -18,6 +19,13 @@ int FileSave(Task* task, int closing);
 // it, then named); the task's own file, state and exit macro are not touched. 0, or -1 after the
 // write's message.
 int FileSaveCopy(Task* task, const std::string& copyPath);
+
+// Writes the data lines first..last (hidden ones included) as records of the task's format to a
+// new file at path, made whole beside it and renamed over what is there; the task is not changed
+// (a record's padding or stripping goes into the written bytes only) and a RECFM V record ends
+// with the profile's terminator for new files. 0; 1 when the file could not be made or written
+// (nothing reported, an old file at path untouched); -1 after FILE86 or FILE87.
+int FileWriteRecords(Task* task, LineRecord* first, LineRecord* last, const std::string& path);
 
 // Replaces runs of blanks that reach a multiple of width (columns counted from 0) by one tab
 // character of the file's character set, where that saves at least one byte. out has room for

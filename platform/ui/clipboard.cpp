@@ -1,5 +1,6 @@
 #include "platform/ui/clipboard.h"
 
+#include "platform/ui/ui.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -13,10 +14,15 @@ std::string& Text() {
 
 // A screen with a system clipboard (X11) shares it with other programs; the process's copy
 // is then what was last read from it.
-void UiClipboardSet(std::string_view text) {
-    Text().assign(text);
+void UiClipboardTake(std::string&& bytes, bool toTerminal) {
+    Text() = std::move(bytes);
     const UiPixelBackend* p = UiPixel();
-    if (p && p->clipboardSet) p->clipboardSet(text);
+    if (p && p->clipboardSet) p->clipboardSet(Text());
+    const UiBackend* b = UiBackendGet();
+    if (toTerminal && b && b->clipboardExport) b->clipboardExport(Text());
+}
+void UiClipboardSet(std::string_view bytes, bool toTerminal) {
+    UiClipboardTake(std::string(bytes), toTerminal);
 }
 const std::string& UiClipboardGet() {
     const UiPixelBackend* p = UiPixel();

@@ -161,6 +161,8 @@ struct UiBackend {
     void (*placeWindow)(int x, int y, int width, int height, bool showNormal);
     // A screen of pixel windows (platform/ui/pixel.h); null for a character screen.
     const UiPixelBackend* pixel;
+    // Hands copied bytes to the terminal's own clipboard (written only, never read back).
+    void (*clipboardExport)(std::string_view bytes);
 };
 
 // Backend choice. Programs register the backends they link, then pick one.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ui/term/logic/termbox.h"
+#include "platform/ui/term/logic/termclip.h"
 #include "platform/ui/term/logic/termkeys.h"
 
 namespace {
@@ -724,9 +725,13 @@ bool Lost() {
     return g.lost;
 }
 
+void ClipboardExport(std::string_view bytes) {
+    if (g.started) WriteOut(TermClipSequence(bytes));
+}
+
 const UiBackend kTerm = {
-    "term",  WaitInput, MessageBox, Beep,     SetTitle,  nullptr,
-    Present, GridSize,  SetPalette, Shutdown, PollInput, Lost,
+    "term",     WaitInput, MessageBox, Beep, SetTitle, nullptr, Present, GridSize,
+    SetPalette, Shutdown,  PollInput,  Lost, nullptr,  nullptr, nullptr, ClipboardExport,
 };
 
 }  // namespace
