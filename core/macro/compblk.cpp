@@ -37,8 +37,8 @@ void ErrorFileShow(CompBlk* b) {
     if (VarGet(s, "ZEDIT.NEWEDITS") == "KeepInCurrentSession") {
         if (!first.empty() && !TaskFileEdited(s, first)) {
             if (FileOpenInEditor(s, first, 'E') == 0 && SessionGetCurrentTask(s)) {
-                MergeMessages(*s, *SessionGetCurrentTask(s), b->errorFilePath);
-                PrimaryCommandRun(s, "top;locate special");
+                if (MergeMessages(*s, *SessionGetCurrentTask(s), b->errorFilePath))
+                    PrimaryCommandRun(s, "top;locate special");
             }
             return;
         }

@@ -14,6 +14,7 @@
 #include "core/session/mem.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/stand_ins.h"
 #include "core/session/var.h"
 #include "platform/os/env.h"
 
@@ -214,5 +215,6 @@ int MacroRun(Session* s, std::string_view text) {
 }
 
 void MacroInstall(Session* s) {
-    s->hooks.macroRun = MacroRun;
+    // A runner a front end or test put in before start-up stays.
+    if (s->hooks.macroRun == MacroRunNone) s->hooks.macroRun = MacroRun;
 }

@@ -28,5 +28,6 @@ int MacroRun(Session* s, std::string_view text);
 // list's first folder, else the current folder.
 std::string ContextFolderGet(Session* s);
 
-// Makes MacroRun the session's macro call point.
+// Makes MacroRun the session's macro call point, unless another runner than the stand-in is in
+// place already.
 void MacroInstall(Session* s);
