@@ -1,7 +1,6 @@
 #include "core/macro/macro_run.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/files/flist.h"
 #include "core/macro/compblk.h"
@@ -11,6 +10,7 @@
 #include "core/macro/tokenise.h"
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/mem.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -28,12 +28,6 @@ bool IsQuote(char c) {
 
 void SkipBlanks(std::string_view text, size_t* pos) {
     while (*pos < text.size() && text[*pos] == ' ') ++*pos;
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 bool IsTolmar(Session* s) {
@@ -120,7 +114,7 @@ MacroCommand MacroCommandSplit(std::string_view text) {
     std::string args = std::string(after) + std::string(rest);
     size_t start = args.find_first_not_of(' ');
     out.args = start == std::string::npos ? "" : args.substr(start);
-    out.fileName = Upper(out.name) + ".C";
+    out.fileName = AsciiUpper(out.name) + ".C";
     return out;
 }
 

@@ -1,21 +1,15 @@
 #include "core/macro/preprocess.h"
 
-#include <cctype>
 #include <new>
 
 #include "core/macro/compblk.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/zpath.h"
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -84,7 +78,7 @@ int ReadLines(CompBlk* b, MacroFile& file) {
                 ShowMsg(s, "XMAC-PREPROC5", "#include name missing end quote or >");
                 return -1;
             case IncludeKind::Name: {
-                std::string upper = Upper(name);
+                std::string upper = AsciiUpper(name);
                 // A file still being read counts too: an include of it would never end.
                 if (AlreadyRead(b, upper)) {
                     ShowMsg(s, "XMAC-PREPROC10", "Already processed #include for %s",
