@@ -1,5 +1,6 @@
 #include "core/macro/compblk.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/edit/mergemsg.h"
@@ -16,7 +17,27 @@
 namespace {
 
 constexpr size_t kPoolBlock = 32768;  // space shared by small requests
-constexpr size_t kAlign = 16;
+constexpr size_t kAlign = 8;          // enough for the records: pointers and 32-bit numbers
+
+// Space of size bytes at the given alignment from the pool's shared block, or a block of its own
+// for a large request.
+void* PoolTake(MacroPool& p, size_t size, size_t align) {
+    if (size > kPoolBlock / 4) return MemPoolAlloc(p.pool, size);
+    size_t pad = static_cast<size_t>(-reinterpret_cast<uintptr_t>(p.next)) & (align - 1);
+    if (!p.next || size + pad > p.left) {
+        p.next = static_cast<char*>(MemPoolAlloc(p.pool, kPoolBlock));
+        if (!p.next) {
+            p.left = 0;
+            return nullptr;
+        }
+        p.left = kPoolBlock;
+        pad = 0;
+    }
+    void* out = p.next + pad;
+    p.next += pad + size;
+    p.left -= pad + size;
+    return out;
+}
 
 // The first line of the error file, without its line end.
 std::string ErrorFileFirstLine(const std::string& path) {
@@ -89,25 +110,16 @@ Session* CompBlkGetSession(const CompBlk* b) {
 
 void* CompBlkAlloc(CompBlk* b, int n, size_t size) {
     if (!b || n < 1 || n > kCompBlkPools || size == 0) return nullptr;
-    MacroPool& p = b->pools[n - 1];
-    size = (size + kAlign - 1) & ~(kAlign - 1);
-    if (size > kPoolBlock / 4) return MemPoolAlloc(p.pool, size);
-    if (size > p.left) {
-        p.next = static_cast<char*>(MemPoolAlloc(p.pool, kPoolBlock));
-        if (!p.next) {
-            p.left = 0;
-            return nullptr;
-        }
-        p.left = kPoolBlock;
-    }
-    void* out = p.next;
-    p.next += size;
-    p.left -= size;
-    return out;
+    return PoolTake(b->pools[n - 1], size, kAlign);
+}
+
+char* CompBlkTextAlloc(CompBlk* b, size_t size) {
+    // Texts need no alignment: packed, a compile's tokens touch far less memory.
+    return b && size ? static_cast<char*>(PoolTake(b->pools[5], size, 1)) : nullptr;
 }
 
 char* CompBlkText(CompBlk* b, std::string_view text) {
-    char* out = static_cast<char*>(CompBlkAlloc(b, 6, text.size() + 1));
+    char* out = CompBlkTextAlloc(b, text.size() + 1);
     if (out && !text.empty()) std::memcpy(out, text.data(), text.size());
     return out;
 }

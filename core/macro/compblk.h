@@ -104,5 +104,7 @@ Session* CompBlkGetSession(const CompBlk* b);
 
 // Zero-filled space from pool n (1 to 6) of the block; null when memory is short.
 void* CompBlkAlloc(CompBlk* b, int n, size_t size);
+// Zero-filled space for a text of size bytes in pool 6; null when memory is short.
+char* CompBlkTextAlloc(CompBlk* b, size_t size);
 // A copy of text, ended by a zero byte, in pool 6; null when memory is short.
 char* CompBlkText(CompBlk* b, std::string_view text);

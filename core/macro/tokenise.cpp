@@ -53,7 +53,7 @@ constexpr std::array<uint8_t, 256> MakeClasses() {
 constexpr std::array<uint8_t, 256> kClasses = MakeClasses();
 
 struct ReservedWord {
-    const char* word;
+    std::string_view word;
     int32_t code;
 };
 // Sorted by byte value: the search ends at a row whose first character is greater.
@@ -448,7 +448,7 @@ Token* TokenNew(CompBlk* b, int32_t cls, int32_t code, int32_t length) {
     if (!p) return nullptr;
     auto* t = new (p) Token();
     if (length > 0) {
-        t->text = static_cast<char*>(CompBlkAlloc(b, 6, static_cast<size_t>(length) + 1));
+        t->text = CompBlkTextAlloc(b, static_cast<size_t>(length) + 1);
         if (!t->text) return nullptr;
     }
     t->cls = cls;
