@@ -36,6 +36,7 @@
 #include "core/files/label_commands.h"
 #include "core/files/numbering.h"
 #include "core/files/save_commands.h"
+#include "core/macro/macro_run.h"
 #include "core/profiles/profile.h"
 #include "core/profiles/profile_dialog.h"
 #include "core/session/cmdtables.h"
@@ -219,4 +220,5 @@ void EditCommandsInstall(Session* s) {
     FileProfileDialogInstall(s);
     FilesInstall(s);
     GeneralCommandsInstall(s);
+    MacroInstall(s);
 }

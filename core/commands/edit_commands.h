@@ -20,7 +20,8 @@ void EditCommandDispatch(Session* s, std::string_view verb, std::string_view ope
 // command typed on the command line), the colorization reader and freer of file profiles (a
 // profile's Color key loads its definition), the file-profile dialogs' opener and the files
 // layer's work for the edit engine (FilesInstall), and in the Lumira edition its general
-// commands (GeneralCommandsInstall). The edition's start-up calls it once the session is made.
+// commands (GeneralCommandsInstall), and the macro runner (MacroInstall). The edition's start-up
+// calls it once the session is made.
 void EditCommandsInstall(Session* s);
 // The command's position in the edit table of the Lumira edition (its number - 54) for a number
 // of the session's edition; -1 outside the table.

@@ -29,6 +29,7 @@ struct OptionsState;
 struct VarStore;
 struct Task;
 struct PanelState;
+struct MacroArea;
 
 struct Session {
     // Folders of the installation.
@@ -56,7 +57,8 @@ struct Session {
     // Session record: histories, names and measures (filled by SessionInit and the front end).
     std::string installRoot = "/";  // the default path of file lists
     std::string pathSep = "/";
-    void* macroArea = nullptr;  // owned by the macro language
+    // The macro language's area (core/macro/macro_area.h), made on the first macro run.
+    std::shared_ptr<MacroArea> macroArea;
     int taskBarHeight = 0;
 
     // Tasks.
@@ -183,11 +185,8 @@ inline void SessionSetPathSep(Session* s, std::string_view v) {
     s->pathSep = v;
 }
 
-inline void* SessionGetMacroArea(Session* s) {
-    return s->macroArea;
-}
-inline void SessionSetMacroArea(Session* s, void* area) {
-    s->macroArea = area;
+inline MacroArea* SessionGetMacroArea(Session* s) {
+    return s->macroArea.get();
 }
 inline int SessionGetMainWindow(Session* s) {
     return s->mainWindow;

@@ -30,9 +30,22 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The entry of folder whose name equals name: the exact name first, else, component by
-// component, the first (in byte order) that differs only in case.
-std::string FindInFolder(const std::string& folder, std::string_view name) {
+}  // namespace
+
+bool FilePathNameIsSafe(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t pos = 0;
+    while (pos <= name.size()) {
+        size_t slash = name.find('/', pos);
+        if (slash == std::string_view::npos) slash = name.size();
+        std::string_view part = name.substr(pos, slash - pos);
+        if (part.empty() || part == "." || part == "..") return false;
+        pos = slash + 1;
+    }
+    return true;
+}
+
+std::string FileFindInFolder(const std::string& folder, std::string_view name) {
     std::string exact = OsPathJoin(folder, name);
     if (exact.size() > kFilePathMax) return "";
     if (OsExists(exact)) return exact;
@@ -55,21 +68,6 @@ std::string FindInFolder(const std::string& folder, std::string_view name) {
     return at;
 }
 
-}  // namespace
-
-bool FilePathNameIsSafe(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-    size_t pos = 0;
-    while (pos <= name.size()) {
-        size_t slash = name.find('/', pos);
-        if (slash == std::string_view::npos) slash = name.size();
-        std::string_view part = name.substr(pos, slash - pos);
-        if (part.empty() || part == "." || part == "..") return false;
-        pos = slash + 1;
-    }
-    return true;
-}
-
 std::string FilePathSearch(Session* s, std::string_view listVar, std::string_view fileName) {
     if (!FilePathNameIsSafe(fileName)) return "";
     std::string last = s->installFolder;
@@ -85,7 +83,7 @@ std::string FilePathSearch(Session* s, std::string_view listVar, std::string_vie
         if (semi == std::string::npos) semi = list.size();
         std::string folder = list.substr(pos, semi - pos);
         if (!folder.empty()) {
-            std::string found = FindInFolder(folder, fileName);
+            std::string found = FileFindInFolder(folder, fileName);
             if (!found.empty()) return found;
         }
         pos = semi + 1;

@@ -16,6 +16,10 @@ inline constexpr size_t kFilePathMax = 4095;
 // lead), never absolute and never climbing out of the folder.
 bool FilePathNameIsSafe(std::string_view name);
 
+// The entry of folder whose name equals name: the exact name first, else, component by
+// component, the first (in byte order) that differs only in case; "" when there is none.
+std::string FileFindInFolder(const std::string& folder, std::string_view name);
+
 // The full path of the first folder of the list in variable listVar (then the install folder)
 // that holds fileName, matched without regard to case inside each folder; "" when none does.
 // Reports nothing.

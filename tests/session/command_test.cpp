@@ -195,7 +195,7 @@ TEST(CommandRunner, UnknownVerbReachesDefaultMacroRunnerWhichSaysSo) {
     TestSession plain;
     PrimaryCommandRun(plain.session(), "nosuch one two");
     EXPECT_EQ(plain.Messages(),
-              (std::vector<std::string>{"XMAC10:  Unable to find macro source file:\n\nnosuch"}));
+              (std::vector<std::string>{"XMAC10:  Unable to find macro source file:\n\nNOSUCH.C"}));
 }
 
 TEST_F(CommandTest, LineCommandOnTheCommandLine) {

@@ -1,0 +1,31 @@
+// The session's macro area: the compile blocks of the runs under way, the files macros opened
+// and the stack of running macros. Made on the first macro run; lives as long as the session.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+struct Session;
+struct CompBlk;
+
+constexpr int kMacroFileSlots = 32;
+constexpr int kMacroStackMax = 32;
+
+struct MacroArea {
+    std::vector<CompBlk*> running;  // compile blocks of the runs under way, in start order
+    Session* session = nullptr;
+    std::array<std::FILE*, kMacroFileSlots> fileSlots{};  // handle n is slot n - 1
+    std::array<CompBlk*, kMacroStackMax> stack{};         // most recent first
+    int stackCount = 0;
+    ~MacroArea();
+};
+
+// The session's area, made on first use.
+MacroArea* MacroAreaGet(Session* s);
+// Pushes a block on the stack of running macros (a push while 32 are held drops the oldest).
+void MacroStackPush(MacroArea* area, CompBlk* b);
+// Removes the most recent entry.
+void MacroStackPop(MacroArea* area);
+// Closes every file a macro left open and empties its slot.
+void MacroFileSlotsClose(MacroArea* area);
