@@ -177,7 +177,7 @@ TEST_F(DynListDialogs, EditOfAVanishedDefinitionSaysSoAndShowsTheListAgain) {
 }
 
 TEST_F(DynListDialogs, EditFillsTheNewDialogFromTheDefinition) {
-    Define(User(), "cobol.dld", "Description=Cobol\nType=*.cbl\nOpenWith=View\n");
+    Define(User(), "cobol.DLD", "Description=Cobol\nType=*.cbl\nOpenWith=View\n");
     Choose(1, "Edit");
     g_scripts.push_back({"DynListNew", nullptr, DLG_CANCEL});
     DynListOpenDialog(s);
