@@ -56,8 +56,9 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
 
 int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>&) {
     // 1-2. The session and the system variables.
-    EditCommandsInstall(s);
+    // The edition first: the install puts in the general commands of the edition it finds.
     EditionVarsSet(s, env, "Lumira");
+    EditCommandsInstall(s);
 
     // 3-5. The user, the install folder and the read/write folders.
     bool newUser = false;
