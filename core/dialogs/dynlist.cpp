@@ -11,6 +11,7 @@
 #include "core/session/ask.h"
 #include "core/session/dialogs.h"
 #include "core/session/frontend.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/ossvc.h"
 #include "core/session/session.h"
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr const char* kNoDescription = "no description available for this entry";
-
-std::string Upper(std::string_view text) {
-    std::string u(text);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
 
 std::string Row(int n) {
     return "DynListOpen.List." + std::to_string(n);
@@ -41,12 +36,16 @@ std::string BaseName(std::string_view file) {
     return std::string(file.substr(0, dot == std::string_view::npos ? file.size() : dot));
 }
 
-// The dialog's outcome other than OK.
-void Outcome(Session* s, int result) {
-    if (result == DLG_HELP)
+// Runs the dialog: OK applies it, Help posts HELP, Cancel and a failure close it. The result.
+int RunAndApply(Session* s, const char* name, int (*apply)(Session*)) {
+    int result = DialogRun(s, name);
+    if (result == DLG_OK)
+        apply(s);
+    else if (result == DLG_HELP)
         MainWindowPostCommand(s, "HELP");
     else if (result == DLG_CANCEL || result == DLG_ERROR)
         DialogClose(s);
+    return result;
 }
 
 // The chosen row: its file name and scope as kept beside it; a row text of no row is split as
@@ -76,14 +75,14 @@ void DynListBuildEntries(Session* s, DirListRoot* list, const char* scope) {
         if (e && !e->isMarker) files.push_back(e->name);
     DirListFree(list);
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return Upper(BaseName(a)) < Upper(BaseName(b));
+        return AsciiUpper(BaseName(a)) < AsciiUpper(BaseName(b));
     });
     size_t width = std::strtoul(VarGet(s, "DynListOpen.NameWidth").c_str(), nullptr, 10);
     for (const std::string& f : files) width = std::max(width, BaseName(f).size());
     VarSet(s, "DynListOpen.NameWidth", std::to_string(width));
     int n = RowCount(s);
     for (const std::string& f : files) {
-        const std::string name = Upper(BaseName(f));
+        const std::string name = AsciiUpper(BaseName(f));
         std::string description;
         if (DynListRead(s, folder, BaseName(f)) == 0)
             description = VarGet(s, "DYNLIST.READ.DESCRIPTION");
@@ -116,12 +115,7 @@ int DynListOpenDialog(Session* s) {
     VarSet(s, "DynListOpen.List.Top", "0");
     VarSet(s, "DynListOpen.List.Reply.0", "0");
     VarSet(s, "DynListOpen.Popup.Reply", "");
-    int result = DialogRun(s, "DynListOpen");
-    if (result == DLG_OK)
-        DynListOpenApply(s);
-    else
-        Outcome(s, result);
-    return result;
+    return RunAndApply(s, "DynListOpen", DynListOpenApply);
 }
 
 int DynListOpenApply(Session* s) {
@@ -178,7 +172,7 @@ int DynListOpenApply(Session* s) {
             }
             VarSet(s, "DYNLIST.READ.SCOPE", scope);
             DynListNewFromRead(s);
-            VarSet(s, "DynListNew.Name", Upper(base));
+            VarSet(s, "DynListNew.Name", AsciiUpper(base));
             VarSet(s, "DynListNew.Mode", "Edit");
             DynListNewDialog(s);
             break;
@@ -199,12 +193,7 @@ int DynListNewDialog(Session* s) {
     } else {
         VarSet(s, "ZDYNLISTTITLE", "Edit Dynamic List");
     }
-    int result = DialogRun(s, "DynListNew");
-    if (result == DLG_OK)
-        DynListNewApply(s);
-    else
-        Outcome(s, result);
-    return result;
+    return RunAndApply(s, "DynListNew", DynListNewApply);
 }
 
 int DynListNewApply(Session* s) {
@@ -221,7 +210,7 @@ int DynListNewApply(Session* s) {
         DialogPostAgain(s, "DYNLISTNEW");
         return -1;
     }
-    name = Upper(name);
+    name = AsciiUpper(name);
     VarSet(s, "DynListNew.Name", name);
     bool valid = std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';

@@ -1,11 +1,11 @@
 #include "core/files/dynlist.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 #include "core/session/cmdtables.h"
 #include "core/session/dialogs.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -95,15 +95,6 @@ struct LineReader {
     }
 };
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // A value as one line: cut at its first line end.
 std::string_view OneLine(const std::string& value) {
     return std::string_view(value).substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
@@ -126,8 +117,9 @@ void DynListPath(Session*, std::string_view folder, std::string_view name, std::
     if (OsExists(*out)) return;
     std::vector<std::string> names;
     if (OsDirNames(std::string(folder), false, &names) != 0) return;
+    const std::string wanted = AsciiUpper(file);
     for (const std::string& n : names)
-        if (EqualNoCase(n, file)) {
+        if (AsciiUpper(n) == wanted) {
             *out = OsPathJoin(folder, n);
             return;
         }

@@ -16,6 +16,7 @@
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
+#include "tests/support/dynlist_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -41,11 +42,8 @@ int ScriptedRun(Session* s, std::string_view name) {
     return next.result;
 }
 
-class DynListDialogs : public ::testing::Test {
+class DynListDialogs : public DynListFixture {
    protected:
-    TestSession ts;
-    Session* s = ts.session();
-
     void SetUp() override {
         s->edition = "Lumira";
         GeneralCommandsInstall(s);
@@ -61,21 +59,6 @@ class DynListDialogs : public ::testing::Test {
         DialogCallsSet(s, &calls);
         ts.ClearMessages();
         Posted();
-    }
-    std::string User() const { return s->rwRoot + "/System/tester"; }
-    std::string All() const { return s->rwRoot + "/System/AllUsers"; }
-    std::string Define(const std::string& folder, const std::string& file,
-                       const std::string& text) {
-        std::string path = folder + "/" + file;
-        ts.WriteFile(path.substr(ts.root().size() + 1), text);
-        return path;
-    }
-    std::vector<std::string> Posted() {
-        std::vector<std::string> out;
-        UiMsg m;
-        while (UiPeekMessage(&m))
-            if (m.code == UI_COMMAND) out.push_back(m.text);
-        return out;
     }
     // The open dialog answered with this row chosen (0: none) and this button or popup item.
     void Choose(int row, const char* button, const char* popup = "") {

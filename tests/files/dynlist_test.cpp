@@ -15,17 +15,15 @@
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
+#include "tests/support/dynlist_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 std::vector<std::string> g_opened;
 
-class DynList : public ::testing::Test {
+class DynList : public DynListFixture {
    protected:
-    TestSession ts;
-    Session* s = ts.session();
-
     void SetUp() override {
         s->edition = "Lumira";
         g_opened.clear();
@@ -36,23 +34,7 @@ class DynList : public ::testing::Test {
         ts.ClearMessages();
         Posted();
     }
-    std::string User() const { return s->rwRoot + "/System/tester"; }
-    std::string All() const { return s->rwRoot + "/System/AllUsers"; }
-    std::string Define(const std::string& folder, const std::string& file,
-                       const std::string& text) {
-        std::string path = folder + "/" + file;
-        ts.WriteFile(path.substr(ts.root().size() + 1), text);
-        return path;
-    }
     std::string Read(const char* name) { return VarGet(s, std::string("DYNLIST.READ.") + name); }
-    // The command texts posted to the main window since the last call.
-    std::vector<std::string> Posted() {
-        std::vector<std::string> out;
-        UiMsg m;
-        while (UiPeekMessage(&m))
-            if (m.code == UI_COMMAND) out.push_back(m.text);
-        return out;
-    }
     // The twenty DynListNew values of a definition, by suffix.
     void NewValues(const std::vector<std::pair<const char*, const char*>>& values) {
         DynListNewDefaultsSet(s);
