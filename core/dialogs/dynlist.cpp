@@ -65,6 +65,15 @@ void Chosen(Session* s, std::string* file, std::string* scope) {
     *scope = at == std::string::npos ? std::string() : text.substr(at, text.find(' ', at) - at);
 }
 
+// The copy or rename dialog over the definition: its title, the name it starts from, no target.
+void ObjectDialogPost(Session* s, const std::string& dialog, const char* title,
+                      const std::string& from) {
+    VarSet(s, "Z" + dialog + ".TITLE", title);
+    VarSet(s, dialog + ".FROM", from);
+    VarSet(s, dialog + ".TO", "");
+    MainWindowPostCommand(s, "DIALOG " + dialog);
+}
+
 }  // namespace
 
 void DynListBuildEntries(Session* s, DirListRoot* list, const char* scope) {
@@ -150,16 +159,10 @@ int DynListOpenApply(Session* s) {
     VarSet(s, "ZPATH.DYNLIST", folder);
     switch (letter) {
         case 'C':
-            VarSet(s, "ZCOPYOBJ.TITLE", "Copy Named List");
-            VarSet(s, "COPYOBJ.FROM", base);
-            VarSet(s, "COPYOBJ.TO", "");
-            MainWindowPostCommand(s, "DIALOG COPYOBJ");
+            ObjectDialogPost(s, "COPYOBJ", "Copy Named List", base);
             break;
         case 'R':
-            VarSet(s, "ZRENAMEOBJ.TITLE", "Rename Dynamic List");
-            VarSet(s, "RENAMEOBJ.FROM", base);
-            VarSet(s, "RENAMEOBJ.TO", "");
-            MainWindowPostCommand(s, "DIALOG RENAMEOBJ");
+            ObjectDialogPost(s, "RENAMEOBJ", "Rename Dynamic List", base);
             break;
         case 'D':
             OS_file_delete(s, OsPathJoin(folder, file));
