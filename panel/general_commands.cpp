@@ -41,6 +41,7 @@ enum : int {
     kExit = 156,
     kFileScan = 159,
     kFileHead = 157,
+    kFileList = 158,
     kFilePartition = 160,
     kKey = 168,
     kLeft = 169,
@@ -226,6 +227,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kKey:
             if (AsciiUpper(FirstWord(operands)) == "INSERT") InsertToggle(s);
+            return;
+        case kFileList:
+            // NEWSTANDARD: a list over the path and mask bars with the ZFLOPTION.* options.
+            if (NameUpper(FirstWord(operands)) == "NEWSTANDARD") {
+                VarSet(s, "ZMULTILIST", "FALSE");
+                s->flistCalls.open(s, VarGet(s, "ZFLISTPXBPATH"), VarGet(s, "ZFLISTPXBEXT"));
+            } else {
+                StandInGeneralCommand(s, verb);
+            }
             return;
         case kFileHead:
             FileHeadCommand(s, operands);

@@ -372,6 +372,7 @@ void StartupMacroRun(Session* s) {
 
 int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
     // 1-2. The session and the system variables.
+    // The edition first: the install puts in the general commands of the edition it finds.
     EditionVarsSet(s, env, "Lumira");
     EditCommandsInstall(s);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/commands/stand_ins.h"
+#include "core/dialogs/dynlist.h"
 #include "core/edit/cursor.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
@@ -522,5 +523,7 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
 
 void GeneralCommandsInstall(Session* s) {
     std::string edition = AsciiUpper(s->edition);
-    if (edition == "LUMIRA") s->hooks.generalDispatch = GeneralCommandDispatch;
+    if (edition != "LUMIRA") return;
+    s->hooks.generalDispatch = GeneralCommandDispatch;
+    DynListDialogsInstall(s);
 }

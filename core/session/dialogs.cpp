@@ -2,6 +2,7 @@
 
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/session.h"
 #include "core/session/stand_ins.h"
 
@@ -27,7 +28,9 @@ DialogCalls DialogStandIns() {
     c.drop = DisplayFrameDrop;
     c.helpFlistShow = HelpFlistShowBox;
     c.attributesShow = AttributesShowBox;
-    c.folderBrowse = FolderBrowseBox;
+    c.flistOpenApply = FlistOpenByOpenVars;
+    c.quickListOpen = QuickListRunByName;
+    c.folderBrowse = FolderBrowseChooser;
     return c;
 }
 
@@ -103,12 +106,25 @@ void DialogShowAgain(Session* s, std::string_view name) {
     PrimaryCommandRun(s, command);
 }
 
+void DialogPostAgain(Session* s, std::string_view name) {
+    DialogDrop(s);
+    MainWindowPostCommand(s, "DIALOG " + std::string(name));
+}
+
 void HelpFlistShow(Session* s) {
     if (auto f = Opener(&DialogCalls::helpFlistShow, s)) f(s);
 }
 
 void AttributesShow(Session* s) {
     if (auto f = Opener(&DialogCalls::attributesShow, s)) f(s);
+}
+
+void FlistOpenVEKApply(Session* s) {
+    if (auto f = Opener(&DialogCalls::flistOpenApply, s)) f(s);
+}
+
+void QuickListOpen(Session* s) {
+    if (auto f = Opener(&DialogCalls::quickListOpen, s)) f(s);
 }
 
 void FolderBrowse(Session* s, std::string* out) {

@@ -43,8 +43,10 @@ struct DialogCalls {
     // File lists: the help topic chooser (HELP without operands) and the Attributes dialog.
     void (*helpFlistShow)(Session* s) = nullptr;
     void (*attributesShow)(Session* s) = nullptr;
-    // The folder chooser ("Navigate to desired directory, then click on 'OK'"); *out is the
-    // chosen folder, or empty when cancelled.
+    // The open-file-list dialog's apply from the ZOPEN.* variables, the Quick List dialog from
+    // the ZQL.* variables, and the folder chooser (*out the folder, empty when cancelled).
+    void (*flistOpenApply)(Session* s) = nullptr;
+    void (*quickListOpen)(Session* s) = nullptr;
     void (*folderBrowse)(Session* s, std::string* out) = nullptr;
 };
 
@@ -87,6 +89,10 @@ int DialogShow(Session* s, std::string_view definition);
 void DialogClose(Session* s);
 void DialogDrop(Session* s);
 void DialogShowAgain(Session* s, std::string_view name);
+// The same through the main window: the frame dropped now, "DIALOG <name>" posted.
+void DialogPostAgain(Session* s, std::string_view name);
 void HelpFlistShow(Session* s);
 void AttributesShow(Session* s);
+void FlistOpenVEKApply(Session* s);
+void QuickListOpen(Session* s);
 void FolderBrowse(Session* s, std::string* out);

@@ -3,7 +3,11 @@
 #include <cctype>
 
 #include "core/session/dialogs.h"
+#include "core/session/flistcalls.h"
 #include "core/session/msg.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/ui.h"
 
 void CommandDispatchNone(Session*, std::string_view, std::string_view, int) {}
@@ -62,6 +66,20 @@ void AttributesShowBox(Session* s) {
     DialogRun(s, "ATTRIBUTES");
 }
 
+void FlistOpenByOpenVars(Session* s) {
+    if (s->flistCalls.open) s->flistCalls.open(s, VarGet(s, "ZOPEN.PATH"), VarGet(s, "ZOPEN.TYPE"));
+}
+
+void QuickListRunByName(Session* s) {
+    DialogRun(s, "FLISTQUICK");
+}
+
+void FolderBrowseChooser(Session* s, std::string* out) {
+    UiWindow owner = s->mainWindow ? s->mainWindow : UiMainWindow();
+    if (!UiChooseFolder(owner, "Navigate to desired directory, then click on 'OK'", out))
+        out->clear();
+}
+
 void LocateShowUnavailable(Session* s) {
     ShowMsg(s, "EDITCMD5", "The LOCATE dialog is not available yet.");
 }
@@ -75,7 +93,3 @@ void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
     *out += proposed;
 }
 
-void FolderBrowseBox(Session* s, std::string* out) {
-    out->clear();
-    DialogRun(s, "FOLDERBROWSE");
-}

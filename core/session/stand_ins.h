@@ -38,7 +38,11 @@ void HelpFlistShowBox(Session* s);
 void AttributesShowBox(Session* s);
 void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
                    std::string_view proposed);
-// The folder chooser: the "DIALOG FOLDERBROWSE" box; no folder is chosen either way.
-void FolderBrowseBox(Session* s, std::string* out);
+// Until the open-file-list and Quick List dialogs exist: a file list over ZOPEN.PATH with the
+// mask ZOPEN.TYPE (the file list's own open call), and the dialog FLISTQUICK run by name. The
+// folder chooser of the screen, titled "Navigate to desired directory, then click on 'OK'".
+void FlistOpenByOpenVars(Session* s);
+void QuickListRunByName(Session* s);
+void FolderBrowseChooser(Session* s, std::string* out);
 // LOCATE without operands: the LOCATE dialog is not built, so it says so (EDITCMD5).
 void LocateShowUnavailable(Session* s);
