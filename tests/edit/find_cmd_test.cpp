@@ -11,6 +11,7 @@
 
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -472,7 +473,8 @@ TEST_F(FindCmd, NewSearchClearsTheOldHighlights) {
     Lines({"abc", "xyz"});
     Cmd("FIND abc ALL");
     EXPECT_TRUE(DataLine(1)->found);
-    EXPECT_NE(LineColorBuf(DataLine(1)), nullptr);
+    std::vector<unsigned char> scratch;
+    EXPECT_NE(LineColorsShown(task, DataLine(1), &scratch), nullptr);
     Cmd("FIND xyz");
     EXPECT_FALSE(DataLine(1)->found);
     EXPECT_TRUE(DataLine(2)->found);
@@ -488,7 +490,8 @@ TEST_F(FindCmd, BatchModeCountsWithoutMovingOrTalking) {
     EXPECT_EQ(TaskGetFindStringCount(task), 2);
     EXPECT_EQ(TaskGetFindLineCount(task), 1);
     EXPECT_EQ(task->cursorRow, 0);
-    EXPECT_EQ(LineColorBuf(DataLine(2)), nullptr);
+    std::vector<unsigned char> scratch;
+    EXPECT_EQ(LineColorsShown(task, DataLine(2), &scratch), nullptr);
     EXPECT_TRUE(ts.Messages().empty());
     SessionSetBatch(s(), false);
 }
