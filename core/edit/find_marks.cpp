@@ -11,16 +11,48 @@
 
 namespace {
 
-uint64_t Packed(size_t first, size_t count) {
-    return static_cast<uint64_t>(first) << 32 | static_cast<uint32_t>(count);
+size_t SlotOf(const FoundMarkSet& set, const LineRecord* line) {
+    const auto key = reinterpret_cast<uintptr_t>(line) >> 3;
+    return static_cast<size_t>(key * 0x9E3779B97F4A7C15ull) & (set.slots.size() - 1);
 }
 
-size_t FirstOf(uint64_t v) {
-    return static_cast<size_t>(v >> 32);
+// The line's slot, or null.
+FoundMarkSlot* Find(FoundMarkSet& set, const LineRecord* line) {
+    if (set.lines == 0) return nullptr;
+    const size_t mask = set.slots.size() - 1;
+    for (size_t i = SlotOf(set, line);; i = (i + 1) & mask) {
+        FoundMarkSlot& slot = set.slots[i];
+        if (slot.line == line) return &slot;
+        if (!slot.line) return nullptr;
+    }
 }
 
-size_t CountOf(uint64_t v) {
-    return static_cast<size_t>(v & 0xFFFFFFFFu);
+void Rehash(FoundMarkSet& set, size_t size) {
+    std::vector<FoundMarkSlot> old(size);
+    old.swap(set.slots);
+    set.used = set.lines;
+    for (const FoundMarkSlot& s : old) {
+        if (!s.line || s.line == FoundMarkSet::Gone()) continue;
+        size_t i = SlotOf(set, s.line);
+        while (set.slots[i].line) i = (i + 1) & (size - 1);
+        set.slots[i] = s;
+    }
+}
+
+// A new slot for a line that has none.
+FoundMarkSlot* Insert(FoundMarkSet& set, const LineRecord* line) {
+    if ((set.used + 1) * 2 > set.slots.size()) {
+        size_t size = 16;
+        while (size < (set.lines + 1) * 4) size *= 2;
+        Rehash(set, size);
+    }
+    const size_t mask = set.slots.size() - 1;
+    size_t i = SlotOf(set, line);
+    while (set.slots[i].line && set.slots[i].line != FoundMarkSet::Gone()) i = (i + 1) & mask;
+    if (!set.slots[i].line) ++set.used;
+    ++set.lines;
+    set.slots[i].line = line;
+    return &set.slots[i];
 }
 
 // Drops the lingering ranges once they outnumber the live ones.
@@ -28,11 +60,12 @@ void Compact(FoundMarkSet& set) {
     if (set.ranges.size() < 4096 || set.ranges.size() < 2 * set.live) return;
     std::vector<FoundMark> kept;
     kept.reserve(set.live);
-    for (auto& [line, v] : set.lines) {
-        const size_t first = FirstOf(v), count = CountOf(v);
-        v = Packed(kept.size(), count);
-        kept.insert(kept.end(), set.ranges.begin() + static_cast<std::ptrdiff_t>(first),
-                    set.ranges.begin() + static_cast<std::ptrdiff_t>(first + count));
+    for (FoundMarkSlot& s : set.slots) {
+        if (!s.line || s.line == FoundMarkSet::Gone() || s.mark.len >= 0) continue;
+        const auto first = static_cast<std::ptrdiff_t>(s.mark.col);
+        s.mark.col = static_cast<int32_t>(kept.size());
+        kept.insert(kept.end(), set.ranges.begin() + first,
+                    set.ranges.begin() + first - s.mark.len);
     }
     set.ranges = std::move(kept);
 }
@@ -47,38 +80,57 @@ uint8_t ColorByte(const Task* task, int selector) {
 
 void FoundMarkAdd(Task* task, const LineRecord* line, int col, int len) {
     FoundMarkSet& set = task->foundMarks;
-    auto [it, fresh] = set.lines.try_emplace(line, Packed(set.ranges.size(), 0));
-    size_t first = FirstOf(it->second), count = CountOf(it->second);
-    if (!fresh && first + count != set.ranges.size()) {
-        // Not the newest line's ranges: they move to the end, where the new one joins them.
+    FoundMarkSlot* slot = Find(set, line);
+    if (!slot) {
+        Insert(set, line)->mark = FoundMark{col, len};
+        return;
+    }
+    if (slot->mark.len >= 0) {  // a second mark: the line's run of ranges starts
+        const auto first = static_cast<int32_t>(set.ranges.size());
+        set.ranges.push_back(slot->mark);
+        set.ranges.push_back(FoundMark{col, len});
+        slot->mark = FoundMark{first, -2};
+        set.live += 2;
+        return;
+    }
+    auto first = static_cast<size_t>(slot->mark.col);
+    const auto count = static_cast<size_t>(-slot->mark.len);
+    if (first + count != set.ranges.size()) {
+        // Not the newest run: it moves to the end, where the new range joins it.
         const size_t moved = set.ranges.size();
         for (size_t i = 0; i < count; ++i) set.ranges.push_back(set.ranges[first + i]);
         first = moved;
     }
     set.ranges.push_back(FoundMark{col, len});
-    it->second = Packed(first, count + 1);
+    slot->mark = FoundMark{static_cast<int32_t>(first), -static_cast<int32_t>(count + 1)};
     ++set.live;
 }
 
 void FoundMarksDrop(Task* task, const LineRecord* line) {
     FoundMarkSet& set = task->foundMarks;
-    if (set.lines.empty()) return;
-    auto it = set.lines.find(line);
-    if (it == set.lines.end()) return;
-    set.live -= CountOf(it->second);
-    set.lines.erase(it);
-    if (set.lines.empty())
-        std::vector<FoundMark>().swap(set.ranges);
-    else
-        Compact(set);
+    FoundMarkSlot* slot = Find(set, line);
+    if (!slot) return;
+    if (slot->mark.len < 0) set.live -= static_cast<size_t>(-slot->mark.len);
+    slot->line = FoundMarkSet::Gone();
+    slot->mark = FoundMark{};
+    if (--set.lines == 0) {
+        set = FoundMarkSet();
+        return;
+    }
+    Compact(set);
+}
+
+bool FoundMarksAny(const Task* task) {
+    return task->foundMarks.lines > 0;
 }
 
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line) {
-    const FoundMarkSet& set = task->foundMarks;
-    if (set.lines.empty()) return {};
-    auto it = set.lines.find(line);
-    if (it == set.lines.end()) return {};
-    return std::span<const FoundMark>(set.ranges).subspan(FirstOf(it->second), CountOf(it->second));
+    FoundMarkSet& set = const_cast<Task*>(task)->foundMarks;
+    const FoundMarkSlot* slot = Find(set, line);
+    if (!slot) return {};
+    if (slot->mark.len >= 0) return std::span<const FoundMark>(&slot->mark, 1);
+    return std::span<const FoundMark>(set.ranges)
+        .subspan(static_cast<size_t>(slot->mark.col), static_cast<size_t>(-slot->mark.len));
 }
 
 void FoundMarksCopy(Task* task, const LineRecord* from, const LineRecord* to) {

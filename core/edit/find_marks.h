@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 struct Task;
@@ -19,14 +18,26 @@ struct FoundMark {
     int32_t len = 0;
 };
 
+// An open-addressed table keyed by the line: a line with one mark holds it in its slot, a line
+// with more holds where its run of ranges starts (len = -count). 16 bytes a marked line at most
+// half full, no allocation per line.
+struct FoundMarkSlot {
+    const LineRecord* line = nullptr;  // null: empty; FoundMarkSet::Gone(): erased
+    FoundMark mark;
+};
+
 struct FoundMarkSet {
-    std::unordered_map<const LineRecord*, uint64_t> lines;  // first range << 32 | count
-    std::vector<FoundMark> ranges;                          // dropped lines' ranges linger
-    size_t live = 0;                                        // ranges still named by a line
+    std::vector<FoundMarkSlot> slots;  // a power of two, or none
+    size_t used = 0;                   // slots not empty (lines and erased)
+    size_t lines = 0;
+    std::vector<FoundMark> ranges;  // runs of the lines with several marks; dropped runs linger
+    size_t live = 0;                // ranges still in a line's run
+    static const LineRecord* Gone() { return reinterpret_cast<const LineRecord*>(alignof(void*)); }
 };
 
 void FoundMarkAdd(Task* task, const LineRecord* line, int col, int len);
 void FoundMarksDrop(Task* task, const LineRecord* line);
+bool FoundMarksAny(const Task* task);
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line);
 // The marks of `from` given to `to` as well (a copied line).
 void FoundMarksCopy(Task* task, const LineRecord* from, const LineRecord* to);

@@ -7,12 +7,10 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/edit/cmdwords.h"
 #include "core/edit/color_task.h"
-#include "core/edit/find_marks.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -328,19 +326,6 @@ void WriteBack(SortJob& j) {
         bool colorMem;
     };
     if (j.left == 1 && j.longest <= j.right) {
-        // Found marks go with the texts, as the colour bytes in their buffers do.
-        std::vector<std::pair<size_t, std::vector<FoundMark>>> marks;
-        if (!t->foundMarks.lines.empty()) {
-            for (size_t i = 0; i < n; ++i) {
-                if (j.order[i] == i) continue;
-                const std::span<const FoundMark> m = FoundMarksOf(t, j.lines[j.order[i]]);
-                if (!m.empty()) marks.emplace_back(i, std::vector<FoundMark>(m.begin(), m.end()));
-            }
-            for (size_t i = 0; i < n; ++i)
-                if (j.order[i] != i) FoundMarksDrop(t, j.lines[i]);
-            for (const auto& [i, m] : marks)
-                for (const FoundMark& mk : m) FoundMarkAdd(t, j.lines[i], mk.col, mk.len);
-        }
         // Each cycle of the permutation in turn: the first line's buffer is held while every
         // other line of the cycle takes the buffer of the record it gets. Lines already in place
         // cost nothing, so sorted and reversed input are cheap.
