@@ -42,8 +42,9 @@ void Rehash(FoundMarkSet& set, size_t size) {
 // A new slot for a line that has none.
 FoundMarkSlot* Insert(FoundMarkSet& set, const LineRecord* line) {
     if ((set.used + 1) * 2 > set.slots.size()) {
+        // At most half full after the lines that are there now: the table doubles.
         size_t size = 16;
-        while (size < (set.lines + 1) * 4) size *= 2;
+        while (size < (set.lines + 1) * 2 + 2) size *= 2;
         Rehash(set, size);
     }
     const size_t mask = set.slots.size() - 1;
