@@ -79,11 +79,12 @@ uint8_t ColorByte(const Task* task, int selector) {
 
 }  // namespace
 
-void FoundMarkAdd(Task* task, const LineRecord* line, int col, int len) {
+void FoundMarkAdd(Task* task, LineRecord* line, int col, int len) {
     FoundMarkSet& set = task->foundMarks;
-    FoundMarkSlot* slot = Find(set, line);
+    FoundMarkSlot* slot = line->marked ? Find(set, line) : nullptr;
     if (!slot) {
         Insert(set, line)->mark = FoundMark{col, len};
+        line->marked = true;
         return;
     }
     if (slot->mark.len >= 0) {  // a second mark: the line's run of ranges starts
@@ -107,7 +108,9 @@ void FoundMarkAdd(Task* task, const LineRecord* line, int col, int len) {
     ++set.live;
 }
 
-void FoundMarksDrop(Task* task, const LineRecord* line) {
+void FoundMarksDrop(Task* task, LineRecord* line) {
+    if (!line->marked) return;  // most lines: no look-up at all
+    line->marked = false;
     FoundMarkSet& set = task->foundMarks;
     FoundMarkSlot* slot = Find(set, line);
     if (!slot) return;
@@ -126,6 +129,7 @@ bool FoundMarksAny(const Task* task) {
 }
 
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line) {
+    if (!line->marked) return {};
     FoundMarkSet& set = const_cast<Task*>(task)->foundMarks;
     const FoundMarkSlot* slot = Find(set, line);
     if (!slot) return {};
@@ -134,7 +138,7 @@ std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line
         .subspan(static_cast<size_t>(slot->mark.col), static_cast<size_t>(-slot->mark.len));
 }
 
-void FoundMarksCopy(Task* task, const LineRecord* from, const LineRecord* to) {
+void FoundMarksCopy(Task* task, const LineRecord* from, LineRecord* to) {
     const std::span<const FoundMark> marks = FoundMarksOf(task, from);
     if (marks.empty()) return;
     const std::vector<FoundMark> copy(marks.begin(), marks.end());  // adding may move them

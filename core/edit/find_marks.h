@@ -35,12 +35,12 @@ struct FoundMarkSet {
     static const LineRecord* Gone() { return reinterpret_cast<const LineRecord*>(alignof(void*)); }
 };
 
-void FoundMarkAdd(Task* task, const LineRecord* line, int col, int len);
-void FoundMarksDrop(Task* task, const LineRecord* line);
+void FoundMarkAdd(Task* task, LineRecord* line, int col, int len);
+void FoundMarksDrop(Task* task, LineRecord* line);
 bool FoundMarksAny(const Task* task);
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line);
 // The marks of `from` given to `to` as well (a copied line).
-void FoundMarksCopy(Task* task, const LineRecord* from, const LineRecord* to);
+void FoundMarksCopy(Task* task, const LineRecord* from, LineRecord* to);
 
 // The colour byte (foreground * 16 + background) of each column a line shows: its colour buffer;
 // for a line with found marks and no buffer, the text colour with the marks in the found colour,

@@ -98,7 +98,10 @@ ImageHead* ImageAdd(Task* task, UndoEntry* e, int length) {
     if (!b || b->size - b->used < need) {
         uint32_t size = b ? std::min<uint32_t>(b->size * 2, kLargestBlock) : kFirstBlock;
         size = std::max<uint32_t>(size, static_cast<uint32_t>(need));
-        void* mem = task->pool->RecordAlloc(sizeof(UndoImages) + size);
+        // A large block comes uncleared: its images are written before they are read.
+        const size_t bytes = sizeof(UndoImages) + size;
+        void* mem = bytes > 1024 ? static_cast<void*>(task->pool->BufAlloc(bytes))
+                                 : task->pool->RecordAlloc(bytes);
         auto* fresh = new (mem) UndoImages();
         fresh->size = size;
         fresh->next = b;
