@@ -9,6 +9,14 @@
 # keys in columns 1-10, against LC_ALL=C sort -s -k1.1,1.10 (parallel, and with --parallel=1);
 # "all" runs both.
 #
+#   bench/compare.sh memory   (needs /usr/bin/time, vim, and tmux for the run in a terminal)
+#
+# "memory" gives the time and peak resident memory of three runs on the CHANGE file, the editor
+# and vim -es side by side: "open, BOTTOM, END"; "open, CHANGE ALL (undo on), SAVE, END" with the
+# shipped TXT profile and without its backup; the same CHANGE ALL in a terminal (tmux, the found
+# marks shown). Each figure is also given as a ratio: peak memory to the file's size, and the
+# editor's time and memory to vim's.
+#
 # VEK_BUILD names another build folder. The word "data" stands once in every line, so each tool
 # makes 1,000,000 changes. The editor runs twice: with the shipped TXT profile (a backup copy
 # is saved first) and with a user profile without the backup. When the editor does not produce
@@ -74,6 +82,7 @@ if [ "$what" = sort ] || [ "$what" = all ]; then
         env LC_ALL=C sort -s --parallel=1 -k1.1,1.10 -o "$work/t.txt" "$work/t.txt" || true
     [ "$what" = sort ] && exit 0
 fi
+[ "$what" = memory ] && build=${VEK_BUILD:-$top/build/rel}
 
 # Lines of 63 bytes ending in "." (no trailing blanks for a save to strip): filler words with
 # "data" once in each line, "needle" on the last line (the shape bench/find_bench.cpp holds).
@@ -90,6 +99,78 @@ awk 'BEGIN {
 }' > "$work/base.txt"
 printf 'file: %s lines, %s bytes\n' "$(wc -l < "$work/base.txt")" "$(wc -c < "$work/base.txt")"
 sed 's/data/info/g' "$work/base.txt" > "$work/expected.txt"
+
+if [ "$what" = memory ]; then
+    bytes=$(wc -c < "$work/base.txt")
+    # peak NAME COMMAND...: one run on a fresh copy under /usr/bin/time; prints seconds, peak
+    # MiB, peak / file size, and leaves "seconds kib" in $work/last.
+    peak() {
+        local name=$1
+        shift
+        cp "$work/base.txt" "$work/t.txt"
+        rm -f "$work/t.txt.bak"
+        /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" > "$work/out.log" 2>&1 || true
+        tail -1 "$work/time.txt" > "$work/last"
+        awk -v n="$name" -v b="$bytes" '{ printf "%-40s %6.2f s %8.1f MiB %5.2fx the file\n",
+            n, $1, $2 / 1024, $2 * 1024 / b }' "$work/last"
+    }
+    # ratio: the editor's last two figures against vim's ($work/ours, $work/vim).
+    ratio() {
+        paste "$work/ours" "$work/vim" | awk '{ printf "%-40s time %5.2fx  memory %5.2fx of vim\n",
+            "  VEK / vim", ($3 > 0 ? $1 / $3 : 0), ($4 > 0 ? $2 / $4 : 0) }'
+    }
+    mkdir -p "$work/rw"
+    profile_without_backup "$work/rwnb"
+
+    echo "open, BOTTOM, END:"
+    peak "TolmarEdition (headless)" env VEK_UI=headless VEKRQ70RW="$work/rw" \
+        "$build/bin/TolmarEdition" "-SBOTTOM;END" "$work/t.txt"
+    cp "$work/last" "$work/ours"
+    peak "vim -es" vim -N -u NONE -i NONE -es -c 'normal G' -c 'q' "$work/t.txt"
+    cp "$work/last" "$work/vim"
+    ratio
+    echo "open, CHANGE ALL data -> info (1,000,000 changes, undo on), SAVE, END:"
+    peak "TolmarEdition (headless, TXT profile)" env VEK_UI=headless VEKRQ70RW="$work/rw" \
+        "$build/bin/TolmarEdition" "-SCHANGE data info ALL;SAVE;END" "$work/t.txt"
+    cp "$work/last" "$work/ours"
+    cmp -s "$work/t.txt" "$work/expected.txt" || echo "  TolmarEdition: WRONG RESULT"
+    peak "TolmarEdition (headless, no backup)" env VEK_UI=headless VEKRQ70RW="$work/rwnb" \
+        "$build/bin/TolmarEdition" "-SCHANGE data info ALL;SAVE;END" "$work/t.txt"
+    peak "vim -es ':%s/data/info/g' ':wq'" \
+        vim -N -u NONE -i NONE -es -c '%s/data/info/g' -c 'wq' "$work/t.txt"
+    cp "$work/last" "$work/vim"
+    ratio
+    echo "the same CHANGE ALL in a terminal (tmux, 80x24, found marks shown):"
+    if command -v tmux > /dev/null; then
+        interm() {  # interm NAME COMMAND...: the command in a detached tmux window until it ends
+            local name=$1
+            shift
+            cp "$work/base.txt" "$work/t.txt"
+            rm -f "$work/t.txt.bak" "$work/time.txt"
+            local sock="$work/tmux.sock" quoted
+            printf -v quoted '%q ' "$@"
+            tmux -S "$sock" new-session -d -x 80 -y 24 \
+                "/usr/bin/time -f '%e %M' -o '$work/time.txt' $quoted > /dev/null 2>&1"
+            for _ in $(seq 1200); do
+                [ -s "$work/time.txt" ] && break
+                sleep 0.1
+            done
+            tmux -S "$sock" kill-server 2> /dev/null || true
+            tail -1 "$work/time.txt" > "$work/last"
+            awk -v n="$name" -v b="$bytes" '{ printf "%-40s %6.2f s %8.1f MiB %5.2fx the file\n",
+                n, $1, $2 / 1024, $2 * 1024 / b }' "$work/last"
+        }
+        interm "TolmarEdition (terminal)" env VEKRQ70RW="$work/rw" "$build/bin/TolmarEdition" \
+            "-SCHANGE data info ALL;SAVE;END" "$work/t.txt"
+        cp "$work/last" "$work/ours"
+        interm "vim (terminal)" vim -N -u NONE -i NONE -c '%s/data/info/g' -c 'wq' "$work/t.txt"
+        cp "$work/last" "$work/vim"
+        ratio
+    else
+        echo "  no tmux"
+    fi
+    exit 0
+fi
 
 echo "open, CHANGE ALL data -> info (1,000,000 changes), save, end:"
 ours_ok=1

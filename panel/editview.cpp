@@ -4,9 +4,11 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/edit/color_def.h"
 #include "core/edit/cursor.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
@@ -226,7 +228,8 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
         Pair marked = Element(s, found ? PE_FOUNDTEXT : PE_SELECTEDTEXT);
         Pair foundColors = Element(s, PE_FOUNDTEXT);
         bool banners = !banner.empty();
-        const unsigned char* colors = LineColorBuf(line);
+        std::vector<unsigned char> marks;
+        const unsigned char* colors = LineColorsShown(t, line, &marks);
         for (int i = 0; i < count; ++i) {
             int index = first + i;  // 0-based column of the line
             unsigned char ch = bytes[index];

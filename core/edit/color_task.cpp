@@ -22,7 +22,7 @@ uint8_t DefaultColor(const Task* task) {
 void ColorOne(Task* task, const ColorizationDef& def, ClrLineState& state, LineRecord* line,
               uint8_t defaultColor) {
     if (line->kind != LineKind::DATA || line->length < 1) {
-        if (LineColorBuf(line)) LineColorBufFree(task, line);
+        LineColorBufFree(task, line);
         return;
     }
     if (LineColorBufAlloc(task, line) != 0) return;
@@ -45,7 +45,7 @@ void LineColorize(Task* task, LineRecord* line) {
     if (!task || !line) return;
     const ColorizationDef* def = TaskClrDef(task);
     if (!def || task->session->batch) {
-        if (LineColorBuf(line)) LineColorBufFree(task, line);
+        LineColorBufFree(task, line);
         return;
     }
     // The task's fields lead: a line deleted lets go of clrCarryLine there.
@@ -68,7 +68,7 @@ void TaskRecolor(Task* task) {
     for (LineRecord* l = task->first; l; l = l->next) {
         if (def && !batch)
             ColorOne(task, *def, state, l, color);
-        else if (LineColorBuf(l))
+        else
             LineColorBufFree(task, l);
     }
     KeepCarry(task, state);

@@ -13,6 +13,7 @@
 #include "core/edit/color_task.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/find_match.h"
 #include "core/edit/labels.h"
 #include "core/edit/line.h"
@@ -243,12 +244,12 @@ void LineMarkFound(Task* task, LineRecord* line, int col, int len) {
     Session* s = task->session;
     if (SessionGetBatch(s)) return;
     if (line->capacity <= 0 || col < 1 || len < 1 || col > line->capacity) return;
-    if (!line->colorMem) {
-        if (LineColorBufAlloc(task, line) < 0) return;
-        const uint8_t text = ColorOf(s, task->mode == 'B' ? CLR_BROWSE_TEXT : CLR_EDIT_TEXT);
-        std::memset(LineColorBuf(line), text, static_cast<size_t>(line->capacity));
-    }
     const int end = std::min(col + len - 1, line->capacity);
+    // Only a line its colorization colours has colour bytes; another keeps the columns.
+    if (!line->colorMem) {
+        FoundMarkAdd(task, line, col, end - col + 1);
+        return;
+    }
     std::memset(LineColorBuf(line) + col - 1, ColorOf(s, CLR_FOUND_TEXT),
                 static_cast<size_t>(end - col + 1));
 }

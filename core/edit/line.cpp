@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/edit/arena.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/codepage.h"
@@ -47,6 +48,18 @@ void DisplayBufFree(Task* task, LineRecord* line) {
         line->extra->displayBuf = nullptr;
         line->extra->displayCap = 0;
     }
+}
+
+// The buffers go; the found marks stay (the text only moves to a larger buffer).
+void BuffersRelease(Task* task, LineRecord* line) {
+    if (line->text)
+        task->pool->BufFree(line->text,
+                            static_cast<size_t>(line->capacity) * (line->colorMem ? 2 : 1));
+    line->text = nullptr;
+    line->colorMem = false;
+    DisplayBufFree(task, line);
+    line->length = 0;
+    line->capacity = 0;
 }
 
 unsigned char FileBlankFor(const Task* task, const LineRecord* line) {
@@ -138,7 +151,7 @@ int LineIncreaseLength(Task* task, LineRecord* line, int newCapacity) {
     if (keep > 0) std::memcpy(buf, line->text, static_cast<size_t>(keep));
     if (colored && keep > 0)
         std::memcpy(buf + newCapacity, LineColorBuf(line), static_cast<size_t>(keep));
-    LineBuffersFree(task, line);
+    BuffersRelease(task, line);
     line->text = buf;
     line->colorMem = colored;
     line->capacity = newCapacity;
@@ -147,17 +160,12 @@ int LineIncreaseLength(Task* task, LineRecord* line, int newCapacity) {
 }
 
 void LineBuffersFree(Task* task, LineRecord* line) {
-    if (line->text)
-        task->pool->BufFree(line->text,
-                            static_cast<size_t>(line->capacity) * (line->colorMem ? 2 : 1));
-    line->text = nullptr;
-    line->colorMem = false;
-    DisplayBufFree(task, line);
-    line->length = 0;
-    line->capacity = 0;
+    FoundMarksDrop(task, line);
+    BuffersRelease(task, line);
 }
 
 void LineColorBufFree(Task* task, LineRecord* line) {
+    FoundMarksDrop(task, line);
     if (!line->colorMem) return;
     // Back to a text-only buffer of the same capacity.
     unsigned char* buf = task->pool->BufAlloc(static_cast<size_t>(line->capacity));
@@ -170,6 +178,7 @@ void LineColorBufFree(Task* task, LineRecord* line) {
 int LineColorBufAlloc(Task* task, LineRecord* line) {
     if (line->colorMem || line->capacity <= 0) return 0;
     if (!LengthValid(task, line->capacity)) return -1;
+    FoundMarksDrop(task, line);  // the colours written into the buffer take their place
     size_t cap = static_cast<size_t>(line->capacity);
     unsigned char* buf = task->pool->BufAlloc(cap * 2);
     std::memcpy(buf, line->text, cap);
@@ -206,6 +215,7 @@ LineRecord* LineCopy(Task* task, const LineRecord* line) {
         if (LineColorBufAlloc(task, copy) == 0)
             std::memcpy(LineColorBuf(copy), LineColorBuf(line), static_cast<size_t>(copy->length));
     }
+    FoundMarksCopy(task, line, copy);
     return copy;
 }
 

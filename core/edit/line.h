@@ -69,6 +69,7 @@ struct LineRecord {
     // instead of two keeps the record at 48 bytes: a million-line file costs less than twice its
     // size.
     bool colorMem : 1 = false;
+    bool marked : 1 = false;  // the task holds found marks of the line (find_marks.h)
 };
 
 // One colour byte per text byte (capacity bytes), or null when the line is not coloured.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/edit/cursorstate.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/line.h"
 
@@ -133,6 +134,7 @@ struct Task {
     std::array<LineRecord*, kFrameRowsMax> rows{};
     LineRecord* topLine = nullptr;
     int rowsHeight = 0;
+    FoundMarkSet foundMarks;             // found marks of lines without a colour buffer
     std::vector<LineRecord*> hexFilled;  // hex rows whose text the painter made
 
     // Lines the commands keep between calls.

@@ -1,8 +1,13 @@
 #include "core/edit/undo.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/edit/arena.h"
 #include "core/edit/color_task.h"
@@ -32,7 +37,84 @@ UndoEntry* EntryNew(Task* task, int kind, LineRecord* line, LineRecord* saved) {
     return e;
 }
 
+}  // namespace
+
+// A block of before-images: records of an ImageHead and its bytes (rounded to 8), `used` bytes of
+// `size` after the block's own head.
+struct UndoImages {
+    UndoImages* next = nullptr;  // the older block of the same entry
+    uint32_t used = 0;
+    uint32_t size = 0;
+};
+
+namespace {
+
+struct ImageHead {
+    LineRecord* line;  // null once the line is forgotten
+    int32_t column;    // data column of the cursor at the change
+    int32_t length;
+};
+
+constexpr size_t kImageAlign = 8;
+constexpr uint32_t kFirstBlock = 256;         // an interaction of typing costs little
+constexpr uint32_t kLargestBlock = 1u << 20;  // a large change grows in blocks of 1 MiB
+
+size_t ImageBytes(int length) {
+    return sizeof(ImageHead) +
+           (static_cast<size_t>(length) + kImageAlign - 1) / kImageAlign * kImageAlign;
+}
+
+unsigned char* BlockData(UndoImages* b) {
+    return reinterpret_cast<unsigned char*>(b + 1);
+}
+
+void BlocksFree(Task* task, UndoImages* b) {
+    while (b) {
+        UndoImages* next = b->next;
+        const size_t bytes = sizeof(UndoImages) + b->size;
+        if (task->wipeFreed) {
+            volatile unsigned char* p = BlockData(b);
+            for (uint32_t i = 0; i < b->used; ++i) p[i] = 0;
+        }
+        task->pool->RecordFree(b, bytes);
+        b = next;
+    }
+}
+
+// Calls fn(head, bytes) for each image of the block, oldest first.
+template <typename Fn>
+void ImagesEach(UndoImages* b, Fn fn) {
+    for (uint32_t at = 0; at < b->used;) {
+        auto* head = reinterpret_cast<ImageHead*>(BlockData(b) + at);
+        fn(head, BlockData(b) + at + sizeof(ImageHead));
+        at += static_cast<uint32_t>(ImageBytes(head->length));
+    }
+}
+
+// Room for an image of `length` bytes in the entry's newest block (a new block when full).
+ImageHead* ImageAdd(Task* task, UndoEntry* e, int length) {
+    const size_t need = ImageBytes(length);
+    UndoImages* b = e->images;
+    if (!b || b->size - b->used < need) {
+        uint32_t size = b ? std::min<uint32_t>(b->size * 2, kLargestBlock) : kFirstBlock;
+        size = std::max<uint32_t>(size, static_cast<uint32_t>(need));
+        // A large block comes uncleared: its images are written before they are read.
+        const size_t bytes = sizeof(UndoImages) + size;
+        void* mem = bytes > 1024 ? static_cast<void*>(task->pool->BufAlloc(bytes))
+                                 : task->pool->RecordAlloc(bytes);
+        auto* fresh = new (mem) UndoImages();
+        fresh->size = size;
+        fresh->next = b;
+        e->images = b = fresh;
+    }
+    auto* head = reinterpret_cast<ImageHead*>(BlockData(b) + b->used);
+    b->used += static_cast<uint32_t>(need);
+    head->length = length;
+    return head;
+}
+
 void EntryFree(Task* task, UndoEntry* e) {
+    if (e->kind == UNDO_CHANGED) BlocksFree(task, e->images);
     e->~UndoEntry();
     task->pool->RecordFree(e, sizeof(UndoEntry));
 }
@@ -44,11 +126,14 @@ bool OffList(const Task* task, const LineRecord* line) {
 // A file of record format V whose profile strips trailing blanks on writing keeps journaled texts
 // stripped. Padding ("PadBlanksOnWrite") is left to SAVE: a journaled line padded to the maximum
 // record length would cost up to 128,000 bytes for every line of a large block.
-void TrailingBlanksApply(Task* task, LineRecord* line) {
-    if (TaskGetRecfm(task) != 'V' || line->kind != LineKind::DATA) return;
+bool TrailingBlanksStripped(Task* task, const LineRecord* line) {
+    if (TaskGetRecfm(task) != 'V' || line->kind != LineKind::DATA) return false;
     const std::string& opt = TaskProfile(task)->TrailingBlanksOption;
-    if (!opt.empty() && std::toupper(static_cast<unsigned char>(opt[0])) == 'S')
-        LineStripTrailingBlanks(task, line);
+    return !opt.empty() && std::toupper(static_cast<unsigned char>(opt[0])) == 'S';
+}
+
+void TrailingBlanksApply(Task* task, LineRecord* line) {
+    if (TrailingBlanksStripped(task, line)) LineStripTrailingBlanks(task, line);
 }
 
 // The line's extra fields (command, label, selected columns, display text) go: a held line comes
@@ -104,10 +189,7 @@ void UndoFree(Task* task) {
     if (!task || !task->undo) return;
     for (UndoEntry* e = task->undo->first; e;) {
         UndoEntry* next = e->next;
-        if (e->kind == UNDO_CHANGED)
-            LineFree(task, e->saved);
-        else if (e->kind == UNDO_DELETED && OffList(task, e->line))
-            LineFree(task, e->line);
+        if (e->kind == UNDO_DELETED && OffList(task, e->line)) LineFree(task, e->line);
         EntryFree(task, e);
         e = next;
     }
@@ -128,14 +210,23 @@ bool UndoHasEntries(const Task* task) {
 
 void UndoJournalChanged(Task* task, LineRecord* line) {
     if (!task || !task->undo || !line) return;
-    LineRecord* before = LineNew(task, line->text, line->text ? line->length : 0);
-    if (!before) return;
-    before->kind = line->kind;
-    before->ebcdic = line->ebcdic;
-    TrailingBlanksApply(task, before);
-    UndoEntry* e = EntryNew(task, UNDO_CHANGED, line, before);
+    int length = line->text ? line->length : 0;
+    if (TrailingBlanksStripped(task, line)) {
+        const unsigned char blank = TaskCharBlank(task);
+        while (length > 0 && line->text[length - 1] == blank) --length;
+    }
+    // Changes one after another in an interaction go into the same entry.
+    UndoEntry* e = task->undo->first;
+    if (!e || e->kind != UNDO_CHANGED || e->interaction != task->interaction)
+        e = EntryNew(task, UNDO_CHANGED, nullptr, nullptr);
+    ImageHead* head = ImageAdd(task, e, length);
+    head->line = line;
     const int w = task->lcmdWidth;
-    e->column = task->cursorCol > w ? task->horzOffset + task->cursorCol - w : task->horzOffset + 1;
+    head->column =
+        task->cursorCol > w ? task->horzOffset + task->cursorCol - w : task->horzOffset + 1;
+    if (length > 0)
+        std::memcpy(reinterpret_cast<unsigned char*>(head) + sizeof(ImageHead), line->text,
+                    static_cast<size_t>(length));
 }
 
 bool UndoJournalDeleted(Task* task, LineRecord* line, LineRecord* position) {
@@ -163,6 +254,23 @@ void UndoForgetLine(Task* task, LineRecord* line) {
     LineRecord* position = nullptr;  // where the line stood when it was deleted
     bool held = false;
     for (UndoEntry** link = &task->undo->first; UndoEntry* e = *link;) {
+        if (e->kind == UNDO_CHANGED) {
+            // Its before-images are dropped; an entry left without one goes.
+            bool live = false;
+            for (UndoImages* b = e->images; b; b = b->next)
+                ImagesEach(b, [&](ImageHead* head, const unsigned char*) {
+                    if (head->line == line) head->line = nullptr;
+                    live = live || head->line;
+                });
+            if (live) {
+                link = &e->next;
+                continue;
+            }
+            *link = e->next;
+            --task->undo->count;
+            EntryFree(task, e);
+            continue;
+        }
         if (e->line != line) {
             // A line deleted next to it goes back before the line that now takes its place.
             if (e->kind == UNDO_DELETED && e->saved == line && position) e->saved = position;
@@ -170,7 +278,6 @@ void UndoForgetLine(Task* task, LineRecord* line) {
             continue;
         }
         const int kind = e->kind;
-        if (kind == UNDO_CHANGED) LineFree(task, e->saved);
         if (kind == UNDO_DELETED) {
             held = true;
             if (!position) position = e->saved;
@@ -188,11 +295,40 @@ void UndoInteractionEnd(Task* task) {
     if (task->undo) {
         for (UndoEntry* e = task->undo->first; e && e->interaction == task->interaction;
              e = e->next)
-            if (e->kind == UNDO_CHANGED) e->line->undoSaved = false;
+            if (e->kind == UNDO_CHANGED)
+                for (UndoImages* b = e->images; b; b = b->next)
+                    ImagesEach(b, [](ImageHead* head, const unsigned char*) {
+                        if (head->line) head->line->undoSaved = false;
+                    });
     }
     task->changedLineCount = 0;
     ++task->interaction;
 }
+
+namespace {
+
+// Puts a before-image back into its line. True when the line was hidden and is shown again.
+bool ImageRestore(Task* task, LineRecord* line, const unsigned char* bytes, int length, int column,
+                  const LineRecord* cursorLine) {
+    if (!line) return false;
+    LineTextSet(task, line, bytes, length);
+    if (task->prof.hasColorization) LineColorize(task, line);
+    line->numberChecked = false;
+    line->undoSaved = false;
+    bool shown = false;
+    if (!line->visible) {
+        LineUnexclude(task, line);
+        shown = true;
+    }
+    if (line == cursorLine) {
+        if (task->horzOffset >= column) task->horzOffset = column - 1;
+        task->cursorCol = column + task->lcmdWidth - task->horzOffset;
+        task->cursorMoved = true;
+    }
+    return shown;
+}
+
+}  // namespace
 
 int UndoExecute(Task* task) {
     if (!task) {
@@ -218,27 +354,17 @@ int UndoExecute(Task* task) {
             case UNDO_CHANGED: {
                 // Taking back a change changes the file too: after a SAVE, END must still ask.
                 task->modified = true;
-                LineRecord* before = e->saved;
-                LineBuffersFree(task, line);
-                line->text = before->text;
-                line->colorMem = before->colorMem;
-                line->capacity = before->capacity;
-                line->length = before->length;
-                before->text = nullptr;
-                before->colorMem = false;
-                before->capacity = before->length = 0;
-                LineFree(task, before);
-                if (task->prof.hasColorization) LineColorize(task, line);
-                line->numberChecked = false;
-                line->undoSaved = false;
-                if (!line->visible) {
-                    LineUnexclude(task, line);
-                    shown = true;
-                }
-                if (line == cursorLine) {
-                    if (task->horzOffset >= e->column) task->horzOffset = e->column - 1;
-                    task->cursorCol = e->column + task->lcmdWidth - task->horzOffset;
-                    task->cursorMoved = true;
+                // Newest first: a line changed twice in the interaction ends with its oldest text.
+                std::vector<std::pair<ImageHead*, const unsigned char*>> images;
+                for (UndoImages* b = e->images; b; b = b->next) {
+                    images.clear();
+                    ImagesEach(b, [&](ImageHead* head, const unsigned char* bytes) {
+                        images.emplace_back(head, bytes);
+                    });
+                    for (auto it = images.rbegin(); it != images.rend(); ++it)
+                        if (ImageRestore(task, it->first->line, it->second, it->first->length,
+                                         it->first->column, cursorLine))
+                            shown = true;
                 }
                 break;
             }

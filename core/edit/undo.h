@@ -2,6 +2,10 @@
 // return, inserted lines to take out again, all stamped with the task's interaction number; and the
 // UNDO command that takes back one interaction at a time.
 //
+// The changes made one after another in an interaction share one CHANGED entry: their
+// before-images (the line, the cursor column, the bytes) lie one after another in a few blocks,
+// so a CHANGE ALL of a million lines costs about its bytes, not a record and a buffer per line.
+//
 // Entries and the journal head live in the task's pool, so a task freed with its journal still
 // open loses nothing. A journaled deleted line is off the line list for as long as the journal
 // holds it: no record is ever both journaled as deleted and on the list.
@@ -15,13 +19,17 @@ struct LineRecord;
 
 enum UndoKind { UNDO_CHANGED = 1, UNDO_DELETED = 2, UNDO_INSERTED = 3 };
 
+struct UndoImages;  // the before-images of one run of changes, in blocks of the task's pool
+
 struct UndoEntry {
-    UndoEntry* next = nullptr;    // the next older entry
-    LineRecord* line = nullptr;   // the line concerned
-    LineRecord* saved = nullptr;  // CHANGED: the before-image; DELETED: the position line
+    UndoEntry* next = nullptr;   // the next older entry
+    LineRecord* line = nullptr;  // DELETED, INSERTED: the line concerned; CHANGED: null
+    union {
+        LineRecord* saved = nullptr;  // DELETED: the position line
+        UndoImages* images;           // CHANGED: the before-images, newest block first
+    };
     int kind = 0;
     int interaction = 0;
-    int column = 0;  // CHANGED: data column of the cursor at the change
 };
 
 struct UndoJournal {

@@ -11,6 +11,7 @@
 
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_marks.h"
 #include "core/edit/find_walk.h"
 #include "core/edit/line.h"
 #include "core/edit/linelist.h"
@@ -18,6 +19,8 @@
 #include "core/edit/task.h"
 #include "core/edit/undo.h"
 #include "core/session/codepage.h"
+#include "core/session/color_selectors.h"
+#include "core/session/editstate.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
 #include "core/session/optkeys.h"
@@ -472,7 +475,8 @@ TEST_F(FindCmd, NewSearchClearsTheOldHighlights) {
     Lines({"abc", "xyz"});
     Cmd("FIND abc ALL");
     EXPECT_TRUE(DataLine(1)->found);
-    EXPECT_NE(LineColorBuf(DataLine(1)), nullptr);
+    std::vector<unsigned char> scratch;
+    EXPECT_NE(LineColorsShown(task, DataLine(1), &scratch), nullptr);
     Cmd("FIND xyz");
     EXPECT_FALSE(DataLine(1)->found);
     EXPECT_TRUE(DataLine(2)->found);
@@ -488,7 +492,8 @@ TEST_F(FindCmd, BatchModeCountsWithoutMovingOrTalking) {
     EXPECT_EQ(TaskGetFindStringCount(task), 2);
     EXPECT_EQ(TaskGetFindLineCount(task), 1);
     EXPECT_EQ(task->cursorRow, 0);
-    EXPECT_EQ(LineColorBuf(DataLine(2)), nullptr);
+    std::vector<unsigned char> scratch;
+    EXPECT_EQ(LineColorsShown(task, DataLine(2), &scratch), nullptr);
     EXPECT_TRUE(ts.Messages().empty());
     SessionSetBatch(s(), false);
 }
@@ -690,4 +695,54 @@ TEST_F(FindCmd, FlipInHexViewWithAMarkersHexRowOnTop) {
     for (LineRecord* l = task->first; l; l = l->next) inList |= l == top;
     EXPECT_TRUE(inList);
     EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3}));
+}
+
+namespace {
+
+// Each column of a data line: 'x' in the found colour, '.' not.
+std::string FoundColumns(Session* s, Task* task, LineRecord* l) {
+    int fg = 0, bg = 0;
+    ColorSelectorGet(s, CLR_FOUND_TEXT, &fg, &bg);
+    std::vector<unsigned char> scratch;
+    const unsigned char* colors = LineColorsShown(task, l, &scratch);
+    std::string m;
+    for (int c = 0; c < l->length; ++c)
+        m += colors && colors[c] == static_cast<unsigned char>(fg * 16 + bg) ? 'x' : '.';
+    return m;
+}
+
+}  // namespace
+
+// Thousands of marked lines with one or several marks each: every line keeps its own columns
+// while others gain and lose theirs.
+TEST_F(FindCmd, FoundMarksStayWithTheirLines) {
+    ASSERT_EQ(ColorSelectorSet(s(), CLR_FOUND_TEXT, 14, 4), 0);
+    ASSERT_EQ(ColorSelectorSet(s(), CLR_EDIT_TEXT, 10, 0), 0);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 6000; ++i)
+        lines.push_back(i % 3 == 0 ? "k" + std::to_string(100000 - i) + " ab ab"
+                                   : "k" + std::to_string(100000 - i) + " ab");
+    Lines(lines);
+    Cmd("FIND ab ALL");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(1)), "........xx.xx");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(2)), ".......xx");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(6000)), ".......xx");
+    // A change gives its line the new marks, the others keep theirs (FINDHK).
+    task->findHighlightKeep = true;
+    Cmd("CHANGE 'k99997 ab ab' 'k99997 zz'");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(4)), "xxxxxxxxx");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(7)), ".......xx.xx");
+    // SORT colours its lines anew: no mark stays, on the moved texts or on the records.
+    Cmd("SORT 1 7");
+    EXPECT_EQ(LineView(DataLine(1)), "k100000 ab ab");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(1)), ".............");
+    EXPECT_EQ(LineView(DataLine(5998)), "k99997 zz");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(5998)), ".........");
+    EXPECT_FALSE(FoundMarksAny(task));
+    task->findHighlightKeep = false;
+    // Found again, then RESET.
+    Cmd("FIND ab ALL");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(1)), "........xx.xx");
+    Cmd("RESET");
+    EXPECT_EQ(FoundColumns(s(), task, DataLine(1)), ".............");
 }

@@ -11,6 +11,7 @@
 #include "core/edit/color_table.h"
 #include "core/edit/cursor.h"
 #include "core/edit/exclude.h"
+#include "core/edit/find_marks.h"
 #include "core/session/color_selectors.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
@@ -40,8 +41,9 @@ class MatchTest : public EditTest {
         ColorSelectorGet(s(), CLR_FOUND_TEXT, &fg, &bg);
         const unsigned char found = static_cast<unsigned char>(fg * 16 + bg);
         std::string m;
-        for (int c = 0; c < l->length; ++c)
-            m += LineColorBuf(l) && LineColorBuf(l)[c] == found ? 'x' : '.';
+        std::vector<unsigned char> scratch;
+        const unsigned char* colors = LineColorsShown(task, l, &scratch);
+        for (int c = 0; c < l->length; ++c) m += colors && colors[c] == found ? 'x' : '.';
         return m;
     }
 };

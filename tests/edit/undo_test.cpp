@@ -3,13 +3,16 @@
 #include "core/edit/undo.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/commands/edit_commands.h"
 #include "core/edit/charedit.h"
+#include "core/edit/line.h"
 #include "core/edit/linecmd.h"
+#include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/session/frame.h"
 #include "core/session/session.h"
@@ -277,6 +280,64 @@ TEST_F(UndoTest, CopyOfAHundredThousandLinesUndoneExactly) {
     EXPECT_EQ(LineView(DataLine(150001)), "record 1");
     Undo();
     EXPECT_EQ(Data(), lines);
+}
+
+// Several changes in one interaction, of the same line or of lines deleted afterwards, and more
+// of them than fit one block of before-images: one UNDO brings back exactly the texts before it.
+TEST_F(UndoTest, ChangesWithinOneInteractionComeBackExactly) {
+    auto varied = [](int n) {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= n; ++i)
+            lines.push_back(
+                std::string(static_cast<size_t>(i % 41), static_cast<char>('a' + i % 26)) + " " +
+                std::to_string(i));
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a line changed twice",
+         [&] {
+             Overtype(2, "AB");
+             LineUpperCaseRange(task, DataLine(2), 1, 40);
+             LineLowerCaseRange(task, DataLine(2), 1, 2);
+             Overtype(2, "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz");
+         }},
+        {"a line deleted after its change",
+         [&] {
+             Overtype(3, "gone");
+             TaskLinesDelete(task, DataLine(3), 1, true, false);
+         }},
+        {"a change between deletes",
+         [&] {
+             TaskLinesDelete(task, DataLine(1), 1, true, false);
+             LineUpperCaseRange(task, DataLine(4), 1, 40);
+             TaskLinesDelete(task, DataLine(4), 2, true, false);
+             LineUpperCaseRange(task, DataLine(1), 1, 40);
+         }},
+        {"hundreds of lines, every third twice",
+         [&] {
+             for (int n = 1; n <= 600; ++n) {
+                 LineUpperCaseRange(task, DataLine(n), 1, 40);
+                 if (n % 3 == 0) Overtype(n, std::string(static_cast<size_t>(n % 50 + 1), '#'));
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        MakeUndo(varied(600));
+        Overtype(5, "earlier");  // an interaction before, which stays
+        Enter();
+        const std::vector<std::string> before = Data();
+        c.act();
+        Enter();
+        EXPECT_NE(Data(), before) << c.name;
+        EXPECT_EQ(Undo(), 0) << c.name;
+        EXPECT_EQ(Data(), before) << c.name;
+        EXPECT_EQ(Undo(), 0) << c.name;
+        EXPECT_EQ(Data(), varied(600)) << c.name;
+    }
 }
 
 TEST_F(UndoTest, EveryHeldLineIsFreedWithTheJournal) {

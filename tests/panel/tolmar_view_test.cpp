@@ -13,6 +13,8 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/session/color_selectors.h"
+#include "core/session/editstate.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
 #include "panel/editview.h"
@@ -416,4 +418,38 @@ TEST_F(EditView, EndAndBackspaceOnTheRowsAreTheTasks) {
     Key(UIK_BACKSPACE);  // column 1: nothing
     EXPECT_EQ(P()->cursorCol, 1);
     EXPECT_TRUE(Messages().empty()) << ts.LastMessage();
+}
+
+// FIND ALL and CHANGE mark their columns on lines without a colorization; the marks go with
+// RESET and with the line's new text.
+TEST_F(EditView, FoundMarksPaintTheirColumnsOnly) {
+    Open({"abc xabc", "nothing", "abcabc"});
+    auto color = [&](int selector) {
+        int fg = 0, bg = 0;
+        ColorSelectorGet(s, selector, &fg, &bg);
+        return fg * 16 + bg;
+    };
+    ASSERT_EQ(ColorSelectorSet(s, CLR_FOUND_TEXT, 14, 4), 0);
+    ASSERT_EQ(ColorSelectorSet(s, CLR_EDIT_TEXT, 10, 0), 0);
+    const int found = color(CLR_FOUND_TEXT), text = color(CLR_EDIT_TEXT);
+    const int data = 8;  // first data column
+    // Each column of a frame row: 'x' in the found colour, '.' in the text colour, '?' other.
+    auto marks = [&](int row, int n) {
+        std::string m;
+        for (int c = 0; c < n; ++c) {
+            const int at = ColorAt(kFirstBody + row, data + c);
+            m += at == found ? 'x' : at == text ? '.' : '?';
+        }
+        return m;
+    };
+    Command("FIND abc ALL");
+    EXPECT_EQ(marks(1, 8), "xxx..xxx");
+    EXPECT_EQ(marks(3, 6), "xxxxxx");
+    EXPECT_NE(marks(2, 7), "xxxxxxx");
+    Command("CHANGE abc XY ALL");
+    EXPECT_EQ(Row(kFirstBody + 1), "==CHG> XY xXY");
+    EXPECT_EQ(marks(1, 6), "xx..xx");
+    EXPECT_EQ(marks(3, 4), "xxxx");
+    Command("RESET");
+    EXPECT_EQ(marks(1, 2).find('x'), std::string::npos);
 }
