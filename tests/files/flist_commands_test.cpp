@@ -394,13 +394,17 @@ TEST_F(FlistTest, PrintWithANameWritesToTheOpenPath) {
 }
 
 TEST_F(FlistTest, CommandsNotBuiltSaySoAndNothingRunsWithoutAList) {
+    Edition("Tolmar");
     Open();
-    ts.Run("ALLLOWER");
-    EXPECT_EQ(ts.LastMessage(), "EDITCMD5:  The ALLLOWER command is not available yet.");
+    ts.Run("TOGGLESHOW");
+    EXPECT_EQ(ts.LastMessage(), "EDITCMD5:  The TOGGLESHOW command is not available yet.");
     FlistEnd(s());
     ts.ClearMessages();
+    Edition("Lumira");
     FileListCommandDispatch(s(), "SORT", "BIGGEST", 157);
     FileListCommandDispatch(s(), "LOCATE", "", 141);
+    FileListCommandDispatch(s(), "ALLLOWER", "", 127);
+    FileListCommandDispatch(s(), "FIND", "abc", 135);
     EXPECT_TRUE(ts.Messages().empty());
 }
 
