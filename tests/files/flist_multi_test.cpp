@@ -197,6 +197,17 @@ TEST_F(FlistMultiTest, ChangeLeavesAReadOnlyFileUntouchedAndHidden) {
     EXPECT_EQ(ts.ReadFile(dir + "/a.txt"), "QQ\nx QQ y\n");
 }
 
+TEST_F(FlistMultiTest, ChangeNeverRewritesAFileThatStaysEncrypted) {
+    const std::string enc = "Encrypted<V7.0> abc\nabc\n";
+    File("enc.txt", enc);
+    Open();
+    ts.SetAnswers("YES,NO");  // the change; then not to see the logged messages
+    EXPECT_EQ(PcmdFlistChange(s(), "abc QQ"), 1);
+    EXPECT_EQ(ts.ReadFile(dir + "/enc.txt"), enc);
+    EXPECT_EQ(Shown(), Names{"a.txt"});
+    EXPECT_EQ(TaskFirst(s()), nullptr);
+}
+
 TEST_F(FlistMultiTest, SeteorMarksTheFilesItChanged) {
     Open();
     ts.SetAnswers("YES");
