@@ -14,6 +14,14 @@
 #include "core/session/var.h"
 #include "core/session/views.h"
 
+std::vector<DirEntry*> FlistShownFiles(FlistWindow* list) {
+    std::vector<DirEntry*> out;
+    if (!list || !list->listing) return out;
+    for (DirEntry* e : list->listing->files)
+        if (!e->hidden && !e->isMarker) out.push_back(e);
+    return out;
+}
+
 void FlistFindTextSet(Session* s, FlistWindow* list, std::string_view text) {
     list->findText = std::string(text);
     if (SessionIsTolmar(s)) VarSet(s, "ZFLIST.APPENDTITLE", text);
@@ -62,16 +70,19 @@ void FlistFilterPop(Session* s) {
     FlistPaint(s);
 }
 
-void FlistNarrowedShow(Session* s, FlistWindow* list) {
-    FlistCountShown(s);
+void FlistNameColFit(Session* s, FlistWindow* list) {
     int widest = 0;
-    if (list->listing)
-        for (const DirEntry* e : list->listing->files)
-            if (!e->hidden && !e->isMarker) widest = std::max(widest, int(e->name.size()));
+    for (const DirEntry* e : FlistShownFiles(list))
+        widest = std::max(widest, static_cast<int>(e->name.size()));
     if (widest != list->nameColWidth) {
         list->nameColWidth = widest;
         FlistRelayout(s);
     }
+}
+
+void FlistNarrowedShow(Session* s, FlistWindow* list) {
+    FlistCountShown(s);
+    FlistNameColFit(s, list);
     list->locked = true;
     list->topRow = 0;
     FlistScrollBarUpdate(s);

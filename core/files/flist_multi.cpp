@@ -30,15 +30,6 @@ std::string_view TrimLeft(std::string_view t) {
     return t;
 }
 
-// The shown file entries of the list, in list order (taken before the loop changes them).
-std::vector<DirEntry*> ShownFiles(FlistWindow* list) {
-    std::vector<DirEntry*> out;
-    if (!list->listing) return out;
-    for (DirEntry* e : list->listing->files)
-        if (!e->hidden && !e->isMarker) out.push_back(e);
-    return out;
-}
-
 // A string in a no-hit message: in single quotes unless it begins with a quote.
 std::string Quoted(std::string_view text) {
     if (!text.empty() && (text[0] == '\'' || text[0] == '"')) return std::string(text);
@@ -119,7 +110,7 @@ int PcmdFlistFind(Session* s, std::string_view ops) {
         MsgLogOpen(s, "File List FIND");
         Progress progress(s, "FIND", "File List Find");
         progress.Show();
-        for (DirEntry* e : ShownFiles(list)) {
+        for (DirEntry* e : FlistShownFiles(list)) {
             const std::string path = e->path + e->name;
             progress.File(path);
             int n = 0;
@@ -201,7 +192,7 @@ int PcmdFlistChange(Session* s, std::string_view ops) {
         Progress progress(s, "CHANGE", "File List Change");
         progress.Show();
         MsgLogOpen(s, "File List CHANGE");
-        for (DirEntry* e : ShownFiles(list)) {
+        for (DirEntry* e : FlistShownFiles(list)) {
             const std::string path = e->path + e->name;
             progress.File(path);
             VarSet(s, "ZFIND.SAVE", "TRUE");
@@ -245,7 +236,7 @@ void PcmdFlistSeteor(Session* s, std::string_view ops) {
     {
         SuppressInitialMacros suppress(s);
         Progress progress(s, "SETEOR", "File List SETEOR");
-        for (DirEntry* e : ShownFiles(list)) {
+        for (DirEntry* e : FlistShownFiles(list)) {
             const std::string path = e->path + e->name;
             if (FileSeteorQuiet(s, path, ops) == 0) {
                 if (changed++ == 0) progress.Show();
@@ -291,7 +282,7 @@ void PcmdFlistForeach(Session* s, std::string_view ops) {
                 "FOREACH command ignored, no File List active.");
         return;
     }
-    for (DirEntry* e : ShownFiles(list)) {
+    for (DirEntry* e : FlistShownFiles(list)) {
         e->action = DIRACT_USERCMD;
         SetDsnVars(s, e->path + e->name);
         UserCmdRun(s, name);

@@ -8,6 +8,7 @@
 #include "core/files/dirlist.h"
 #include "core/files/flist.h"
 #include "core/files/flist_commands.h"
+#include "core/files/flist_filter.h"
 #include "core/profiles/path.h"
 #include "core/session/cmdtables.h"
 #include "core/session/msg.h"
@@ -20,15 +21,6 @@ namespace {
 
 const char* Id(Session* s, const char* lumira, const char* tolmar) {
     return SessionIsTolmar(s) ? tolmar : lumira;
-}
-
-// The shown file entries of the current list, in list order.
-std::vector<DirEntry*> ShownFiles(FlistWindow* list) {
-    std::vector<DirEntry*> out;
-    if (!list || !list->listing) return out;
-    for (DirEntry* e : list->listing->files)
-        if (!e->hidden && !e->isMarker) out.push_back(e);
-    return out;
 }
 
 // The entry's position among the file entries of its list (shown or not).
@@ -52,12 +44,7 @@ bool RenameOnDisk(const DirEntry* e, const std::string& newName) {
 
 // The closing step of PREFIX, SUFFIX and RENEXT after at least one rename.
 void AfterRenames(Session* s, FlistWindow* list) {
-    int widest = 0;
-    for (const DirEntry* e : ShownFiles(list)) widest = std::max(widest, int(e->name.size()));
-    if (widest != list->nameColWidth) {
-        list->nameColWidth = widest;
-        FlistRelayout(s);
-    }
+    FlistNameColFit(s, list);
     FlistScrollBarUpdate(s);
     FlistPaint(s);
     FlistFocusCommand(s);
@@ -94,7 +81,7 @@ void AffixRename(Session* s, std::string_view ops, const AffixIds& ids, bool suf
         return;
     }
     int renamed = 0;
-    for (DirEntry* e : ShownFiles(list)) {
+    for (DirEntry* e : FlistShownFiles(list)) {
         std::string newName;
         if (suffix) {
             size_t dot = e->name.rfind('.');
@@ -204,7 +191,7 @@ void PcmdFlistRenext(Session* s, std::string_view ops) {
     const std::string& oldExt = words[0];
     const std::string& newExt = words[1];
     int renamed = 0;
-    for (DirEntry* e : ShownFiles(list)) {
+    for (DirEntry* e : FlistShownFiles(list)) {
         if (oldExt == "NONE" ? !e->ext.empty() : e->ext != oldExt) continue;
         std::string newName =
             e->name.substr(0, e->ext.empty() ? e->name.size() : e->name.rfind('.'));
@@ -237,7 +224,7 @@ int FlistRenameAllCase(Session* s, std::string_view mode) {
     if (!list || !what) return 0;
     if (!AskOk(std::string("Rename ALL files in current list to ") + what)) return 0;
     int renamed = 0;
-    for (const DirEntry* e : ShownFiles(list)) {
+    for (const DirEntry* e : FlistShownFiles(list)) {
         std::string newName = CaseOf(e->name, mode);
         if (newName == e->name) continue;
         if (RenameOnDisk(e, newName))

@@ -44,8 +44,8 @@ class FlistFolderTest : public ::testing::Test {
     std::string File(const std::string& rel, const std::string& bytes = "x\n") {
         return ts.WriteFile("d/" + rel, bytes);
     }
-    FlistWindow* Open() {
-        EXPECT_EQ(FlistOpen(s(), dir, "*.*"), 0) << ts.LastMessage();
+    FlistWindow* Open(const std::string& mask = "*.*") {
+        EXPECT_EQ(FlistOpen(s(), dir, mask), 0) << ts.LastMessage();
         ts.ClearMessages();
         return FlistCurrent(s());
     }
