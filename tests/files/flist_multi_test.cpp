@@ -96,6 +96,20 @@ TEST_F(FlistMultiTest, FindFromTheDialogStringsTriesEachAndEndClosesAtOnce) {
     EXPECT_EQ(FlistCurrent(s()), nullptr);
 }
 
+TEST_F(FlistMultiTest, BadFindOperandsStopAtTheFirstFileAndTheLogIsOffered) {
+    Open();
+    ts.SetAnswers("NO");
+    EXPECT_EQ(PcmdFlistFind(s(), "abc 0"), 0);
+    EXPECT_EQ(ts.Messages(),
+              (Names{"PCMDFLIST55:  File List FIND request terminated due to error, correct error "
+                     "and try again.",
+                     "PCMDFLIST65:  String 'abc 0' not found in any files in list.",
+                     "1 messages were logged during File List FIND.\n\nDo you want to see these "
+                     "messages?"}));
+    EXPECT_EQ(Shown(), (Names{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(Level(), 0);
+}
+
 TEST_F(FlistMultiTest, TheTolmarEditionNamesItsOwnVariablesAndMessages) {
     Edition("Tolmar");
     Open();
