@@ -1,6 +1,6 @@
 // The file-list FIND and CHANGE over a list of 10,000 files of 100 lines, 1,000 of which hold the
 // string: each file loaded whole into a hidden task, searched (or changed and saved) and ended.
-// Compare with: grep -l -r needle DIR; sed -i s/needle/pin/g DIR/* (bench/flist_compare.sh).
+// Compared with grep -l -r and sed -i over the same files by bench/flist_compare.sh.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
