@@ -21,6 +21,26 @@ size_t RoundUp(size_t n, size_t g) {
     return (n + g - 1) / g * g;
 }
 
+// Small slabs of ended tasks, kept for the next task: a run of many small tasks (a search
+// through a list of files) would otherwise map and unmap, or grow and trim the heap, for each.
+// Plain arrays, never destroyed: an arena freed late in the program's exit still finds them.
+constexpr size_t kSmallSlabsKept = 8;
+constexpr size_t kSmallSlabBytes = 256 * 1024;
+thread_local unsigned char* smallSlabs[kSmallSlabsKept];
+thread_local size_t smallSlabCount = 0;
+
+unsigned char* SmallSlabTake() {
+    if (smallSlabCount == 0) return static_cast<unsigned char*>(std::malloc(kSmallSlabBytes));
+    return smallSlabs[--smallSlabCount];
+}
+
+// True when the slab was kept for reuse.
+bool SmallSlabKeep(unsigned char* p, size_t size) {
+    if (size != kSmallSlabBytes || smallSlabCount >= kSmallSlabsKept) return false;
+    smallSlabs[smallSlabCount++] = p;
+    return true;
+}
+
 }  // namespace
 
 void TaskArena::SlabFree::operator()(unsigned char* p) const {
@@ -30,7 +50,10 @@ void TaskArena::SlabFree::operator()(unsigned char* p) const {
 TaskArena::~TaskArena() {
     for (unsigned char* p : large_) delete[] p;
     // Unpoison the slabs so the allocator may reuse the memory.
-    for (auto& slab : slabs_) ARENA_UNPOISON(slab.mem.get(), slab.size);
+    for (auto& slab : slabs_) {
+        ARENA_UNPOISON(slab.mem.get(), slab.size);
+        if (SmallSlabKeep(slab.mem.get(), slab.size)) (void)slab.mem.release();
+    }
 }
 
 void* TaskArena::Carve(size_t rounded, Bump& bump, void** freeList, size_t granule) {
@@ -54,8 +77,11 @@ void* TaskArena::Carve(size_t rounded, Bump& bump, void** freeList, size_t granu
             ARENA_POISON(tail, tsize);
             freeList[tcls] = tail;
         }
+        static_assert(kSlabBytes == kSmallSlabBytes);
         size_t size = slabs_.size() < 2 ? kSlabBytes : kBigSlabBytes;
-        auto* mem = static_cast<unsigned char*>(std::aligned_alloc(size, size));
+        auto* mem = size == kBigSlabBytes
+                        ? static_cast<unsigned char*>(std::aligned_alloc(size, size))
+                        : SmallSlabTake();
         if (!mem) throw std::bad_alloc();
         if (size == kBigSlabBytes) OsMemHugePages(mem, size);
         slabs_.push_back(Slab{std::unique_ptr<unsigned char, SlabFree>(mem), size});

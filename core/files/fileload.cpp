@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr char kHiddenFindMode = 1;  // the hidden task of a file-list FIND
+
 // Large reads: a 64 MB file is a few hundred system calls, and the first screen one.
 constexpr int32_t kBlockV = 256 * 1024;
 constexpr int32_t kBlockFMin = 4096;
@@ -687,7 +689,7 @@ int OpenEmpty(Task* t, FileReader* r, FileProfile* p, const std::string& path, b
     Session* s = t->session;
     const LoadIds& ids = Ids(t);
     const char mode = TaskGetMode(t);
-    if (mode == 'B' || mode == 'V') {
+    if (mode == 'B' || mode == 'V' || mode == kHiddenFindMode) {
         ShowMsg(s, ids.lengthZero, "File does not exist or has length 0:\n\n%s", path.c_str());
         return -1;
     }
@@ -779,7 +781,8 @@ int TaskFileOpen(Task* t) {
                                                             FileReaderFree{FileReaderDestroy});
     FileReader* r = t->reader.get();
     const char mode = TaskGetMode(t);
-    const bool browse = mode == 'B' || mode == 'V';
+    // A file-list FIND only reads: no update handle, no lock, no file made.
+    const bool browse = mode == 'B' || mode == 'V' || mode == kHiddenFindMode;
 
     OsFileInfo info;
     if (OsFileInfoGet(path, true, &info) != 0) {

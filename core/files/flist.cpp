@@ -6,6 +6,7 @@
 
 #include "core/files/dirlist.h"
 #include "core/files/dirsort.h"
+#include "core/files/flist_filter.h"
 #include "core/session/cmdtables.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
@@ -241,6 +242,10 @@ int FlistBuild(Session* s) {
 void FlistEnd(Session* s) {
     FlistWindow* list = FlistCurrent(s);
     if (!list) return;
+    if (list->filterLevel > 0) {
+        FlistFilterPop(s);
+        return;
+    }
     FlistPop(s);
     FlistRelease(s, list);
     DisplayFramePop(s);

@@ -62,8 +62,9 @@ std::string FlistOption(Session* s, std::string_view lumira, std::string_view to
 int FlistOpen(Session* s, std::string_view folder, std::string_view mask);
 // (Re)builds the current list's listing. 0, or -1 after the message (no listing then).
 int FlistBuild(Session* s);
-// END and CANCEL of a file list: off the stack, released, its frame popped (what is below is
-// shown again). Nothing without a current list.
+// END and CANCEL of a file list: a list narrowed by FIND or CHANGE drops its last filter level;
+// otherwise off the stack, released, its frame popped (what is below is shown again). Nothing
+// without a current list.
 void FlistEnd(Session* s);
 // Frees a list's record and listings (the session's flistFree; FlistRelease calls it).
 void FlistFree(Session* s, FlistWindow* list);

@@ -11,6 +11,9 @@
 #include "core/files/dirsort.h"
 #include "core/files/fileopen.h"
 #include "core/files/flist.h"
+#include "core/files/flist_filter.h"
+#include "core/files/flist_multi.h"
+#include "core/files/flist_rename.h"
 #include "core/files/flist_report.h"
 #include "core/session/cmdtables.h"
 #include "core/session/command.h"
@@ -148,8 +151,9 @@ int ShownCount(const std::vector<DirEntry*>& list) {
     return n;
 }
 
-// The words of a LOCATE parameter: split at blanks, a quoted word kept whole.
-std::vector<std::string> LocateWords(std::string_view text) {
+}  // namespace
+
+std::vector<std::string> FlistQuotedWords(std::string_view text) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < text.size()) {
@@ -170,6 +174,8 @@ std::vector<std::string> LocateWords(std::string_view text) {
     }
     return words;
 }
+
+namespace {
 
 // ---- option commands ----
 
@@ -263,7 +269,7 @@ void PcmdFlistLocate(Session* s, std::string_view ops) {
     bool dirs = ShownCount(root->dirs) > 0, files = ShownCount(root->files) > 0, ext = false;
     std::string target;
     bool haveTarget = false;
-    for (const std::string& w : LocateWords(text)) {
+    for (const std::string& w : FlistQuotedWords(text)) {
         if (!w.empty() && w[0] == '/') {
             char o = w.size() > 1 ? w[1] : 0;
             if (o == 'D') {
@@ -529,7 +535,30 @@ void FileListCommandDispatch(Session* s, std::string_view verb, std::string_view
         }
     }
     if (number < 127 || number > 161) return;
+    // FOREACH looks for its user command before it needs a list.
+    if (number == 136) return PcmdFlistForeach(s, ops);
     switch (number) {
+        case 127:
+        case 128:
+            return PcmdFlistAllCase(s, number == 128);
+        case 129:
+            return PcmdFlistAnywhere(s, ops);
+        case 132:
+            PcmdFlistChange(s, ops);
+            return;
+        case 135:
+            PcmdFlistFind(s, ops);
+            return;
+        case 143:
+            return PcmdFlistMakedir(s, ops);
+        case 145:
+            return PcmdFlistPrefix(s, ops);
+        case 149:
+            return PcmdFlistRenext(s, ops);
+        case 155:
+            return PcmdFlistSeteor(s, ops);
+        case 158:
+            return PcmdFlistSuffix(s, ops);
         case 130:
             PcmdFlistAttributes(s);
             return;
@@ -610,8 +639,6 @@ void FileListCommandDispatch(Session* s, std::string_view verb, std::string_view
             return;
         }
         default:
-            // The renaming, searching and filtering commands are not built yet.
-            if (FlistCurrent(s)) EditCmdUnavailable(s, verb);
             return;
     }
 }

@@ -2,11 +2,13 @@
 // of a file-list table row by its number, in either edition (Lumira 127-161, Tolmar 78-113), on
 // the current file list; with no list open a command does nothing. The commands that move the
 // view, change what is shown, set options for files opened from the list and write it out are
-// here; the renaming, searching and filtering ones are not built yet and say so.
+// here; the renaming ones are in flist_rename, the searching ones in flist_multi and
+// flist_filter.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Session;
 
@@ -37,5 +39,7 @@ void PcmdFlistAttributes(Session* s);
 void PcmdFlistListToFile(Session* s, std::string_view ops);
 void PcmdFlistPrint(Session* s, std::string_view ops);
 
+// The words of a parameter: split at blanks, a word in ' or " kept whole (it may be empty).
+std::vector<std::string> FlistQuotedWords(std::string_view text);
 // The parent folder of path ("/a/b/" and "/a/b" give "/a/"); "" for the root.
 std::string PathParent(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include "core/session/command.h"
 #include "core/session/stand_ins.h"
+#include "core/session/usercmd.h"
 
 CallPoints CallPointDefaults() {
     CallPoints c;
@@ -14,5 +15,6 @@ CallPoints CallPointDefaults() {
     c.menuJump = MenuJumpNone;
     c.commandRun = PrimaryCommandRun;
     c.lineCommandsProcess = LineCommandsProcessNone;
+    c.userCmdRun = UserCmdRunBasic;
     return c;
 }

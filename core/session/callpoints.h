@@ -22,6 +22,8 @@ using CommandRunFn = void (*)(Session* s, std::string_view text);
 // Processes the current task's typed line commands that are not processed yet, before a key's
 // command runs for the task (KeyRunForTask).
 using LineCommandsProcessFn = void (*)(Session* s);
+// Runs the user command of that name (USERCMD, FOREACH).
+using UserCmdRunFn = void (*)(Session* s, std::string_view name);
 
 struct CallPoints {
     CommandDispatchFn editDispatch;      // edit table
@@ -33,6 +35,7 @@ struct CallPoints {
     MenuJumpFn menuJump;
     CommandRunFn commandRun;
     LineCommandsProcessFn lineCommandsProcess;
+    UserCmdRunFn userCmdRun;
 };
 
 // The defaults a new session starts with: the stand-ins of stand_ins.h, and PrimaryCommandRun as

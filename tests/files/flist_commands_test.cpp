@@ -14,40 +14,16 @@
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
+#include "tests/files/flist_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-class FlistTest : public ::testing::Test {
+// The listed files of these tests are empty unless given bytes.
+class FlistTest : public FlistFolderTest {
    protected:
-    TestSession ts;
-    Session* s() { return ts.session(); }
-    std::string dir = ts.root() + "/d";
-
-    // The report a command opened in browse goes before the session.
-    void TearDown() override {
-        while (Task* task = TaskFirst(s())) TaskDestroy(task);
-    }
-
-    void SetUp() override {
-        OsMakeDirs(dir, 0700);
-        Edition("Lumira");
-    }
-    // Options of the edition: show both kinds, sort by name.
-    void Edition(const char* edition) {
-        s()->edition = edition;
-        bool tolmar = std::string(edition) == "Tolmar";
-        VarSet(s(), tolmar ? "ZFLOPTION.SHOW.DIRS" : "ZOPEN.SHOW.DIRS", "TRUE");
-        VarSet(s(), tolmar ? "ZFLOPTION.SHOW.FILES" : "ZOPEN.SHOW.FILES", "TRUE");
-        VarSet(s(), "ZFLIST.LASTSORT", "NAME ASCENDING");
-    }
     void File(const std::string& rel, const std::string& bytes = "") {
         ts.WriteFile("d/" + rel, bytes);
-    }
-    FlistWindow* Open(const std::string& mask = "*.*") {
-        EXPECT_EQ(FlistOpen(s(), dir, mask), 0) << ts.LastMessage();
-        ts.ClearMessages();
-        return FlistCurrent(s());
     }
     std::vector<std::string> Files() {
         std::vector<std::string> out;
@@ -394,13 +370,17 @@ TEST_F(FlistTest, PrintWithANameWritesToTheOpenPath) {
 }
 
 TEST_F(FlistTest, CommandsNotBuiltSaySoAndNothingRunsWithoutAList) {
+    Edition("Tolmar");
     Open();
-    ts.Run("ALLLOWER");
-    EXPECT_EQ(ts.LastMessage(), "EDITCMD5:  The ALLLOWER command is not available yet.");
+    ts.Run("TOGGLESHOW");
+    EXPECT_EQ(ts.LastMessage(), "EDITCMD5:  The TOGGLESHOW command is not available yet.");
     FlistEnd(s());
     ts.ClearMessages();
+    Edition("Lumira");
     FileListCommandDispatch(s(), "SORT", "BIGGEST", 157);
     FileListCommandDispatch(s(), "LOCATE", "", 141);
+    FileListCommandDispatch(s(), "ALLLOWER", "", 127);
+    FileListCommandDispatch(s(), "FIND", "abc", 135);
     EXPECT_TRUE(ts.Messages().empty());
 }
 
