@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/commands/edit_commands.h"
+#include "core/files/cmdline_open.h"
 #include "core/files/fileopen.h"
 #include "core/files/recovery.h"
 #include "core/profiles/path.h"
@@ -63,63 +64,6 @@ FrontendHooks MakeHooks() {
 
 const FrontendHooks kHooks = MakeHooks();
 
-std::string CurrentFolder() {
-    std::error_code ec;
-    std::string cwd = std::filesystem::current_path(ec).string();
-    return ec ? std::string("/") : cwd;
-}
-
-// Opens the files of the command line in order until one fails: a folder or a name with '*' or
-// '?' as a file list, any other name as an edit task; the -R, -L and -S options act after the
-// first file that opened.
-void CommandLineOpen(Session* s, const CommandLine& cl) {
-    std::string cwd = CurrentFolder();
-    bool first = true;
-    for (const std::string& name : cl.files) {
-        std::string path = PathMakeFull(s, cwd, name);
-        if (name.find_first_of("*?") != std::string::npos || OsIsDir(path)) {
-            VarSet(s, "ZFLOPTION.OPENWITH",
-                   cl.openMode == 'B'   ? "Browse"
-                   : cl.openMode == 'V' ? "View"
-                                        : "Edit");
-            PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
-            continue;
-        }
-        if (FileOpenInEditor(s, path, cl.openMode) != 0) return;
-        VarSet(s, "ZEDITVIACMDLINE", "TRUE");
-        if (!first) continue;
-        first = false;
-        if (!cl.mergeFile.empty()) PrimaryCommandRun(s, "MERGEMSG " + CommandQuote(cl.mergeFile));
-        if (cl.line > 0) PrimaryCommandRun(s, "LOCATE " + std::to_string(cl.line));
-    }
-    if (!cl.commands.empty()) PrimaryCommandRun(s, cl.commands);
-}
-
-// What opens first: the command line, else the file recorded by the last-edit checkpoint.
-void OpenFirst(Session* s, const std::vector<std::string>& args) {
-    std::vector<std::string> words = args;
-    if (words.empty()) {
-        std::string path;
-        long line = 0;
-        char mode = 'E';
-        if (!PanelStateGet(s)->calls.checkpointRead(s, &path, &line, &mode) || path.empty()) return;
-        words = CommandLineForCheckpoint(path, line, mode);
-    }
-    s->startedWithArgs = true;
-    CommandLine cl;
-    if (CommandLineParse(s, words, &cl) != 0) return;
-    CommandLineApply(s, cl, "ZFLOPTION.OPENWITH");
-    CommandLineOpen(s, cl);
-}
-
-// The start-up macro through the macro call point: a path is no command verb.
-void StartupMacroRun(Session* s) {
-    std::string path = PanelStartupMacroPath(s);
-    if (path.empty()) return;
-    s->hooks.macroRun(s,
-                      path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
-}
-
 }  // namespace
 
 WindowPlace TolmarWindowPlace(Session* s) {
@@ -157,7 +101,11 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     PanelPaint(s);
     RecoveryCopiesReport(s);
 
-    OpenFirst(s, args);
+    CommandLineOpenStyle style;
+    style.openWithVar = "ZFLOPTION.OPENWITH";
+    style.checkpointCountsAsArgs = true;
+    style.checkpointRead = PanelStateGet(s)->calls.checkpointRead;
+    CommandLineStart(s, args, style);
     if (!DisplayFrameTop(s)) PanelPrimaryMenuShow(s);
     PanelCaretCreate(SessionGetPanel(s));
     StartupMacroRun(s);

@@ -7,6 +7,7 @@
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/files/checkpoint.h"
+#include "core/files/cmdline_open.h"
 #include "core/files/fileopen.h"
 #include "core/profiles/path.h"
 #include "core/session/altctrl.h"
@@ -294,80 +295,6 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     return 0;
 }
 
-std::string CurrentFolder() {
-    std::error_code ec;
-    std::string cwd = std::filesystem::current_path(ec).string();
-    return ec ? std::string("/") : cwd;
-}
-
-// Opens the names of the command line in order until one fails: a folder or a wildcard name as a
-// file list, any other name as an edit task; -R, -L and -S act after the first file that opened.
-void CommandLineOpen(Session* s, const CommandLine& cl) {
-    const std::string cwd = CurrentFolder();
-    bool first = true;
-    for (const std::string& name : cl.files) {
-        std::string path = PathMakeFull(s, cwd, name);
-        VarSet(s, "ZOPEN.PATH", cwd);
-        const size_t wild = name.find_first_of("*?");
-        if (wild != std::string::npos) {
-            size_t slash = name.rfind('/', wild);
-            VarSet(s, "ZOPEN.TYPE", name.substr(slash == std::string::npos ? 0 : slash + 1));
-        }
-        if (wild != std::string::npos || OsIsDir(path)) {
-            VarSet(s, "ZOPEN.OPENWITH",
-                   cl.openMode == 'B'   ? "Browse"
-                   : cl.openMode == 'V' ? "View"
-                                        : "Edit");
-            PrimaryCommandRun(s, "OPEN " + CommandQuote(path));
-            continue;
-        }
-        if (FileOpenInEditor(s, path, cl.openMode) != 0) return;
-        VarSet(s, "ZEDITVIACMDLINE", "TRUE");
-        if (!first) continue;
-        first = false;
-        if (!cl.mergeFile.empty()) PrimaryCommandRun(s, "MERGEMSG " + CommandQuote(cl.mergeFile));
-        if (cl.line > 0) {
-            PrimaryCommandRun(s, "LOCATE " + std::to_string(cl.line));
-            Task* task = s->currentTask;
-            if (cl.column > 0 && task) {
-                const int lcmd =
-                    std::stoi("0" + VarGet(s, TaskGetMode(task) == 'B' ? "ZEDIT.LCMDCOLS.BROWSE"
-                                                                       : "ZEDIT.LCMDCOLS.EDIT"));
-                task->cursorRow = 1;
-                task->cursorCol = lcmd + cl.column;
-                FrontendTaskFocus(s, task, 3);
-            }
-        }
-    }
-    if (!cl.commands.empty()) PrimaryCommandRun(s, cl.commands);
-}
-
-// Step 14: the command line, else the file the last-edit checkpoint names.
-void OpenFirst(Session* s, const std::vector<std::string>& args) {
-    std::vector<std::string> words = args;
-    if (!words.empty()) {
-        s->startedWithArgs = true;
-    } else {
-        std::string path;
-        long line = 0;
-        char mode = 'E';
-        if (!CheckpointRead(s, &path, &line, &mode) || path.empty()) return;
-        words = CommandLineForCheckpoint(path, line, mode);
-    }
-    CommandLine cl;
-    if (CommandLineParse(s, words, &cl) != 0) return;
-    CommandLineApply(s, cl, "ZOPEN.OPENWITH");
-    CommandLineOpen(s, cl);
-}
-
-// Step 17: the start-up macro through the macro call point (a path is no command verb).
-void StartupMacroRun(Session* s) {
-    std::string path = StartupMacroPath(s);
-    if (path.empty()) return;
-    s->hooks.macroRun(s,
-                      path.find_first_of(" ;'\"") == std::string::npos ? path : CommandQuote(path));
-}
-
 }  // namespace
 
 int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args) {
@@ -426,7 +353,11 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     }
 
     // 14. The command line, else the last-edit checkpoint.
-    OpenFirst(s, args);
+    CommandLineOpenStyle style;
+    style.openWithVar = "ZOPEN.OPENWITH";
+    style.openVars = true;
+    style.checkpointRead = CheckpointRead;
+    CommandLineStart(s, args, style);
 
     // 15. Menus, title, legend and status.
     MenuEnable(s);

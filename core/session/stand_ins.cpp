@@ -92,4 +92,3 @@ void FileBrowseBox(Session* s, std::string* out, std::string_view startFolder,
     if (!out->empty() && out->back() != '/') *out += '/';
     *out += proposed;
 }
-

@@ -1,5 +1,6 @@
-// A fixture for the file verbs as a file list calls them: a folder d under the test root, a list
-// opened on it in the Lumira edition, and the checks a user would make on disk and on screen.
+// A fixture for the file verbs as a file list calls them: the folder d of the file-list tests,
+// a list opened on it (in the Lumira edition unless a test says otherwise), and the checks a user
+// would make on disk and on screen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,27 +14,14 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
+#include "tests/files/flist_fixture.h"
 #include "tests/support/harness.h"
 
-class FileVerbTest : public ::testing::Test {
+class FileVerbTest : public FlistFolderTest {
    protected:
-    TestSession ts;
-    Session* s() { return ts.session(); }
-    std::string dir = ts.root() + "/d";
-
-    void SetUp() override {
-        OsMakeDirs(dir, 0700);
-        Edition("Lumira");
-    }
     void TearDown() override {
         while (FlistCurrent(s())) FlistEnd(s());
-    }
-    void Edition(const char* edition) {
-        s()->edition = edition;
-        bool tolmar = std::string(edition) == "Tolmar";
-        VarSet(s(), tolmar ? "ZFLOPTION.SHOW.DIRS" : "ZOPEN.SHOW.DIRS", "TRUE");
-        VarSet(s(), tolmar ? "ZFLOPTION.SHOW.FILES" : "ZOPEN.SHOW.FILES", "TRUE");
-        VarSet(s(), "ZFLIST.LASTSORT", "NAME ASCENDING");
+        FlistFolderTest::TearDown();
     }
     // A file under d; its full path.
     std::string File(const std::string& rel, const std::string& bytes = "x") {
