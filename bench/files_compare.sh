@@ -36,15 +36,7 @@ awk 'BEGIN { x = sprintf("%62s", ""); gsub(/ /, "x", x);
              for (i = 0; i < 1638400; i++) printf "%s\r\n", substr(i x, 1, 62) }' > "$work/big.txt"
 printf 'big file: %s bytes\n' "$(wc -c < "$work/big.txt")"
 
-now() { date +%s.%N; }
-measure() {  # measure NAME COMMAND...: the seconds of one run
-    local name=$1 t0 t1
-    shift
-    t0=$(now)
-    "$@" || true
-    t1=$(now)
-    awk -v n="$name" -v a="$t0" -v b="$t1" 'BEGIN { printf "%-48s %6.3f s\n", n, b - a }'
-}
+. "$(dirname "$0")/measure.sh"
 measure "diff, 1,000 of 100,000 lines changed" sh -c "diff '$work/old.txt' '$work/new.txt' > /dev/null"
 measure "diff, every 100th line changed" sh -c "diff '$work/old.txt' '$work/new100.txt' > /dev/null"
 measure "diff, no line in common" sh -c "diff '$work/old.txt' '$work/disjoint.txt' > /dev/null"

@@ -26,15 +26,7 @@ awk -v dir="$work" 'BEGIN {
 }'
 sync
 
-now() { date +%s.%N; }
-measure() {  # measure NAME COMMAND...: the seconds of one run
-    local name=$1 t0 t1
-    shift
-    t0=$(now)
-    "$@" || true
-    t1=$(now)
-    awk -v n="$name" -v a="$t0" -v b="$t1" 'BEGIN { printf "%-48s %6.3f s\n", n, b - a }'
-}
+. "$(dirname "$0")/measure.sh"
 measure "grep -l -r needle (10,000 files)" sh -c "grep -l -r needle '$work' > /dev/null"
 measure "sed -i s/needle/pin/g (10,000 files)" sh -c "sed -i s/needle/pin/g '$work'/*.txt"
 "$build/bin/vekbench" --benchmark_filter='BM_Flist' 2>/dev/null
