@@ -175,22 +175,11 @@ bool TaskId(int id) {
     return false;
 }
 
-void EnableItems(Session* s, const std::vector<UiMenuItem>& items, bool taskListItem,
-                 bool taskItems) {
-    for (const UiMenuItem& item : items) {
-        if (!item.children.empty()) {
-            EnableItems(s, item.children, taskListItem, taskItems);
-            continue;
-        }
-        if (item.id == 0) continue;
-        bool on = item.id == 488 ? taskListItem : TaskId(item.id) ? taskItems : true;
-        UiMenuEnable(static_cast<UiWindow>(s->mainWindow), item.id, on);
-    }
-}
-
 void MenuEnableHook(Session* s, bool taskListItem, bool taskItems) {
     if (!s->mainWindow) return;
-    EnableItems(s, UiMenuBar(static_cast<UiWindow>(s->mainWindow)), taskListItem, taskItems);
+    UiMenuEnableAll(static_cast<UiWindow>(s->mainWindow), [&](int id) {
+        return id == 488 ? taskListItem : TaskId(id) ? taskItems : true;
+    });
 }
 
 // The recent-files items go at the end of the File menu, after a separator.

@@ -80,8 +80,7 @@ void CommandLineStart(Session* s, const std::vector<std::string>& args,
         std::string path;
         long line = 0;
         char mode = 'E';
-        if (!style.checkpointRead || !style.checkpointRead(s, &path, &line, &mode) ||
-            path.empty())
+        if (!style.checkpointRead || !style.checkpointRead(s, &path, &line, &mode) || path.empty())
             return;
         words = CommandLineForCheckpoint(path, line, mode);
         if (style.checkpointCountsAsArgs) s->startedWithArgs = true;

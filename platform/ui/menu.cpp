@@ -41,6 +41,27 @@ bool UiMenuOpen(UiWindow window, char letter) {
     return p && p->menuOpen && p->menuOpen(window, letter);
 }
 
+namespace {
+bool EnableTree(std::vector<UiMenuItem>& items, const std::function<bool(int)>& enabled) {
+    bool changed = false;
+    for (UiMenuItem& item : items) {
+        if (!item.children.empty()) {
+            changed = EnableTree(item.children, enabled) || changed;
+        } else if (item.id != 0) {
+            bool on = enabled(item.id);
+            changed = changed || item.enabled != on;
+            item.enabled = on;
+        }
+    }
+    return changed;
+}
+}  // namespace
+
+void UiMenuEnableAll(UiWindow window, const std::function<bool(int)>& enabled) {
+    UiWindowInfo* info = UiWindowInfoEdit(window);
+    if (info && EnableTree(info->menu, enabled)) UiWindowSync(window, UI_SYNC_MENU);
+}
+
 void UiMenuEnable(UiWindow window, int id, bool enabled) {
     UiWindowInfo* info = UiWindowInfoEdit(window);
     UiMenuItem* item = info ? Find(info->menu, id) : nullptr;

@@ -52,6 +52,12 @@ struct FontEntry {
     int ascent = 10, width = 8, height = 16;
 };
 
+// FLTK's items of a menu with the label texts they point to.
+struct FlMenu {
+    std::vector<std::unique_ptr<char[]>> labels;
+    std::unique_ptr<Fl_Menu_Item[]> items;
+};
+
 struct FltkState {
     std::map<UiWindow, Fl_Widget*> widgets;
     std::map<UiFont, FontEntry> fonts;
@@ -59,7 +65,7 @@ struct FltkState {
     bool posted = false;
     // The origin of the window being painted, in its FLTK window's pixels.
     int originX = 0, originY = 0;
-    std::vector<std::unique_ptr<Fl_Menu_Item[]>> menus;
+    std::map<UiWindow, FlMenu> menus;  // each menu bar's current table
 };
 
 bool HasMenu(UiWindow window) {
@@ -530,20 +536,23 @@ void MenuCallback(Fl_Widget* widget, void* data) {
 }
 
 // FLTK's menu items from a table; '&' marks become FLTK's '&' too.
-void AddItems(const std::vector<UiMenuItem>& items, std::vector<Fl_Menu_Item>* out) {
+void AddItems(const std::vector<UiMenuItem>& items, std::vector<Fl_Menu_Item>* out,
+              std::vector<std::unique_ptr<char[]>>* labels) {
     for (const UiMenuItem& item : items) {
         if (item.id == 0 && item.text.empty() && item.children.empty()) {
             if (!out->empty()) out->back().flags |= FL_MENU_DIVIDER;
             continue;
         }
         Fl_Menu_Item m{};
-        m.text = strdup(item.text.c_str());
+        auto& label = labels->emplace_back(new char[item.text.size() + 1]);
+        std::memcpy(label.get(), item.text.c_str(), item.text.size() + 1);
+        m.text = label.get();
         m.user_data_ = reinterpret_cast<void*>(static_cast<intptr_t>(item.id));
         m.flags = (item.enabled ? 0 : FL_MENU_INACTIVE) | (item.checked ? FL_MENU_VALUE : 0);
         if (!item.children.empty()) {
             m.flags |= FL_SUBMENU;
             out->push_back(m);
-            AddItems(item.children, out);
+            AddItems(item.children, out, labels);
             out->push_back(Fl_Menu_Item{});
         } else {
             out->push_back(m);
@@ -551,13 +560,14 @@ void AddItems(const std::vector<UiMenuItem>& items, std::vector<Fl_Menu_Item>* o
     }
 }
 
-std::unique_ptr<Fl_Menu_Item[]> MenuTable(const std::vector<UiMenuItem>& items) {
+FlMenu MenuTable(const std::vector<UiMenuItem>& items) {
+    FlMenu menu;
     std::vector<Fl_Menu_Item> list;
-    AddItems(items, &list);
+    AddItems(items, &list, &menu.labels);
     list.push_back(Fl_Menu_Item{});
-    auto table = std::make_unique<Fl_Menu_Item[]>(list.size());
-    for (size_t i = 0; i < list.size(); ++i) table[i] = list[i];
-    return table;
+    menu.items = std::make_unique<Fl_Menu_Item[]>(list.size());
+    for (size_t i = 0; i < list.size(); ++i) menu.items[i] = list[i];
+    return menu;
 }
 
 void ControlState(UiWindow window, Fl_Widget* widget, const UiWindowInfo& info) {
@@ -710,6 +720,7 @@ void Sync(UiWindow window, int what) {
     switch (what) {
         case UI_SYNC_DESTROY:
             f.widgets.erase(it);
+            f.menus.erase(window);
             if (widget->parent()) widget->parent()->remove(widget);
             widget->hide();
             Fl::delete_widget(widget);
@@ -757,8 +768,10 @@ void Sync(UiWindow window, int what) {
                                   reinterpret_cast<void*>(static_cast<intptr_t>(window)));
                 t->add(t->menu);
             }
-            f.menus.push_back(MenuTable(info->menu));
-            t->menu->menu(f.menus.back().get());
+            // The new table in place first, then the old one goes.
+            FlMenu table = MenuTable(info->menu);
+            t->menu->menu(table.items.get());
+            f.menus[window] = std::move(table);
             if (!had) t->size(t->w(), t->h() + kMenuHeight);
             return;
         }
@@ -943,7 +956,7 @@ int PopupMenu(UiWindow window, const std::vector<UiMenuItem>& items, int x, int 
     auto table = MenuTable(items);
     int ox = 0, oy = 0;
     UiWindowOrigin(window, &ox, &oy);
-    const Fl_Menu_Item* chosen = table[0].popup(ox + x, oy + y);
+    const Fl_Menu_Item* chosen = table.items[0].popup(ox + x, oy + y);
     return chosen ? static_cast<int>(chosen->argument()) : 0;
 }
 
