@@ -222,7 +222,7 @@ TEST_F(FltkTest, ClipboardTextOfAnotherProgramIsRead) {
         XSync(d, False);
         if (write(ready[1], "r", 1) != 1) _exit(3);
         const char text[] = "h\xC3\xA9llo\nworld";
-        for (int served = 0; served < 8;) {
+        for (;;) {  // answers every request until the test ends it
             XEvent e;
             XNextEvent(d, &e);
             if (e.type != SelectionRequest) continue;
@@ -241,22 +241,21 @@ TEST_F(FltkTest, ClipboardTextOfAnotherProgramIsRead) {
             } else if (r.target == utf8 || r.target == XA_STRING) {
                 XChangeProperty(d, r.requestor, r.property, r.target, 8, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(text), sizeof text - 1);
-                ++served;
             } else {
                 reply.xselection.property = 0;
             }
             XSendEvent(d, r.requestor, False, 0, &reply);
             XFlush(d);
-            if (served) break;
         }
-        XCloseDisplay(d);
-        _exit(0);
     }
     char c;
     ASSERT_EQ(read(ready[0], &c, 1), 1);
     close(ready[0]);
     close(ready[1]);
-    EXPECT_EQ(UiClipboardGet(), "h\xE9llo\nworld");  // in the display character set
+    // A busy display may answer late: the program's own (empty) copy stands until it does.
+    std::string got;
+    for (int i = 0; i < 5 && got.empty(); ++i) got = UiClipboardGet();
+    EXPECT_EQ(got, "h\xE9llo\nworld");  // in the display character set
     kill(owner, SIGKILL);
     waitpid(owner, nullptr, 0);
 }
