@@ -8,6 +8,8 @@
 #include "bench/bench_files.h"
 #include "core/macro/compblk.h"
 #include "core/macro/macro_area.h"
+#include "core/macro/macro_var.h"
+#include "core/macro/parse.h"
 #include "core/macro/preprocess.h"
 #include "core/macro/tokenise.h"
 #include "core/session/session.h"
@@ -66,5 +68,44 @@ void BM_MacroPreprocessAndTokenise(benchmark::State& state) {
     std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_MacroPreprocessAndTokenise)->Unit(benchmark::kMillisecond);
+
+// A 5,000-line program of 250 functions in the shape of ordinary macros, compiled from its
+// tokens as every call compiles its macro.
+std::string ProgramSource() {
+    std::string text = "int count; int flag; char *name; char *text; char *args[];\n";
+    for (int f = 0; f < 250; ++f) {
+        text += "int F" + std::to_string(f) + "(int n)\n{\n  int i;\n  i = 0;\n";
+        for (int n = 0; n < 3; ++n) {
+            text += "  while (i < n && flag) {\n    count = count + " + std::to_string(n) + ";\n";
+            text += "    if (name == \"item\" || count >= 10) text = text + \"x\";\n";
+            text += "    i++;\n  }\n";
+        }
+        text += "  return count;\n}\n";
+    }
+    return text;
+}
+
+void BM_MacroParse(benchmark::State& state) {
+    const std::string folder = BenchFolder("vekparse");
+    OsWriteFileWhole(folder + "/PROG.C", ProgramSource());
+    Session* s = BenchFileSession(folder, folder + "/rw");
+    size_t lines = 0;
+    for (auto _ : state) {
+        CompBlk* b = CompBlkNew();
+        b->area = MacroAreaGet(s);
+        b->folder = folder;
+        Preprocess(b, "PROG.C");
+        b->curLine = static_cast<SourceLine*>(b->sourceLines.first);
+        Tokenise(b);
+        if (!ParseProgram(b)) state.SkipWithError("the program did not compile");
+        lines = static_cast<size_t>(b->curLine ? b->curLine->lineNumber : 0);
+        CompBlkFree(b);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    SessionDestroy(s);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_MacroParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,6 +82,8 @@ struct CompBlk {
     int32_t column = 1;     // column of the lexer in the current line, from 1
     int32_t errorCode = 0;  // -1 once any error was reported; every stage stops then
     int32_t braceDepth = 0, caseDepth = 0, parenDepth = 0, runDepth = 0;
+    int32_t switchDepth = 0;  // switch bodies being parsed
+    int32_t nestDepth = 0;    // levels of the parse under way (braces, parentheses, calls)
     bool inInitialiser = false;
     bool endRequested = false;
     bool folderIsContext = false;  // folder is the context folder, not one the command named

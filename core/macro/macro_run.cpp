@@ -6,6 +6,7 @@
 #include "core/macro/compblk.h"
 #include "core/macro/macro_area.h"
 #include "core/macro/macro_var.h"
+#include "core/macro/parse.h"
 #include "core/macro/preprocess.h"
 #include "core/macro/tokenise.h"
 #include "core/session/dsnvars.h"
@@ -60,6 +61,7 @@ int Compile(CompBlk* b, const std::string& fileName) {
     if (b->errorCode) return b->errorCode;
     GlobalsStart(b);
     if (b->errorCode) return b->errorCode;
+    if (!ParseProgram(b)) return b->errorCode;
     // The token records are no longer needed once the program is parsed; their texts stay.
     MemPoolDestroy(b->pools[1].pool);
     b->pools[1] = MacroPool{};

@@ -47,7 +47,7 @@ TEST_F(MacroRunTest, MissingMacroSaysSoAndWritesNoErrorFile) {
 }
 
 TEST_F(MacroRunTest, SourceIsFoundWithoutRegardToCase) {
-    Write("hello.c", "{ }\n");
+    Write("hello.c", "void main(void) { }\n");
     EditingIn(Folder());
     t.Run("HELLO");
     t.Run("hello.c one");
