@@ -9,6 +9,7 @@
 #include "core/edit/color_table.h"
 #include "core/edit/cols_commands.h"
 #include "core/edit/cursor.h"
+#include "core/edit/dataline.h"
 #include "core/edit/find_cmd.h"
 #include "core/edit/labels.h"
 #include "core/edit/linecmd.h"
@@ -81,7 +82,7 @@ const EditCmdRow kRows[kCount] = {
     {70, "CURSORMOVE", EditCmdCursorMove},
     {71, "CUT", CutEntry},
     {72, "DATA", EditCmdData},
-    {73, "DATALINE", nullptr},
+    {73, "DATALINE", DataLineEntry},
     {74, "DECRYPT", DecryptCommand},
     {75, "DELEOL", EditCmdDeleol},
     {76, "DELETE", DeleteEntry},
@@ -106,7 +107,7 @@ const EditCmdRow kRows[kCount] = {
     {95, "LOCATE", LocateEntry},
     {96, "MATCH", MatchCommand},
     {97, "MERGEMSG", MergeMsgCommand},
-    {98, "NOTELINE", nullptr},
+    {98, "NOTELINE", NoteLineEntry},
     {99, "NUMBER", NumberCommand},
     {100, "PASTE", PasteEntry},
     {101, "PRINT", nullptr},

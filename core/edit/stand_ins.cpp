@@ -11,10 +11,6 @@ int EditCmdUnavailable(Session* s, std::string_view verb) {
     return -1;
 }
 
-int DataLineCommand(Task* task, std::string_view) {
-    return EditCmdUnavailable(task->session, "DATALINE");
-}
-
 int HelpCommand(Session* s, std::string_view) {
     return EditCmdUnavailable(s, "HELP");
 }

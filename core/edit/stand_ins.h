@@ -13,9 +13,6 @@ struct LineRecord;
 // layers' stand-ins say it too.
 int EditCmdUnavailable(Session* s, std::string_view verb);
 
-// DATALINE, through which INSERTLINE inserts (EDITCMD5, -1).
-int DataLineCommand(Task* task, std::string_view ops);
-
 // HELP with operands (EDITCMD5, -1).
 int HelpCommand(Session* s, std::string_view ops);
 
