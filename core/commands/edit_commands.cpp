@@ -28,6 +28,7 @@
 #include "core/edit/undo.h"
 #include "core/edit/view_commands.h"
 #include "core/files/charset.h"
+#include "core/files/create_replace.h"
 #include "core/files/crypt_commands.h"
 #include "core/files/enterlines.h"
 #include "core/files/eor_commands.h"
@@ -77,7 +78,7 @@ const EditCmdRow kRows[kCount] = {
     {65, "COLSPASTE", ColsPasteEntry},
     {66, "COPY", CopyEntry},
     {67, "COPYL", nullptr},
-    {68, "CREATE", nullptr},
+    {68, "CREATE", CreateCommand},
     {69, "CURSOR", CursorCommand},
     {70, "CURSORMOVE", EditCmdCursorMove},
     {71, "CUT", CutEntry},
@@ -115,7 +116,7 @@ const EditCmdRow kRows[kCount] = {
     {103, "RCHANGE", RChangeCommand},
     {104, "RECOLOR", RecolorCommand},
     {105, "RENUMBER", RenumberCommand},
-    {106, "REPLACE", nullptr},
+    {106, "REPLACE", ReplaceCommand},
     {107, "RESET", ResetCommand},
     {108, "RFIND", RFindCommand},
     {109, "RIGHT", EditCmdRight},

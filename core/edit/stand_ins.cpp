@@ -26,19 +26,6 @@ void TextFlow(Task* task, LineRecord*, int) {
     ShowMsg(task->session, "", "TF line command is not available yet.");
 }
 
-void CreateReplaceTake(Task* task) {
-    // The waiting command takes the block: a CC block, else an MM block.
-    task->createWaiting = false;
-    for (BlockPairId id : {BLK_CC, BLK_MM}) {
-        BlockPair& p = task->blocks[id];
-        if (!p.first || !p.second) continue;
-        LineCmdFieldSet(task, p.first, "");
-        LineCmdFieldSet(task, p.second, "");
-        p = BlockPair{};
-        return;
-    }
-}
-
 int FlatFilePrint(Session*, const std::string&, const std::string&) {
     return 0;
 }
