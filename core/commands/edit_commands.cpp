@@ -34,6 +34,7 @@
 #include "core/files/eor_commands.h"
 #include "core/files/export_command.h"
 #include "core/files/fileload.h"
+#include "core/files/import_command.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
 #include "core/files/numbering.h"
@@ -77,7 +78,7 @@ const EditCmdRow kRows[kCount] = {
     {64, "COLSINSERT", ColsInsertEntry},
     {65, "COLSPASTE", ColsPasteEntry},
     {66, "COPY", CopyEntry},
-    {67, "COPYL", nullptr},
+    {67, "COPYL", CopylEntry},
     {68, "CREATE", CreateCommand},
     {69, "CURSOR", CursorCommand},
     {70, "CURSORMOVE", EditCmdCursorMove},
@@ -101,7 +102,7 @@ const EditCmdRow kRows[kCount] = {
     {88, "HEX", HexCommand},
     {89, "HEXIN", EditCmdHexin},
     {90, "HIDE", HideCommand},
-    {91, "IMPORT", nullptr},
+    {91, "IMPORT", ImportEntry},
     {92, "INSERTLINE", InsertLineCommand},
     {93, "LABELS", LabelsCommand},
     {94, "LEFT", EditCmdLeft},
