@@ -22,10 +22,6 @@ int FindDialogShow(Session* s, Task*, bool change) {
     return -1;
 }
 
-void TextFlow(Task* task, LineRecord*, int) {
-    ShowMsg(task->session, "", "TF line command is not available yet.");
-}
-
 int FlatFilePrint(Session*, const std::string&, const std::string&) {
     return 0;
 }

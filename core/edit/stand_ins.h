@@ -20,9 +20,5 @@ int HelpCommand(Session* s, std::string_view ops);
 // yet."), -1.
 int FindDialogShow(Session* s, Task* task, bool change);
 
-// The TF line command: reflowing the paragraph from the line to the margin (0: the screen width)
-// says it is not available.
-void TextFlow(Task* task, LineRecord* line, int margin);
-
 // Printing a text file with the title on its page headers: nothing is printed yet; 0.
 int FlatFilePrint(Session* s, const std::string& path, const std::string& title);
