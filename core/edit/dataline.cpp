@@ -21,6 +21,14 @@ std::string_view Unquote(std::string_view text) {
     return end == std::string_view::npos ? text : text.substr(0, end);
 }
 
+// The command without its text: the Tolmar edition's text has two blanks after the colon. -1.
+int TextMissing(Session* s, const char* verb, const char* lumiraId, const char* tolmarId) {
+    const bool tolmar = EditIsTolmar(s);
+    ShowMsg(s, tolmar ? tolmarId : lumiraId, "%s reqires one parameter:%s P1 = line text", verb,
+            tolmar ? " " : "");
+    return -1;
+}
+
 }  // namespace
 
 LineRecord* DataLineBase(Task* task) {
@@ -77,13 +85,7 @@ int DataLineInsert(Task* task, std::string_view text, std::string_view verb, Lin
 
 int DataLineCommand(Task* task, std::string_view text) {
     Session* s = task->session;
-    if (text.empty()) {
-        if (EditIsTolmar(s))
-            ShowMsg(s, "TASK45", "DATALINE reqires one parameter:  P1 = line text");
-        else
-            ShowMsg(s, "TASK40", "DATALINE reqires one parameter: P1 = line text");
-        return -1;
-    }
+    if (text.empty()) return TextMissing(s, "DATALINE", "TASK40", "TASK45");
     if (!TaskIsEbcdic(task)) return DataLineInsert(task, text, "DATA", LineKind::DATA);
     std::string bytes(text);
     if (!bytes.empty() && (bytes.front() == '"' || bytes.front() == '\'')) bytes.erase(0, 1);
@@ -94,13 +96,7 @@ int DataLineCommand(Task* task, std::string_view text) {
 
 int NoteLineCommand(Task* task, std::string_view text) {
     Session* s = task->session;
-    if (text.empty()) {
-        if (EditIsTolmar(s))
-            ShowMsg(s, "TASK47", "NOTELINE reqires one parameter:  P1 = line text");
-        else
-            ShowMsg(s, "TASK42", "NOTELINE reqires one parameter: P1 = line text");
-        return -1;
-    }
+    if (text.empty()) return TextMissing(s, "NOTELINE", "TASK42", "TASK47");
     const bool modified = task->modified;
     const int rc = DataLineInsert(task, text, "NOTE", LineKind::NOTE);
     task->modified = modified;

@@ -222,14 +222,18 @@ int ImportAt(Task* task, LineRecord* before, std::string_view operands) {
     return 0;
 }
 
+bool BrowseRefused(Task* task) {
+    if (task->mode != 'B') return false;
+    Session* s = task->session;
+    ShowMsg(s, EditIsTolmar(s) ? "TASK55" : "TASK50", "In BROWSE, no modify allowed");
+    return true;
+}
+
 }  // namespace
 
 int TaskImport(Task* task, std::string_view operands) {
     Session* s = task->session;
-    if (task->mode == 'B') {
-        ShowMsg(s, EditIsTolmar(s) ? "TASK55" : "TASK50", "In BROWSE, no modify allowed");
-        return -1;
-    }
+    if (BrowseRefused(task)) return -1;
     s->edit.files.loadRest(task);
     LineRecord* before = InsertionLine(task);
     if (!before) return -1;
@@ -238,10 +242,7 @@ int TaskImport(Task* task, std::string_view operands) {
 
 int CopylCommand(Task* task, std::string_view operands) {
     Session* s = task->session;
-    if (task->mode == 'B') {
-        ShowMsg(s, EditIsTolmar(s) ? "TASK55" : "TASK50", "In BROWSE, no modify allowed");
-        return -1;
-    }
+    if (BrowseRefused(task)) return -1;
     LineRecord* dest = nullptr;
     if (task->destA) {
         dest = task->destA->next;
