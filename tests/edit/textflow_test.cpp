@@ -35,6 +35,17 @@ TEST_F(TextFlowTest, ListItemFlowsWithHangingIndentUpToAParagraphEnd) {
     EXPECT_TRUE(task->modified);
 }
 
+TEST_F(TextFlowTest, OneUndoBringsTheParagraphBack) {
+    const std::vector<std::string> before = {"one two three", "four five six seven", "", "after"};
+    Make(before);
+    UndoNew(task);
+    Tf(1, "TF40");
+    ASSERT_NE(Data(), before);
+    UndoInteractionEnd(task);
+    UndoCommand(s(), task, "");
+    EXPECT_EQ(Data(), before) << ts.LastMessage();
+}
+
 TEST_F(TextFlowTest, FullStopGetsTwoBlanksWhenChecked) {
     VarSet(s(), "ZEDIT.CHECKFULLSTOP", "TRUE");
     Make({"It ends. Next word", "more."});
