@@ -9,6 +9,7 @@
 #include "core/edit/color_table.h"
 #include "core/edit/cols_commands.h"
 #include "core/edit/cursor.h"
+#include "core/edit/dataline.h"
 #include "core/edit/find_cmd.h"
 #include "core/edit/labels.h"
 #include "core/edit/linecmd.h"
@@ -27,11 +28,13 @@
 #include "core/edit/undo.h"
 #include "core/edit/view_commands.h"
 #include "core/files/charset.h"
+#include "core/files/create_replace.h"
 #include "core/files/crypt_commands.h"
 #include "core/files/enterlines.h"
 #include "core/files/eor_commands.h"
 #include "core/files/export_command.h"
 #include "core/files/fileload.h"
+#include "core/files/import_command.h"
 #include "core/files/install.h"
 #include "core/files/label_commands.h"
 #include "core/files/numbering.h"
@@ -75,13 +78,13 @@ const EditCmdRow kRows[kCount] = {
     {64, "COLSINSERT", ColsInsertEntry},
     {65, "COLSPASTE", ColsPasteEntry},
     {66, "COPY", CopyEntry},
-    {67, "COPYL", nullptr},
-    {68, "CREATE", nullptr},
+    {67, "COPYL", CopylEntry},
+    {68, "CREATE", CreateCommand},
     {69, "CURSOR", CursorCommand},
     {70, "CURSORMOVE", EditCmdCursorMove},
     {71, "CUT", CutEntry},
     {72, "DATA", EditCmdData},
-    {73, "DATALINE", nullptr},
+    {73, "DATALINE", DataLineEntry},
     {74, "DECRYPT", DecryptCommand},
     {75, "DELEOL", EditCmdDeleol},
     {76, "DELETE", DeleteEntry},
@@ -99,14 +102,14 @@ const EditCmdRow kRows[kCount] = {
     {88, "HEX", HexCommand},
     {89, "HEXIN", EditCmdHexin},
     {90, "HIDE", HideCommand},
-    {91, "IMPORT", nullptr},
+    {91, "IMPORT", ImportEntry},
     {92, "INSERTLINE", InsertLineCommand},
     {93, "LABELS", LabelsCommand},
     {94, "LEFT", EditCmdLeft},
     {95, "LOCATE", LocateEntry},
     {96, "MATCH", MatchCommand},
     {97, "MERGEMSG", MergeMsgCommand},
-    {98, "NOTELINE", nullptr},
+    {98, "NOTELINE", NoteLineEntry},
     {99, "NUMBER", NumberCommand},
     {100, "PASTE", PasteEntry},
     {101, "PRINT", nullptr},
@@ -114,7 +117,7 @@ const EditCmdRow kRows[kCount] = {
     {103, "RCHANGE", RChangeCommand},
     {104, "RECOLOR", RecolorCommand},
     {105, "RENUMBER", RenumberCommand},
-    {106, "REPLACE", nullptr},
+    {106, "REPLACE", ReplaceCommand},
     {107, "RESET", ResetCommand},
     {108, "RFIND", RFindCommand},
     {109, "RIGHT", EditCmdRight},

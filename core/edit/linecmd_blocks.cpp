@@ -121,7 +121,7 @@ int SourceToDestination(Task* task, int pair, bool move) {
     BlockPair src = task->blocks[static_cast<size_t>(pair)];
     if (!src.first || !src.second) return 1;
     if (task->createWaiting) {
-        CreateReplaceTake(task);
+        task->session->edit.files.createResume(task);
         return 0;
     }
     LineRecord* a = task->destA;

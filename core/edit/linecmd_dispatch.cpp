@@ -16,6 +16,7 @@
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
+#include "core/edit/textflow.h"
 #include "core/profiles/profile.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"

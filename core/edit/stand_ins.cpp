@@ -11,10 +11,6 @@ int EditCmdUnavailable(Session* s, std::string_view verb) {
     return -1;
 }
 
-int DataLineCommand(Task* task, std::string_view) {
-    return EditCmdUnavailable(task->session, "DATALINE");
-}
-
 int HelpCommand(Session* s, std::string_view) {
     return EditCmdUnavailable(s, "HELP");
 }
@@ -24,23 +20,6 @@ int FindDialogShow(Session* s, Task*, bool change) {
                 change ? "The CHANGE dialog is not available yet."
                        : "The FIND dialog is not available yet.");
     return -1;
-}
-
-void TextFlow(Task* task, LineRecord*, int) {
-    ShowMsg(task->session, "", "TF line command is not available yet.");
-}
-
-void CreateReplaceTake(Task* task) {
-    // The waiting command takes the block: a CC block, else an MM block.
-    task->createWaiting = false;
-    for (BlockPairId id : {BLK_CC, BLK_MM}) {
-        BlockPair& p = task->blocks[id];
-        if (!p.first || !p.second) continue;
-        LineCmdFieldSet(task, p.first, "");
-        LineCmdFieldSet(task, p.second, "");
-        p = BlockPair{};
-        return;
-    }
 }
 
 int FlatFilePrint(Session*, const std::string&, const std::string&) {

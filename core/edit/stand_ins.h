@@ -13,21 +13,12 @@ struct LineRecord;
 // layers' stand-ins say it too.
 int EditCmdUnavailable(Session* s, std::string_view verb);
 
-// DATALINE, through which INSERTLINE inserts (EDITCMD5, -1).
-int DataLineCommand(Task* task, std::string_view ops);
-
 // HELP with operands (EDITCMD5, -1).
 int HelpCommand(Session* s, std::string_view ops);
 
 // FIND (change false) or CHANGE without operands: their dialog ("... dialog is not available
 // yet."), -1.
 int FindDialogShow(Session* s, Task* task, bool change);
-
-// The TF line command: reflowing the paragraph from the line to the margin (0: the screen width)
-// says it is not available. A CREATE or REPLACE waiting for a block when a CC or MM block just
-// completed takes the block (its fields cleared, the pair forgotten) and writes nothing yet.
-void TextFlow(Task* task, LineRecord* line, int margin);
-void CreateReplaceTake(Task* task);
 
 // Printing a text file with the title on its page headers: nothing is printed yet; 0.
 int FlatFilePrint(Session* s, const std::string& path, const std::string& title);

@@ -3,9 +3,9 @@
 #include "core/edit/clipboard_commands.h"
 #include "core/edit/cmdwords.h"
 #include "core/edit/cursor.h"
+#include "core/edit/dataline.h"
 #include "core/edit/labels.h"
 #include "core/edit/selection.h"
-#include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/files/install.h"
 
+#include "core/files/create_replace.h"
 #include "core/files/enterlines.h"
 #include "core/files/fileencrypt.h"
 #include "core/files/fileload.h"
@@ -38,6 +39,7 @@ void FilesInstall(Session* s) {
     f.renumber = LineRenumber;
     f.enter = EnterCommand;
     f.insertedLinesPurge = InsertedLinesPurge;
+    f.createResume = CreateReplaceResume;
     s->views.flistFree = FlistFree;
     s->hooks.fileListDispatch = FileListCommandDispatch;
     FileListCalls lists{};

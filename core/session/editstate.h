@@ -90,6 +90,8 @@ struct EditFileCalls {
     int (*enter)(Task* task) = [](Task*) { return 0; };
     // Drops the inserted lines never typed into and ends the insert range.
     void (*insertedLinesPurge)(Task* task) = [](Task*) {};
+    // A CREATE or REPLACE waiting for a block writes the CC or MM block that just completed.
+    int (*createResume)(Task* task) = [](Task*) { return 0; };
 };
 
 struct EditSessionState {
