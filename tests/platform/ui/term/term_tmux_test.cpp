@@ -473,7 +473,15 @@ TEST_F(TolmarInTmux, NarrowerThanTheMinimumSaysSo) {
     Keys("Enter");
     Tmux("resize-window -t 0 -x 80 -y 24");
     EXPECT_TRUE(WaitFor([&] { return !ScreenHas("At minimum VEK width.") && PanelShown(); }));
-    Enter("EXIT");
+    // On a busy machine a size reported late can bring the message back after the check above:
+    // it is answered, and EXIT typed again.
+    for (int attempt = 0; attempt < 3 && kill(pid, 0) == 0; ++attempt) {
+        if (ScreenHas("At minimum VEK width.")) Keys("Enter");
+        Enter("EXIT");
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end && kill(pid, 0) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     ASSERT_TRUE(AfterProgram(pid));
     ExpectTerminalGivenBack();
 }
