@@ -133,7 +133,6 @@ void TextFlow(Task* task, LineRecord* first, int margin) {
         if (!l) return;
         l->ebcdic = TaskIsEbcdic(task);
         TaskLineInsert(task, before, l);
-        UndoJournalInserted(task, l);  // one UNDO takes the flowed lines out again
         LineColorize(task, l);
         if (!firstNew) firstNew = l;
     };

@@ -34,6 +34,7 @@ class MacroRunTest : public ::testing::Test {
         return t.WriteFile("work/" + name, text);
     }
     bool ErrorFileExists() const { return OsExists(MacroErrorFilePath(s)); }
+    void TearDown() override { DestroyTasks(s); }
 
     TestSession t;
     Session* s = nullptr;

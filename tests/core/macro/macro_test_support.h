@@ -5,21 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/tasklife.h"
 #include "core/macro/compblk.h"
 #include "core/macro/macro_area.h"
 #include "core/macro/macro_error.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "tests/support/harness.h"
+
+// Ends the tasks a test opened (an error file shown in browse): the session itself leaves them.
+inline void DestroyTasks(Session* s) {
+    while (Task* task = TaskFirst(s)) TaskDestroy(task);
+}
 
 // A block of the session with folder as the folder its files are looked for in first; freed
 // (showing its error file) at the end.
 struct TestBlock {
-    TestBlock(TestSession& t, const std::string& folder) {
+    TestBlock(TestSession& t, const std::string& folder) : s(t.session()) {
         b = CompBlkNew();
         b->area = MacroAreaGet(t.session());
         b->folder = folder;
     }
-    ~TestBlock() { CompBlkFree(b); }
+    ~TestBlock() {
+        CompBlkFree(b);
+        DestroyTasks(s);
+    }
     TestBlock(const TestBlock&) = delete;
     TestBlock& operator=(const TestBlock&) = delete;
 
@@ -34,6 +44,7 @@ struct TestBlock {
         }
         return out;
     }
+    Session* s;
     CompBlk* b = nullptr;
 };
 
