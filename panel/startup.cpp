@@ -18,7 +18,3 @@ int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser) {
 std::string PanelUserFolderPath(Session* s, std::string_view sub) {
     return UserFolderPathMade(s, sub);
 }
-
-std::string PanelStartupMacroPath(Session* s) {
-    return StartupMacroPath(s);
-}

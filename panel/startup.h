@@ -27,7 +27,3 @@ int PanelFoldersSetup(Session* s, const StartupEnv& env, bool* newUser);
 // when it made one, a message box tells the user. A folder that cannot be made is reported
 // (SESSION52) and the path comes back as far as it was built.
 std::string PanelUserFolderPath(Session* s, std::string_view sub);
-
-// The start-up macro to run: System/AllUsers/VEKINIT.C, else System/<user>/VEKINIT.C; "" when
-// neither exists.
-std::string PanelStartupMacroPath(Session* s);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/rwfolders.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/profile.h"
@@ -215,11 +216,11 @@ TEST_F(StartupTest, SystemVariables) {
 TEST_F(StartupTest, StartupMacroAllUsersFirst) {
     s->rwRoot = t.root() + "/rw";
     s->userName = "tester";
-    EXPECT_EQ(PanelStartupMacroPath(s), "");
+    EXPECT_EQ(StartupMacroPath(s), "");
     std::string mine = t.WriteFile("rw/System/tester/VEKINIT.C", "main(){}\n");
-    EXPECT_EQ(PanelStartupMacroPath(s), mine);
+    EXPECT_EQ(StartupMacroPath(s), mine);
     std::string all = t.WriteFile("rw/System/AllUsers/VEKINIT.C", "main(){}\n");
-    EXPECT_EQ(PanelStartupMacroPath(s), all);
+    EXPECT_EQ(StartupMacroPath(s), all);
 }
 
 }  // namespace
