@@ -1,0 +1,16 @@
+// The print setup: where printed documents go and on what paper. On this system printing renders a
+// PDF and hands it to lp; without lp or a destination the PDF is kept and its path shown.
+#pragma once
+
+#include <string>
+
+struct PrintSetup {
+    std::string destination;  // lp's destination; empty: none (the PDF is kept)
+    int copies = 1;
+    std::string paperName = "a4";
+    double paperWidth = 595.28, paperHeight = 841.89;  // points
+};
+
+// The system's defaults: lp's default destination (empty without lp or without one), one copy, the
+// system's paper size (/etc/papersize, else A4).
+PrintSetup PrintSetupDefault();
