@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/os/fd.h"
 
@@ -104,8 +107,11 @@ void OsProcessReap() {
                pids.end());
 }
 
-int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
-                 size_t outMax) {
+namespace {
+
+// OsProcessRun; with mergeErrors the program's standard error joins its standard output.
+int Run(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
+        size_t outMax, bool mergeErrors) {
     int pipeFds[2] = {-1, -1};
     if (out) {
         out->clear();
@@ -117,6 +123,7 @@ int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (out) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 1);
+    if (out && mergeErrors) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 2);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     int pid = Spawn(argv, &actions, false);
     if (pid < 0) return -1;
@@ -132,4 +139,37 @@ int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder
         }
     }
     return WaitFor(pid);
+}
+
+}  // namespace
+
+int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
+                 size_t outMax) {
+    return Run(argv, folder, out, outMax, false);
+}
+
+int OsProcessRunCapture(const std::vector<std::string>& argv, std::string* out, size_t outMax) {
+    return Run(argv, "", out, outMax, true);
+}
+
+std::string OsFindProgram(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos) return "";
+    const char* path = getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (true) {
+        size_t colon = rest.find(':');
+        std::string folder(rest.substr(0, colon));
+        // An empty entry (the working folder to the shell) is never searched: a program found
+        // must not depend on where the editor was started.
+        if (!folder.empty()) {
+            std::string full = folder + "/" + name;
+            struct stat st;
+            if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                access(full.c_str(), X_OK) == 0)
+                return full;
+        }
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return "";
 }

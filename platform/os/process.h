@@ -24,3 +24,10 @@ void OsProcessReap();
 // (ENOENT: no such program; the folder's errno when it cannot be entered).
 int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
                  size_t outMax = size_t{1} << 24);
+// OsProcessRun with the program's standard error going into *out with its standard output, so
+// that nothing it says reaches this program's terminal (its messages become the caller's text).
+int OsProcessRunCapture(const std::vector<std::string>& argv, std::string* out,
+                        size_t outMax = size_t{1} << 16);
+// The full path of the executable file name in the folders of $PATH (empty entries skipped), the
+// first that holds one; "" when none does (or name holds a '/').
+std::string OsFindProgram(const std::string& name);

@@ -1,8 +1,8 @@
 // Printed pages go to a page sink: a document of pages, each holding runs of text at a position in
 // a fixed-pitch font with a text and a background colour, and thin horizontal rules (the two lines
-// an underscore cell is drawn as). Positions are device units from the top left of the page (points,
-// 1/72 inch, for a PDF). Text is bytes in the font's display character set: ISO 8859-1, or code
-// page 437 for an OEM font, so that all 256 values print.
+// an underscore cell is drawn as). Positions are device units from the top left of the page
+// (points, 1/72 inch, for a PDF). Text is bytes in the font's display character set: ISO 8859-1, or
+// code page 437 for an OEM font, so that all 256 values print.
 //
 // A sink is a plain record of functions over its own state: the PDF sink prints, the recording
 // sink (recordsink.h) keeps what was drawn for tests.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct PrintSetup {
     std::string destination;  // lp's destination; empty: none (the PDF is kept)
@@ -14,3 +15,6 @@ struct PrintSetup {
 // The system's defaults: lp's default destination (empty without lp or without one), one copy, the
 // system's paper size (/etc/papersize, else A4).
 PrintSetup PrintSetupDefault();
+// The size in points of a paper named as libpaper names them ("a4", "Letter" ...); false, with
+// nothing set, for a name it does not know.
+bool PrintPaperSize(std::string_view name, double* width, double* height);
