@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "core/commands/edit_commands.h"
 #include "core/session/session.h"
@@ -23,4 +25,13 @@ Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, 
     s->edit.columns = columns;
     VarSet(s, "ZPATH.FILEPROFILES", folder);
     return s;
+}
+
+long BenchStatusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
+    return -1;
 }

@@ -14,3 +14,6 @@ std::string BenchFolder(std::string_view prefix);
 // folder, and an edit window of rows x columns.
 Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, int rows = 40,
                           int columns = 80);
+
+// A field of /proc/self/status in kB ("VmRSS:", "VmHWM:" ...); -1 when it is not there.
+long BenchStatusKb(const char* field);

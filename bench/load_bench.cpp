@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_files.h"
 #include "core/commands/edit_commands.h"
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
@@ -126,16 +127,6 @@ void BM_FullLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMillisecond);
 
-// A field of /proc/self/status in kB.
-long StatusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    size_t n = std::strlen(field);
-    while (std::getline(in, line))
-        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
-    return -1;
-}
-
 // The whole run in a fresh child: open with a virtual load, read the rest (as BOTTOM does), and
 // report the wall times and the peak resident memory the task added.
 void BM_WholeFileInChild(benchmark::State& state) {
@@ -150,13 +141,13 @@ void BM_WholeFileInChild(benchmark::State& state) {
         if (pid == 0) {
             close(fds[0]);
             std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-            const long before = StatusKb("VmRSS:");
+            const long before = BenchStatusKb("VmRSS:");
             auto t0 = std::chrono::steady_clock::now();
             Task* t = OpenTask(true);
             auto t1 = std::chrono::steady_clock::now();
             FileLoadRest(t);
             auto t2 = std::chrono::steady_clock::now();
-            const long peak = StatusKb("VmHWM:");
+            const long peak = BenchStatusKb("VmHWM:");
             double out[4] = {std::chrono::duration<double, std::milli>(t1 - t0).count(),
                              std::chrono::duration<double, std::milli>(t2 - t0).count(),
                              static_cast<double>(peak - before) * 1024.0,

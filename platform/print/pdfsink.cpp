@@ -28,13 +28,26 @@ struct PdfState {
     PrintFontMetrics metrics;
     // The glyph each byte is drawn with in the current font and character set; 0 draws nothing.
     std::array<unsigned long, 256> glyphs{};
-    std::vector<cairo_glyph_t> run;  // reused for every run of text
+    // Glyphs drawn on the page but not yet handed to cairo, one group a text colour: cairo's
+    // cost is mostly per call, so a page goes out in a few calls instead of one a run.
+    struct Group {
+        PrintRgb fg;
+        std::vector<cairo_glyph_t> glyphs;
+    };
+    std::vector<Group> pending;
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Box> pendingBoxes;  // the cells of the pending runs
     bool ended = false;
     bool complete = false;  // the document ended and reached the file whole
     std::string dropPath;   // removed on close unless complete
 };
 
 constexpr size_t kOutBuffer = 1 << 16;
+// Glyphs of one colour handed to cairo in one call: fewer calls cost less, but cairo's cost per
+// glyph rises again with very long calls (measured: 512 is about the best).
+constexpr size_t kGlyphBatch = 512;
 
 PdfState* StateOf(PageSink* sink) {
     return static_cast<PdfState*>(sink->state);
@@ -92,6 +105,18 @@ FcPattern* MatchFont(const std::string& family, bool bold, double size) {
     return match;
 }
 
+// Draws the pending glyphs (they are in the current font: before the font changes, a fill that
+// would cover them, and the page's end).
+void FlushGlyphs(PdfState* st) {
+    for (PdfState::Group& g : st->pending) {
+        if (g.glyphs.empty()) continue;
+        cairo_set_source_rgb(st->cr, g.fg.r / 255.0, g.fg.g / 255.0, g.fg.b / 255.0);
+        cairo_show_glyphs(st->cr, g.glyphs.data(), static_cast<int>(g.glyphs.size()));
+        g.glyphs.clear();
+    }
+    st->pendingBoxes.clear();
+}
+
 void DropFace(PdfState* st) {
     if (st->face) cairo_font_face_destroy(st->face);
     st->face = nullptr;
@@ -123,6 +148,7 @@ bool SetFont(PageSink* sink, const PrintFontRequest& font, PrintFontMetrics* out
         cairo_font_face_destroy(face);
         return false;
     }
+    FlushGlyphs(st);
     DropFace(st);
     st->face = face;
     cairo_set_font_face(st->cr, face);
@@ -173,22 +199,35 @@ void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb f
     PdfState* st = StateOf(sink);
     if (bytes.empty() || !st->face) return;
     const double cw = st->metrics.charWidth;
+    const double x2 = x + cw * static_cast<double>(bytes.size());
+    const double y2 = y + st->metrics.lineHeight;
     if (opaque) {
+        // The fill goes under this run but over any pending text it covers: that text first.
+        for (const PdfState::Box& b : st->pendingBoxes) {
+            if (b.x1 < x2 && x < b.x2 && b.y1 < y2 && y < b.y2) {
+                FlushGlyphs(st);
+                break;
+            }
+        }
         cairo_set_source_rgb(st->cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
-        cairo_rectangle(st->cr, x, y, cw * static_cast<double>(bytes.size()),
-                        st->metrics.lineHeight);
+        cairo_rectangle(st->cr, x, y, x2 - x, y2 - y);
         cairo_fill(st->cr);
     }
+    PdfState::Group* group = nullptr;
+    for (PdfState::Group& g : st->pending)
+        if (g.fg.r == fg.r && g.fg.g == fg.g && g.fg.b == fg.b) group = &g;
+    if (!group) {
+        st->pending.push_back({fg, {}});
+        group = &st->pending.back();
+    }
     // Each byte at its own cell, so that columns line up whatever the font's advances.
-    st->run.clear();
     const double baseline = y + st->ascent;
     for (size_t i = 0; i < bytes.size(); ++i) {
         unsigned long glyph = st->glyphs[static_cast<unsigned char>(bytes[i])];
-        if (glyph) st->run.push_back({glyph, x + cw * static_cast<double>(i), baseline});
+        if (glyph) group->glyphs.push_back({glyph, x + cw * static_cast<double>(i), baseline});
     }
-    if (st->run.empty()) return;
-    cairo_set_source_rgb(st->cr, fg.r / 255.0, fg.g / 255.0, fg.b / 255.0);
-    cairo_show_glyphs(st->cr, st->run.data(), static_cast<int>(st->run.size()));
+    st->pendingBoxes.push_back({x, y, x2, y2});
+    if (group->glyphs.size() >= kGlyphBatch) FlushGlyphs(st);
 }
 
 void Rule(PageSink* sink, double x1, double x2, double y) {
@@ -201,6 +240,7 @@ void Rule(PageSink* sink, double x1, double x2, double y) {
 
 bool EndPage(PageSink* sink) {
     PdfState* st = StateOf(sink);
+    FlushGlyphs(st);
     cairo_show_page(st->cr);
     return cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
 }
@@ -220,6 +260,7 @@ bool EndDoc(PageSink* sink) {
     PdfState* st = StateOf(sink);
     if (st->ended) return false;
     st->ended = true;
+    FlushGlyphs(st);
     cairo_surface_finish(st->surface);
     bool ok = cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS && Flush(st);
     Release(st);

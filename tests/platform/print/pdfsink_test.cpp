@@ -60,6 +60,8 @@ TEST(PdfSink, RunsComeBackAtTheirRowsAndPages) {
     doc.At(0, 1, "Second ");
     doc.At(7, 1, "row in two runs");
     doc.At(4, 3, "fourth row, indented");
+    doc.sink->text(doc.sink, 36, 36 + 4 * doc.m.lineHeight, "red on yellow", {255, 0, 0},
+                   {255, 255, 0}, true);
     doc.sink->rule(doc.sink, 36, 100, 200);
     ASSERT_TRUE(doc.sink->endPage(doc.sink));
     ASSERT_TRUE(doc.sink->startPage(doc.sink));
@@ -80,11 +82,12 @@ TEST(PdfSink, RunsComeBackAtTheirRowsAndPages) {
     }
     ASSERT_EQ(pages.size(), 2u) << text;
     std::vector<std::string> lines = Lines(pages[0]);
-    ASSERT_GE(lines.size(), 4u) << pages[0];
+    ASSERT_GE(lines.size(), 5u) << pages[0];
     EXPECT_EQ(lines[0], "First row, left");
     EXPECT_EQ(lines[1], "Second row in two runs");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "    fourth row, indented");
+    EXPECT_EQ(lines[4], "red on yellow");
     EXPECT_EQ(Lines(pages[1])[0], "Page two");
 }
 
