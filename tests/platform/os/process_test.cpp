@@ -61,3 +61,28 @@ TEST(OsProcessRun, WhatCannotStartIsMinusOne) {
     EXPECT_EQ(OsProcessRun({"/bin/sh", "-c", "true"}, "/no/such/folder", &out), -1);
     EXPECT_EQ(OsProcessRun({}, "", &out), -1);
 }
+
+TEST(OsProcessRunCapture, ErrorsJoinTheOutput) {
+    std::string out;
+    EXPECT_EQ(OsProcessRunCapture({"/bin/sh", "-c", "echo out; echo err >&2; exit 4"}, &out), 4);
+    EXPECT_EQ(out, "out\nerr\n");
+}
+
+TEST(OsFindProgram, FirstExecutableFileOnPath) {
+    TestSession t;
+    std::string saved = getenv("PATH") ? getenv("PATH") : "";
+    std::string plain = t.WriteFile("a/tool", "#!/bin/sh\n");  // not executable
+    std::string first = t.WriteFile("b/tool", "#!/bin/sh\n");
+    std::string second = t.WriteFile("c/tool", "#!/bin/sh\n");
+    OsChmod(first, 0700);
+    OsChmod(second, 0700);
+    OsMakeDirs(t.root() + "/d/tool", 0700);  // a folder of that name
+    setenv("PATH",
+           (":" + t.root() + "/d:" + t.root() + "/a:" + t.root() + "/b:" + t.root() + "/c").c_str(),
+           1);
+    EXPECT_EQ(OsFindProgram("tool"), first);
+    EXPECT_EQ(OsFindProgram("none"), "");
+    EXPECT_EQ(OsFindProgram("b/tool"), "");
+    EXPECT_EQ(OsFindProgram(""), "");
+    setenv("PATH", saved.c_str(), 1);
+}
