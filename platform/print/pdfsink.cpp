@@ -124,6 +124,7 @@ void DropFace(PdfState* st) {
 
 bool SetFont(PageSink* sink, const PrintFontRequest& font, PrintFontMetrics* out) {
     PdfState* st = StateOf(sink);
+    if (!st->cr) return false;  // the document has ended
     double size = font.points * sink->dpiY / 72.0;
     if (size <= 0) return false;
     // A face the system lacks would come back as whatever fontconfig likes best, often a
@@ -184,6 +185,7 @@ bool SetFont(PageSink* sink, const PrintFontRequest& font, PrintFontMetrics* out
 
 bool StartDoc(PageSink* sink, std::string_view name) {
     PdfState* st = StateOf(sink);
+    if (!st->surface) return false;
     std::string title(name);
     cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_CREATOR, "VEK");
@@ -191,13 +193,14 @@ bool StartDoc(PageSink* sink, std::string_view name) {
 }
 
 bool StartPage(PageSink* sink) {
-    return cairo_status(StateOf(sink)->cr) == CAIRO_STATUS_SUCCESS && !StateOf(sink)->writeFailed;
+    PdfState* st = StateOf(sink);
+    return st->cr && cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
 }
 
 void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb fg, PrintRgb bg,
           bool opaque) {
     PdfState* st = StateOf(sink);
-    if (bytes.empty() || !st->face) return;
+    if (bytes.empty() || !st->face || !st->cr) return;
     const double cw = st->metrics.charWidth;
     const double x2 = x + cw * static_cast<double>(bytes.size());
     const double y2 = y + st->metrics.lineHeight;
@@ -232,7 +235,7 @@ void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb f
 
 void Rule(PageSink* sink, double x1, double x2, double y) {
     PdfState* st = StateOf(sink);
-    if (x2 <= x1) return;
+    if (x2 <= x1 || !st->cr) return;
     cairo_set_source_rgb(st->cr, 0, 0, 0);
     cairo_rectangle(st->cr, x1, y, x2 - x1, 1);
     cairo_fill(st->cr);
@@ -240,6 +243,7 @@ void Rule(PageSink* sink, double x1, double x2, double y) {
 
 bool EndPage(PageSink* sink) {
     PdfState* st = StateOf(sink);
+    if (!st->cr) return false;
     FlushGlyphs(st);
     cairo_show_page(st->cr);
     return cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;

@@ -167,3 +167,24 @@ TEST(PdfSink, AFileThatCannotBeWrittenFailsTheDocument) {
     EXPECT_FALSE(ok && sink->endDoc(sink));
     PageSinkClose(sink);
 }
+
+TEST(PdfSink, AnEndedDocumentTakesNothingMore) {
+    PrintFixture f;
+    PdfDoc doc(f.root(), {"", 10, false, false});
+    ASSERT_TRUE(doc.sink->startPage(doc.sink));
+    doc.At(0, 0, "only page");
+    ASSERT_TRUE(doc.sink->endPage(doc.sink));
+    ASSERT_TRUE(doc.sink->endDoc(doc.sink));
+    std::string before;
+    ASSERT_EQ(OsFileReadAll(doc.path, &before), 0);
+    PrintFontMetrics m;
+    EXPECT_FALSE(doc.sink->setFont(doc.sink, {"", 10, false, false}, &m));
+    EXPECT_FALSE(doc.sink->startPage(doc.sink));
+    doc.At(0, 1, "late");
+    doc.sink->rule(doc.sink, 0, 10, 10);
+    EXPECT_FALSE(doc.sink->endPage(doc.sink));
+    EXPECT_FALSE(doc.sink->endDoc(doc.sink));
+    std::string after;
+    ASSERT_EQ(OsFileReadAll(doc.path, &after), 0);
+    EXPECT_EQ(after, before);
+}
