@@ -11,6 +11,7 @@
 #include "core/files/dirsort.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dialogs.h"
+#include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
@@ -35,6 +36,13 @@ std::vector<std::string> FolderTemplates(Session* s, const std::string& dir) {
         if (e && !e->isMarker && !e->isDir) names.push_back(e->name);
     DirListFree(root);
     return names;
+}
+
+// The dialog's own frame is on top: a stand-in that shows the dialog as a box pushes none, and
+// the frame below (the task's) must stay.
+bool DialogFrameOnTop(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    return top && top->kind == "dialog" && top->name == "TEMPLATE";
 }
 
 }  // namespace
@@ -101,7 +109,7 @@ int TemplateListDialog(Session* s) {
         TemplateDialogComplete(s);
     else if (result == DLG_HELP)
         MainWindowPostCommand(s, "HELP");
-    else if (result == DLG_CANCEL || result == DLG_ERROR)
+    else if ((result == DLG_CANCEL || result == DLG_ERROR) && DialogFrameOnTop(s))
         DialogClose(s);
     return 0;
 }
@@ -109,7 +117,7 @@ int TemplateListDialog(Session* s) {
 void TemplateDialogComplete(Session* s) {
     const int selected = std::atoi(VarGet(s, "Template.List.Reply.0").c_str());
     if (selected == 1) {
-        DialogClose(s);
+        if (DialogFrameOnTop(s)) DialogClose(s);
         // The name goes to the insertion itself, never into a command text.
         if (Task* task = SessionGetCurrentTask(s)) {
             TemplateInsert(task, VarGet(s, "Template.List.Reply.1"));
@@ -121,7 +129,10 @@ void TemplateDialogComplete(Session* s) {
         ShowMsg(s, "TEMPLATE35", "Must select one template.");
     else
         ShowMsg(s, "TEMPLATE30", "Only allowed to select one template.");
-    DialogPostAgain(s, "TEMPLATE");
+    if (DialogFrameOnTop(s))
+        DialogPostAgain(s, "TEMPLATE");
+    else
+        MainWindowPostCommand(s, "DIALOG TEMPLATE");
 }
 
 void TemplateDialogsInstall(Session* s) {

@@ -102,6 +102,23 @@ TEST_F(TemplateListTest, NoneOrSeveralSelectedAreRefused) {
     }
 }
 
+TEST_F(TemplateListTest, AShownBoxWithoutAFrameLeavesTheTaskFrame) {
+    OpenLines("Lumira");
+    // The stand-in of a missing dialog runtime: a box, no frame of its own.
+    DialogCalls calls;
+    calls.run = [](Session*, std::string_view) { return static_cast<int>(DLG_CANCEL); };
+    DialogCallsSet(s(), &calls);
+    ts.Run("TEMPLATE");
+    ASSERT_NE(DisplayFrameTop(s()), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s())->kind, "task");
+    calls.run = [](Session*, std::string_view) { return static_cast<int>(DLG_OK); };
+    DialogCallsSet(s(), &calls);
+    ts.Run("TEMPLATE");
+    EXPECT_EQ(ts.LastMessage(), "TEMPLATE35:  Must select one template.");
+    ASSERT_NE(DisplayFrameTop(s()), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s())->kind, "task");
+}
+
 TEST_F(TemplateListTest, RefusalsBeforeTheListInEachEdition) {
     WriteFp("NOTPL", "Recfm=VARIABLE\nMaxRecLen=100\n");
     ts.WriteFile("t3/TB/readme.txt", "");

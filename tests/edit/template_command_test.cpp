@@ -138,7 +138,7 @@ TEST_F(TemplateTest, LongLinesAreCutOneMessageEachAndLinesPast255AreWhole) {
     EXPECT_EQ(Data(), (std::vector<std::string>{"a", wide, "short", wide, "b", "c"}));
 }
 
-TEST_F(TemplateTest, FixedRecordsArePaddedToTheRecordLength) {
+TEST_F(TemplateTest, FixedAndNumberedRecordsArePadded) {
     WriteFp("FIX", "Recfm=FIXED\nMaxRecLen=12\nTemplate=TB\n");
     Tpl("t1", "two", "ab\ncd\n");
     OpenLines("Lumira", "FIX");
@@ -146,6 +146,13 @@ TEST_F(TemplateTest, FixedRecordsArePaddedToTheRecordLength) {
     ts.Run("TEMPLATE two");
     EXPECT_EQ(Data()[1], "  ab        ");
     EXPECT_EQ(Data()[2], "  cd        ");
+    // A numbered 80-column file: to 80, where the sequence numbers stand.
+    WriteFp("COB80", "Recfm=VARIABLE\nMaxRecLen=80\nNumberType=COBOL\nTemplate=TB\n");
+    OpenLines("Lumira", "COB80");
+    TaskSetCursorCol(task, task->lcmdWidth + 1);
+    ts.Run("TEMPLATE two");
+    EXPECT_EQ(Data()[1], "ab" + std::string(78, ' '));
+    EXPECT_EQ(Data()[3], "b");
 }
 
 TEST_F(TemplateTest, TheEarlierFolderWins) {
