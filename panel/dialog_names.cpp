@@ -15,6 +15,7 @@
 #include "core/session/var.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
+#include "panel/dialog_template.h"
 #include "panel/frames.h"
 #include "panel/panelstate.h"
 #include "panel/stand_ins.h"
@@ -172,7 +173,7 @@ const DialogEntry kDialogs[] = {
     {"RPCMD", NotBuilt, NotBuilt, ""},
     {"SAVEAS", NotBuilt, NotBuilt, ""},
     {"TASKLIST", NotBuilt, NotBuilt, ""},
-    {"TEMPLATE", NotBuilt, NotBuilt, ""},
+    {"TEMPLATE", PanelTemplateShow, PanelTemplateApply, ""},
     {"TOCFIND", NotBuilt, NotBuilt, ""},
     {"UCMDNEW", NotBuilt, nullptr, ""},
     {"USERCMD", NotBuilt, NotBuilt, ""},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/commands/general_commands.h"
+#include "core/dialogs/template.h"
 #include "core/edit/charedit.h"
 #include "core/edit/clipboard_commands.h"
 #include "core/edit/color_def.h"
@@ -24,6 +25,7 @@
 #include "core/edit/sort_command.h"
 #include "core/edit/stand_ins.h"
 #include "core/edit/task.h"
+#include "core/edit/template_command.h"
 #include "core/edit/text_commands.h"
 #include "core/edit/undo.h"
 #include "core/edit/view_commands.h"
@@ -132,7 +134,7 @@ const EditCmdRow kRows[kCount] = {
     {118, "STOUPPER", StoUpperEntry},
     {119, "SXCLUDE", SXcludeEntry},
     {120, "TAGFIND", nullptr},
-    {121, "TEMPLATE", nullptr},
+    {121, "TEMPLATE", TemplateEntry},
     {122, "TABS", TabsCommand},
     {123, "TOP", TopCommand},
     {124, "UNDO", UndoCommand},
@@ -223,5 +225,6 @@ void EditCommandsInstall(Session* s) {
     FileProfileDialogInstall(s);
     FilesInstall(s);
     GeneralCommandsInstall(s);
+    TemplateDialogsInstall(s);
     MacroInstall(s);
 }

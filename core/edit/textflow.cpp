@@ -99,8 +99,7 @@ void TextFlow(Task* task, LineRecord* first, int margin) {
         hanging = static_cast<int>(i) - lead;
     }
 
-    // Gather the paragraph's text, the lines leaving the task.
-    std::string text;
+    // Gather the paragraph's lines.
     std::vector<LineRecord*> gathered;
     for (LineRecord* l = first; l; l = l->next) {
         if (l->kind != LineKind::DATA || l->length == 0) break;
@@ -114,16 +113,13 @@ void TextFlow(Task* task, LineRecord* first, int margin) {
             FlowMsg(s, "TEXTFLOW30", "TEXTFLOW25", "TF ended by line with pending line command.");
             break;
         }
-        text.append(t.substr(static_cast<size_t>(have)));
-        text += blank;
         gathered.push_back(l);
     }
-    LineRecord* before = gathered.back()->next;
-    for (LineRecord* l : gathered) TaskLinesDelete(task, l, 1, true, true);
-    if (!before) before = task->last;
 
-    // Build the new lines word by word; the buffers grow with the text.
-    LineRecord* firstNew = nullptr;
+    // Build the new lines word by word straight from the old ones (a line end parts words as a
+    // blank does), so the paragraph is never copied whole; the buffers grow with the text. The
+    // old lines go once the new ones are made.
+    std::vector<LineRecord*> made;
     std::string line(static_cast<size_t>(indent), blank);
     size_t lineIndent = static_cast<size_t>(indent);
     bool firstWord = true;
@@ -132,45 +128,54 @@ void TextFlow(Task* task, LineRecord* first, int margin) {
         LineRecord* l = LineNew(task, LineKind::DATA, line);
         if (!l) return;
         l->ebcdic = TaskIsEbcdic(task);
-        TaskLineInsert(task, before, l);
-        LineColorize(task, l);
-        if (!firstNew) firstNew = l;
+        made.push_back(l);
     };
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == blank) ++i;
-        if (i >= text.size()) break;
-        size_t j = i;
-        while (j < text.size() && text[j] != blank) ++j;
-        std::string_view word(text.data() + i, j - i);
-        i = j;
-        if (firstWord) {
+    for (LineRecord* g : gathered) {
+        const std::string_view text = LineView(g);
+        size_t i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && text[i] == blank) ++i;
+            if (i >= text.size()) break;
+            size_t j = i;
+            while (j < text.size() && text[j] != blank) ++j;
+            std::string_view word(text.data() + i, j - i);
+            i = j;
+            if (firstWord) {
+                line.append(word);
+                firstWord = false;
+                continue;
+            }
+            if (afterMark) {
+                // The word after the list mark keeps the mark's spacing.
+                afterMark = false;
+                const size_t col = static_cast<size_t>(indent + hanging);
+                line += blank;
+                if (line.size() < col) line.resize(col, blank);
+                line.append(word);
+                continue;
+            }
+            const char last = line.back();
+            const size_t sep = fullStop && (last == '.' || last == '!' || last == '?') ? 2 : 1;
+            if (line.size() + sep + word.size() > static_cast<size_t>(margin)) {
+                emit();
+                lineIndent = static_cast<size_t>(indent + hanging);
+                line.assign(lineIndent, blank);
+                line.append(word);
+                continue;
+            }
+            line.append(sep, blank);
             line.append(word);
-            firstWord = false;
-            continue;
         }
-        if (afterMark) {
-            // The word after the list mark keeps the mark's spacing.
-            afterMark = false;
-            const size_t col = static_cast<size_t>(indent + hanging);
-            line += blank;
-            if (line.size() < col) line.resize(col, blank);
-            line.append(word);
-            continue;
-        }
-        const char last = line.back();
-        const size_t sep = fullStop && (last == '.' || last == '!' || last == '?') ? 2 : 1;
-        if (line.size() + sep + word.size() > static_cast<size_t>(margin)) {
-            emit();
-            lineIndent = static_cast<size_t>(indent + hanging);
-            line.assign(lineIndent, blank);
-            line.append(word);
-            continue;
-        }
-        line.append(sep, blank);
-        line.append(word);
     }
     if (line.size() > lineIndent) emit();
+    LineRecord* before = gathered.back()->next;
+    for (LineRecord* l : gathered) TaskLinesDelete(task, l, 1, true, true);
+    if (!before) before = task->last;
+    for (LineRecord* l : made) {
+        TaskLineInsert(task, before, l);
+        LineColorize(task, l);
+    }
+    LineRecord* firstNew = made.empty() ? nullptr : made.front();
     FrameRebuild(task);
     task->repaintNeeded = true;
     if (firstNew) TaskCursorToLine(task, firstNew);

@@ -14,6 +14,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/profiles/path.h"
 #include "core/profiles/profile.h"
+#include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -158,7 +159,8 @@ void DestinationsClear(Task* task) {
 
 int ImportAt(Task* task, LineRecord* before, std::string_view operands) {
     Session* s = task->session;
-    if (operands.empty()) return 0;  // the dialog left nothing to import
+    // The dialog left nothing to import.
+    if (operands.find_first_not_of(' ') == std::string_view::npos) return 0;
     ImportParms p;
     if (!ParmsRead(s, operands, &p)) return -1;
     std::string folder = VarGet(s, "ZDSNPATH");
@@ -237,6 +239,15 @@ int TaskImport(Task* task, std::string_view operands) {
     s->edit.files.loadRest(task);
     LineRecord* before = InsertionLine(task);
     if (!before) return -1;
+    std::string parms;
+    if (operands.empty() && !EditIsTolmar(s)) {
+        // The IMPORT dialog runs before the command goes on; what it leaves is the operands. A
+        // value of an earlier import never stands in for a dialog that left none.
+        VarSet(s, "ZIMPORTPARMS", "");
+        DialogOpen(s, "IMPORT");
+        parms = VarGet(s, "ZIMPORTPARMS");
+        operands = parms;
+    }
     return ImportAt(task, before, operands);
 }
 

@@ -117,6 +117,10 @@ void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std:
     ProfileSearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
     ProfileSearchPath(s, "ZPATH.WINSAVED", userSystem);
     ProfileSearchPath(s, "ZPATH.TEMP", userTemp);
+    // The shipped templates until the user names folders (PATHS keeps those in the profile);
+    // the default itself is never written back.
+    if (VarGet(s, "ZPATH.TEMPLATES").empty())
+        VarSet(s, "ZPATH.TEMPLATES", s->installFolder + "/Templates");
 }
 
 void ProfileCompareDefaults(Session* s) {

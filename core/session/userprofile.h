@@ -42,7 +42,8 @@ void ProfilePersist(Session* s, std::initializer_list<const char*> names);
 void ProfileSearchPath(Session* s, const char* name, const std::string& value);
 // The search paths both editions set: the named-object folders (the user's System folder, the
 // AllUsers folder, the install folder's Profiles), the help folder, the saved windows and the
-// user's temporary folder.
+// user's temporary folder; the template folders, when none are set, the install folder's
+// Templates.
 void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std::string& allUsers,
                            const std::string& userTemp);
 // The file-compare options' defaults (ZCOMP.*, ZCOMPDIR.*).

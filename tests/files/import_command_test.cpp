@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/edit/linecmd.h"
+#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "tests/support/files_fixture.h"
 
@@ -121,6 +122,31 @@ TEST_F(ImportTest, BrowseAndMissingFilesAreRefused) {
     task->mode = 'B';
     ts.Run("IMPORT x");
     EXPECT_EQ(ts.LastMessage(), "TASK50:  In BROWSE, no modify allowed");
+}
+
+// What the IMPORT dialog of the next test leaves in ZIMPORTPARMS.
+std::string g_importParms;
+
+TEST_F(ImportTest, WithoutOperandsTheDialogLeavesTheOperands) {
+    const std::string four = ts.WriteFile("four.txt", "r1\nr2\nr3\nr4\n");
+    OpenLines("Lumira", {"a", "b"});
+    TaskSetCursorRow(task, 3);  // "b"
+    // Before a dialog runtime: the stand-in box, cancelled; an earlier value is not taken.
+    VarSet(s(), "ZIMPORTPARMS", four);
+    ts.SetAnswers("CANCEL");
+    ts.Run("IMPORT");
+    EXPECT_EQ(ts.LastMessage(), "DIALOG IMPORT");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(VarGet(s(), "ZIMPORTPARMS"), "");
+    // The dialog's choice is imported as typed operands would be.
+    g_importParms = four + " 2 3";
+    DialogOpenerSet(s(), "IMPORT",
+                    [](Session* session) { VarSet(session, "ZIMPORTPARMS", g_importParms); });
+    ts.Run("IMPORT");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "r2", "r3", "b"}));
+    g_importParms = "  ";
+    ts.Run("IMPORT");
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "r2", "r3", "b"}));
 }
 
 }  // namespace

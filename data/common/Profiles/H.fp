@@ -13,6 +13,7 @@ CharsetDisplay=ASCII-ISO8859
 NumberType=None
 CapsMode=OFF
 Color=C
+Template=C
 BOOLbackup=TRUE
 BOOLlock=FALSE
 NewFileRecordTerminator=LF

@@ -1,0 +1,6 @@
+/*
+ * Function: %cursor%
+ * Purpose:
+ * Parameters:
+ * Returns:
+ */

@@ -1,0 +1,6 @@
+switch (%cursor%) {
+    case 0:
+        break;
+    default:
+        break;
+}
