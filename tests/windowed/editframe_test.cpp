@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/frontend.h"
@@ -250,6 +251,29 @@ TEST(LumiraEditPopupItems, IdsFromFiftyAndAtMostTwelve) {
         const bool cut = t.LastMessage().find("first 12 edit popup") != std::string::npos;
         EXPECT_EQ(cut, c.cut) << c.list;
     }
+}
+
+TEST_F(EditFrameTest, TheClientWindowPassesTheFocusOnAndRunsToolbarClicks) {
+    ASSERT_EQ(Start({File("a.txt", 30)}), 0);
+    UiWindowFocus(F()->client);
+    EXPECT_EQ(UiGetFocus(), F()->commandField);
+    EXPECT_EQ(s->currentTask->focusArea, 2);
+    s->currentTask->cursorRow = 2;
+    UiWindowFocus(F()->client);
+    EXPECT_EQ(UiGetFocus(), F()->dataWindow);
+    EXPECT_EQ(s->currentTask->focusArea, 3);
+
+    // A click on the toolbar reaches the client window with the menu id of its command.
+    UiMsg click;
+    click.window = F()->client;
+    click.code = UI_COMMAND;
+    click.id = 8;  // BOTTOM
+    UiDispatch(click);
+    ASSERT_NE(TaskGetTopLine(s->currentTask), nullptr);
+    EXPECT_GT(LineGetNumber(TaskGetTopLine(s->currentTask)), 1);
+    click.id = 478;  // TOP
+    UiDispatch(click);
+    EXPECT_LE(LineGetNumber(TaskGetTopLine(s->currentTask)), 1);
 }
 
 }  // namespace

@@ -232,3 +232,37 @@ TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     CloseWindow(id);
     EXPECT_EQ(WaitExit(pid), 0);
 }
+
+// Pixels of a screenshot row with exactly that colour.
+int ColouredIn(const std::vector<std::vector<std::string>>& shot, int y, const std::string& rgb) {
+    if (y < 0 || y >= static_cast<int>(shot.size())) return 0;
+    return static_cast<int>(
+        std::count(shot[static_cast<size_t>(y)].begin(), shot[static_cast<size_t>(y)].end(), rgb));
+}
+
+TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string rw = t.root() + "/lumira";
+    std::string user = Shell("id -un");
+    user = user.substr(0, user.find('\n'));
+    t.WriteFile("lumira/System/" + user + "/VEKRQ.prf", "ZENTERKEYFIRSTTIME=TRUE\n");
+    OsMakeDirs(rw + "/Temp/" + user, 0700);
+    std::string notes = t.WriteFile("notes.txt", "hello\n");
+
+    pid_t pid = Start(rw, notes);
+    std::string id = WaitWindow("VEK");
+    ASSERT_FALSE(id.empty());
+    AnswerBoxes();
+    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
+    usleep(800000);
+    auto shot = Screenshot(100, 100, 640, 480);
+    // Below the 25 pixels of the menu bar: the toolbar's pictures and the command bar's label.
+    EXPECT_GT(DarkIn(shot, 25 + 2, 25 + 28 + 30), 40);
+    // The data window's rows below the file's one line are in the EDIT TEXT background, white,
+    // where the main window alone shows its grey.
+    EXPECT_GT(ColouredIn(shot, 240, "FFFFFF"), 400);
+    CloseWindow(id);
+    AnswerBoxes();
+    EXPECT_EQ(WaitExit(pid), 0);
+}
