@@ -30,22 +30,21 @@ void BackgroundFill(Session* s, UiWindow window, const UiRect& invalid) {
     UiFill(window, invalid, s->edit.selectors[CLR_EDIT_TEXT].bg);
 }
 
+// The painters' windows forward UI_PAINT to the painter the frame holds for them.
+int PaintForward(UiWindow window, const UiMsg& msg, Session* s, EditFramePaint paint) {
+    if (msg.code == UI_PAINT)
+        (paint ? paint : BackgroundFill)(s, window, {msg.x, msg.y, msg.w, msg.h});
+    return 0;
+}
+
 int DataWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     Session* s = static_cast<Session*>(data);
-    if (msg.code != UI_PAINT) return 0;
-    const UiRect invalid{msg.x, msg.y, msg.w, msg.h};
-    const EditFrame* frame = EditFrameGet(s);
-    (frame->dataPaint ? frame->dataPaint : BackgroundFill)(s, window, invalid);
-    return 0;
+    return PaintForward(window, msg, s, EditFrameGet(s)->dataPaint);
 }
 
 int FieldBarProc(UiWindow window, const UiMsg& msg, void* data) {
     Session* s = static_cast<Session*>(data);
-    if (msg.code != UI_PAINT) return 0;
-    const UiRect invalid{msg.x, msg.y, msg.w, msg.h};
-    const EditFrame* frame = EditFrameGet(s);
-    (frame->fieldBarPaint ? frame->fieldBarPaint : BackgroundFill)(s, window, invalid);
-    return 0;
+    return PaintForward(window, msg, s, EditFrameGet(s)->fieldBarPaint);
 }
 
 UiWindow Make(const char* className, int kind, UiWindow parent, int id, const char* text, int style,
