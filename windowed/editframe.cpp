@@ -30,21 +30,22 @@ void BackgroundFill(Session* s, UiWindow window, const UiRect& invalid) {
     UiFill(window, invalid, s->edit.selectors[CLR_EDIT_TEXT].bg);
 }
 
-// The painters' windows forward UI_PAINT to the painter the frame holds for them.
-int PaintForward(UiWindow window, const UiMsg& msg, Session* s, EditFramePaint paint) {
-    if (msg.code == UI_PAINT)
-        (paint ? paint : BackgroundFill)(s, window, {msg.x, msg.y, msg.w, msg.h});
+// The painters' windows forward UI_PAINT to the painter the frame holds for them. Nothing else
+// touches the session: the windows outlive it at the end of a run.
+int PaintForward(UiWindow window, const UiMsg& msg, void* data, EditFramePaint EditFrame::*which) {
+    if (msg.code != UI_PAINT) return 0;
+    Session* s = static_cast<Session*>(data);
+    const EditFramePaint paint = EditFrameGet(s)->*which;
+    (paint ? paint : BackgroundFill)(s, window, {msg.x, msg.y, msg.w, msg.h});
     return 0;
 }
 
 int DataWindowProc(UiWindow window, const UiMsg& msg, void* data) {
-    Session* s = static_cast<Session*>(data);
-    return PaintForward(window, msg, s, EditFrameGet(s)->dataPaint);
+    return PaintForward(window, msg, data, &EditFrame::dataPaint);
 }
 
 int FieldBarProc(UiWindow window, const UiMsg& msg, void* data) {
-    Session* s = static_cast<Session*>(data);
-    return PaintForward(window, msg, s, EditFrameGet(s)->fieldBarPaint);
+    return PaintForward(window, msg, data, &EditFrame::fieldBarPaint);
 }
 
 UiWindow Make(const char* className, int kind, UiWindow parent, int id, const char* text, int style,
