@@ -104,6 +104,23 @@ TEST_F(EditFrameTest, WithoutToolbarAndTaskBarTheCommandBarIsAtTheTop) {
     EXPECT_EQ(UiWindowRect(F()->dataWindow).y, 27 + 20 + F()->commandBarHeight);
 }
 
+TEST_F(EditFrameTest, AFieldBarSitsBetweenTheCommandBarAndTheDataWindow) {
+    ASSERT_EQ(Start({File("a.txt")}), 0);
+    Options("FALSE", "FALSE", "FALSE", "FALSE");
+    const int rows = s->edit.rows;
+    const UiRect data = UiWindowRect(F()->dataWindow);
+    EXPECT_EQ(UiWindowRect(F()->fieldBar), UiRect{});
+
+    s->currentTask->fieldbarShown = true;
+    Options("FALSE", "FALSE", "FALSE", "FALSE");
+    const int bar = F()->charHeight + 4;
+    EXPECT_EQ(UiWindowRect(F()->fieldBar), (UiRect{1, F()->commandBarHeight, data.w, bar}));
+    EXPECT_EQ(UiWindowRect(F()->dataWindow).y, data.y + bar - 1);
+    // The rows give up the field bar's height.
+    EXPECT_LT(s->edit.rows, rows);
+    EXPECT_GE(s->edit.rows, rows - bar / F()->lineHeight - 1);
+}
+
 TEST_F(EditFrameTest, TheCornerBoxFillsOnlyTheSquareBetweenTwoBars) {
     ASSERT_EQ(Start({File("a.txt")}), 0);
     Options("FALSE", "FALSE", "TRUE", "FALSE");
