@@ -29,6 +29,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window.h"
+#include "windowed/editframe.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/progress.h"
@@ -50,25 +51,13 @@ UiWindow Main(Session* s) {
 FrontendHooks MakeHooks() {
     FrontendHooks h;
     StatusHooksFill(&h);
+    EditFrameHooksFill(&h);
     MenuHooksFill(&h);
     ProgressHooksFill(&h);
     return h;
 }
 
 const FrontendHooks kHooks = MakeHooks();
-
-// The text rows and columns the main window gives the edit window (below the command bar, above
-// the legend and the status bar), until a task's edit frame lays them out.
-void TextGeometry(Session* s) {
-    int width = 0, height = 0;
-    UiClientSize(Main(s), &width, &height);
-    const int cw = std::max(s->edit.charWidth, 1), lh = std::max(s->edit.lineHeight, 1);
-    s->edit.mainWidth = width;
-    s->edit.columns = std::max(1, (width - 4) / cw);
-    const int commandBar = L(s).charHeight + 14;
-    s->edit.rows =
-        std::max(1, (height - commandBar - PfLegendHeight(s) - L(s).statusBarHeight - 4) / lh);
-}
 
 // The fonts of step 9: controls, bold, dialogs (ZFONT.DISPLAY: face, size, weight, charset) and
 // the edit font, which follows the dialog font's face and size.
@@ -164,15 +153,14 @@ void MainResized(Session* s, int width, int height) {
     l.mainPlace.height = height;
     l.mainPlace.maximized = l.maximized;
     s->mainPlace = l.mainPlace;
-    TextGeometry(s);
-    FrontendEditFrameLayout(s);
+    EditFrameLayoutNow(s);
     for (Task* task : s->views.tasks) {
         task->cursorCol = std::min(task->cursorCol, s->edit.columns);
         task->cursorRow = std::min(task->cursorRow, s->edit.rows);
     }
     if (top && top->kind == "task" && s->currentTask) {
         s->currentTask->repaintNeeded = true;
-        EditFrameResize(s);
+        EditFramePlace(s, true);
     }
     PfLegendShow(s);
     StatusBarLayout(s);
@@ -339,7 +327,7 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     UiWindowFocus(Main(s));
     KeepPlacement(s);
     L(s).maximized = place.maximized;
-    TextGeometry(s);
+    EditFrameLayoutNow(s);
     StatusBarLayout(s);
     PfLegendShow(s);
     UiInvalidate(Main(s));

@@ -378,6 +378,14 @@ std::vector<UiMenuItem> EditPopupMenuBuild(Session* s) {
         std::string text = list.substr(at, comma == std::string::npos ? comma : comma - at);
         at = comma == std::string::npos ? list.size() : comma + 1;
         if (text.empty()) continue;
+        // Only the items a popup command can run are shown.
+        if (id >= kEditPopupFirstId + kEditPopupItemsMax) {
+            ShowMsg(s, "POPUP10",
+                    "Only the first %d edit popup menu items are shown; the rest of ZEDIT.POPUP "
+                    "is ignored.",
+                    kEditPopupItemsMax);
+            break;
+        }
         items.push_back(text == "--------" ? Separator() : Item(id, text.c_str()));
         ++id;
     }

@@ -25,8 +25,10 @@ std::string FileHistoryItemText(int n, const std::string& path);
 // read as "&").
 void FileHistoryOpen(Session* s, const std::string& itemText);
 // The edit popup menu from ZEDIT.POPUP: runs of commas skipped, "--------" a separator, ids from
-// 50 on (separators counted), built once at start-up.
+// 50 on (separators counted), built once at start-up. At most 12 items (ids 50 to 61); a longer
+// list is cut, with a message.
 std::vector<UiMenuItem> EditPopupMenuBuild(Session* s);
 inline constexpr int kEditPopupFirstId = 50;
+inline constexpr int kEditPopupItemsMax = 12;
 // The menu, recent-files and enabling hooks of this edition.
 void MenuHooksFill(FrontendHooks* hooks);

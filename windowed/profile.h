@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/ui/pixel.h"
 
 struct Session;
+struct EditFrame;
 
 // The session's copies of options, of the main window's placement and of the windows and fonts
 // the main window holds (one member of Session, made on first use).
@@ -38,6 +40,7 @@ struct LumiraProfile {
     int progressWindow = 0;             // windowed/progress.h
     std::vector<UiMenuItem> editPopup;  // the data window's popup menu (windowed/menu.h)
     std::string progressText;
+    std::shared_ptr<EditFrame> editFrame;  // the edit frame's windows (windowed/editframe.h)
 };
 
 LumiraProfile* LumiraProfileState(Session* s);

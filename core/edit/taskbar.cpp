@@ -37,8 +37,10 @@ TaskBarLayoutData TaskBarCompute(const TaskBarInput& in) {
     const int perButton = std::max(0, std::min(longest + 2, ((bar.width - count) / count) / c));
     const int buttonWidth = perButton * c + wide * (c / 2);
     for (int i = 0; i < std::min(count, kTaskBarButtons); ++i) {
-        const std::string& name = in.names[static_cast<size_t>((in.current + i) % count)];
+        const int index = (in.current + i) % count;
+        const std::string& name = in.names[static_cast<size_t>(index)];
         TaskBarButton& b = bar.buttons[static_cast<size_t>(i)];
+        b.taskIndex = index;
         b.text = name.substr(0, static_cast<size_t>(perButton));
         b.x = 1 + i * (buttonWidth + 1);
         b.y = 2;

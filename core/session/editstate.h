@@ -52,6 +52,7 @@ constexpr int kTaskBarButtons = 16;
 struct TaskBarButton {
     std::string text;
     int x = 0, y = 0, width = 0, height = 0;
+    int taskIndex = -1;  // the place in the task list of the task it stands for
 };
 
 // The task bar of the edit frame as data: where the bar and each button go.

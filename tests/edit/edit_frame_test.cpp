@@ -395,6 +395,11 @@ TEST(TaskBarTest, ButtonsStartAtTheCurrentTaskAndShareTheWidth) {
     EXPECT_EQ(bar.buttons[0].text, "beta.txt");
     EXPECT_EQ(bar.buttons[1].text, "gamma.txt");
     EXPECT_EQ(bar.buttons[2].text, "alpha.txt");
+    // Each button names the task it stands for by its place in the task list.
+    EXPECT_EQ(bar.buttons[0].taskIndex, 1);
+    EXPECT_EQ(bar.buttons[1].taskIndex, 2);
+    EXPECT_EQ(bar.buttons[2].taskIndex, 0);
+    EXPECT_EQ(bar.buttons[3].taskIndex, -1);
     // Each button 9 * 2 wide and 1 more for each of the two wide letters of "gamma".
     EXPECT_EQ(bar.buttons[1].width, 20);
     EXPECT_EQ(bar.buttons[1].x, 1 + 21);

@@ -150,6 +150,23 @@ int WaitExit(pid_t pid) {
     return -2;
 }
 
+// Pixels of a screenshot row with exactly that colour.
+int ColouredIn(const std::vector<std::vector<std::string>>& shot, int y, const std::string& rgb) {
+    if (y < 0 || y >= static_cast<int>(shot.size())) return 0;
+    return static_cast<int>(
+        std::count(shot[static_cast<size_t>(y)].begin(), shot[static_cast<size_t>(y)].end(), rgb));
+}
+
+// A read/write root for the program, the user's profile in it holding these lines; its path.
+std::string RootWithProfile(TestSession& t, const std::string& profile) {
+    std::string rw = t.root() + "/lumira";
+    std::string user = Shell("id -un");
+    user = user.substr(0, user.find('\n'));
+    t.WriteFile("lumira/System/" + user + "/VEKRQ.prf", profile);
+    OsMakeDirs(rw + "/Temp/" + user, 0700);
+    return rw;
+}
+
 }  // namespace
 
 TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
@@ -194,12 +211,8 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
 TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     TestSession t;
-    std::string rw = t.root() + "/lumira";
-    std::string user = Shell("id -un");
-    user = user.substr(0, user.find('\n'));
-    t.WriteFile("lumira/System/" + user + "/VEKRQ.prf",
-                "ZENTERKEYFIRSTTIME=TRUE\nZPFSHOW.GLOBAL=TRUE\nZPFSHOW.F01TOF12=TRUE\n");
-    OsMakeDirs(rw + "/Temp/" + user, 0700);
+    std::string rw =
+        RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZPFSHOW.GLOBAL=TRUE\nZPFSHOW.F01TOF12=TRUE\n");
     std::string notes = t.WriteFile("notes.txt", "hello\n");
 
     pid_t pid = Start(rw, notes);
@@ -230,5 +243,28 @@ TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     if (!dialog.empty()) CloseWindow(dialog);
     AnswerBoxes();
     CloseWindow(id);
+    EXPECT_EQ(WaitExit(pid), 0);
+}
+
+TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\n");
+    std::string notes = t.WriteFile("notes.txt", "hello\n");
+
+    pid_t pid = Start(rw, notes);
+    std::string id = WaitWindow("VEK");
+    ASSERT_FALSE(id.empty());
+    AnswerBoxes();
+    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
+    usleep(800000);
+    auto shot = Screenshot(100, 100, 640, 480);
+    // Below the 25 pixels of the menu bar: the toolbar's pictures and the command bar's label.
+    EXPECT_GT(DarkIn(shot, 25 + 2, 25 + 28 + 30), 40);
+    // The data window's rows below the file's one line are in the EDIT TEXT background, white,
+    // where the main window alone shows its grey.
+    EXPECT_GT(ColouredIn(shot, 240, "FFFFFF"), 400);
+    CloseWindow(id);
+    AnswerBoxes();
     EXPECT_EQ(WaitExit(pid), 0);
 }
