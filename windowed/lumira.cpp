@@ -29,6 +29,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window.h"
+#include "windowed/editfont.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/progress.h"
@@ -70,8 +71,8 @@ void TextGeometry(Session* s) {
         std::max(1, (height - commandBar - PfLegendHeight(s) - L(s).statusBarHeight - 4) / lh);
 }
 
-// The fonts of step 9: controls, bold, dialogs (ZFONT.DISPLAY: face, size, weight, charset) and
-// the edit font, which follows the dialog font's face and size.
+// The fonts of step 9: controls, bold, dialogs and the edit font (ZFONT.DISPLAY: face, size,
+// weight, charset).
 void FontsMake(Session* s) {
     LumiraProfile& l = L(s);
     l.controlFont = UiFontCreate({"MS Sans Serif", 8, 400, UI_CHARSET_DEFAULT});
@@ -79,14 +80,7 @@ void FontsMake(Session* s) {
     l.boldFont = UiFontCreate({"MS Sans Serif", 10, 700, UI_CHARSET_DEFAULT});
 
     std::string display = VarGet(s, "ZFONT.DISPLAY");
-    std::vector<std::string> fields;
-    size_t at = 0;
-    for (;;) {
-        size_t comma = display.find(',', at);
-        fields.push_back(display.substr(at, comma == std::string::npos ? comma : comma - at));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
+    std::vector<std::string> fields = FontSpecSplit(display);
     std::string face = fields[0], size = fields.size() > 1 ? fields[1] : "";
     int points = 0;
     for (char c : size)
@@ -101,10 +95,7 @@ void FontsMake(Session* s) {
     const UiFontMetrics& dm = UiFontGetMetrics(l.dialogFont);
     l.dialogCharWidth = std::max(dm.averageWidth, 1);
     l.dialogLineHeight = std::max(dm.height + dm.externalLeading, 1);
-    l.editFont = l.dialogFont;
-    s->edit.charWidth = l.dialogCharWidth;
-    s->edit.lineHeight = l.dialogLineHeight;
-    l.charHeight = dm.height;
+    EditFontSet(s);
     UiWindowSetMinSize(Main(s), kMinColumns * s->edit.charWidth, kMinRows * l.charHeight);
 }
 
@@ -381,4 +372,8 @@ void LumiraShutdown(Session* s) {
     FileHistorySave(s);
     ProfileWrite(s);
     SavedWindowWrite(s, "current", L(s).mainPlace);
+}
+
+void LumiraSeparatorPaint(Session* s) {
+    MainSeparatorPaint(s);
 }
