@@ -18,8 +18,8 @@
 #include "core/session/var.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
-#include "windowed/lumira.h"
 #include "windowed/profile.h"
+#include "windowed/separator.h"
 
 namespace {
 
@@ -233,7 +233,7 @@ void DataWindowPaint(Session* s, Task* t, const DataPaintView& v, const UiRect& 
     p.colors.assign(p.text.size(), Pair{});
     for (int row = firstRow; row <= lastRow; ++row) PaintRow(p, row);
 
-    LumiraSeparatorPaint(s);
+    MainSeparatorPaint(s);
     if (VarGet(s, "ZEDIT.SCROLL.H.BAR") == "TRUE") {
         int w = 0, h = 0;
         UiClientSize(v.window, &w, &h);

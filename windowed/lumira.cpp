@@ -33,12 +33,13 @@
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/progress.h"
+#include "windowed/separator.h"
 #include "windowed/status.h"
 
 namespace {
 
-constexpr int kMinColumns = 33, kMinRows = 16;            // the smallest window, in edit characters
-constexpr int kLightGrey = 2, kDarkGrey = 1, kWhite = 3;  // palette indexes
+constexpr int kMinColumns = 33, kMinRows = 16;  // the smallest window, in edit characters
+constexpr int kLightGrey = 2;                   // palette index
 
 LumiraProfile& L(Session* s) {
     return *LumiraProfileState(s);
@@ -103,14 +104,6 @@ void KeepPlacement(Session* s) {
     UiPlacement p = UiWindowGetPlacement(Main(s));
     L(s).mainPlace = {p.left, p.top, p.width, p.height, p.maximized};
     s->mainPlace = L(s).mainPlace;
-}
-
-// A one-pixel dark line along the top client row and a white one below it.
-void MainSeparatorPaint(Session* s) {
-    int width = 0, height = 0;
-    UiClientSize(Main(s), &width, &height);
-    UiLine(Main(s), 0, 0, width, 0, kDarkGrey);
-    UiLine(Main(s), 0, 1, width, 1, kWhite);
 }
 
 // A dialog on top moves along with the main window, keeping its place relative to it.
@@ -372,8 +365,4 @@ void LumiraShutdown(Session* s) {
     FileHistorySave(s);
     ProfileWrite(s);
     SavedWindowWrite(s, "current", L(s).mainPlace);
-}
-
-void LumiraSeparatorPaint(Session* s) {
-    MainSeparatorPaint(s);
 }

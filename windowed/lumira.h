@@ -15,5 +15,3 @@ struct Session;
 int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args);
 // Saves the histories, the profile and the main window's placement as "current".
 void LumiraShutdown(Session* s);
-// Draws the main window's separator along its top again (a painted data window overlaps it).
-void LumiraSeparatorPaint(Session* s);
