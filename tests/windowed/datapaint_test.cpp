@@ -40,6 +40,9 @@ class DataPaint : public EditTest {
     void Open(const std::vector<std::string>& lines, int rows, int columns, int w) {
         VarSet(s(), "ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT");
         EditFontSet(s());
+        // Every element its own pair, so that a cell's colour tells its element.
+        for (int e = 0; e < CLR_ELEMENT_COUNT; ++e)
+            ASSERT_EQ(ColorSelectorSet(s(), e, e % 16, (e / 16 * 7 + e + 1) % 16), 0);
         Make(lines, rows, columns);
         task->lcmdWidth = w;
         window = Window(columns * 8 + 4, rows * 16 + 4);
