@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/edit/line.h"
+#include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
 #include "core/session/color_selectors.h"
@@ -142,7 +143,7 @@ TEST(DataPaintX, RowsShowTheirElementColoursAndARepaintIsQuick) {
     EXPECT_EQ(PixelAt(x0 + 2 + 5 * cw + cw / 2, y0 + lh + 2 + mid), Hex(UiPaletteColor(1)));
 
     // The full repaint through FLTK: the paint's own time, at the top and near the bottom.
-    for (LineRecord* at : {task->first, task->last->prev->prev}) {
+    for (LineRecord* at : {task->first, TaskGetDataLine(task, 1000 - rows)}) {
         TaskSetTopLine(task, at);
         FrameRebuild(task);
         const int before = shown.paints;
