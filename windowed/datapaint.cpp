@@ -242,3 +242,7 @@ void DataWindowPaint(Session* s, Task* t, const DataPaintView& v, const UiRect& 
     }
     CaretUpdate(s);
 }
+
+void DataWindowPaint(Session* s, UiWindow window, const UiRect& dirty) {
+    if (s && s->currentTask) DataWindowPaint(s, s->currentTask, DataPaintViewOf(s, window), dirty);
+}

@@ -27,6 +27,10 @@ DataPaintView DataPaintViewOf(Session* session, UiWindow window);
 // nothing while the session's batch flag is set or for an empty rectangle.
 void DataWindowPaint(Session* session, Task* task, const DataPaintView& view, const UiRect& dirty);
 
+// The edit frame's painter of its data window: the session's current task in the window, laid out
+// as the session's edit geometry and edit font say (DataPaintViewOf).
+void DataWindowPaint(Session* session, UiWindow window, const UiRect& dirty);
+
 // The palette colours of a line's text: CURSOR LINE on the cursor row, else by its kind
 // (LineTextElement, with INSERT LINE for an inserted DATA line).
 struct TextColors {

@@ -49,11 +49,14 @@ void FieldBarPaint(Task* t, UiWindow bar, const DataPaintView& v) {
     }
 }
 
+void FieldBarPaint(Session* s, UiWindow bar, const UiRect&) {
+    Task* t = s ? s->currentTask : nullptr;
+    if (t && t->fieldbarShown) FieldBarPaint(t, bar, DataPaintViewOf(s, bar));
+}
+
 int FieldBarProc(UiWindow window, const UiMsg& msg, void* data) {
     auto* s = static_cast<Session*>(data);
-    if (msg.code != UI_PAINT || !s) return 1;
-    Task* t = s->currentTask;
-    if (!t || !t->fieldbarShown) return 1;
-    FieldBarPaint(t, window, DataPaintViewOf(s, window));
+    if (msg.code != UI_PAINT || !s || !s->currentTask || !s->currentTask->fieldbarShown) return 1;
+    FieldBarPaint(s, window, {msg.x, msg.y, msg.w, msg.h});
     return 0;
 }

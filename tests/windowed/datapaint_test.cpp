@@ -269,6 +269,23 @@ TEST_F(DataPaint, FieldBarShowsTheNamesAtTheirDataColumns) {
     task->profState->profile = nullptr;
 }
 
+TEST_F(DataPaint, TheFramesPaintersDrawTheCurrentTask) {
+    Open({"hello"}, 10, 40, 6);
+    FrameRebuild(task);
+    DataWindowPaint(s(), window, {0, 0, 40 * 8 + 4, 10 * 16 + 4});
+    EXPECT_EQ(Text(RowOf(1), 6, 5), "hello");
+    UiWindow bar = Window(40 * 8 + 4, 18);
+    UiMsg paint;
+    paint.window = bar;
+    paint.code = UI_PAINT;
+    EXPECT_EQ(FieldBarProc(bar, paint, s()), 1);  // no field bar shown: the default's
+    EXPECT_EQ(HeadlessWindowGrid(bar), nullptr);
+    task->fieldbarShown = true;
+    task->rulerOn = true;
+    EXPECT_EQ(FieldBarProc(bar, paint, s()), 0);
+    EXPECT_EQ(HeadlessWindowText(bar).substr(6, 10), "----+----1");
+}
+
 TEST_F(DataPaint, EditFontCellAndLineLeading) {
     VarSet(s(), "ZFONT.DISPLAY", "Courier,10,Bold,OEM");
     VarSet(s(), "ZEDIT.LINELEADING", "3");

@@ -20,6 +20,7 @@
 #include "core/session/var.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/fltk/fltk.h"
+#include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
 #include "windowed/datapaint.h"
@@ -158,6 +159,37 @@ TEST(DataPaintX, RowsShowTheirElementColoursAndARepaintIsQuick) {
     }
     UiWindowDestroy(main);
     TaskRecordFree(task);
+}
+
+// fontconfig gives the editor's fixed faces an installed fixed-pitch substitute; a face with no
+// font and no substitute does not fit (EditFontSet's message for it: the headless tests, since a
+// message here would be a real box).
+TEST(DataPaintX, EditFontFacesThroughFontconfig) {
+    TestSession t;
+    Session* s = t.session();
+    ASSERT_TRUE(FltkAvailable()) << "needs a display: run under xvfb-run";
+    ASSERT_EQ(FltkStart(), 0);
+    UiBackendRegister(FltkBackend());
+    UiBackendSet(FltkBackend());
+    struct Case {
+        const char* spec;
+        UiFontSpec request;
+    };
+    for (const Case& c : {Case{"Courier,10,Normal,DEFAULT", {"Courier", 10, 400, 1}},
+                          Case{"Terminal,9,Normal,OEM", {"Terminal", 9, 400, UI_CHARSET_OEM}},
+                          Case{"IBM3270,12,Bold,DEFAULT", {"IBM3270", 12, 700, 1}},
+                          Case{"Fixedsys,9,Normal,DEFAULT", {"Fixedsys", 9, 400, 1}}}) {
+        const UiFontMetrics& m = UiFontGetMetrics(UiFontCreate(c.request));
+        ASSERT_TRUE(EditFontFaceFits(c.request.face, m.face)) << c.spec;  // else a box would wait
+        EXPECT_EQ(m.maxWidth, m.averageWidth) << c.spec << " as " << m.face;
+        VarSet(s, "ZFONT.DISPLAY", c.spec);
+        EditFontSet(s);
+        EXPECT_EQ(UiFontGetSpec(LumiraProfileState(s)->editFont).face, c.request.face);
+        EXPECT_EQ(s->edit.charWidth, m.averageWidth);
+    }
+    const UiFontMetrics& none = UiFontGetMetrics(UiFontCreate({"No Such Face Here", 10, 400, 1}));
+    EXPECT_FALSE(EditFontFaceFits("No Such Face Here", none.face)) << none.face;
+    UiBackendSet(HeadlessBackend());
 }
 
 }  // namespace

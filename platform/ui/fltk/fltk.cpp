@@ -922,6 +922,8 @@ std::string MatchFamily(const UiFontSpec& request) {
     FcPatternAddString(
         pattern, FC_FAMILY,
         reinterpret_cast<const FcChar8*>(IsFixedFace(request.face) ? "monospace" : "sans-serif"));
+    // A fixed face's substitute is one of the installed fixed-pitch faces.
+    if (IsFixedFace(request.face)) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
     FcPatternAddInteger(pattern, FC_WEIGHT,
                         request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
