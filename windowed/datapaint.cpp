@@ -55,10 +55,17 @@ struct PaintState {
     int textCols = 0;  // visible columns of the record text
     int beyond = 0;    // columns past the record end
     bool codes = true;
+    int leadShift = 0;  // 1: the leading strips start one pixel further left
 };
 
 void Fill(const PaintState& p, int x, int y, int w, int h, int color) {
     if (w > 0 && h > 0) UiFill(p.v.window, {x, y, w, h}, color);
+}
+
+// The strip of line leading below a row's characters, from x for w pixels.
+void LeadFill(const PaintState& p, int x, int y, int w, int color) {
+    const int leading = p.v.lineHeight - p.v.charHeight;
+    if (leading > 0) Fill(p, x - p.leadShift, y + p.v.charHeight, w, leading, color);
 }
 
 // Runs of equal colours drawn together.
@@ -116,7 +123,6 @@ void PaintRow(PaintState& p, int row) {
     Task* t = p.t;
     const DataPaintView& v = p.v;
     const int cw = v.charWidth, lh = v.lineHeight;
-    const int leading = lh - v.charHeight;
     const int y = (row - 1) * lh + 2;
     LineRecord* line = TaskGetFrameLine(t, row);
     const bool cursorRow = t->cursorRow == row;
@@ -131,14 +137,14 @@ void PaintRow(PaintState& p, int row) {
                                         : std::string(static_cast<size_t>(p.prefix), ' ');
         const Pair c = cursorLcmd ? p.element[CLR_CURSOR_LINE]
                                   : p.element[static_cast<size_t>(LinePrefixElement(line))];
-        if (leading > 0) Fill(p, 2, y + v.charHeight, p.prefix * cw, leading, c.bg);
+        LeadFill(p, 2, y, p.prefix * cw, c.bg);
         UiTextRun(v.window, 2, y, prefix, v.font, c.fg, c.bg);
     }
 
     // The record text.
     const TextColors tc = LineTextColors(t, line, line && line->inserted, cursorText);
     const Pair lineColors{tc.fg, tc.bg};
-    if (leading > 0) Fill(p, p.textX, y + v.charHeight, p.textCols * cw, leading, lineColors.bg);
+    LeadFill(p, p.textX, y, p.textCols * cw, lineColors.bg);
     int count = 0;
     if (line && (line->kind == LineKind::TOF || line->kind == LineKind::BOF)) {
         count = p.textCols;
@@ -158,6 +164,8 @@ void PaintRow(PaintState& p, int row) {
     // The rest of the row, then the columns past the record end.
     if (count < p.textCols) {
         const Pair rest = t->rulerOn ? p.element[CLR_LINE_NUMBER] : lineColors;
+        if (!(rest == lineColors))
+            LeadFill(p, p.textX + count * cw, y, (p.textCols - count) * cw, rest.bg);
         std::fill_n(p.text.begin(), p.textCols - count, ' ');
         UiTextRun(v.window, p.textX + count * cw, y,
                   std::string_view(p.text).substr(0, static_cast<size_t>(p.textCols - count)),
@@ -170,8 +178,7 @@ void PaintRow(PaintState& p, int row) {
         UiTextRun(v.window, 2 + at * cw, y,
                   std::string_view(p.text).substr(0, static_cast<size_t>(v.cols - at)), v.font,
                   num.fg, num.bg);
-        if (leading > 0)
-            Fill(p, 2 + at * cw, y + v.charHeight, (v.cols - at) * cw, leading, num.bg);
+        LeadFill(p, 2 + at * cw, y, (v.cols - at) * cw, num.bg);
     }
 
     if (line && t->hideExcluded && line->next && line->next->kind == LineKind::EXCLUDED)
@@ -210,9 +217,9 @@ void HiddenLinesMark(const Task* t, const DataPaintView& v, int color, int row) 
     const int w = std::min(t->lcmdWidth, kPrefixMax);
     if (w < 2) return;
     const int x2 = (w - 1) * v.charWidth + 1;
-    const int y = row * v.lineHeight - (t->hexPainted ? 5 : 2);
+    const int y = row * v.lineHeight - (t->hexView ? 5 : 2);
     UiLine(v.window, 4, y, x2, y, color);
-    if (t->hexPainted) UiLine(v.window, 4, y + 1, x2, y + 1, color);
+    if (t->hexView) UiLine(v.window, 4, y + 1, x2, y + 1, color);
 }
 
 void DataWindowPaint(Session* s, Task* t, const DataPaintView& v, const UiRect& dirty) {
@@ -229,6 +236,10 @@ void DataWindowPaint(Session* s, Task* t, const DataPaintView& v, const UiRect& 
     p.textCols = std::max(v.cols - p.prefix, 0);
     p.beyond = std::max(v.cols - (TaskGetMaxRecLen(t) + p.prefix - t->horzOffset), 0);
     p.codes = DisplayCodesApply(s);
+    const std::string font = VarGet(s, "ZFONT.DISPLAY");
+    const std::string face = font.substr(0, font.find(','));
+    p.leadShift =
+        face == "Courier" || face == "Fixedsys" || face == "IBM3270" || face == "Terminal" ? 0 : 1;
     p.text.assign(static_cast<size_t>(std::max(v.cols, kPrefixMax)), ' ');
     p.colors.assign(p.text.size(), Pair{});
     for (int row = firstRow; row <= lastRow; ++row) PaintRow(p, row);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/edit/color_def.h"
+#include "core/edit/exclude.h"
 #include "core/edit/find_marks.h"
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
@@ -267,6 +268,24 @@ TEST_F(DataPaint, FieldBarShowsTheNamesAtTheirDataColumns) {
     text = HeadlessWindowText(bar);
     EXPECT_EQ(text.substr(6, 12), "----+----2--");
     task->profState->profile = nullptr;
+}
+
+TEST_F(DataPaint, ExcludedRunsShowTheirMarkerOrTheHiddenLinesMark) {
+    Open({"a", "b", "c"}, 10, 40, 6);
+    LineExclude(task, DataLine(2));
+    ASSERT_EQ(ExcludedMarkersRebuild(task), 0);
+    Paint();
+    const int r = RowOf(1);
+    EXPECT_EQ(Text(r, 0, 6), "00001 ");
+    EXPECT_EQ(Cell(r + 1, 6).color, Pair(CLR_EXCLUDE_LINE));
+    EXPECT_EQ(Cell(r + 1, 0).color, Pair(CLR_LINE_NUMBER));
+    task->hideExcluded = true;
+    FrameRebuild(task);
+    Paint();
+    // The mark: a line along the bottom of line 1's row from x = 4 to (6 - 1) * 8 + 1 = 41.
+    EXPECT_EQ(Text(RowOf(1), 0, 7), "------a");
+    EXPECT_EQ(Cell(RowOf(1), 0).color / 16, Pair(CLR_LINE_NUMBER) / 16);
+    EXPECT_EQ(Text(RowOf(1) + 1, 6, 1), "c");
 }
 
 TEST_F(DataPaint, TheFramesPaintersDrawTheCurrentTask) {
