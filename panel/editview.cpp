@@ -87,36 +87,17 @@ struct RowOut {
     }
 };
 
+// The panel's element for each of the session's display elements (core/session/editstate.h).
+constexpr int kPanelElement[CLR_ELEMENT_COUNT] = {
+    PE_EDITTEXT,     PE_BROWSETEXT,    PE_SELECTEDTEXT, PE_FOUNDTEXT,    PE_LINENUMBERS,
+    PE_LINECOMMANDS, PE_LINELABELS,    PE_CURSORLINE,   PE_INSERTLINE,   PE_TOFBOFLINE,
+    PE_BOUNDSLINE,   PE_COLSLINE,      PE_EXCLUDELINE,  PE_FIELDBARLINE, PE_HEXLINE,
+    PE_MASKLINE,     PE_NOTELINE,      PE_RULERLINE,    PE_TABSLINE,     PE_FILELISTDIR,
+    PE_FILELISTFILE, PE_FILELISTSELECT};
+
 // The colours of a line's kind (after the hex flags).
 int KindElement(const Task* t, const LineRecord* l) {
-    if (!l) return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
-    if (l->hexHigh || l->hexLow) return PE_HEXLINE;
-    switch (l->kind) {
-        case LineKind::TOF:
-        case LineKind::BOF:
-            return PE_TOFBOFLINE;
-        case LineKind::BNDS:
-            return PE_BOUNDSLINE;
-        case LineKind::COLS:
-            return PE_COLSLINE;
-        case LineKind::EXCLUDED:
-            return PE_EXCLUDELINE;
-        case LineKind::HEXROW1:
-        case LineKind::HEXROW2:
-        case LineKind::HEXSEP:
-            return PE_HEXLINE;
-        case LineKind::MASK:
-            return PE_MASKLINE;
-        case LineKind::NOTE:
-            return PE_NOTELINE;
-        case LineKind::TABS:
-            return PE_TABSLINE;
-        case LineKind::DATA:
-            if (l->inserted) return PE_INSERTLINE;
-            return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
-        default:
-            return PE_LINELABELS;
-    }
+    return kPanelElement[LineTextElement(t, l)];
 }
 
 // The field bar: each column field's name from its first column on, following the text before it
