@@ -113,6 +113,16 @@ TEST_F(DataPaint, NumberedFileShowsItsOwnNumbersUnlessALetterIsInThem) {
     EXPECT_EQ(Text(RowOf(2), 0, 7), "000002 ");
 }
 
+TEST_F(DataPaint, AnEbcdicFileShowsItsNumbersAndTextTranslated) {
+    Open({"\xF0\xF0\xF0\xF3\xF0\xF0\x40\xC1\xC2"}, 10, 40, 7);
+    NumberCobol();
+    task->prof.numberAuto = 1;
+    task->prof.charsetFile = kCharsetEbcdic;
+    task->horzOffset = 7;
+    Paint();
+    EXPECT_EQ(Text(RowOf(1), 0, 10), "000300 AB ");
+}
+
 TEST_F(DataPaint, TopAndBottomBannersAreCentredInAsterisks) {
     Open({"a"}, 10, 40, 9);
     Paint();
