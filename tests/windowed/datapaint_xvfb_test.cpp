@@ -23,33 +23,12 @@
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
+#include "tests/support/xvfb.h"
 #include "windowed/datapaint.h"
 #include "windowed/editfont.h"
 #include "windowed/profile.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    return out;
-}
-
-template <typename Pred>
-bool PumpUntil(Pred pred) {
-    for (int i = 0; i < 100 && !pred(); ++i) {
-        UiMsg m;
-        while (UiPeekMessage(&m)) UiDispatch(m);
-        if (pred()) break;
-        UiBackendGet()->pollInput();
-        usleep(50000);
-    }
-    return pred();
-}
 
 // One pixel of the screen as "RRGGBB".
 std::string PixelAt(int x, int y) {
