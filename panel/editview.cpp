@@ -12,6 +12,7 @@
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
 #include "core/edit/rows.h"
+#include "core/edit/rowtext.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/enterlines.h"
@@ -86,60 +87,17 @@ struct RowOut {
     }
 };
 
+// The panel's element for each of the session's display elements (core/session/editstate.h).
+constexpr int kPanelElement[CLR_ELEMENT_COUNT] = {
+    PE_EDITTEXT,     PE_BROWSETEXT,    PE_SELECTEDTEXT, PE_FOUNDTEXT,    PE_LINENUMBERS,
+    PE_LINECOMMANDS, PE_LINELABELS,    PE_CURSORLINE,   PE_INSERTLINE,   PE_TOFBOFLINE,
+    PE_BOUNDSLINE,   PE_COLSLINE,      PE_EXCLUDELINE,  PE_FIELDBARLINE, PE_HEXLINE,
+    PE_MASKLINE,     PE_NOTELINE,      PE_RULERLINE,    PE_TABSLINE,     PE_FILELISTDIR,
+    PE_FILELISTFILE, PE_FILELISTSELECT};
+
 // The colours of a line's kind (after the hex flags).
 int KindElement(const Task* t, const LineRecord* l) {
-    if (!l) return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
-    if (l->hexHigh || l->hexLow) return PE_HEXLINE;
-    switch (l->kind) {
-        case LineKind::TOF:
-        case LineKind::BOF:
-            return PE_TOFBOFLINE;
-        case LineKind::BNDS:
-            return PE_BOUNDSLINE;
-        case LineKind::COLS:
-            return PE_COLSLINE;
-        case LineKind::EXCLUDED:
-            return PE_EXCLUDELINE;
-        case LineKind::HEXROW1:
-        case LineKind::HEXROW2:
-        case LineKind::HEXSEP:
-            return PE_HEXLINE;
-        case LineKind::MASK:
-            return PE_MASKLINE;
-        case LineKind::NOTE:
-            return PE_NOTELINE;
-        case LineKind::TABS:
-            return PE_TABSLINE;
-        case LineKind::DATA:
-            if (l->inserted) return PE_INSERTLINE;
-            return t->mode == 'B' ? PE_BROWSETEXT : PE_EDITTEXT;
-        default:
-            return PE_LINELABELS;
-    }
-}
-
-// Kinds whose text is shown from its first character whatever the horizontal offset.
-bool Unshifted(LineKind k) {
-    return k == LineKind::TOF || k == LineKind::BOF || k == LineKind::EXCLUDED ||
-           k == LineKind::HEXSEP || k == LineKind::NOTE;
-}
-
-// The Top / Bottom of Data banner over s columns.
-std::string Banner(LineKind kind, int s) {
-    std::string out(static_cast<size_t>(std::max(s, 0)), '*');
-    std::string_view title = kind == LineKind::TOF ? " Top of Data " : " Bottom of Data ";
-    int len = static_cast<int>(title.size());
-    if (s > len) out.replace(static_cast<size_t>((s - len) / 2), title.size(), title);
-    return out;
-}
-
-// The column ruler from data column first (1-based) on: a digit every ten columns, '+' halfway.
-std::string RulerText(int first, int count) {
-    std::string out;
-    out.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int c = first; c < first + count; ++c)
-        out += c % 10 == 0 ? static_cast<char>('0' + c / 10 % 10) : c % 5 == 0 ? '+' : '-';
-    return out;
+    return kPanelElement[LineTextElement(t, l)];
 }
 
 // The field bar: each column field's name from its first column on, following the text before it
@@ -158,16 +116,11 @@ std::string FieldBarText(Task* t) {
     return out;
 }
 
-bool DisplayCodesApply(Session* s) {
-    std::string font = VarGet(s, "ZFONT.DISPLAY");
-    return font.substr(0, font.find(',')) != "Terminal";
-}
-
 int ComposeTopBar(Task* t, RowOut& out, int prefix, int data) {
     Session* s = t->session;
     out.Blanks(prefix, Element(s, PE_LINENUMBERS));
     if (t->rulerOn) {
-        std::string ruler = RulerText(t->horzOffset + 1, data);
+        std::string ruler = FieldRulerText(t->horzOffset + 1, data);
         Pair c = Element(s, PE_RULERLINE);
         for (char ch : ruler) out.Put(static_cast<unsigned char>(ch), c);
         return out.n;
@@ -205,36 +158,29 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
     Pair kind = Element(s, KindElement(t, line));
     int written = 0;
     if (line) {
-        std::string banner;
-        const unsigned char* bytes = nullptr;
-        int length = 0;
+        const bool banners = line->kind == LineKind::TOF || line->kind == LineKind::BOF;
+        char bytes[kPanelRowCells];
+        int count = 0;
         int first = 0;  // index of the line's first character shown
-        if (line->kind == LineKind::TOF || line->kind == LineKind::BOF) {
-            banner = Banner(line->kind, shown);
-            bytes = reinterpret_cast<const unsigned char*>(banner.data());
-            length = static_cast<int>(banner.size());
+        if (banners) {
+            count = std::min(shown, kPanelRowCells);
+            DataBannerFill(line->kind, bytes, count);
         } else {
             // A HEX view row's digits come from its line's bytes as they are now.
             if (LineIsHexRow(line)) HexRowFill(t, HexRowOwner(line), line);
-            bytes = LineDisplayText(t, line);
-            length = line->length;
-            if (!Unshifted(line->kind)) first = offset;
+            if (!LineTextUnshifted(line->kind)) first = offset;
+            count = RowTextCopy(t, line, first, std::min(shown, kPanelRowCells),
+                                DisplayCodesApply(s), bytes);
         }
-        int count = std::clamp(length - first, 0, shown);
-        const auto& codes = SessionGetDisplayCodes(s);
-        bool mapCodes = DisplayCodesApply(s);
         int selStart = LineGetSelStart(line), selEnd = LineGetSelEnd(line);
         bool found = line->found && !TaskHasSelection(t);
         Pair marked = Element(s, found ? PE_FOUNDTEXT : PE_SELECTEDTEXT);
         Pair foundColors = Element(s, PE_FOUNDTEXT);
-        bool banners = !banner.empty();
         std::vector<unsigned char> marks;
         const unsigned char* colors = LineColorsShown(t, line, &marks);
         for (int i = 0; i < count; ++i) {
             int index = first + i;  // 0-based column of the line
-            unsigned char ch = bytes[index];
-            if (mapCodes && codes[ch] != 0) ch = codes[ch];
-            if (ch == 0) ch = ' ';
+            auto ch = static_cast<unsigned char>(bytes[i]);
             Pair c = kind;
             int column = index + 1;
             if (!banners && selStart > 0 && column >= selStart &&

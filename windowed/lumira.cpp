@@ -29,16 +29,20 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window.h"
+#include "windowed/datapaint.h"
+#include "windowed/editfont.h"
 #include "windowed/editframe.h"
+#include "windowed/fieldbar.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/progress.h"
+#include "windowed/separator.h"
 #include "windowed/status.h"
 
 namespace {
 
-constexpr int kMinColumns = 33, kMinRows = 16;            // the smallest window, in edit characters
-constexpr int kLightGrey = 2, kDarkGrey = 1, kWhite = 3;  // palette indexes
+constexpr int kMinColumns = 33, kMinRows = 16;  // the smallest window, in edit characters
+constexpr int kLightGrey = 2;                   // palette index
 
 LumiraProfile& L(Session* s) {
     return *LumiraProfileState(s);
@@ -59,8 +63,8 @@ FrontendHooks MakeHooks() {
 
 const FrontendHooks kHooks = MakeHooks();
 
-// The fonts of step 9: controls, bold, dialogs (ZFONT.DISPLAY: face, size, weight, charset) and
-// the edit font, which follows the dialog font's face and size.
+// The fonts of step 9: controls, bold, dialogs and the edit font (ZFONT.DISPLAY: face, size,
+// weight, charset).
 void FontsMake(Session* s) {
     LumiraProfile& l = L(s);
     l.controlFont = UiFontCreate({"MS Sans Serif", 8, 400, UI_CHARSET_DEFAULT});
@@ -68,14 +72,7 @@ void FontsMake(Session* s) {
     l.boldFont = UiFontCreate({"MS Sans Serif", 10, 700, UI_CHARSET_DEFAULT});
 
     std::string display = VarGet(s, "ZFONT.DISPLAY");
-    std::vector<std::string> fields;
-    size_t at = 0;
-    for (;;) {
-        size_t comma = display.find(',', at);
-        fields.push_back(display.substr(at, comma == std::string::npos ? comma : comma - at));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
+    std::vector<std::string> fields = FontSpecSplit(display);
     std::string face = fields[0], size = fields.size() > 1 ? fields[1] : "";
     int points = 0;
     for (char c : size)
@@ -90,10 +87,7 @@ void FontsMake(Session* s) {
     const UiFontMetrics& dm = UiFontGetMetrics(l.dialogFont);
     l.dialogCharWidth = std::max(dm.averageWidth, 1);
     l.dialogLineHeight = std::max(dm.height + dm.externalLeading, 1);
-    l.editFont = l.dialogFont;
-    s->edit.charWidth = l.dialogCharWidth;
-    s->edit.lineHeight = l.dialogLineHeight;
-    l.charHeight = dm.height;
+    EditFontSet(s);
     UiWindowSetMinSize(Main(s), kMinColumns * s->edit.charWidth, kMinRows * l.charHeight);
 }
 
@@ -101,14 +95,6 @@ void KeepPlacement(Session* s) {
     UiPlacement p = UiWindowGetPlacement(Main(s));
     L(s).mainPlace = {p.left, p.top, p.width, p.height, p.maximized};
     s->mainPlace = L(s).mainPlace;
-}
-
-// A one-pixel dark line along the top client row and a white one below it.
-void MainSeparatorPaint(Session* s) {
-    int width = 0, height = 0;
-    UiClientSize(Main(s), &width, &height);
-    UiLine(Main(s), 0, 0, width, 0, kDarkGrey);
-    UiLine(Main(s), 0, 1, width, 1, kWhite);
 }
 
 // A dialog on top moves along with the main window, keeping its place relative to it.
@@ -316,6 +302,8 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
 
     // 9-11. Fonts; the edit popup menu; the PF legend and the status window.
     FontsMake(s);
+    EditFrameGet(s)->dataPaint = DataWindowPaint;
+    EditFrameGet(s)->fieldBarPaint = FieldBarPaint;
     L(s).editPopup = EditPopupMenuBuild(s);
     StatusWindowsCreate(s);
 

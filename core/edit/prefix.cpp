@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/edit/line.h"
+#include "core/edit/rowtext.h"
 #include "core/edit/seqnum.h"
 #include "core/edit/task.h"
 #include "core/session/session.h"
@@ -39,9 +40,11 @@ std::string LineSeqNumberFormat(Task* task, LineRecord* line, int width) {
     const int w = to - from + 1;
     std::string eight;
     if (w >= 3 && w <= 7 && from >= 1 && line->length >= to) {
-        const unsigned char* shown = LineDisplayText(task, line);
+        // Only the number columns are translated for display, not the whole line.
+        char shown[7];
+        const int n = RowTextCopy(task, line, from - 1, w, false, shown);
         eight.assign(static_cast<size_t>(8 - w), '0');
-        eight.append(reinterpret_cast<const char*>(shown) + from - 1, static_cast<size_t>(w));
+        eight.append(shown, static_cast<size_t>(n));
     } else {
         eight = "0000    ";
     }

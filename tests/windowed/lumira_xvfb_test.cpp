@@ -17,18 +17,9 @@
 
 #include "platform/os/files.h"
 #include "tests/support/harness.h"
+#include "tests/support/xvfb.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    return out;
-}
 
 // The first window of that exact name, waiting up to tries tenths of a second; "" when none
 // came.

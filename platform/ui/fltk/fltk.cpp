@@ -50,6 +50,7 @@ struct FontEntry {
     int size = 13;
     int charset = UI_CHARSET_DEFAULT;
     int ascent = 10, width = 8, height = 16;
+    bool evenAscii = false;  // printable ASCII advances exactly `width`: runs of it drawn at once
 };
 
 // FLTK's items of a menu with the label texts they point to.
@@ -875,10 +876,22 @@ void TextRun(UiWindow, int x, int y, std::string_view bytes, UiFont font, int fg
     fl_rectf(ox, oy, e.width * static_cast<int>(bytes.size()), e.height);
     fl_font(e.face, e.size);
     fl_color(ColorOf(fg));
-    // Cell by cell, so that every byte keeps its column whatever the glyph's own width.
+    // Cell by cell, so that every byte keeps its column whatever the glyph's own width; where
+    // the font's printable ASCII advances exactly one cell, runs of it go in one call.
     for (size_t i = 0; i < bytes.size(); ++i) {
-        char32_t cp = UiGlyph(e.charset, static_cast<unsigned char>(bytes[i]));
         int cx = ox + e.width * static_cast<int>(i);
+        auto b = static_cast<unsigned char>(bytes[i]);
+        if (e.evenAscii && b > 0x20 && b < 0x7F) {
+            size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x20 &&
+                   static_cast<unsigned char>(bytes[end]) < 0x7F)
+                ++end;
+            fl_draw(bytes.data() + i, static_cast<int>(end - i), cx, oy + e.ascent);
+            i = end - 1;
+            continue;
+        }
+        if (b == 0x20) continue;  // the background is filled already
+        char32_t cp = UiGlyph(e.charset, b);
         if (DrawShape(cp, cx, oy, e.width, e.height)) continue;
         std::string glyph;
         UiAppendUtf8(cp, &glyph);
@@ -909,6 +922,8 @@ std::string MatchFamily(const UiFontSpec& request) {
     FcPatternAddString(
         pattern, FC_FAMILY,
         reinterpret_cast<const FcChar8*>(IsFixedFace(request.face) ? "monospace" : "sans-serif"));
+    // A fixed face's substitute is one of the installed fixed-pitch faces.
+    if (IsFixedFace(request.face)) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
     FcPatternAddInteger(pattern, FC_WEIGHT,
                         request.weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -937,6 +952,9 @@ bool FontCreate(UiFont font, const UiFontSpec& request, UiFontMetrics* metrics) 
     e.height = fl_height();
     e.ascent = fl_height() - fl_descent();
     e.width = static_cast<int>(fl_width("M") + 0.5);
+    e.evenAscii = true;
+    for (const char* probe : {"MMMMMMMMMM", "iiiiiiiiii", "..........", "          "})
+        e.evenAscii = e.evenAscii && fl_width(probe) == 10.0 * e.width;
     f.fonts[font] = e;
     metrics->height = e.height;
     metrics->ascent = e.ascent;
@@ -1141,6 +1159,8 @@ bool FltkAvailable() {
 
 int FltkStart() {
     if (!FltkAvailable()) return -1;
+    // Once open, the display stays: FLTK keeps state (Xft's drawing context) tied to it.
+    if (fl_display) return 0;
     // FLTK ends the process when it cannot open the display: try it first.
     Display* display = XOpenDisplay(nullptr);
     if (!display) return -1;

@@ -17,6 +17,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/fltk/fltk.h"
 #include "platform/ui/window.h"
+#include "tests/support/xvfb.h"
 
 // After gtest: Xlib's None macro would break its headers.
 #include <X11/Xatom.h>
@@ -26,32 +27,9 @@
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-    return out;
-}
-
 std::vector<UiMsg>& Got() {
     static std::vector<UiMsg> got;
     return got;
-}
-
-// Runs the loop until pred holds or about five seconds have passed.
-template <typename Pred>
-bool PumpUntil(Pred pred) {
-    for (int i = 0; i < 100 && !pred(); ++i) {
-        UiMsg m;
-        while (UiPeekMessage(&m)) UiDispatch(m);
-        if (pred()) break;
-        UiBackendGet()->pollInput();
-        usleep(50000);
-    }
-    return pred();
 }
 
 class FltkTest : public ::testing::Test {
