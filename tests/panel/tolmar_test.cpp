@@ -33,6 +33,7 @@
 #include "panel/startup.h"
 #include "platform/os/env.h"
 #include "platform/os/files.h"
+#include "platform/print/recordsink.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
@@ -474,7 +475,16 @@ TEST_F(TolmarTest, PrintScreenWritesTheScreenWithItsTitle) {
     DLMAddObj(p, "T", "Some text   ", "", POBJ_STATIC, 4, 3, 12, 12, 0, 3);
     DLMAddObj(p, "ARROW", "  ", "", POBJ_BUTTON, 4, 20, 2, 2, 0, 2);
     DLMAddObj(p, "OK", " OK ", "", POBJ_BUTTON, 5, 2, 4, 4, 0, 2);
+    // The printed pages go to a recording sink.
+    static RecordSinkState printed;
+    printed = RecordSinkState{};
+    s->edit.print.open = [](Session*, const PrintSetup&, std::string*, std::string*) {
+        return RecordSinkCreate(&printed, 595, 842, {12, 7});
+    };
     EXPECT_EQ(PanelPrintScreen(p), 0);
+    bool textPrinted = false;
+    for (const RecordedDraw& d : printed.draws) textPrinted |= d.text == "  Some text";
+    EXPECT_TRUE(textPrinted);
     std::string text = t.ReadFile(t.root() + "/rw/Temp/tester/VEKprintscreen.txt");
     std::string expected = " VEK - a dialog\n COMMAND ===>\n\n\n  Some text\n  OK\n";
     for (int r = 6; r <= 24; ++r) expected += "\n";
