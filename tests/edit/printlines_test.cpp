@@ -471,6 +471,68 @@ TEST_F(PrintTest, ColoursRunThroughThePalette) {
     }
 }
 
+TEST_F(PrintTest, EbcdicLinesAreTranslatedWhole) {
+    Style("Fold=TRUE\n");
+    gPageWidth = 100;
+    Lines({std::string(2000, '\xC1') + "\xC2"});
+    DataLine(1)->ebcdic = true;
+    ts.Run("PRINT");
+    std::vector<std::string> p = Picture(1);
+    ASSERT_EQ(p.size(), 21u);
+    EXPECT_EQ(p[19], std::string(100, 'A'));
+    EXPECT_EQ(p[20], "B");
+}
+
+TEST_F(PrintTest, SinkFailuresStopAndEndTheDocument) {
+    struct Case {
+        int startDoc, startPage, endPage;
+        const char* id;
+        const char* text;
+        int pages;
+    };
+    const Case cases[] = {
+        {1, 0, 0, "PRINTLINES20", "Error on StartDoc, can not print.", 0},
+        {0, 1, 0, "PRINTLINES15", "Error on StartPage, can not print.", 0},
+        {0, 2, 0, "PRINTLINES35", "Error on StartPage, can not print.", 1},
+        {0, 0, 1, "PRINTLINES40", "Print error ending page.", 1},
+    };
+    Style("");
+    gPageHeight = 10;
+    Lines(Numbered(15));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        rec = RecordSinkState{};
+        rec.failStartDoc = c.startDoc;
+        rec.failStartPage = c.startPage;
+        rec.failEndPage = c.endPage;
+        ts.ClearMessages();
+        ts.Run("PRINT");
+        EXPECT_EQ(ts.LastMessage(), Msg(c.id, c.text));
+        EXPECT_EQ(Pages(), c.pages);
+        // Every document started is ended.
+        EXPECT_EQ(rec.docStarted, false);
+    }
+}
+
+TEST_F(PrintTest, PrintScreenPrintsTheRowsFromAWorkFileOfItsOwn) {
+    Style("");
+    const std::string temp = ts.root() + "/tmp";
+    OsMakeDirs(temp, 0700);
+    VarSet(s(), "ZPATH.TEMP", temp);
+    Lines({"first", "second"});
+    ts.WriteFile("tmp/VEKPrntScr.txt", "in the way");
+    ts.Run("PRINT SCREEN");
+    std::vector<std::string> p = Picture(1);
+    ASSERT_GE(p.size(), 3u);
+    EXPECT_NE(p[1].find("first"), std::string::npos);
+    EXPECT_NE(p[2].find("second"), std::string::npos);
+    // The work file is gone; a file of the old fixed name is left alone.
+    std::vector<std::string> names;
+    OsDirNames(temp, false, &names);
+    EXPECT_EQ(names, (std::vector<std::string>{"VEKPrntScr.txt"}));
+    EXPECT_EQ(ts.ReadFile(temp + "/VEKPrntScr.txt"), "in the way");
+}
+
 TEST_F(PrintTest, TheJobsOutcomeIsShown) {
     Style("");
     Lines({"one"});
