@@ -26,8 +26,8 @@ int PrintCommand(Session* s, Task* task, std::string_view ops) {
     }
     const int choice = op == "X" ? PRINT_EXCLUDED : op == "NX" ? PRINT_SHOWN : PRINT_ALL;
     std::string title = TaskGetFileSpec(task);
-    LineRecord* first = task->first;
-    LineRecord* last = task->last;
+    LineRecord* first = nullptr;
+    LineRecord* last = nullptr;
     if (TaskHasSelection(task)) {
         first = task->sel.startLine;
         last = task->sel.endLine ? task->sel.endLine->prev : task->last;

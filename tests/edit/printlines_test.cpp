@@ -209,6 +209,46 @@ TEST_F(PrintTest, HeaderCodesAndTheDefaultSpreadHeader) {
     EXPECT_EQ(p[17], std::string(2 + 60 - 3, ' ') + "Page 1");
 }
 
+TEST_F(PrintTest, AlignmentsPlaceTheHeaderInTheWidth) {
+    struct Case {
+        const char* align;
+        const char* text;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"CENTER", "abcd", {"0,3:abcd"}},
+        {"center", "&P", {"0,4:12"}},
+        {"LEFT", "abcd", {"0,0:abcd"}},
+        {"RIGHT", "abcd", {"0,6:abcd"}},
+        {"RIGHT", "abcdefghijk", {"0,0:abcdefghijk"}},
+        {"SPREAD", "l|mm|r|dropped", {"0,0:l", "0,4:mm", "0,9:r"}},
+        {"SPREAD", "only", {"0,0:only"}},
+        {"X", "abcd", {}},
+        {"", "abcd", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.align) + " " + c.text);
+        rec = RecordSinkState{};
+        PageSink* sink = RecordSinkCreate(&rec, 10, 10);
+        PrintHeaderLine(sink, c.align, c.text, 0, 0, 10, 1, 12, false);
+        PageSinkClose(sink);
+        EXPECT_EQ(Texts(0), c.drawn);
+    }
+}
+
+TEST_F(PrintTest, RulersSitUnderTheHeaderAndOverTheFooter) {
+    Style(
+        "HdrShow=TRUE\nFtrShow=TRUE\nRulerInHdr=TRUE\nRulerInFtr=TRUE\nHdrText=\nFtrSpace=0\n"
+        "HdrSpace=0\n");
+    gPageWidth = 30;
+    gPageHeight = 6;
+    Lines({"a", "b", "c"});
+    ts.Run("PRINT");
+    const std::string ruler = "----+----10---+----20---+----3";
+    EXPECT_EQ(Picture(1), (std::vector<std::string>{ruler, "a", "b", "c", ruler,
+                                                    std::string(12, ' ') + "Page 1"}));
+}
+
 TEST_F(PrintTest, FoldNumbersOnlyTheFirstRow) {
     // 104 cells less the number column (3 + 1) leave 100 print columns.
     Style("Fold=TRUE\nLineNumbers=TRUE\n");
