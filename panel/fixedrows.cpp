@@ -258,14 +258,21 @@ int PanelPrintScreen(Panel* p) {
     Session* s = p->session;
     std::string folder = VarGet(s, "ZPATH.TEMP");
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    std::string path = folder + "VEKprintscreen.txt";
+    const std::string target = folder + "VEKprintscreen.txt";
     std::string text(1, ' ');
     text += MainWindowGetTitle(s);
     text += '\n';
     for (int r = 1; r <= p->rows; ++r) text += PanelRowText(p, r);
-    if (folder.empty() || OsWriteFileWhole(path, text) != 0) {
+    // A fresh name of its own beside the usual one, removed once printed: never a fixed name that
+    // another run, or another user's link, could be waiting at.
+    std::string path;
+    std::FILE* f = folder.empty() ? nullptr : OsTempBesideStream(target, "wb", &path);
+    bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+        if (f) std::remove(path.c_str());
         ShowMsg(s, "DLM145", "Unable to open '%s' temporary work file for screen print.",
-                path.c_str());
+                target.c_str());
         return -1;
     }
     const DisplayFrame* top = DisplayFrameTop(s);
@@ -273,5 +280,6 @@ int PanelPrintScreen(Panel* p) {
     if (top && top->kind == "menu") title = "Menu '" + top->name + "'";
     if (top && top->kind == "dialog") title = "Dialog '" + top->name + "'";
     FlatFilePrint(s, path, title);
+    std::remove(path.c_str());
     return 0;
 }

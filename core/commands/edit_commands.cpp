@@ -17,6 +17,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/match_command.h"
 #include "core/edit/mergemsg.h"
+#include "core/edit/print_command.h"
 #include "core/edit/profile_commands.h"
 #include "core/edit/reset_command.h"
 #include "core/edit/rows.h"
@@ -114,7 +115,7 @@ const EditCmdRow kRows[kCount] = {
     {98, "NOTELINE", NoteLineEntry},
     {99, "NUMBER", NumberCommand},
     {100, "PASTE", PasteEntry},
-    {101, "PRINT", nullptr},
+    {101, "PRINT", PrintCommand},
     {102, "PROFILE", ProfileCommand},
     {103, "RCHANGE", RChangeCommand},
     {104, "RECOLOR", RecolorCommand},

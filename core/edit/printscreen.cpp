@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "core/edit/line.h"
 #include "core/edit/prefix.h"
@@ -12,6 +11,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/tempfile.h"
 
 namespace {
 
@@ -51,17 +51,19 @@ int PrintScreen(Task* task) {
     SelectionDrop(task);
     std::string folder = VarGet(s, "ZPATH.TEMP");
     if (folder.empty()) folder = UserFolderPath(s, "Temp");
-    std::string path = folder + "/VEKPrntScr.txt";
+    // A fresh name of its own (mkstemp) in the private temp folder: never a fixed one that another
+    // run, or another user's link, could be waiting at.
+    const std::string target = folder + "/VEKPrntScr.txt";
+    std::string path;
     std::string text = PrintScreenText(task);
-    {
-        std::ofstream f(path, std::ios::binary | std::ios::trunc);
-        if (f) f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!f) {
-            ShowMsg(s, "PrntScr",
-                    "Unable to open temp file for current screen content.\n\nFile: %s",
-                    path.c_str());
-            return -1;
-        }
+    std::FILE* f = OsTempBesideStream(target, "wb", &path);
+    bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+        if (f) std::remove(path.c_str());
+        ShowMsg(s, "PrntScr", "Unable to open temp file for current screen content.\n\nFile: %s",
+                target.c_str());
+        return -1;
     }
     FlatFilePrint(s, path, task->fileSpec);
     std::remove(path.c_str());

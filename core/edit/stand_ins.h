@@ -20,5 +20,6 @@ int HelpCommand(Session* s, std::string_view ops);
 // yet."), -1.
 int FindDialogShow(Session* s, Task* task, bool change);
 
-// Printing a text file with the title on its page headers: nothing is printed yet; 0.
+// Printing a text file with the title on its page headers: its LF-ended lines (CRs dropped) go
+// to PrintLines as they stand, whatever the file's profile says; 0.
 int FlatFilePrint(Session* s, const std::string& path, const std::string& title);

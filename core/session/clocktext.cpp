@@ -19,8 +19,7 @@ std::string StatusClockText(Session* s, int weekday, int day, int month, int yea
     if (weekday >= 0 && weekday <= 6) text += VarGet(s, kDayVars[weekday]);
     char tail[64];
     if (format == "USA") {
-        // The 12-hour clock: midnight and noon are 12.
-        int h12 = hour % 12 == 0 ? 12 : hour % 12;
+        int h12 = ClockHour12(hour);
         std::snprintf(tail, sizeof tail, "  %d/%d/%d  %d:%02d%s", month, day, year, h12, minute,
                       hour >= 12 ? "PM" : "AM");
     } else if (format == "EUR") {

@@ -7,6 +7,11 @@
 
 struct Session;
 
+// The hour on a 12-hour clock: midnight and noon are 12.
+inline int ClockHour12(int hour) {
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
+
 // weekday 0 (Sunday) .. 6, day 1..31, month 1..12, four-digit year, hour 0..23, minute; format
 // USA, EUR, ISO or JIS (exactly so), else "Unknown date/time format: '<format>'".
 std::string StatusClockText(Session* s, int weekday, int day, int month, int year, int hour,

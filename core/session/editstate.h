@@ -9,7 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/print/pagesink.h"
+#include "platform/print/printjob.h"
+#include "platform/print/printsetup.h"
+
 struct Session;
+struct tm;
 struct Task;
 struct TaskView;
 struct ColorizationDef;
@@ -95,6 +100,20 @@ struct EditFileCalls {
     int (*createResume)(Task* task) = [](Task*) { return 0; };
 };
 
+// Printing (core/edit/printlines.h): the print setup, taken from the system's defaults on first
+// use, and the calls a print run goes through. Null calls are the real ones (PrintJobOpen in the
+// user's temp folder, PrintJobSubmit, the local time); tests put a recording sink and a fixed
+// clock in their place.
+struct EditPrintState {
+    bool setupMade = false;
+    PrintSetup setup;
+    PageSink* (*open)(Session* s, const PrintSetup& setup, std::string* pdfPath,
+                      std::string* error) = nullptr;
+    PrintSubmitResult (*submit)(const PrintSetup& setup, const std::string& pdfPath,
+                                std::string_view title, std::string* error) = nullptr;
+    bool (*clock)(struct tm* out) = nullptr;  // false: the time cannot be had
+};
+
 struct EditSessionState {
     // Geometry of the edit window (the Tolmar edition: the text rows and columns of the edit
     // panel).
@@ -140,6 +159,7 @@ struct EditSessionState {
     // instance (ZEDIT.NEWEDITS), which a front end fills: 0 started, -1 after its message, 1 when
     // the file opens here (null: it always does).
     EditFileCalls files;
+    EditPrintState print;
     const Task* savingTask = nullptr;
     // CHARSET and CHANGEFP end a task and open its file again: while that open runs it is the
     // same open going on (its initial macro ran already), and the task it makes is left here for

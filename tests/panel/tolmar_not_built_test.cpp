@@ -20,7 +20,6 @@ TEST_F(NotBuilt, TypedCommandsSaySoAndInternalRunsStayQuiet) {
     } cases[] = {
         {"LOCATE", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
         {"locate   ", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
-        {"PRINT", {"EDITCMD5:  The PRINT command is not available yet."}},
         {"tagfind main", {"EDITCMD5:  The TAGFIND command is not available yet."}},
         // RESET is built: it resets quietly.
         {"RESET X", {}},

@@ -31,8 +31,10 @@
 #include "panel/panelstate.h"
 #include "panel/profile.h"
 #include "panel/startup.h"
+#include "platform/os/dirscan.h"
 #include "platform/os/env.h"
 #include "platform/os/files.h"
+#include "platform/print/recordsink.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/support/harness.h"
@@ -474,12 +476,27 @@ TEST_F(TolmarTest, PrintScreenWritesTheScreenWithItsTitle) {
     DLMAddObj(p, "T", "Some text   ", "", POBJ_STATIC, 4, 3, 12, 12, 0, 3);
     DLMAddObj(p, "ARROW", "  ", "", POBJ_BUTTON, 4, 20, 2, 2, 0, 2);
     DLMAddObj(p, "OK", " OK ", "", POBJ_BUTTON, 5, 2, 4, 4, 0, 2);
+    // The printed pages go to a recording sink.
+    static RecordSinkState printed;
+    printed = RecordSinkState{};
+    s->edit.print.open = [](Session*, const PrintSetup&, std::string*, std::string*) {
+        return RecordSinkCreate(&printed, 595, 842, {12, 7});
+    };
     EXPECT_EQ(PanelPrintScreen(p), 0);
-    std::string text = t.ReadFile(t.root() + "/rw/Temp/tester/VEKprintscreen.txt");
-    std::string expected = " VEK - a dialog\n COMMAND ===>\n\n\n  Some text\n  OK\n";
-    for (int r = 6; r <= 24; ++r) expected += "\n";
-    EXPECT_EQ(text, expected);
+    // The title, then the screen's rows as they stand; empty rows print nothing.
+    std::vector<std::string> texts;
+    for (const RecordedDraw& d : printed.draws)
+        if (d.kind == RecordedDraw::TEXT) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{" VEK - a dialog", " COMMAND ===>", "  Some text",
+                                               "  OK"}));
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+    // The work file is gone once printed.
+    int left = 0;
+    OsDirScan(t.root() + "/rw/Temp/tester", [&](const OsDirItem& item) {
+        left += item.name.starts_with("VEKprintscreen");
+        return true;
+    });
+    EXPECT_EQ(left, 0);
 
     VarSet(s, "ZPATH.TEMP", t.root() + "/missing");
     EXPECT_EQ(PanelPrintScreen(p), -1);
