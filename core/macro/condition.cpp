@@ -70,7 +70,7 @@ int32_t SideNumber(StmtNode* n, Side* side) {
     if (side->var) return MacroVarNumber(side->var);
     if (n && n->kind == NODE_LITERAL) {
         if (!n->numberRead) {
-            n->number = MacroTextNumber(side->text);
+            n->number = MacroTextNumber(n->text ? n->text : "");
             n->numberRead = true;
         }
         return n->number;
@@ -119,6 +119,21 @@ int Compare(CompBlk* b, MacroFunction* f, StmtNode* c) {
     const bool keep = right && right->kind != NODE_LITERAL && right->kind != NODE_VAR;
     SideEval(b, f, left, &l, keep);
     if (b->errorCode) return 0;
+    if (l.var && l.var != b->result && l.var->type == MVAR_INT && right &&
+        right->kind == NODE_LITERAL && c->kind != NODE_EQ && c->kind != NODE_NE) {
+        // An int variable against a number written in the source: no text is looked at.
+        const int32_t ln = MacroVarNumber(l.var), rn = SideNumber(right, &r);
+        switch (c->kind) {
+            case NODE_GT:
+                return ln > rn;
+            case NODE_LT:
+                return ln < rn;
+            case NODE_GE:
+                return ln >= rn;
+            default:
+                return ln <= rn;
+        }
+    }
     SideEval(b, f, right, &r, false);
     if (b->errorCode) return 0;
     int mode;

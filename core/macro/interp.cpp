@@ -37,7 +37,7 @@ MacroFunction* FirstFunction(CompBlk* b) {
 // RESULT = text; a text that is RESULT's own value already stays.
 void SetResult(CompBlk* b, std::string_view text) {
     if (b->result->value && text.data() == b->result->value &&
-        text.size() == std::strlen(b->result->value))
+        text.size() == static_cast<size_t>(b->result->length))
         return;
     MacroVarSetText(b, b->result, text);
 }
@@ -513,7 +513,7 @@ void ExecAssign(CompBlk* b, MacroFunction* f, StmtNode* n) {
         MacroVarSetNumber(b, result, number);
         if (target == result) return;
         if (target->type == MVAR_INT) {
-            MacroVarSetNumber(b, target, number);
+            MacroVarCopy(b, target, result);
             return;
         }
     } else {
@@ -534,7 +534,7 @@ void ExecAssign(CompBlk* b, MacroFunction* f, StmtNode* n) {
         case MVAR_INT: {
             if (result->numberExact) {
                 // RESULT's text is the number as printed.
-                if (target != result) MacroVarSetNumber(b, target, result->number);
+                MacroVarCopy(b, target, result);
                 return;
             }
             std::string digits;

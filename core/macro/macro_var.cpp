@@ -65,6 +65,7 @@ void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text) {
     v->numberValid = v->numberExact = false;
     if (text.empty()) {
         if (v->value) v->value[0] = '\0';
+        v->length = 0;
         return;
     }
     // The text may be a part of the value itself: copied before the old buffer goes.
@@ -81,10 +82,12 @@ void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text) {
         std::memmove(v->value, text.data(), text.size());
     }
     v->value[text.size()] = '\0';
+    v->length = static_cast<int32_t>(text.size());
 }
 
 std::string_view MacroVarText(const MacroVar* v) {
-    return v && v->value ? std::string_view(v->value) : std::string_view();
+    return v && v->value ? std::string_view(v->value, static_cast<size_t>(v->length))
+                         : std::string_view();
 }
 
 void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n) {
@@ -94,6 +97,16 @@ void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n) {
     if (v->value) {
         v->number = n;
         v->numberValid = v->numberExact = true;
+    }
+}
+
+void MacroVarCopy(CompBlk* b, MacroVar* to, const MacroVar* from) {
+    if (!to || to == from) return;
+    MacroVarSetText(b, to, MacroVarText(from));
+    if (from && from->numberValid && to->value) {
+        to->number = from->number;
+        to->numberValid = true;
+        to->numberExact = from->numberExact;
     }
 }
 

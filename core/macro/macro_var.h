@@ -25,6 +25,7 @@ struct MacroVar : DLink {
     int32_t type = MVAR_BOOL;
     int32_t count = 0;     // elements of an array
     int32_t capacity = 0;  // size of the value buffer
+    int32_t length = 0;    // of the value's text
     int32_t number = 0;    // the value read as a number, while numberValid
     bool numberValid = false;
     bool numberExact = false;  // the value is number as printed (set by MacroVarSetNumber)
@@ -46,6 +47,8 @@ void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text);
 std::string_view MacroVarText(const MacroVar* v);
 // Stores n as a decimal text and keeps the number beside it.
 void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n);
+// to := from's value, with the number kept beside it.
+void MacroVarCopy(CompBlk* b, MacroVar* to, const MacroVar* from);
 // The value read as a number (MacroTextNumber), kept until the value changes.
 int32_t MacroVarNumber(MacroVar* v);
 // The number rule of every text a macro computes with: leading white space skipped, an optional
