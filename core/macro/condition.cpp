@@ -68,13 +68,7 @@ void SideEval(CompBlk* b, MacroFunction* f, StmtNode* n, Side* side, bool keep) 
 
 int32_t SideNumber(StmtNode* n, Side* side) {
     if (side->var) return MacroVarNumber(side->var);
-    if (n && n->kind == NODE_LITERAL) {
-        if (!n->numberRead) {
-            n->number = MacroTextNumber(n->text ? n->text : "");
-            n->numberRead = true;
-        }
-        return n->number;
-    }
+    if (n && n->kind == NODE_LITERAL) return LiteralNumber(n);
     return MacroTextNumber(side->text);
 }
 

@@ -124,12 +124,8 @@ bool OperandNumber(CompBlk* b, MacroFunction* f, StmtNode* n, int32_t* out) {
     if (n->kind == NODE_LITERAL) {
         text = n->text ? std::string_view(n->text) : std::string_view();
         if (!text.empty()) {
-            if (!n->numberRead) {
-                n->number = MacroTextNumber(text);
-                n->numberRead = true;
-            }
             if (ResultIsNull(b)) MacroVarSetText(b, b->result, text);
-            *out = n->number;
+            *out = LiteralNumber(n);
             return true;
         }
     } else if (n->kind == NODE_VAR) {
@@ -612,24 +608,12 @@ std::string_view Eval(CompBlk* b, MacroFunction* f, StmtNode* n) {
     }
 }
 
-bool EvalNumber(CompBlk* b, MacroFunction* f, StmtNode* n, int32_t* out) {
-    if (IsArith(n)) return ArithNumber(b, f, n, out);
-    if (n && n->kind == NODE_LITERAL) {
-        if (!n->numberRead) {
-            n->number = MacroTextNumber(n->text ? n->text : "");
-            n->numberRead = true;
-        }
-        *out = n->number;
-        return true;
+int32_t LiteralNumber(StmtNode* n) {
+    if (!n->numberRead) {
+        n->number = MacroTextNumber(n->text ? n->text : "");
+        n->numberRead = true;
     }
-    if (n && n->kind == NODE_VAR) {
-        MacroVar* v = VarRefResolve(b, f, n);
-        *out = MacroVarNumber(v);
-        return !b->errorCode;
-    }
-    std::string_view text = Eval(b, f, n);
-    *out = MacroTextNumber(text);
-    return !b->errorCode;
+    return n->number;
 }
 
 void CallFunction(CompBlk* b, MacroFunction* f, StmtNode* call) {

@@ -37,9 +37,8 @@ void CallFunction(CompBlk* b, MacroFunction* f, StmtNode* call);
 // The value of an expression node. The text may live in RESULT or a variable: copy it before
 // evaluating anything else.
 std::string_view Eval(CompBlk* b, MacroFunction* f, StmtNode* n);
-// The value of an expression node read as a number; false after an error. For arithmetic the
-// number comes without printing and parsing texts.
-bool EvalNumber(CompBlk* b, MacroFunction* f, StmtNode* n, int32_t* out);
+// A literal's text read as a number, kept in the node after the first time.
+int32_t LiteralNumber(StmtNode* n);
 // The variable a node of kind NODE_VAR names (an element for an indexed one), or null.
 MacroVar* VarRefResolve(CompBlk* b, MacroFunction* f, StmtNode* n);
 MacroVar* ArrayElement(CompBlk* b, MacroFunction* f, StmtNode* n, MacroVar* array, StmtNode* index);

@@ -282,12 +282,9 @@ TEST_F(InterpTest, FifteenNestedCallsOfAFunctionWithLocalsRun) {
     EXPECT_EQ(Run("D"), Lines{"15"});
 }
 
-// The variables of a block run directly, to look at them after an error.
-TEST_F(InterpTest, DivisionByZeroLeavesTheTargetAsItWas) {
-    Write("z.c", Program("x = 7;\nx = x / 0;"));
-    TestBlock tb(t, Folder());
-    CompBlk* b = tb.b;
-    ASSERT_EQ(Preprocess(b, "Z.C"), 0);
+// The source compiled into the block as the runner compiles it; false when it does not compile.
+bool CompileInto(CompBlk* b, const std::string& fileName) {
+    if (Preprocess(b, fileName) != 0) return false;
     b->curLine = static_cast<SourceLine*>(b->sourceLines.first);
     Tokenise(b);
     for (const char* name : {"argc", "argv"}) {
@@ -295,10 +292,45 @@ TEST_F(InterpTest, DivisionByZeroLeavesTheTargetAsItWas) {
         v->isArray = std::string(name) == "argv";
         DListAppend(&b->globals, v);
     }
-    ASSERT_TRUE(ParseProgram(b));
+    return ParseProgram(b);
+}
+
+// The variables of a block run directly, to look at them after an error.
+TEST_F(InterpTest, DivisionByZeroLeavesTheTargetAsItWas) {
+    Write("z.c", Program("x = 7;\nx = x / 0;"));
+    TestBlock tb(t, Folder());
+    CompBlk* b = tb.b;
+    ASSERT_TRUE(CompileInto(b, "Z.C"));
     EXPECT_EQ(RunMain(b), -1);
     EXPECT_EQ(MacroVarText(MacroVarLookup(b, &b->globals, "x")), "7");
     EXPECT_EQ(MacroVarText(b->result), "0");
+    EXPECT_EQ(PswsTaken(), 0);
+}
+
+// A macro that runs itself (CMD in the windowed edition) while its first function is under way:
+// the inner run gets locals of its own and shares the globals; the outer run's PSW and locals
+// are as they were when it returns.
+TEST_F(InterpTest, RunInsideARunGetsFreshLocals) {
+    Write("re.c", "int g;\nvoid main(void)\n{\n  int loc;\n  loc = 5;\n  g = g + 1;\n}\n");
+    TestBlock tb(t, Folder());
+    CompBlk* b = tb.b;
+    ASSERT_TRUE(CompileInto(b, "RE.C"));
+    auto* main = static_cast<MacroFunction*>(b->functions.first);
+    // The outer run, stopped inside main.
+    MacroVarSetText(b, MacroVarLookup(b, &b->globals, "g"), "1");
+    MacroVarSetText(b, MacroVarLookup(b, &main->locals, "loc"), "outer");
+    Psw* outer = PswNew(b, main, static_cast<StmtNode*>(main->body.first), nullptr);
+    ASSERT_NE(outer, nullptr);
+    b->runDepth = 1;
+
+    EXPECT_EQ(RunMain(b), 0);
+    EXPECT_EQ(MacroVarText(MacroVarLookup(b, &b->globals, "g")), "2");
+    EXPECT_EQ(MacroVarText(MacroVarLookup(b, &main->locals, "loc")), "outer");
+    EXPECT_EQ(main->savedFrames[0].count, 0);
+    EXPECT_EQ(b->pswStack.first, outer);
+    EXPECT_EQ(b->runDepth, 1);
+    EXPECT_EQ(PswsTaken(), 1);
+    PswDestroy(b, outer);
     EXPECT_EQ(PswsTaken(), 0);
 }
 
