@@ -49,7 +49,8 @@ bool WholeNumber(std::string_view t) {
 struct Side {
     MacroVar* var = nullptr;
     std::string_view text;
-    std::string copy;  // the text when it lives in RESULT and more is evaluated after it
+    std::string copy;  // the text as it was, when evaluating the other side may change it
+    bool copied = false;
 };
 
 void SideEval(CompBlk* b, MacroFunction* f, StmtNode* n, Side* side, bool keep) {
@@ -57,16 +58,18 @@ void SideEval(CompBlk* b, MacroFunction* f, StmtNode* n, Side* side, bool keep) 
     if (n->kind == NODE_VAR) {
         side->var = VarRefResolve(b, f, n);
         side->text = MacroVarText(side->var);
-        return;
+    } else {
+        side->text = Eval(b, f, n);
     }
-    side->text = Eval(b, f, n);
     if (keep && n->kind != NODE_LITERAL) {
         side->copy.assign(side->text);
         side->text = side->copy;
+        side->copied = true;
     }
 }
 
 int32_t SideNumber(StmtNode* n, Side* side) {
+    if (side->copied) return MacroTextNumber(side->text);
     if (side->var) return MacroVarNumber(side->var);
     if (n && n->kind == NODE_LITERAL) return LiteralNumber(n);
     return MacroTextNumber(side->text);
@@ -109,8 +112,10 @@ int Compare(CompBlk* b, MacroFunction* f, StmtNode* c) {
     StmtNode* left = c->left;
     StmtNode* right = Right(c);
     Side l, r;
-    // The left text is kept aside when the right side may overwrite RESULT.
-    const bool keep = right && right->kind != NODE_LITERAL && right->kind != NODE_VAR;
+    // The left text is kept aside when evaluating the right side may change it: a call may
+    // store into any variable, an index or arithmetic into RESULT.
+    const bool keep = right && right->kind != NODE_LITERAL &&
+                      !(right->kind == NODE_VAR && !right->ref->isSubscripted);
     SideEval(b, f, left, &l, keep);
     if (b->errorCode) return 0;
     if (l.var && l.var != b->result && l.var->type == MVAR_INT && right &&

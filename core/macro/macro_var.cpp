@@ -177,7 +177,17 @@ MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array) {
 
 MacroVar* MacroArrayGet(CompBlk*, MacroVar* array, int32_t index) {
     if (!array || index < 0 || index >= array->count) return nullptr;
+    // Blocks are only ever appended, so the block found last is a start for any later one.
+    const int32_t blockNo = index / kMacroElementsPerBlock;
     SLink* l = array->elements.first;
-    for (int32_t i = 0; l && i < index / kMacroElementsPerBlock; ++i) l = l->next;
-    return l ? static_cast<MacroElementBlock*>(l)->items[index % kMacroElementsPerBlock] : nullptr;
+    int32_t i = 0;
+    if (array->lastBlock && array->lastBlockNo <= blockNo) {
+        l = array->lastBlock;
+        i = array->lastBlockNo;
+    }
+    for (; l && i < blockNo; ++i) l = l->next;
+    if (!l) return nullptr;
+    array->lastBlock = l;
+    array->lastBlockNo = blockNo;
+    return static_cast<MacroElementBlock*>(l)->items[index % kMacroElementsPerBlock];
 }

@@ -20,7 +20,9 @@ struct MacroElementBlock : SLink {
 };
 
 struct MacroVar : DLink {
-    SList elements;         // MacroElementBlock, for an array
+    SList elements;              // MacroElementBlock, for an array
+    SLink* lastBlock = nullptr;  // the block MacroArrayGet found last, so a walk goes on from it
+    int32_t lastBlockNo = 0;
     char* value = nullptr;  // null until the first non-empty value is stored
     int32_t type = MVAR_BOOL;
     int32_t count = 0;     // elements of an array

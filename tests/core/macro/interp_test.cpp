@@ -152,6 +152,15 @@ TEST_F(InterpTest, ValuesShownByMsg) {
         {"a word index reads RESULT", "t = w[\"abc\"]; MSG(t);", "", "abc"},
         {"elements keep their values", "n[3] = 4; n[1] = 2; MSG(STRCOMPOSE(n[1], n[3]));", "",
          "24"},
+        {"elements across many blocks, read forwards and back",
+         "x = 0; while (x < 2000) { n[x] = x; x++; } x = 0; a = 0;"
+         " while (x < 2000) { a = a + n[x]; x++; } MSG(STRCOMPOSE(a, \" \", n[1999], n[3]));",
+         "", "1999000 19993"},
+        {"the left side keeps its value while the right side changes it",
+         "t = \"a\"; if (t == GROW()) MSG(\"same\"); else MSG(\"differs\");",
+         "char *GROW(void)\n{\n  t = \"a text far longer than the one before it\";\n"
+         "  return \"a\";\n}\n",
+         "same"},
         {"a while with an empty body ends at once", "while (TRUE) ; MSG(\"after\");", "", "after"},
     };
     for (const ValueCase& c : cases) {
