@@ -388,6 +388,21 @@ TEST_F(InterpTest, TraceNoEndsTheTraceOnly) {
     EXPECT_EQ(shown[2], "ran too");
 }
 
+TEST_F(InterpTest, WindowedTracePromptIsABoxWithTheAnswersInItsTitle) {
+    s->edition = "Lumira";
+    Write("tw.c", Program("TRACE(1);\nMSG(\"ran\");\nMSG(\"after\");"));
+    t.SetAnswers("NO");
+    const Lines shown = Run("TW");
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "MAIN(5):  MSG( \"ran\" )");
+    const auto& list = HeadlessShownList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].title, "YES=step,  NO=trace-off,  CANCEL=end-macro");
+    EXPECT_EQ(shown[1], "ran");
+    EXPECT_EQ(shown[2], "after");
+    EXPECT_EQ(PswsTaken(), 0);
+}
+
 TEST_F(InterpTest, TracedCaseShowsItsLabel) {
     Write("tl.c", Program("t = \"b\"; TRACE(\"on\");\nswitch (t) { case \"a\": break; case \"b\": "
                           "TRACE(\"off\"); }\nMSG(\"end\");"));
