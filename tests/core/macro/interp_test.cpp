@@ -181,6 +181,10 @@ TEST_F(InterpTest, ArgumentsKeepTheirQuotes) {
     EXPECT_EQ(Run("M one \"two words\""), (Lines{"3|one|\"two words\"", path}));
     EXPECT_EQ(Run("M 'it''s' x"), (Lines{"4|'it'|'s'", path}));
     EXPECT_EQ(Run("M"), (Lines{"1||", path}));
+    // At most 31 words are taken.
+    std::string many = "M";
+    for (int i = 1; i <= 40; ++i) many += " w" + std::to_string(i);
+    EXPECT_EQ(Run(many), (Lines{"32|w1|w2", path}));
 }
 
 struct ErrorCase {
