@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The macro interpreter against python3 and mawk on the same loop: 10,000,000 rounds of
-# s = s + i % 7, then 100,000 calls of a function of two arguments. The editor runs the macro as
+# s = s + i % 7, then 100,000 calls of a function of two arguments. Macro expressions run left
+# to right, so the macro's s + i % 7 is (s + i) % 7: the others are given that, the same work
+# with the same result. The editor runs the macro as
 # the user does, headless from "-S", beside a one-line file; then vekbench's figures, which leave
 # out the editor's start-up.
 #
@@ -41,7 +43,7 @@ cat > "$work/loop.py" <<'PY'
 i = 0
 s = 0
 while i < 10000000:
-    s = s + i % 7
+    s = (s + i) % 7
     i += 1
 print(s)
 PY
@@ -53,7 +55,8 @@ s = 0
 while i < 100000:
     s = add(s, i)
     i += 1
-print(s)
+# The macro's int is 32 bits and wraps.
+print((s + 2**31) % 2**32 - 2**31)
 PY
 
 . "$(dirname "$0")/measure.sh"
@@ -65,7 +68,7 @@ run_vek() {
 }
 measure "vek: 10,000,000 rounds (headless, -S)" run_vek loop
 measure "python3: 10,000,000 rounds" "$python" "$work/loop.py"
-measure "mawk: 10,000,000 rounds" mawk 'BEGIN { while (i < 10000000) { s = s + i % 7; i++ } print s }'
+measure "mawk: 10,000,000 rounds" mawk 'BEGIN { while (i < 10000000) { s = (s + i) % 7; i++ } print s }'
 measure "vek: 100,000 calls (headless, -S)" run_vek calls
 measure "python3: 100,000 calls" "$python" "$work/calls.py"
 "$build/bin/vekbench" --benchmark_filter='BM_Macro(Loop|Calls)' 2>/dev/null

@@ -92,8 +92,13 @@ std::string_view MacroVarText(const MacroVar* v) {
 
 void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n) {
     if (!v) return;
-    char buf[16];
-    MacroVarSetText(b, v, std::string_view(buf, MacroNumberText(n, buf)));
+    if (v->value && v->capacity >= 12) {
+        // Printed where it is kept: no buffer of its own to copy from.
+        v->length = static_cast<int32_t>(MacroNumberText(n, v->value));
+    } else {
+        char buf[16];
+        MacroVarSetText(b, v, std::string_view(buf, MacroNumberText(n, buf)));
+    }
     if (v->value) {
         v->number = n;
         v->numberValid = v->numberExact = true;
