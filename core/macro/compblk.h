@@ -71,6 +71,7 @@ struct CompBlk {
     SList globalInits;              // the parser's assignments from initialisers of globals
     SList functions;                // the parser's functions, in definition order
     SList pswStack;                 // the interpreter's program status words, most recent first
+    DList spareVars;                // frame variables given back, for the next call's frame
     SourceLine* curLine = nullptr;  // line the lexer reads (the last line stored, after reading)
     MacroVar* result = nullptr;     // the variable RESULT
     MacroArea* area = nullptr;
@@ -86,6 +87,7 @@ struct CompBlk {
     int32_t nestDepth = 0;    // levels of the parse under way (braces, parentheses, calls)
     bool inInitialiser = false;
     bool endRequested = false;
+    int32_t pollCountdown = 0;     // statements until the next look for Escape
     bool folderIsContext = false;  // folder is the context folder, not one the command named
     std::string name;              // the macro name as typed
     std::string args;              // the argument text of the command
@@ -93,6 +95,8 @@ struct CompBlk {
     std::string errorFilePath;     // the error file, once made
     std::string sourcePath;        // full path of the macro source
     std::string lastError;         // text of the last error reported
+    std::string traceText;         // the traced statement, shown at the next trace prompt
+    std::string traceVars;         // its variables and their values
     std::deque<MacroFile> files;   // the source and its includes as read
 };
 

@@ -3,14 +3,30 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
+
+#include "core/session/dlist.h"
 
 struct Session;
 struct CompBlk;
 
 constexpr int kMacroFileSlots = 32;
 constexpr int kMacroStackMax = 32;
+constexpr int kPswPoolSize = 64;
+
+struct MacroFunction;
+struct StmtNode;
+
+// A program status word: one statement list under way (see core/macro/interp.h).
+struct Psw : SLink {
+    MacroFunction* function = nullptr;
+    StmtNode* nextStmt = nullptr;    // next statement of the list; null when the list is done
+    StmtNode* resumeStmt = nullptr;  // what the list below runs next when this one is done
+    int32_t inUse = 0;
+};
 
 struct MacroArea {
     std::vector<CompBlk*> running;  // compile blocks of the runs under way, in start order
@@ -18,6 +34,8 @@ struct MacroArea {
     std::array<std::FILE*, kMacroFileSlots> fileSlots{};  // handle n is slot n - 1
     std::array<CompBlk*, kMacroStackMax> stack{};         // most recent first
     int stackCount = 0;
+    std::array<Psw, kPswPoolSize> psws{};  // shared by every block of the session
+    std::string queuedMacro;               // run when the current macro ends (Tolmar)
     ~MacroArea();
 };
 

@@ -55,7 +55,10 @@ struct StmtNode : SLink {
     const char* values[kCaseValuesMax] = {};  // NODE_CASE
     int32_t valueCount = 0;
     int32_t builtin = 0;  // NODE_CALL: the runtime function's number once looked up
-    int32_t flag = 0;     // call: result wanted in RESULT; case: this is default
+    struct MacroFunction* callee = nullptr;  // NODE_CALL: the user function once looked up
+    int32_t number = 0;                      // NODE_LITERAL: the text as a number, once read
+    bool numberRead = false;
+    int32_t flag = 0;  // call: result wanted in RESULT; case: this is default
     int32_t kind = 0;
     int32_t line = 0;
     int32_t column = 0;
@@ -67,6 +70,8 @@ struct VarRef : SLink {
     StmtNode* subscript = nullptr;
     bool isSubscripted = false;
     bool isPointer = false;
+    struct MacroVar* global = nullptr;  // the global (or RESULT) it names, once resolved
+    int32_t localIndex = -1;            // its place among the function's locals, once resolved
     char name[64] = {};
 };
 

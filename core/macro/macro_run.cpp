@@ -4,11 +4,13 @@
 
 #include "core/files/flist.h"
 #include "core/macro/compblk.h"
+#include "core/macro/interp.h"
 #include "core/macro/macro_area.h"
 #include "core/macro/macro_var.h"
 #include "core/macro/parse.h"
 #include "core/macro/preprocess.h"
 #include "core/macro/tokenise.h"
+#include "core/session/command.h"
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
 #include "core/session/keycmd.h"
@@ -198,16 +200,43 @@ int MacroRun(Session* s, std::string_view text) {
     b->args = cmd.args;
     MacroStackPush(area, b);
     if (tolmar) VarSet(s, "ZINMACRO", "TRUE");
-    // The statements run here once the parser and the interpreter give the block a program.
+    RunMain(b);
     if (tolmar) VarSet(s, "ZINMACRO", "FALSE");
-    MacroFileSlotsClose(area);
     MacroStackPop(area);
     const int rc = b->errorCode;
+    if (tolmar) {
+        MacroEnd(s);
+        return rc;
+    }
+    MacroFileSlotsClose(area);
     if (!running) {
         Unlink(area, b);
         CompBlkFree(b);
     }
     return rc;
+}
+
+void MacroEnd(Session* s) {
+    MacroArea* area = s->macroArea.get();
+    if (!area || area->running.empty()) return;
+    CompBlk* b = area->running.back();
+    area->running.pop_back();
+    MacroFileSlotsClose(area);
+    CompBlkFree(b);
+    if (VarGet(s, "ZMACDLGPENDING") == "TRUE") {
+        // The dialog the macro showed stays; so does a queued macro.
+        VarSet(s, "ZMACDLGPENDING", "FALSE");
+        return;
+    }
+    if (!area->queuedMacro.empty()) {
+        std::string name = std::move(area->queuedMacro);
+        area->queuedMacro.clear();
+        PrimaryCommandRun(s, name);
+        return;
+    }
+    // The frame on top draws itself again.
+    DisplayFramePush(s, "dummy", "dummy");
+    DisplayFramePop(s);
 }
 
 void MacroInstall(Session* s) {

@@ -24,6 +24,10 @@ MacroCommand MacroCommandSplit(std::string_view text);
 // Runs the command as a macro: 0 when it compiled and ran without error, else nonzero after its
 // messages.
 int MacroRun(Session* s, std::string_view text);
+// The Tolmar end of a run: the file slots closed, the running block freed (its error file
+// shown), then a queued macro run or the top frame shown again; a dialog the macro left up
+// stays, and so does the queue.
+void MacroEnd(Session* s);
 // The folder relative macro names are found in: the edited file's folder, the current file
 // list's first folder, else the current folder.
 std::string ContextFolderGet(Session* s);

@@ -1,5 +1,6 @@
 #include "core/macro/macro_var.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string>
@@ -61,31 +62,107 @@ MacroVar* MacroVarLookup(CompBlk* b, DList* list, std::string_view name) {
 
 void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text) {
     if (!v) return;
+    v->numberValid = v->numberExact = false;
     if (text.empty()) {
         if (v->value) v->value[0] = '\0';
+        v->length = 0;
         return;
     }
+    // The text may be a part of the value itself: copied before the old buffer goes.
     if (!v->value || static_cast<size_t>(v->capacity) < text.size() + 1) {
-        auto* buf = static_cast<char*>(MemPoolAlloc(TextPool(b), text.size() + 1));
+        // Room for a number at least, so a counter does not grow its buffer digit by digit.
+        const size_t size = text.size() + 1 < 16 ? 16 : text.size() + 1;
+        auto* buf = static_cast<char*>(MemPoolAlloc(TextPool(b), size));
         if (!buf) return;
+        std::memcpy(buf, text.data(), text.size());
         if (v->value) MemPoolFree(TextPool(b), v->value);
         v->value = buf;
-        v->capacity = static_cast<int32_t>(text.size() + 1);
+        v->capacity = static_cast<int32_t>(size);
+    } else {
+        std::memmove(v->value, text.data(), text.size());
     }
-    std::memcpy(v->value, text.data(), text.size());
     v->value[text.size()] = '\0';
+    v->length = static_cast<int32_t>(text.size());
 }
 
 std::string_view MacroVarText(const MacroVar* v) {
-    return v && v->value ? std::string_view(v->value) : std::string_view();
+    return v && v->value ? std::string_view(v->value, static_cast<size_t>(v->length))
+                         : std::string_view();
+}
+
+void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n) {
+    if (!v) return;
+    if (v->value && v->capacity >= 12) {
+        // Printed where it is kept: no buffer of its own to copy from.
+        v->length = static_cast<int32_t>(MacroNumberText(n, v->value));
+    } else {
+        char buf[16];
+        MacroVarSetText(b, v, std::string_view(buf, MacroNumberText(n, buf)));
+    }
+    if (v->value) {
+        v->number = n;
+        v->numberValid = v->numberExact = true;
+    }
+}
+
+void MacroVarCopy(CompBlk* b, MacroVar* to, const MacroVar* from) {
+    if (!to || to == from) return;
+    MacroVarSetText(b, to, MacroVarText(from));
+    if (from && from->numberValid && to->value) {
+        to->number = from->number;
+        to->numberValid = true;
+        to->numberExact = from->numberExact;
+    }
+}
+
+int32_t MacroVarNumber(MacroVar* v) {
+    if (!v) return 0;
+    if (!v->numberValid) {
+        v->number = MacroTextNumber(MacroVarText(v));
+        v->numberValid = true;
+    }
+    return v->number;
+}
+
+int32_t MacroTextNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    int64_t n = 0;
+    const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : INT32_MAX;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        n = n * 10 + (text[i] - '0');
+        if (n >= limit) {
+            n = limit;
+            break;
+        }
+    }
+    return static_cast<int32_t>(negative ? -n : n);
+}
+
+size_t MacroNumberText(int32_t n, char* buf) {
+    // Unsigned, so the smallest number has its digits too.
+    uint32_t u = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    char digits[12];
+    size_t len = 0;
+    do {
+        digits[len++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    size_t out = 0;
+    if (n < 0) buf[out++] = '-';
+    while (len) buf[out++] = digits[--len];
+    buf[out] = '\0';
+    return out;
 }
 
 MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array) {
     if (!array) return nullptr;
     const int32_t index = array->count;
-    const int32_t blockNo = index / kMacroElementsPerBlock;
-    SLink* l = array->elements.first;
-    for (int32_t i = 0; l && i < blockNo; ++i) l = l->next;
+    // Elements are only ever appended: a new block starts at every 50th, else the last one
+    // takes the element.
+    SLink* l = index % kMacroElementsPerBlock ? array->elements.last : nullptr;
     if (!l) {
         void* p = CompBlkAlloc(b, 5, sizeof(MacroElementBlock));
         if (!p) return nullptr;
@@ -105,7 +182,17 @@ MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array) {
 
 MacroVar* MacroArrayGet(CompBlk*, MacroVar* array, int32_t index) {
     if (!array || index < 0 || index >= array->count) return nullptr;
+    // Blocks are only ever appended, so the block found last is a start for any later one.
+    const int32_t blockNo = index / kMacroElementsPerBlock;
     SLink* l = array->elements.first;
-    for (int32_t i = 0; l && i < index / kMacroElementsPerBlock; ++i) l = l->next;
-    return l ? static_cast<MacroElementBlock*>(l)->items[index % kMacroElementsPerBlock] : nullptr;
+    int32_t i = 0;
+    if (array->lastBlock && array->lastBlockNo <= blockNo) {
+        l = array->lastBlock;
+        i = array->lastBlockNo;
+    }
+    for (; l && i < blockNo; ++i) l = l->next;
+    if (!l) return nullptr;
+    array->lastBlock = l;
+    array->lastBlockNo = blockNo;
+    return static_cast<MacroElementBlock*>(l)->items[index % kMacroElementsPerBlock];
 }

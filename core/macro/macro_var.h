@@ -20,11 +20,17 @@ struct MacroElementBlock : SLink {
 };
 
 struct MacroVar : DLink {
-    SList elements;         // MacroElementBlock, for an array
+    SList elements;              // MacroElementBlock, for an array
+    SLink* lastBlock = nullptr;  // the block MacroArrayGet found last, so a walk goes on from it
+    int32_t lastBlockNo = 0;
     char* value = nullptr;  // null until the first non-empty value is stored
     int32_t type = MVAR_BOOL;
     int32_t count = 0;     // elements of an array
     int32_t capacity = 0;  // size of the value buffer
+    int32_t length = 0;    // of the value's text
+    int32_t number = 0;    // the value read as a number, while numberValid
+    bool numberValid = false;
+    bool numberExact = false;  // the value is number as printed (set by MacroVarSetNumber)
     bool isArray = false, isElement = false, isConst = false, isGlobal = false, isPointer = false;
     char name[kMacroVarNameMax + 1] = {};  // as written, case kept
 };
@@ -41,6 +47,18 @@ MacroVar* MacroVarLookup(CompBlk* b, DList* list, std::string_view name);
 void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text);
 // The value as text ("" for none).
 std::string_view MacroVarText(const MacroVar* v);
+// Stores n as a decimal text and keeps the number beside it.
+void MacroVarSetNumber(CompBlk* b, MacroVar* v, int32_t n);
+// to := from's value, with the number kept beside it.
+void MacroVarCopy(CompBlk* b, MacroVar* to, const MacroVar* from);
+// The value read as a number (MacroTextNumber), kept until the value changes.
+int32_t MacroVarNumber(MacroVar* v);
+// The number rule of every text a macro computes with: leading white space skipped, an optional
+// sign, the decimal digits up to the first other character; no digits give 0, a number beyond
+// 32 bits the nearest limit.
+int32_t MacroTextNumber(std::string_view text);
+// n as a decimal text into buf (at least 12 bytes); its length.
+size_t MacroNumberText(int32_t n, char* buf);
 // A new element named like the array, with its type and flags, stored at index count.
 MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array);
 // Element index (from 0), or null.
