@@ -493,7 +493,7 @@ TEST_F(TolmarTest, PrintScreenWritesTheScreenWithItsTitle) {
     // The work file is gone once printed.
     int left = 0;
     OsDirScan(t.root() + "/rw/Temp/tester", [&](const OsDirItem& item) {
-        left += item.name.starts_with("VEKprintscreen");
+        left += std::string_view(item.name).starts_with("VEKprintscreen");
         return true;
     });
     EXPECT_EQ(left, 0);
