@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/edit/linecmd.h"
 #include "core/session/frame.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
 #include "platform/print/recordsink.h"
 #include "tests/support/files_fixture.h"
 
@@ -592,3 +596,74 @@ TEST_F(PrintTest, TheJobsOutcomeIsShown) {
 }
 
 }  // namespace
+
+// The whole way, as on a machine without a printer: the shipped default style, the real PDF
+// document, no lp on PATH. The PDF stays, its path is shown, and its text reads back in order.
+TEST_F(PrintTest, WithoutLpThePdfStaysAndReadsBack) {
+    const std::string pdftotext = OsFindProgram("pdftotext");
+    if (pdftotext.empty()) GTEST_SKIP() << "pdftotext is not installed";
+    s()->edit.print = EditPrintState{};
+    s()->edit.print.clock = FixedClock;
+    VarSet(s(), "ZPATH.PRINTSTYLES", std::string(VEK_SOURCE_DIR) + "/data/common/Profiles");
+    VarSet(s(), "ZPRNSTYLE", "DEFAULT");
+    const std::string temp = ts.root() + "/tmp";
+    OsMakeDirs(temp, 0700);
+    VarSet(s(), "ZPATH.TEMP", temp);
+    const std::string empty = ts.root() + "/nobin";
+    OsMakeDirs(empty, 0700);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", empty.c_str(), 1);
+    Lines(Numbered(200), ts.root() + "/src.txt");
+    ts.Run("PRINT");
+    setenv("PATH", savedPath.c_str(), 1);
+
+    const std::string shown = ts.LastMessage();
+    const std::string prefix = Msg("PRINTLINES50", "Print file written:\n\n");
+    ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+    const std::string pdf = shown.substr(prefix.size());
+    EXPECT_EQ(pdf.rfind(temp + "/", 0), 0u) << pdf;
+    ASSERT_TRUE(OsExists(pdf));
+
+    std::string text;
+    ASSERT_EQ(OsProcessRunCapture({pdftotext, "-layout", pdf, "-"}, &text), 0);
+    // Pages end at form feeds; each has the header, its lines and "Page n" at its foot.
+    std::vector<std::string> pages;
+    size_t at = 0;
+    for (size_t ff; (ff = text.find('\f', at)) != std::string::npos; at = ff + 1)
+        pages.push_back(text.substr(at, ff - at));
+    ASSERT_GE(pages.size(), 2u);
+    int expected = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        std::vector<std::string> rows;
+        std::string row;
+        for (char c : pages[p]) {
+            if (c != '\n') {
+                row += c;
+                continue;
+            }
+            if (row.find_first_not_of(' ') != std::string::npos) rows.push_back(row);
+            row.clear();
+        }
+        ASSERT_GE(rows.size(), 3u);
+        // Header: the path at the left, date and time at the right.
+        EXPECT_EQ(rows.front().find(ts.root() + "/src.txt"), rows.front().find_first_not_of(' '));
+        EXPECT_NE(rows.front().find("3/5/2005 1:05PM"), std::string::npos) << rows.front();
+        EXPECT_GT(rows.front().find("3/5/2005"), rows.front().size() / 2);
+        // Footer: "Page n", centred (its middle near the middle of the header's width).
+        const std::string footer = "Page " + std::to_string(p + 1);
+        const size_t f = rows.back().find(footer);
+        ASSERT_NE(f, std::string::npos) << rows.back();
+        const double middle = static_cast<double>(f) + static_cast<double>(footer.size()) / 2;
+        EXPECT_NEAR(middle, static_cast<double>(rows.front().size()) / 2, 6.0);
+        // The file's lines, in order, carrying on from the last page.
+        for (size_t r = 1; r + 1 < rows.size(); ++r) {
+            const size_t start = rows[r].find_first_not_of(' ');
+            EXPECT_EQ(rows[r].substr(start), "line " + std::to_string(expected));
+            ++expected;
+        }
+    }
+    EXPECT_EQ(expected, 201);
+    std::remove(pdf.c_str());
+}
