@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/os/fd.h"
 
@@ -132,4 +134,68 @@ int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder
         }
     }
     return WaitFor(pid);
+}
+
+namespace {
+
+// Makes pgrp the terminal's foreground group; SIGTTOU is held off so that a background caller
+// may do it too.
+void TerminalTo(int ttyFd, pid_t pgrp) {
+    sigset_t block, old;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &block, &old);
+    tcsetpgrp(ttyFd, pgrp);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+}  // namespace
+
+int OsProcessRunForeground(const std::vector<std::string>& argv, int ttyFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pid = Spawn(argv, &actions, true);
+    if (pid < 0) return -1;
+    pid_t own = getpgrp();
+    bool tty = isatty(ttyFd) != 0;
+    if (tty) TerminalTo(ttyFd, pid);
+    int status = 0;
+    int result = -1;
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WUNTRACED);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) break;
+        if (WIFSTOPPED(status)) {
+            // Stopped reading or writing before it had the terminal, or by a suspend key.
+            if (tty) TerminalTo(ttyFd, pid);
+            kill(-pid, SIGCONT);
+            continue;
+        }
+        if (WIFEXITED(status)) result = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result = 128 + WTERMSIG(status);
+        break;
+    }
+    if (tty) TerminalTo(ttyFd, own);
+    return result;
+}
+
+bool OsProgramFound(const std::string& name) {
+    if (name.empty()) return false;
+    auto executable = [](const std::string& path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+               access(path.c_str(), X_OK) == 0;
+    };
+    if (name.find('/') != std::string::npos) return executable(name);
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    for (;;) {
+        size_t end = dirs.find(':', start);
+        std::string dir =
+            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!dir.empty() && executable(dir + "/" + name)) return true;
+        if (end == std::string::npos) return false;
+        start = end + 1;
+    }
 }

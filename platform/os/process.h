@@ -24,3 +24,10 @@ void OsProcessReap();
 // (ENOENT: no such program; the folder's errno when it cannot be entered).
 int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
                  size_t outMax = size_t{1} << 24);
+// Runs argv as the foreground job of the terminal on ttyFd: in a process group of its own that is
+// given the terminal, with this program's standard input, output and error; waits for its end,
+// then takes the terminal back. A job stopped by the terminal is given it again and continued.
+// The exit status (0..255), 128 + signal, or -1 with errno set when it could not be started.
+int OsProcessRunForeground(const std::vector<std::string>& argv, int ttyFd);
+// True when an executable file of that name is found along PATH (or at the path given).
+bool OsProgramFound(const std::string& name);
