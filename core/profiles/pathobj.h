@@ -1,0 +1,47 @@
+// Control files: the named objects the user defines in dialogs (print styles, user commands), one
+// per file of "KEYWORD=value" lines named "<name><extension>", read along a ZPATH.* folder list and
+// written into its first folder. The caller owns the pairs; these functions only move text
+// between the file and them, and report through the POBJMGR messages.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Session;
+
+inline constexpr size_t kPObjKeywordMax = 15;    // characters of a keyword
+inline constexpr size_t kPObjValueMax = 199;     // characters of a value
+inline constexpr size_t kPObjKeyValueMax = 253;  // PObjReadKey's value: the rest of one line
+
+// One line of a control file.
+struct PObjKeyValue {
+    std::string keyword;
+    std::string value;
+};
+
+// Fills pair i (keywords[i], values[i]) from line i of "<name><ext>" found along listVar's folders,
+// for at most n lines; pairs the file does not reach are empty. 0, or -1 after a message (a null
+// pointer, no such file, a keyword or value too long: the pairs read before it keep their text).
+// n < 1: 0, nothing opened.
+int PObjRead(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+             int n, std::string* const keywords[], std::string* const values[]);
+// The same over pairs->size() pairs.
+int PObjRead(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+             std::vector<PObjKeyValue>* pairs);
+
+// Writes the n pairs as "keyword=value" lines to "<name><ext>" in the first folder of listVar's
+// list, through a temporary file renamed over the old one. 0, or -1 after a message (the old
+// file stays whole). n < 1: 0, nothing written.
+int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+              int n, const std::string* const keywords[], const std::string* const values[]);
+// The same over pairs.
+int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+              const std::vector<PObjKeyValue>& pairs);
+
+// *out: the value of the first line of "<name><ext>" that begins with keyword and '=' (case
+// counts), at most kPObjKeyValueMax characters; empty when there is no file or no such line.
+// Reports nothing.
+void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+                 std::string_view keyword, std::string* out);
