@@ -1,0 +1,154 @@
+#include "core/profiles/pathobj.h"
+
+#include <cstdio>
+
+#include "core/profiles/pathsearch.h"
+#include "core/session/msg.h"
+#include "core/session/session.h"
+
+namespace {
+
+// One line of stream without its line feed (or CR LF); false at the end of the file. A whole
+// line is read however long it is, so that an over-long one is reported, not split in two.
+bool ReadLine(std::FILE* stream, std::string* line) {
+    line->clear();
+    int c;
+    bool any = false;
+    while ((c = std::getc(stream)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        line->push_back(static_cast<char>(c));
+    }
+    if (!line->empty() && line->back() == '\r') line->pop_back();
+    return any;
+}
+
+bool IsTolmar(const Session* s) {
+    return s && s->edition == "Tolmar";
+}
+
+}  // namespace
+
+int PObjRead(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+             int n, std::string* const keywords[], std::string* const values[]) {
+    if (n < 1) return 0;
+    for (int i = 0; i < n; ++i) {
+        if (!keywords || !keywords[i]) {
+            ShowMsg(s, "POBJMGR5", "%s",
+                    IsTolmar(s) ? "PObjRead: internal error, null keyword pointer."
+                                : "PobjRead: internal error, null keyword pointer.");
+            return -1;
+        }
+        keywords[i]->clear();
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!values || !values[i]) {
+            ShowMsg(s, "POBJMGR10", "PObjRead: internal error, null value pointer");
+            return -1;
+        }
+        values[i]->clear();
+    }
+    std::string fileName = std::string(name) + std::string(ext);
+    std::unique_ptr<PathFile> file = FileOpenByPath(s, listVar, fileName, "r");
+    if (!file) {
+        ShowMsg(s, "POBJMGR25", "PObjRead: unable to open control file '%s' for read.",
+                fileName.c_str());
+        return -1;
+    }
+    int result = 0;
+    std::string line;
+    for (int i = 0; i < n && ReadLine(file->stream, &line); ++i) {
+        size_t eq = line.find('=');
+        std::string keyword = line.substr(0, eq);
+        std::string value = eq == std::string::npos ? std::string() : line.substr(eq + 1);
+        if (keyword.size() > kPObjKeywordMax) {
+            ShowMsg(s, "POBJMGR20",
+                    "PObjRead: control file '%s', keyword '%s' exceeds max length allowed.",
+                    fileName.c_str(), keyword.c_str());
+            result = -1;
+            break;
+        }
+        if (value.size() > kPObjValueMax) {
+            ShowMsg(s, "POBJMGR15",
+                    "PObjRead: control file '%s', keyword '%s' has value which exceeds max "
+                    "length allowed.",
+                    fileName.c_str(), keyword.c_str());
+            result = -1;
+            break;
+        }
+        *keywords[i] = std::move(keyword);
+        *values[i] = std::move(value);
+    }
+    FileCommit(file.get());
+    return result;
+}
+
+int PObjRead(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+             std::vector<PObjKeyValue>* pairs) {
+    std::vector<std::string*> keywords, values;
+    for (PObjKeyValue& pair : *pairs) {
+        keywords.push_back(&pair.keyword);
+        values.push_back(&pair.value);
+    }
+    return PObjRead(s, listVar, name, ext, static_cast<int>(pairs->size()), keywords.data(),
+                    values.data());
+}
+
+int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+              int n, const std::string* const keywords[], const std::string* const values[]) {
+    if (n < 1) return 0;
+    std::string fileName = std::string(name) + std::string(ext);
+    std::unique_ptr<PathFile> file = FileOpenByPath(s, listVar, fileName, "w");
+    if (!file) {
+        ShowMsg(s, "POBJMGR40", "PObjWrite: unable to open control file '%s' for write.",
+                fileName.c_str());
+        return -1;
+    }
+    for (int i = 0; i < n; ++i) {
+        // A bad call leaves the old file whole: the temporary file goes with `file`.
+        if (!keywords || !keywords[i]) {
+            ShowMsg(s, "POBJMGR35", "PObjWrite: internal error, null keyword pointer.");
+            return -1;
+        }
+        if (!values || !values[i]) {
+            ShowMsg(s, "POBJMGR30", "PObjWrite: internal error, null value pointer.");
+            return -1;
+        }
+        std::string line = *keywords[i] + "=" + *values[i] + "\n";
+        std::fwrite(line.data(), 1, line.size(), file->stream);
+    }
+    if (FileCommit(file.get()) != 0) {
+        ShowMsg(s, "POBJMGR40", "PObjWrite: unable to open control file '%s' for write.",
+                fileName.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+              const std::vector<PObjKeyValue>& pairs) {
+    std::vector<const std::string*> keywords, values;
+    for (const PObjKeyValue& pair : pairs) {
+        keywords.push_back(&pair.keyword);
+        values.push_back(&pair.value);
+    }
+    return PObjWrite(s, listVar, name, ext, static_cast<int>(pairs.size()), keywords.data(),
+                     values.data());
+}
+
+void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
+                 std::string_view keyword, std::string* out) {
+    out->clear();
+    std::unique_ptr<PathFile> file =
+        FileOpenByPath(s, listVar, std::string(name) + std::string(ext), "r");
+    if (!file) return;
+    std::string line;
+    while (ReadLine(file->stream, &line)) {
+        if (line.size() > keyword.size() && line.compare(0, keyword.size(), keyword) == 0 &&
+            line[keyword.size()] == '=') {
+            *out = line.substr(keyword.size() + 1, kPObjKeyValueMax);
+            break;
+        }
+    }
+    FileCommit(file.get());
+}
