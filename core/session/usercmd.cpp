@@ -79,6 +79,11 @@ void UserCmdExecute(Session* s, const UserCmdFile& cmd) {
                      cmd.batch == "TRUE");
 }
 
+void UserCmdShowTopAgain(Session* s) {
+    DisplayFramePush(s, "dialog", "dummy");
+    DisplayFramePop(s);
+}
+
 void UserCmdRunBasic(Session* s, std::string_view name) {
     if (name.empty()) {
         PrimaryCommandRun(s, "DIALOG USERCMD");
@@ -100,9 +105,7 @@ void UserCmdRunBasic(Session* s, std::string_view name) {
         read = true;
     }
     if (!read) {
-        // The frame that was on top is shown again.
-        DisplayFramePush(s, "dialog", "dummy");
-        DisplayFramePop(s);
+        UserCmdShowTopAgain(s);
         return;
     }
     UserCmdExecute(s, cmd);

@@ -26,6 +26,10 @@ std::string UserCmdFind(Session* s, std::string_view name);
 void UserCmdRun(Session* s, std::string_view name);
 // Runs a command read from a .ucmd by its Mode.
 void UserCmdExecute(Session* s, const UserCmdFile& cmd);
-// The call point's default: without a name the list (DIALOG USERCMD); else the command read and
-// run, or POBJMGR25 (no such file) or USERCMD10 (a line not valid), the top frame shown again.
+// After a user command could not be read: a dummy frame pushed and popped, so the frame that was
+// on top is shown again.
+void UserCmdShowTopAgain(Session* s);
+// The call point's default until the files layer installs the control-file reader
+// (core/profiles/usercmd_run.h): without a name the list (DIALOG USERCMD); else the command read
+// and run, or POBJMGR25 (no such file) or USERCMD10 (a line not valid), the top frame shown again.
 void UserCmdRunBasic(Session* s, std::string_view name);

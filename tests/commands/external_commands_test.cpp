@@ -221,6 +221,12 @@ TEST_F(UserCommands, AMissingCommandSaysSoAndTheScreenStays) {
     ASSERT_NE(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s)->name, "MAIN");
     EXPECT_EQ(s->frames.size(), 1u);
+    ts.WriteFile("ucmd/LONG.ucmd", "Name=LONG\nDescriptionTexts=x\nCommand=TOP\nMode=Macro\n");
+    Run("USERCMD LONG");
+    EXPECT_EQ(ts.LastMessage(),
+              "POBJMGR20:  PObjRead: control file 'LONG.ucmd', keyword 'DescriptionTexts' exceeds "
+              "max length allowed.");
+    EXPECT_EQ(s->frames.size(), 1u);
     Run("USERCMD ../ABC");
     EXPECT_EQ(ts.LastMessage(),
               "POBJMGR25:  PObjRead: unable to open control file '../ABC.ucmd' for read.");
