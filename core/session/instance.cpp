@@ -26,10 +26,10 @@ std::vector<std::string> TmuxArgs(Session* s, InstancePlace place,
     }
     std::string folder = OsCurrentFolder();
     if (!folder.empty()) argv.insert(argv.end(), {"-c", folder});
-    bool tolmar = SessionIsTolmar(s);
+    static const char* const kTolmarVars[] = {"VEKRQ70", "VEKRQ70RW"};
+    static const char* const kLumiraVars[] = {"VEKLE70", "VEKLE70RW"};
     argv.insert(argv.end(), {"-e", std::string("VEK_UI=") + ui});
-    for (const char* name : tolmar ? std::initializer_list<const char*>{"VEKRQ70", "VEKRQ70RW"}
-                                   : std::initializer_list<const char*>{"VEKLE70", "VEKLE70RW"}) {
+    for (const char* name : SessionIsTolmar(s) ? kTolmarVars : kLumiraVars) {
         std::string value = OsGetEnv(name);
         if (!value.empty()) argv.insert(argv.end(), {"-e", std::string(name) + "=" + value});
     }
