@@ -11,13 +11,16 @@
 #include "core/files/filescan.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
+#include "core/session/extcmd.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/split.h"
 #include "core/session/tasklist.h"
+#include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
 #include "panel/editview.h"
@@ -50,10 +53,13 @@ enum : int {
     kRetrieve = 187,
     kReturn = 188,
     kRight = 189,
+    kSplit = 192,
     kSwap = 194,
     kSwapBack = 195,
+    kSystem = 197,
     kTop = 199,
     kUp = 200,
+    kUserCmd = 201,
     kWindow = 204,
     kWindowSave = 205,
 };
@@ -248,6 +254,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kWindowSave:
             WindowSaveCommand(s, operands, TolmarWindowPlace(s));
+            return;
+        case kSplit:
+            SplitCommand(s, operands, TolmarWindowPlace(s));
+            return;
+        case kSystem:
+            XcmdCommand(s, operands);
+            return;
+        case kUserCmd:
+            UserCmdRun(s, NameUpper(FirstWord(operands)));
             return;
         case kUp:
             NoMeaning(s, "GPCMD10", "UP");

@@ -16,6 +16,7 @@
 #include "core/session/cmdtables.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
+#include "core/session/extcmd.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
@@ -24,8 +25,10 @@
 #include "core/session/msg.h"
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
+#include "core/session/split.h"
 #include "core/session/tasklist.h"
 #include "core/session/title.h"
+#include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
 
@@ -487,6 +490,15 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
         case kSetName:
             SetName(s, operands);
             return;
+        case kSplit:
+            SplitCommand(s, operands, s->mainPlace);
+            return;
+        case kSystem:
+            XcmdCommand(s, operands);
+            return;
+        case kUserCmd:
+            UserCmdRun(s, p1);
+            return;
         case kSplitObsolete:
             ShowMsg(s, "", "%s command is obsolete, use new command SPLIT", v.c_str());
             return;
@@ -515,7 +527,7 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
             FileScanCommand(s, operands);
             return;
         default:
-            // COMPARE, COMPAREDIR, FONTSET, HELP, SPLIT, SYSTEM, USERCMD.
+            // COMPARE, COMPAREDIR, FONTSET, HELP.
             GeneralCommandUnavailable(s, v);
             return;
     }

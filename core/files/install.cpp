@@ -9,6 +9,7 @@
 #include "core/files/flist_commands.h"
 #include "core/files/labelfile.h"
 #include "core/files/numbering.h"
+#include "core/profiles/usercmd_run.h"
 #include "core/session/flistcalls.h"
 #include "core/session/session.h"
 #include "core/session/views.h"
@@ -42,6 +43,7 @@ void FilesInstall(Session* s) {
     f.createResume = CreateReplaceResume;
     s->views.flistFree = FlistFree;
     s->hooks.fileListDispatch = FileListCommandDispatch;
+    s->hooks.userCmdRun = UserCmdRunControl;
     FileListCalls lists{};
     lists.open = [](Session* session, std::string_view folder, std::string_view mask) {
         FlistOpen(session, folder, mask);

@@ -16,6 +16,7 @@
 #include "core/session/flistcalls.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
+#include "core/session/proccalls.h"
 #include "core/session/views.h"
 #include "core/session/winpos.h"
 
@@ -53,6 +54,7 @@ struct Session {
     SList aliasProfs;            // AliasEntry: profile aliases, applied when a profile is chosen
     CallPoints hooks = CallPointDefaults();  // dispatchers, macro runner, line-command entry
     FileListCalls flistCalls = FileListCallsDefaults();  // what general commands ask of file lists
+    ProcessCalls processCalls = ProcessCallsDefaults();  // starters of other programs
 
     // Session record: histories, names and measures (filled by SessionInit and the front end).
     std::string installRoot = "/";  // the default path of file lists

@@ -5,6 +5,8 @@
 
 #include "core/session/command.h"
 #include "core/session/dsnvars.h"
+#include "core/session/extcmd.h"
+#include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/zpath.h"
@@ -67,25 +69,44 @@ void UserCmdRun(Session* s, std::string_view name) {
     if (s->hooks.userCmdRun) s->hooks.userCmdRun(s, name);
 }
 
+void UserCmdExecute(Session* s, const UserCmdFile& cmd) {
+    if (cmd.mode == "Macro") {
+        // The file's values stay whole words of the command text.
+        PrimaryCommandRun(s, SymbolSubstitute(s, cmd.command, SymbolQuote::Command));
+        return;
+    }
+    SystemCommandRun(s, cmd.command, cmd.interpret == "TRUE", cmd.stop == "TRUE",
+                     cmd.batch == "TRUE");
+}
+
+void UserCmdShowTopAgain(Session* s) {
+    DisplayFramePush(s, "dialog", "dummy");
+    DisplayFramePop(s);
+}
+
 void UserCmdRunBasic(Session* s, std::string_view name) {
+    if (name.empty()) {
+        PrimaryCommandRun(s, "DIALOG USERCMD");
+        return;
+    }
+    std::string file = std::string(name) + ".ucmd";
     std::string path = UserCmdFind(s, name);
     std::string text;
-    if (path.empty() || OsFileReadAll(path, &text) != 0) {
-        ShowMsg(s, "USERCMD5", "User command '%.*s' not found.", static_cast<int>(name.size()),
-                name.data());
-        return;
-    }
     UserCmdFile cmd;
     int bad = 0;
-    if (UserCmdParse(text, &cmd, &bad) != 0) {
+    bool read = false;
+    if (path.empty() || OsFileReadAll(path, &text) != 0) {
+        ShowMsg(s, "POBJMGR25", "PObjRead: unable to open control file '%s' for read.",
+                file.c_str());
+    } else if (UserCmdParse(text, &cmd, &bad) != 0) {
         ShowMsg(s, "USERCMD10", "User command file '%s' is not valid at line %d.", path.c_str(),
                 bad);
+    } else {
+        read = true;
+    }
+    if (!read) {
+        UserCmdShowTopAgain(s);
         return;
     }
-    if (cmd.mode != "Macro") {
-        ShowMsg(s, "EDITCMD5", "The %s command is not available yet.", "external USERCMD");
-        return;
-    }
-    // The file's values stay whole words of the command text.
-    PrimaryCommandRun(s, SymbolSubstitute(s, cmd.command, SymbolQuote::Command));
+    UserCmdExecute(s, cmd);
 }

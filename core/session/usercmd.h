@@ -1,7 +1,7 @@
 // User commands: a named command text kept in <NAME>.ucmd along ZPATH.USERCOMMANDS (lines
 // KEY=value: Name, Description, Command, Mode, Interpret, Stop, Batch), run by name through the
-// session's call point. Until the user-command dialogs exist the call point runs a command of
-// mode Macro as a primary command and says an External one is not available yet.
+// session's call point: a command of mode exactly "Macro" as a primary command, any other as an
+// external command (SystemCommandRun).
 #pragma once
 
 #include <string>
@@ -24,5 +24,12 @@ int UserCmdParse(std::string_view text, UserCmdFile* out, int* badLine);
 std::string UserCmdFind(Session* s, std::string_view name);
 // Runs the user command by name through the session's call point.
 void UserCmdRun(Session* s, std::string_view name);
-// The call point's default: the command read and run (Macro), or a message.
+// Runs a command read from a .ucmd by its Mode.
+void UserCmdExecute(Session* s, const UserCmdFile& cmd);
+// After a user command could not be read: a dummy frame pushed and popped, so the frame that was
+// on top is shown again.
+void UserCmdShowTopAgain(Session* s);
+// The call point's default until the files layer installs the control-file reader
+// (core/profiles/usercmd_run.h): without a name the list (DIALOG USERCMD); else the command read
+// and run, or POBJMGR25 (no such file) or USERCMD10 (a line not valid), the top frame shown again.
 void UserCmdRunBasic(Session* s, std::string_view name);

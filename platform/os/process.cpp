@@ -173,3 +173,52 @@ std::string OsFindProgram(const std::string& name) {
     }
     return "";
 }
+
+namespace {
+
+// Makes pgrp the terminal's foreground group; SIGTTOU is held off so that a background caller
+// may do it too.
+void TerminalTo(int ttyFd, pid_t pgrp) {
+    sigset_t block, old;
+    sigemptyset(&block);
+    sigaddset(&block, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &block, &old);
+    tcsetpgrp(ttyFd, pgrp);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+}  // namespace
+
+int OsProcessRunForeground(const std::vector<std::string>& argv, int ttyFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pid = Spawn(argv, &actions, true);
+    if (pid < 0) return -1;
+    pid_t own = getpgrp();
+    bool tty = isatty(ttyFd) != 0;
+    if (tty) TerminalTo(ttyFd, pid);
+    int status = 0;
+    int result = -1;
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WUNTRACED);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) break;
+        if (WIFSTOPPED(status)) {
+            // Stopped reading or writing before it had the terminal, or by a suspend key.
+            if (tty) TerminalTo(ttyFd, pid);
+            kill(-pid, SIGCONT);
+            continue;
+        }
+        if (WIFEXITED(status)) result = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result = 128 + WTERMSIG(status);
+        break;
+    }
+    if (tty) TerminalTo(ttyFd, own);
+    return result;
+}
+
+bool OsProgramFound(const std::string& name) {
+    if (name.find('/') == std::string::npos) return !OsFindProgram(name).empty();
+    struct stat st;
+    return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(name.c_str(), X_OK) == 0;
+}

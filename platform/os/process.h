@@ -31,3 +31,10 @@ int OsProcessRunCapture(const std::vector<std::string>& argv, std::string* out,
 // The full path of the executable file name in the folders of $PATH (empty entries skipped), the
 // first that holds one; "" when none does (or name holds a '/').
 std::string OsFindProgram(const std::string& name);
+// Runs argv as the foreground job of the terminal on ttyFd: in a process group of its own that is
+// given the terminal, with this program's standard input, output and error; waits for its end,
+// then takes the terminal back. A job stopped by the terminal is given it again and continued.
+// The exit status (0..255), 128 + signal, or -1 with errno set when it could not be started.
+int OsProcessRunForeground(const std::vector<std::string>& argv, int ttyFd);
+// True when an executable file of that name is found along PATH (or at the path given).
+bool OsProgramFound(const std::string& name);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/os/process.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -343,6 +344,12 @@ UiWindowMetrics UiWindowMetricsGet() {
 void UiPlaceWindow(int x, int y, int width, int height, bool showNormal) {
     const UiBackend* b = State().backend;
     if (b && b->placeWindow) b->placeWindow(x, y, width, height, showNormal);
+}
+
+int UiForegroundRun(const std::vector<std::string>& argv) {
+    const UiBackend* b = State().backend;
+    if (b && b->foregroundRun) return b->foregroundRun(argv);
+    return OsProcessRun(argv, "", nullptr);
 }
 
 void UiSetPalette(const uint32_t rgb[16]) {

@@ -163,6 +163,10 @@ struct UiBackend {
     const UiPixelBackend* pixel;
     // Hands copied bytes to the terminal's own clipboard (written only, never read back).
     void (*clipboardExport)(std::string_view bytes);
+    // Runs argv as the user's foreground job and waits for its end: a terminal is handed over as
+    // on a suspend and taken back and redrawn after. The exit status, or -1 when it could not be
+    // started. Null: the child reads nothing (/dev/null) and writes to this program's output.
+    int (*foregroundRun)(const std::vector<std::string>& argv);
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -218,6 +222,8 @@ UiWindow UiGetFocus();
 // The main window's placement through the backend (see UiBackend).
 UiWindowMetrics UiWindowMetricsGet();
 void UiPlaceWindow(int x, int y, int width, int height, bool showNormal);
+// Runs a program in the foreground through the backend (see UiBackend) and waits for its end.
+int UiForegroundRun(const std::vector<std::string>& argv);
 
 // The panel.
 void UiPresent(const UiGrid& grid);

@@ -188,7 +188,7 @@ TEST_F(LumiraGeneral, CommandsWithTheirMessages) {
         {"FUNCTION", ""},
         {"FUNCTION LEGACY_OPT_1", ""},
         {"HELP", "GPCMD5:  The HELP command is not available yet."},
-        {"SYSTEM ls", "GPCMD5:  The SYSTEM command is not available yet."},
+        {"FONTSET", "GPCMD5:  The FONTSET command is not available yet."},
         {"COMPARE", "GPCMD5:  The COMPARE command is not available yet."},
         {"WINDOW FOO BAR",
          "Error in parms:  FOO BAR\n\nSee HELP, item QUICK REF, item GENERAL PRIMARY COMMANDS, "

@@ -254,3 +254,22 @@ TEST_F(PanelGeneral, MenuBarButtonPullsDownItsEntry) {
     Click(3, 12);
     EXPECT_EQ(pulled, std::vector<int>{3});
 }
+
+// SYSTEM and USERCMD of the Tolmar edition: a shell command with the task's file name in it, and
+// a user command that is not there, which leaves the task shown.
+TEST_F(PanelGeneral, SystemAndUserCommandsFromATask) {
+    EnterStyle("3270");
+    Open({"one", "two"});
+    std::string copy = ts.root() + "/copy of it.txt";
+    VarSet(s, "ZUSERCOPY", copy);
+    Command("system nostop cp &zdsn &zusercopy");
+    EXPECT_EQ(ts.ReadFile(copy), "one\ntwo\n");
+    EXPECT_TRUE(Messages().empty()) << ts.LastMessage();
+
+    Command("usercmd nosuch");
+    EXPECT_EQ(ts.LastMessage(),
+              "POBJMGR25:  PObjRead: unable to open control file 'NOSUCH.ucmd' for read.");
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_EQ(TaskCount(s), 1);
+}

@@ -1141,9 +1141,13 @@ const UiPixelBackend kPixel = {
     ClipboardGet, Dpi,     MenuOpen,
 };
 
-const UiBackend kFltk = {
-    "fltk",     WaitInput, MessageBox, Beep,    SetTitle, nullptr, nullptr, nullptr,
-    SetPalette, nullptr,   PollInput,  nullptr, nullptr,  nullptr, &kPixel,
+const UiBackend
+    kFltk =
+        {
+            "fltk",  WaitInput, MessageBox, Beep,    SetTitle,  nullptr,
+            nullptr, nullptr,   SetPalette, nullptr, PollInput, nullptr,
+            nullptr, nullptr,   &kPixel,    nullptr, nullptr,  // foreground runs: the windows stay,
+                                                               // the child reads nothing
 };
 
 }  // namespace

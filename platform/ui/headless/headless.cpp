@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/os/process.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window.h"
@@ -239,9 +240,15 @@ const UiPixelBackend kHeadlessPixel = {
     nullptr,   nullptr,     nullptr,
 };
 
+// No terminal to hand over: the child reads nothing and shares this program's output.
+int ForegroundRun(const std::vector<std::string>& argv) {
+    return OsProcessRun(argv, "", nullptr);
+}
+
 const UiBackend kHeadless = {
-    "headless", WaitInput, MessageBox, nullptr, nullptr, StatusText, Present,         GridSize,
-    nullptr,    nullptr,   PollInput,  nullptr, nullptr, nullptr,    &kHeadlessPixel,
+    "headless", WaitInput, MessageBox,      nullptr, nullptr,       StatusText,
+    Present,    GridSize,  nullptr,         nullptr, PollInput,     nullptr,
+    nullptr,    nullptr,   &kHeadlessPixel, nullptr, ForegroundRun,
 };
 
 std::string GridText(const UiGrid& g) {

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/os/process.h"
 #include "platform/ui/term/logic/termbox.h"
 #include "platform/ui/term/logic/termclip.h"
 #include "platform/ui/term/logic/termkeys.h"
@@ -406,8 +407,8 @@ void ModesLeave() {
 
 void Resume();
 
-void Suspend() {
-    if (!g.active) return;
+// Gives the terminal back to the shell's modes, as before a suspend.
+void Release() {
     ModesLeave();
     endwin();
     WriteOut(g.colorReset);
@@ -417,6 +418,11 @@ void Suspend() {
     }
     g.active = false;
     g_sigActive = 0;
+}
+
+void Suspend() {
+    if (!g.active) return;
+    Release();
     struct sigaction dfl, ours;
     std::memset(&dfl, 0, sizeof dfl);
     dfl.sa_handler = SIG_DFL;
@@ -729,9 +735,19 @@ void ClipboardExport(std::string_view bytes) {
     if (g.started) WriteOut(TermClipSequence(bytes));
 }
 
+// The terminal goes to the child as on a suspend, and is taken back and redrawn after it.
+int ForegroundRun(const std::vector<std::string>& argv) {
+    bool active = g.active;
+    if (active) Release();
+    int rc = OsProcessRunForeground(argv, g.inFd);
+    if (active) Resume();
+    return rc;
+}
+
 const UiBackend kTerm = {
-    "term",     WaitInput, MessageBox, Beep, SetTitle, nullptr, Present, GridSize,
-    SetPalette, Shutdown,  PollInput,  Lost, nullptr,  nullptr, nullptr, ClipboardExport,
+    "term",   WaitInput,       MessageBox,    Beep,      SetTitle, nullptr, Present,
+    GridSize, SetPalette,      Shutdown,      PollInput, Lost,     nullptr, nullptr,
+    nullptr,  ClipboardExport, ForegroundRun,
 };
 
 }  // namespace

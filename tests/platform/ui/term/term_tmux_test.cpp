@@ -528,3 +528,50 @@ TEST_F(TolmarInTmux, HangUpKeepsUnsavedLinesInACopyAndNeverWritesTheFile) {
     EXPECT_NE(out.find("RECOVER10"), std::string::npos) << out;
     EXPECT_NE(out.find(copies[0]), std::string::npos) << out;
 }
+
+TEST_F(TolmarInTmux, SplitOpensTheProgramInAPaneBesideAndEndThereLeavesThisOne) {
+    Tmux("resize-window -t 0 -x 180 -y 24");
+    std::ofstream(dir_ + "/a.txt") << "hello from the first\n";
+    pid_t pid = StartProgram(" " + Quote(dir_ + "/a.txt"));
+    ASSERT_GT(pid, 0);
+    std::string first = Format("#{pane_id}");
+    auto panes = [&] {
+        std::string text;
+        Tmux("list-panes -t 0 -F '#{pane_id}'", &text);
+        std::vector<std::string> ids;
+        std::stringstream ss(text);
+        for (std::string id; std::getline(ss, id);) ids.push_back(id);
+        return ids;
+    };
+    auto capture = [&](const std::string& pane) {
+        std::string text;
+        Tmux("capture-pane -p -t " + Quote(pane), &text);
+        return text;
+    };
+    ASSERT_TRUE(
+        WaitFor([&] { return capture(first).find("hello from the first") != std::string::npos; }));
+    std::string before = capture(first);
+
+    Enter("split v");
+    ASSERT_TRUE(WaitFor([&] { return panes().size() == 2; })) << capture(first);
+    std::vector<std::string> ids = panes();
+    std::string second = ids[0] == first ? ids[1] : ids[0];
+    // Beside: the same top row, another column.
+    std::string where;
+    Tmux("display-message -p -t " + Quote(second) + " '#{pane_top},#{pane_left}'", &where);
+    EXPECT_EQ(where.substr(0, 2), "0,");
+    EXPECT_NE(where, "0,0\n");
+    ASSERT_TRUE(WaitFor([&] { return capture(second).rfind(" COMMAND ===>", 0) == 0; }))
+        << capture(second);
+    EXPECT_EQ(capture(second).find("hello from the first"), std::string::npos);
+
+    Tmux("send-keys -t " + Quote(second) + " -l end");
+    Tmux("send-keys -t " + Quote(second) + " C-j");
+    ASSERT_TRUE(WaitFor([&] { return panes().size() == 1; })) << capture(second);
+    EXPECT_EQ(kill(pid, 0), 0);
+    EXPECT_TRUE(WaitFor([&] { return capture(first) == before; })) << capture(first);
+
+    Enter("end");
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+}
