@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/commands/general_commands.h"
+#include "core/edit/print_command.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filepartition.h"
@@ -192,6 +193,19 @@ void NoMeaning(Session* s, const char* id, const char* verb) {
     ShowMsg(s, id, "%s command has no meaning in current context.", verb);
 }
 
+// PRINT: a menu or dialog on top prints the panel as a screen copy; an edit task prints its
+// file through its own PRINT; a file list's PRINT comes with its file verbs.
+void PrintGeneral(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (top && (top->kind == "menu" || top->kind == "dialog")) {
+        PanelPrintScreen(SessionGetPanel(s));
+    } else if (top && top->kind == "task" && s->currentTask) {
+        PrintCommand(s, s->currentTask, "");
+    } else {
+        StandInPrint(s);
+    }
+}
+
 }  // namespace
 
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
@@ -205,7 +219,7 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             MainWindowClose(s);
             return;
         case kPrint:
-            StandInPrint(s);
+            PrintGeneral(s);
             return;
         case kFileScan:
             FileScanCommand(s, operands);

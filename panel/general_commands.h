@@ -12,7 +12,8 @@ struct Session;
 // The general-table dispatcher (the runner's call point for numbers 114..205):
 // END: no frame closes the main window, a menu or dialog is popped, a file list ends through the
 // session's panel calls (flistEnd), a task through TaskEnd (a task frame with no task is popped);
-// EXIT closes the main window; PRINT says printing is not available yet (StandInPrint); DIALOG
+// EXIT closes the main window; PRINT prints a menu or dialog as a screen copy and a task's file
+// through its own PRINT (a file list's PRINT is not built: StandInPrint); DIALOG
 // hands its first word, upper-cased, to dialogStart; MENU END pops a menu on top, MENU <name> goes
 // to menuRead; CANCEL pops a menu or dialog, ends a file list, ends a task (asking first about a
 // changed one when ZEDIT.PROMPTONCANCEL is TRUE); RETURN ends every task, drops every frame and

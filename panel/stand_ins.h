@@ -11,8 +11,8 @@ struct Task;
 
 // A general command not built yet: GPCMD5 "The <verb> command is not available yet."
 void StandInGeneralCommand(Session* s, std::string_view verb);
-// PRINT of the screen: printing is not built, so it says so (GPCMD5 for PRINT) and writes nothing;
-// the screen's text for it is PanelPrintScreen's.
+// PRINT where no menu, dialog or task is on top (a file list, whose PRINT comes with its file
+// verbs): says so (GPCMD5 for PRINT).
 void StandInPrint(Session* s);
 // MENU <name>: nothing is shown.
 void StandInMenuRead(Session* s, std::string_view name);

@@ -454,18 +454,23 @@ TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
     EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTLIST command is not available yet.");
 }
 
-TEST_F(TolmarTest, PrintSaysPrintingIsNotAvailableAndWritesNothing) {
+TEST_F(TolmarTest, PrintOfAMenuOrDialogPrintsTheScreenUnderItsName) {
     ASSERT_EQ(Start(), 0);
-    const std::string work = t.root() + "/rw/Temp/tester/VEKprintscreen.txt";
-    // What start-up leaves on top, a menu, a dialog.
-    for (const char* kind : {"", "menu", "dialog"}) {
-        if (*kind) PanelDisplayFramePush(s, kind, "abc");
+    static RecordSinkState printed;
+    s->edit.print.open = [](Session*, const PrintSetup&, std::string*, std::string*) {
+        return RecordSinkCreate(&printed, 595, 842, {12, 7});
+    };
+    for (const char* kind : {"menu", "dialog"}) {
+        printed = RecordSinkState{};
+        PanelDisplayFramePush(s, kind, "abc");
         t.ClearMessages();
         Type("print");
-        EXPECT_EQ(t.Messages(),
-                  std::vector<std::string>{"GPCMD5:  The PRINT command is not available yet."})
-            << kind;
-        EXPECT_FALSE(OsExists(work)) << kind;
+        EXPECT_TRUE(t.Messages().empty()) << kind << ": " << t.LastMessage();
+        bool titled = false;
+        for (const RecordedDraw& d : printed.draws)
+            titled |= d.text.find(std::string(kind) == "menu" ? "Menu 'ABC'" : "Dialog 'ABC'") !=
+                      std::string::npos;
+        EXPECT_TRUE(titled) << kind;
     }
 }
 
