@@ -30,17 +30,6 @@ int Points(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> FontSpecSplit(std::string_view spec) {
-    std::vector<std::string> fields;
-    for (;;) {
-        const size_t comma = spec.find(',');
-        fields.emplace_back(spec.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        spec.remove_prefix(comma + 1);
-    }
-    return fields;
-}
-
 bool EditFontFaceFits(std::string_view requested, std::string_view used) {
     if (used.empty()) return false;
     if (SameNoCase(requested, used)) return true;
@@ -50,9 +39,9 @@ bool EditFontFaceFits(std::string_view requested, std::string_view used) {
 }
 
 void EditFontSet(Session* s) {
-    std::string spec = VarGet(s, "ZFONT.DISPLAY");
-    if (spec.empty()) spec = "Courier,10,Normal,DEFAULT";
-    std::vector<std::string> f = FontSpecSplit(spec);
+    std::string setting = VarGet(s, "ZFONT.DISPLAY");
+    if (setting.empty()) setting = "Courier,10,Normal,DEFAULT";
+    std::vector<std::string> f = FontSpecSplit(setting);
     f.resize(std::max<size_t>(f.size(), 4));
     const std::string &face = f[0], &size = f[1], &weight = f[2];
     UiFontSpec request;

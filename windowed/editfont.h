@@ -3,14 +3,12 @@
 // the session.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/session/fontsetting.h"
 
 struct Session;
 
-// The comma-separated fields of a font setting ("Courier,10,Normal,DEFAULT"); always at least one.
-std::vector<std::string> FontSpecSplit(std::string_view spec);
 // Whether the face a backend used stands for the face asked for: the same face (any case), or a
 // substitute of one of the fixed-pitch faces the editor knows (Courier, Fixedsys, Terminal,
 // IBM3270).

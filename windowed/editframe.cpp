@@ -50,15 +50,15 @@ int FieldBarProc(UiWindow window, const UiMsg& msg, void* data) {
 
 UiWindow Make(const char* className, int kind, UiWindow parent, int id, const char* text, int style,
               UiWindowProc proc, void* data) {
-    UiWindowSpec spec;
-    spec.className = className;
-    spec.kind = kind;
-    spec.parent = parent;
-    spec.id = id;
-    spec.text = text;
-    spec.style = style;
-    spec.visible = true;
-    return UiWindowMake(spec, proc, data);
+    UiWindowSpec ws;
+    ws.className = className;
+    ws.kind = kind;
+    ws.parent = parent;
+    ws.id = id;
+    ws.text = text;
+    ws.style = style;
+    ws.visible = true;
+    return UiWindowMake(ws, proc, data);
 }
 
 // The edit font's cell and line, and the scroll bars' thickness: the line height of the

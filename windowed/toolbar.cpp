@@ -55,13 +55,13 @@ bool ToolbarTooltipText(int id, std::string* text) {
 }
 
 UiWindow ToolbarCreate(Session*, UiWindow parent) {
-    UiWindowSpec spec;
-    spec.className = "ToolbarWindow32";
-    spec.kind = UI_KIND_TOOLBAR;
-    spec.parent = parent;
-    spec.id = kToolbarId;
-    spec.visible = true;
-    UiWindow toolbar = UiWindowMake(spec, nullptr, nullptr);
+    UiWindowSpec ws;
+    ws.className = "ToolbarWindow32";
+    ws.kind = UI_KIND_TOOLBAR;
+    ws.parent = parent;
+    ws.id = kToolbarId;
+    ws.visible = true;
+    UiWindow toolbar = UiWindowMake(ws, nullptr, nullptr);
     if (toolbar) UiToolbarSet(toolbar, ToolbarButtons());
     return toolbar;
 }

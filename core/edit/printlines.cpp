@@ -16,6 +16,7 @@
 #include "core/session/clocktext.h"
 #include "core/session/codepage.h"
 #include "core/session/color_selectors.h"
+#include "core/session/fontsetting.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/title.h"
@@ -97,15 +98,9 @@ int BandLines(bool show, const std::string& text, bool ruler, int space) {
     return (text.empty() ? 0 : 1) + (ruler ? 1 : 0) + space;
 }
 
-PrintFontRequest FontFromSpec(const std::string& spec) {
-    std::vector<std::string> f;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = spec.find(',', start);
-        f.push_back(spec.substr(start, comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+// The print font of ZFONT.PRINT: face, points, "Bold" or not, "OEM" or not.
+PrintFontRequest PrintFontFromSetting(const std::string& setting) {
+    std::vector<std::string> f = FontSpecSplit(setting);
     f.resize(std::max<size_t>(f.size(), 4));
     PrintFontRequest font;
     font.face = f[0];
@@ -496,8 +491,8 @@ void PrintLines(Session* s, int charsetDisplay, LineRecord* first, LineRecord* l
     if (st.rulerInHdr || st.rulerInFtr) run.ruler = ColsRulerText(s, kRulerMax);
     run.lnw = st.lineNumbers ? NumberWidth(first, last, choice) : 0;
     PrintFontMetrics m;
-    if (!sink->setFont(sink, FontFromSpec(VarGet(s, "ZFONT.PRINT")), &m) || m.lineHeight <= 0 ||
-        m.charWidth <= 0) {
+    if (!sink->setFont(sink, PrintFontFromSetting(VarGet(s, "ZFONT.PRINT")), &m) ||
+        m.lineHeight <= 0 || m.charWidth <= 0) {
         ShowMsgText(s, "PRINTLINES20", "Error on StartDoc, can not print.");
         drop();
         return;

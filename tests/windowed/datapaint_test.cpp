@@ -50,11 +50,11 @@ class DataPaint : public EditTest {
     }
 
     UiWindow Window(int w, int h) {
-        UiWindowSpec spec;
-        spec.className = "VEKData";
-        spec.rect = {0, 0, w, h};
-        spec.visible = true;
-        return UiWindowMake(spec, NoProc, nullptr);
+        UiWindowSpec ws;
+        ws.className = "VEKData";
+        ws.rect = {0, 0, w, h};
+        ws.visible = true;
+        return UiWindowMake(ws, NoProc, nullptr);
     }
 
     DataPaintView View() { return DataPaintViewOf(s(), window); }

@@ -151,7 +151,7 @@ TEST(DataPaintX, EditFontFacesThroughFontconfig) {
     UiBackendRegister(FltkBackend());
     UiBackendSet(FltkBackend());
     struct Case {
-        const char* spec;
+        const char* setting;
         UiFontSpec request;
     };
     for (const Case& c : {Case{"Courier,10,Normal,DEFAULT", {"Courier", 10, 400, 1}},
@@ -159,9 +159,10 @@ TEST(DataPaintX, EditFontFacesThroughFontconfig) {
                           Case{"IBM3270,12,Bold,DEFAULT", {"IBM3270", 12, 700, 1}},
                           Case{"Fixedsys,9,Normal,DEFAULT", {"Fixedsys", 9, 400, 1}}}) {
         const UiFontMetrics& m = UiFontGetMetrics(UiFontCreate(c.request));
-        ASSERT_TRUE(EditFontFaceFits(c.request.face, m.face)) << c.spec;  // else a box would wait
-        EXPECT_EQ(m.maxWidth, m.averageWidth) << c.spec << " as " << m.face;
-        VarSet(s, "ZFONT.DISPLAY", c.spec);
+        ASSERT_TRUE(EditFontFaceFits(c.request.face, m.face))
+            << c.setting;  // else a box would wait
+        EXPECT_EQ(m.maxWidth, m.averageWidth) << c.setting << " as " << m.face;
+        VarSet(s, "ZFONT.DISPLAY", c.setting);
         EditFontSet(s);
         EXPECT_EQ(UiFontGetSpec(LumiraProfileState(s)->editFont).face, c.request.face);
         EXPECT_EQ(s->edit.charWidth, m.averageWidth);
