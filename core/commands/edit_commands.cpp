@@ -25,6 +25,7 @@
 #include "core/edit/select_command.h"
 #include "core/edit/sort_command.h"
 #include "core/edit/stand_ins.h"
+#include "core/edit/tagfind.h"
 #include "core/edit/task.h"
 #include "core/edit/template_command.h"
 #include "core/edit/text_commands.h"
@@ -134,7 +135,7 @@ const EditCmdRow kRows[kCount] = {
     {117, "STOLOWER", StoLowerEntry},
     {118, "STOUPPER", StoUpperEntry},
     {119, "SXCLUDE", SXcludeEntry},
-    {120, "TAGFIND", nullptr},
+    {120, "TAGFIND", TagFindCommand},
     {121, "TEMPLATE", TemplateEntry},
     {122, "TABS", TabsCommand},
     {123, "TOP", TopCommand},

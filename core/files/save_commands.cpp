@@ -3,7 +3,7 @@
 #include "core/edit/cmdwords.h"
 #include "core/edit/task.h"
 #include "core/files/filesave.h"
-#include "core/files/stand_ins.h"
+#include "core/files/saveas.h"
 #include "core/session/cryptkey.h"
 #include "core/session/msg.h"
 
@@ -32,6 +32,6 @@ int SaveAsEntry(Session* s, Task* task, std::string_view ops) {
             "Not allowed to SAVEAS encrypted file.\n\nModified file is saved on exit from Edit.");
         return -1;
     }
-    SaveAsCommand(s, ops);
+    SaveAsCommand(s, task, ops);
     return 0;
 }

@@ -1,11 +1,3 @@
 // The files layer's stand-ins for work not built yet: each says so (or does nothing) as the
 // command or the moment that needs it expects, until its area lands.
 #pragma once
-
-#include <string_view>
-
-struct Session;
-struct Task;
-
-// SAVEAS (EDITCMD5).
-void SaveAsCommand(Session* s, std::string_view ops);

@@ -50,7 +50,10 @@ std::vector<std::string> InstanceArgs(Session* s, std::string_view browseFile,
 
 int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
                   std::string_view commands) {
-    std::vector<std::string> args = InstanceArgs(s, browseFile, commands);
+    return InstanceStartArgs(s, place, InstanceArgs(s, browseFile, commands));
+}
+
+int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args) {
     const UiBackend* ui = UiBackendGet();
     const char* name = ui && ui->name ? ui->name : "";
     bool failed;

@@ -20,3 +20,5 @@ std::vector<std::string> InstanceArgs(Session* s, std::string_view browseFile,
 // Starts the new instance. 0, or -1 after OS5 "Unable to create process for: <program>".
 int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
                   std::string_view commands);
+// The same with the arguments made by the caller (InstanceArgs' form, the program first).
+int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args);

@@ -105,10 +105,13 @@ TEST_F(EditCmdTest, NumbersOutsideTheEditTableReachNoHandler) {
     EXPECT_STREQ(EditCommandVerb(EditCommandIndex(s(), 8)), "BOTTOM");
 }
 
-TEST_F(EditCmdTest, ACommandOfAnAreaNotBuiltSaysSo) {
+// Every row of the table has its command now: TAGFIND, the last to come, runs its own checks.
+TEST_F(EditCmdTest, TagFindRunsItsOwnChecks) {
     Make({"a"});
     ts.Run("TAGFIND");
-    EXPECT_EQ(Last(), "EDITCMD5:  The TAGFIND command is not available yet.");
+    EXPECT_EQ(Last(),
+              "TAGFIND5:  variable ZCTAGSACTION must be set to 'browse' or 'edit' before using "
+              "TAGFIND.");
 }
 
 // ---- CAPS --------------------------------------------------------------------------------------

@@ -20,7 +20,10 @@ TEST_F(NotBuilt, TypedCommandsSaySoAndInternalRunsStayQuiet) {
     } cases[] = {
         {"LOCATE", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
         {"locate   ", {"EDITCMD5:  The LOCATE dialog is not available yet."}},
-        {"tagfind main", {"EDITCMD5:  The TAGFIND command is not available yet."}},
+        // TAGFIND is built: its own first check speaks.
+        {"tagfind main",
+         {"TAGFIND5:  variable ZCTAGSACTION must be set to 'browse' or 'edit' before using "
+          "TAGFIND."}},
         // RESET is built: it resets quietly.
         {"RESET X", {}},
         {"reset hx", {}},
