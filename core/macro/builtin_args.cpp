@@ -32,6 +32,12 @@ int BuiltinArgCount(const StmtNode* call) {
     return n;
 }
 
+bool BuiltinCountWrong(CompBlk* b, StmtNode* call, int want, const char* usage) {
+    if (BuiltinArgCount(call) == want) return false;
+    RuntimeError(b, call, usage);
+    return true;
+}
+
 StmtNode* BuiltinArg(const StmtNode* call, int i) {
     SLink* l = call->items.first;
     while (l && i-- > 0) l = l->next;

@@ -15,6 +15,8 @@ struct StmtNode;
 const char* BuiltinResult(std::string_view text);
 const char* BuiltinNumberResult(int32_t n);
 int BuiltinArgCount(const StmtNode* call);
+// Not exactly want arguments: the usage message, before anything is evaluated; true then.
+bool BuiltinCountWrong(CompBlk* b, StmtNode* call, int want, const char* usage);
 // Argument i (from 0), or null.
 StmtNode* BuiltinArg(const StmtNode* call, int i);
 // Argument i evaluated and copied aside (a later argument may overwrite RESULT); false after an

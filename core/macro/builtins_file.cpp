@@ -10,17 +10,14 @@
 #include "core/macro/macro_area.h"
 #include "core/macro/macro_prog.h"
 #include "core/macro/macro_var.h"
+#include "core/session/ossvc.h"
+#include "core/session/session.h"
+#include "core/session/var.h"
 #include "platform/os/files.h"
 
 namespace {
 
 constexpr size_t kPathMax = 255;
-
-bool CountWrong(CompBlk* b, StmtNode* call, int want, const char* usage) {
-    if (BuiltinArgCount(call) == want) return false;
-    RuntimeError(b, call, usage);
-    return true;
-}
 
 // A name without a leading '/' lies in the block's folder. False for a path too long to use.
 bool FullPath(const CompBlk* b, const std::string& name, std::string& path) {
@@ -54,7 +51,8 @@ constexpr const char* kOneFileSpec = "RUNTIME: one parameter required, P1=file-s
 }  // namespace
 
 const char* BuiltinFileOpen(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2, "RUNTIME: two parameters required, P1=file-name, P2=open-mode"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=file-name, P2=open-mode"))
         return BuiltinResult("0");
     std::string name, mode, path;
     if (!BuiltinArgText(b, f, call, 0, name) || !BuiltinArgText(b, f, call, 1, mode))
@@ -73,7 +71,7 @@ const char* BuiltinFileOpen(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileClose(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, "RUNTIME: one parameter required, P1=file-handle"))
+    if (BuiltinCountWrong(b, call, 1, "RUNTIME: one parameter required, P1=file-handle"))
         return BuiltinResult("ERROR");
     std::string handle;
     if (!BuiltinArgText(b, f, call, 0, handle)) return BuiltinResult("ERROR");
@@ -86,8 +84,8 @@ const char* BuiltinFileClose(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileRecRead(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=file-handle, P2=record-receiver-buf"))
+    if (BuiltinCountWrong(
+            b, call, 2, "RUNTIME: two parameters required, P1=file-handle, P2=record-receiver-buf"))
         return BuiltinResult("ERROR");
     std::string handle;
     if (!BuiltinArgText(b, f, call, 0, handle)) return BuiltinResult("ERROR");
@@ -121,7 +119,8 @@ const char* BuiltinFileRecRead(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileRecWrite(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2, "RUNTIME: two parameters required, P1=file-handle, P2=record"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=file-handle, P2=record"))
         return BuiltinResult("ERROR");
     std::string handle, text;
     if (!BuiltinArgText(b, f, call, 0, handle) || !BuiltinArgText(b, f, call, 1, text))
@@ -137,7 +136,7 @@ const char* BuiltinFileRecWrite(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileExist(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("FALSE");
+    if (BuiltinCountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("FALSE");
     std::string name, path;
     if (!BuiltinArgText(b, f, call, 0, name)) return BuiltinResult("FALSE");
     const bool there = !name.empty() && FullPath(b, name, path) && OsExists(path);
@@ -145,14 +144,14 @@ const char* BuiltinFileExist(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileIsDir(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("FALSE");
+    if (BuiltinCountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("FALSE");
     std::string name;
     if (!BuiltinArgText(b, f, call, 0, name)) return BuiltinResult("FALSE");
     return BuiltinResult(!name.empty() && OsIsDir(name) ? "TRUE" : "FALSE");
 }
 
 const char* BuiltinFileDelete(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("ERROR");
+    if (BuiltinCountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("ERROR");
     std::string name, path;
     if (!BuiltinArgText(b, f, call, 0, name)) return BuiltinResult("ERROR");
     if (name.empty() || !FullPath(b, name, path) || !OsExists(path) || OsIsDir(path))
@@ -161,8 +160,8 @@ const char* BuiltinFileDelete(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinFileRename(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=old-file-name  P2=new-file-name"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=old-file-name  P2=new-file-name"))
         return BuiltinResult("ERROR");
     std::string from, to, fromPath, toPath;
     if (!BuiltinArgText(b, f, call, 0, from) || !BuiltinArgText(b, f, call, 1, to))
@@ -171,4 +170,70 @@ const char* BuiltinFileRename(CompBlk* b, MacroFunction* f, StmtNode* call) {
         return BuiltinResult("ERROR");
     // Never over an existing file: that file would be lost without a word.
     return BuiltinResult(OsRenameNoReplace(fromPath, toPath) == 0 ? "OK" : "ERROR");
+}
+
+const char* BuiltinFileStatus(CompBlk* b, MacroFunction* f, StmtNode* call) {
+    if (BuiltinCountWrong(b, call, 1,
+                          "RUNTIME: one parameters required, P1=fully-qualified-file-name"))
+        return BuiltinResult("");
+    std::string name, path;
+    if (!BuiltinArgText(b, f, call, 0, name)) return BuiltinResult("");
+    Session* s = CompBlkGetSession(b);
+    if (name.empty() || !s || !FullPath(b, name, path)) return BuiltinResult("");
+    return BuiltinResult(FileStatusText(s, path));
+}
+
+namespace {
+
+// A bare name lies in the folder of the current edit task's file; "" with the error when there is
+// none.
+bool CopyPath(CompBlk* b, StmtNode* call, Session* s, const std::string& name, const char* which,
+              std::string& path) {
+    if (name[0] == '/') {
+        path = name;
+    } else {
+        const std::string folder = s ? VarGet(s, "ZDSNPATH") : std::string();
+        if (folder.empty()) {
+            RuntimeError(b, call,
+                         std::string("RUNTIME: ") + which +
+                             "-file-name must be fully qualified when edit/browse not active.");
+            return false;
+        }
+        path = OsPathJoin(folder, name);
+    }
+    return path.size() <= kPathMax;
+}
+
+}  // namespace
+
+const char* BuiltinFileCopy(CompBlk* b, MacroFunction* f, StmtNode* call) {
+    if (BuiltinCountWrong(
+            b, call, 2,
+            "RUNTIME: two parameters required, P1=source-file-name, P2=target-file-name"))
+        return BuiltinResult("ERROR");
+    std::string from, to, fromPath, toPath;
+    if (!BuiltinArgText(b, f, call, 0, from) || !BuiltinArgText(b, f, call, 1, to))
+        return BuiltinResult("ERROR");
+    if (from.empty() || to.empty()) return BuiltinResult("ERROR");
+    Session* s = CompBlkGetSession(b);
+    if (!s || !CopyPath(b, call, s, from, "source", fromPath) ||
+        !CopyPath(b, call, s, to, "target", toPath))
+        return BuiltinResult("ERROR");
+    const bool group = fromPath.find_first_of("*?") != std::string::npos || OsIsDir(fromPath);
+    const bool toFolder = OsIsDir(toPath);
+    if (group) {
+        if (!toFolder) {
+            RuntimeError(b, call, "RUNTIME: not allowed to copy directory to file");
+            return BuiltinResult("ERROR");
+        }
+        // A pattern is no folder to walk; DirCopyTree refuses a target inside the source.
+        if (!OsIsDir(fromPath)) return BuiltinResult("ERROR");
+        const bool tolmar = s->edition != "Lumira";
+        return BuiltinResult(
+            DirCopyTree(s, fromPath, toPath, tolmar ? "PROMPT" : "ALWAYS") == 0 ? "OK" : "ERROR");
+    }
+    if (toFolder) toPath = OsPathJoin(toPath, OsBaseName(fromPath));
+    // A file copied onto itself would be emptied before it is read.
+    if (OsSameFile(fromPath, toPath)) return BuiltinResult("ERROR");
+    return BuiltinResult(OS_file_copy(s, fromPath, toPath, "ALWAYS") == 0 ? "OK" : "ERROR");
 }

@@ -13,3 +13,5 @@ const char* BuiltinFileExist(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileIsDir(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileDelete(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileRename(CompBlk* b, MacroFunction* f, StmtNode* call);
+const char* BuiltinFileStatus(CompBlk* b, MacroFunction* f, StmtNode* call);
+const char* BuiltinFileCopy(CompBlk* b, MacroFunction* f, StmtNode* call);

@@ -15,13 +15,6 @@ namespace {
 
 constexpr int32_t kMax = static_cast<int32_t>(kBuiltinTextMax);
 
-// A wrong argument count: the usage message, before anything is evaluated.
-bool CountWrong(CompBlk* b, StmtNode* call, int want, const char* usage) {
-    if (BuiltinArgCount(call) == want) return false;
-    RuntimeError(b, call, usage);
-    return true;
-}
-
 const char* Fail(CompBlk* b, StmtNode* call, const char* text, const char* result) {
     RuntimeError(b, call, text);
     return result ? BuiltinResult(result) : nullptr;
@@ -61,7 +54,7 @@ constexpr const char* kNullString = "RUNTIME: parm2, string is null";
 // constant is read only.
 template <typename Change>
 const char* InPlace(CompBlk* b, MacroFunction* f, StmtNode* call, Change change) {
-    if (CountWrong(b, call, 1, kOneString)) return nullptr;
+    if (BuiltinCountWrong(b, call, 1, kOneString)) return nullptr;
     MacroVar* v = nullptr;
     std::string text;
     if (!BuiltinReceiver(b, f, call, 0, v, text) || text.empty()) return nullptr;
@@ -72,7 +65,7 @@ const char* InPlace(CompBlk* b, MacroFunction* f, StmtNode* call, Change change)
 
 template <bool (*Is)(char)>
 const char* ClassTest(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, kOneString)) return BuiltinResult("FALSE");
+    if (BuiltinCountWrong(b, call, 1, kOneString)) return BuiltinResult("FALSE");
     std::string text;
     if (!BuiltinArgText(b, f, call, 0, text)) return BuiltinResult("FALSE");
     const bool all = !text.empty() && std::all_of(text.begin(), text.end(), Is);
@@ -82,9 +75,10 @@ const char* ClassTest(CompBlk* b, MacroFunction* f, StmtNode* call) {
 // Splits text into words by the delimiters into the array receiver P1; quotes group a word
 // when quoted is set.
 const char* Parse(CompBlk* b, MacroFunction* f, StmtNode* call, bool quoted) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=array-receiver, P2=source-string, "
-                   "P3=parse-pattern-string"))
+    if (BuiltinCountWrong(
+            b, call, 3,
+            "RUNTIME: three parameters required, P1=array-receiver, P2=source-string, "
+            "P3=parse-pattern-string"))
         return BuiltinResult("0");
     StmtNode* p1 = BuiltinArg(call, 0);
     if (!p1 || p1->kind != NODE_VAR) return Fail(b, call, "RUNTIME: parm1 must be a variable", "0");
@@ -130,8 +124,9 @@ const char* Parse(CompBlk* b, MacroFunction* f, StmtNode* call, bool quoted) {
 }
 
 const char* StripOne(CompBlk* b, MacroFunction* f, StmtNode* call, bool leading) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=target-string, P2=strip-pattern-string"))
+    if (BuiltinCountWrong(
+            b, call, 2,
+            "RUNTIME: two parameters required, P1=target-string, P2=strip-pattern-string"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string text, pad;
@@ -157,8 +152,8 @@ const char* StripOne(CompBlk* b, MacroFunction* f, StmtNode* call, bool leading)
 }  // namespace
 
 const char* BuiltinStrCat(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=target-string, P2=catenate-string"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=target-string, P2=catenate-string"))
         return nullptr;
     StmtNode* p1 = BuiltinArg(call, 0);
     if (!p1 || p1->kind != NODE_VAR)
@@ -174,9 +169,9 @@ const char* BuiltinStrCat(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrCenter(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=string-to-center, P2=pad-string, "
-                   "P3=length"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=string-to-center, P2=pad-string, "
+                          "P3=length"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string text, pad, length;
@@ -194,7 +189,7 @@ const char* BuiltinStrCenter(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrCmp(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2, "RUNTIME: two parameters required, P1=string1, P2=string2"))
+    if (BuiltinCountWrong(b, call, 2, "RUNTIME: two parameters required, P1=string1, P2=string2"))
         return BuiltinResult("1");
     std::string one, two;
     if (!BuiltinArgText(b, f, call, 0, one) || !BuiltinArgText(b, f, call, 1, two))
@@ -206,8 +201,8 @@ const char* BuiltinStrCmp(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrCpy(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=target-string, P2=copy-string"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=target-string, P2=copy-string"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string old, text;
@@ -218,8 +213,8 @@ const char* BuiltinStrCpy(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrDelSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=string, P2=start-col, P3=length"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=string, P2=start-col, P3=length"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string text, start, count;
@@ -239,8 +234,8 @@ const char* BuiltinStrDelSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrFindLast(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=source-string, P2=find-string"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=source-string, P2=find-string"))
         return BuiltinResult("0");
     std::string text, find;
     if (!BuiltinArgText(b, f, call, 0, text) || !BuiltinArgText(b, f, call, 1, find))
@@ -251,9 +246,9 @@ const char* BuiltinStrFindLast(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrFindSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=source-string, P2=find-string, "
-                   "P3=start-col"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=source-string, P2=find-string, "
+                          "P3=start-col"))
         return BuiltinResult("0");
     std::string text, find, start;
     if (!BuiltinArgText(b, f, call, 0, text) || !BuiltinArgText(b, f, call, 1, find) ||
@@ -268,8 +263,8 @@ const char* BuiltinStrFindSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrGenStr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2,
-                   "RUNTIME: two parameters required, P1=pattern-string, P2=target-length"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=pattern-string, P2=target-length"))
         return BuiltinResult("");
     std::string pattern, length;
     if (!BuiltinArgText(b, f, call, 0, pattern) || !BuiltinArgText(b, f, call, 1, length))
@@ -284,9 +279,9 @@ const char* BuiltinStrGenStr(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrGetSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=source-string, P2=start-col, "
-                   "P3=length"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=source-string, P2=start-col, "
+                          "P3=length"))
         return BuiltinResult("");
     std::string text, start, count;
     if (!BuiltinArgText(b, f, call, 0, text) || !BuiltinArgText(b, f, call, 1, start) ||
@@ -304,9 +299,9 @@ const char* BuiltinStrGetSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrInsSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=target-string, P2=insert-string, "
-                   "P3=insert-column"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=target-string, P2=insert-string, "
+                          "P3=insert-column"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string text, insert, column;
@@ -346,7 +341,8 @@ const char* BuiltinStrIsUpper(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrIsInSet(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2, "RUNTIME: two parameters required, P1=check-string, P2=set-string"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=check-string, P2=set-string"))
         return BuiltinResult("FALSE");
     std::string check, set;
     if (!BuiltinArgText(b, f, call, 0, check) || !BuiltinArgText(b, f, call, 1, set))
@@ -356,7 +352,7 @@ const char* BuiltinStrIsInSet(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrLen(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, kOneString)) return BuiltinResult("");
+    if (BuiltinCountWrong(b, call, 1, kOneString)) return BuiltinResult("");
     std::string text;
     if (!BuiltinArgText(b, f, call, 0, text)) return BuiltinResult("");
     return BuiltinNumberResult(Len(text));
@@ -381,8 +377,8 @@ const char* BuiltinStrRev(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrNCmp(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=string1, P2=string2, P3=count"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=string1, P2=string2, P3=count"))
         return BuiltinResult("1");
     std::string one, two, count;
     if (!BuiltinArgText(b, f, call, 0, one) || !BuiltinArgText(b, f, call, 1, two) ||
@@ -400,9 +396,9 @@ const char* BuiltinStrNCmp(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrNCpy(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=target-string, P2=copy-string, "
-                   "P3=max-copy-length"))
+    if (BuiltinCountWrong(b, call, 3,
+                          "RUNTIME: three parameters required, P1=target-string, P2=copy-string, "
+                          "P3=max-copy-length"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string old, text, most;
@@ -415,9 +411,10 @@ const char* BuiltinStrNCpy(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrOvlSubstr(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 3,
-                   "RUNTIME: three parameters required, P1=target-string, P2=overlay-string, "
-                   "P3=overlay-column"))
+    if (BuiltinCountWrong(
+            b, call, 3,
+            "RUNTIME: three parameters required, P1=target-string, P2=overlay-string, "
+            "P3=overlay-column"))
         return nullptr;
     MacroVar* v = nullptr;
     std::string text, over, column;
@@ -451,7 +448,8 @@ const char* BuiltinStrParseX(CompBlk* b, MacroFunction* f, StmtNode* call) {
 }
 
 const char* BuiltinStrParseWord(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 2, "RUNTIME: two parameters required, P1=string, P2=parse-column"))
+    if (BuiltinCountWrong(b, call, 2,
+                          "RUNTIME: two parameters required, P1=string, P2=parse-column"))
         return BuiltinResult("");
     std::string text, column;
     if (!BuiltinArgText(b, f, call, 0, text) || !BuiltinArgText(b, f, call, 1, column))
@@ -475,7 +473,7 @@ const char* BuiltinStrStripTrailing(CompBlk* b, MacroFunction* f, StmtNode* call
 }
 
 const char* BuiltinNegate(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (CountWrong(b, call, 1, "RUNTIME: one parameter required, P1=boolean-state"))
+    if (BuiltinCountWrong(b, call, 1, "RUNTIME: one parameter required, P1=boolean-state"))
         return BuiltinResult("");
     std::string text;
     if (!BuiltinArgText(b, f, call, 0, text)) return BuiltinResult("");

@@ -305,4 +305,23 @@ TEST_F(BuiltinTest, FileRefusals) {
     }
 }
 
+TEST_F(BuiltinTest, FileCopyAndStatus) {
+    t.WriteFile("work/src.txt", "copied\n");
+    EXPECT_EQ(Run("MSG(STRCOMPOSE(FILECOPY(\"src.txt\", \"dst.txt\"), FILECOPY(\"src.txt\","
+                  " \"src.txt\"), FILECOPY(\"\", \"x\")));"),
+              Lines{"OKERRORERROR"});
+    EXPECT_EQ(t.ReadFile(Folder() + "/dst.txt"), "copied\n");
+    EXPECT_EQ(t.ReadFile(Folder() + "/src.txt"), "copied\n");
+    const Lines status = Run("MSG(FILESTATUS(\"src.txt\"));");
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(status[0].rfind("Type=File Size=7", 0), 0u) << status[0];
+    // With no edit task a bare name has no folder to lie in.
+    VarSet(s, "ZDSNPATH", "");
+    const Lines shown = Run("t = FILECOPY(\"a\", \"b\");");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(Error(),
+              "(5,13) RUNTIME: source-file-name must be fully qualified when edit/browse not "
+              "active.");
+}
+
 }  // namespace
