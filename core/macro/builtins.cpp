@@ -1,9 +1,12 @@
 #include "core/macro/builtins.h"
 
-#include <cstring>
 #include <iterator>
 #include <string>
 
+#include "core/macro/builtin_args.h"
+#include "core/macro/builtins_file.h"
+#include "core/macro/builtins_misc.h"
+#include "core/macro/builtins_str.h"
 #include "core/macro/compblk.h"
 #include "core/macro/interp.h"
 #include "core/macro/macro_prog.h"
@@ -15,67 +18,45 @@ namespace {
 
 using BuiltinFn = const char* (*)(CompBlk*, MacroFunction*, StmtNode*);
 
-// The one result buffer of every built-in: the next call overwrites it.
-char resultBuffer[kBuiltinTextMax + 1];
-
-const char* Result(std::string_view text) {
-    const size_t n = text.size() < kBuiltinTextMax ? text.size() : kBuiltinTextMax;
-    std::memcpy(resultBuffer, text.data(), n);
-    resultBuffer[n] = '\0';
-    return resultBuffer;
-}
-
-int ArgCount(const StmtNode* call) {
-    int n = 0;
-    for (SLink* l = call->items.first; l; l = l->next) ++n;
-    return n;
-}
-
-StmtNode* Arg(const StmtNode* call, int i) {
-    SLink* l = call->items.first;
-    while (l && i-- > 0) l = l->next;
-    return static_cast<StmtNode*>(l);
-}
-
 const char* Msg(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (ArgCount(call) != 1) {
+    if (BuiltinArgCount(call) != 1) {
         RuntimeError(b, call, "RUNTIME: one parameter required, P1=message-text");
         return nullptr;
     }
-    std::string_view text = Eval(b, f, Arg(call, 0));
+    std::string_view text = Eval(b, f, BuiltinArg(call, 0));
     if (b->errorCode || text.empty()) return nullptr;
     if (Session* s = CompBlkGetSession(b)) ShowMsgText(s, "", text.substr(0, kBuiltinTextMax));
     return nullptr;
 }
 
 const char* StrCompose(CompBlk* b, MacroFunction* f, StmtNode* call) {
-    if (ArgCount(call) < 2) {
+    if (BuiltinArgCount(call) < 2) {
         RuntimeError(b, call,
                      "RUNTIME: two or more parameters required, P1=string, P2=string [, P3...]");
-        return Result("");
+        return BuiltinResult("");
     }
     // Built aside: a later argument that calls a built-in overwrites the result buffer.
     std::string out;
     for (SLink* l = call->items.first; l; l = l->next) {
         std::string_view text = Eval(b, f, static_cast<StmtNode*>(l));
-        if (b->errorCode) return Result(out);
+        if (b->errorCode) return BuiltinResult(out);
         if (out.size() + text.size() > kBuiltinTextMax) {
             RuntimeError(b, call, "RUNTIME: composed string exceeds max buffer size");
-            return Result(out);
+            return BuiltinResult(out);
         }
         out += text;
     }
-    return Result(out);
+    return BuiltinResult(out);
 }
 
 const char* Trace(CompBlk* b, MacroFunction* f, StmtNode* call) {
     static constexpr const char* kUsage =
         "RUNTIME: one parameter required, P1=number, or 'on', or 'off'";
-    if (ArgCount(call) != 1) {
+    if (BuiltinArgCount(call) != 1) {
         RuntimeError(b, call, kUsage);
         return nullptr;
     }
-    std::string word(Eval(b, f, Arg(call, 0)));
+    std::string word(Eval(b, f, BuiltinArg(call, 0)));
     if (b->errorCode) return nullptr;
     for (char& c : word)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -108,58 +89,58 @@ struct Builtin {
 
 // Numbered 1 to 53 in this order.
 const Builtin kTable[] = {
-    {"BEEP", nullptr},
-    {"DATE", nullptr},
+    {"BEEP", BuiltinBeep},
+    {"DATE", BuiltinDate},
     {"DLLEPCALL", nullptr},
     {"DLLEPREGISTER", nullptr},
-    {"FILECLOSE", nullptr},
-    {"FILECOPY", nullptr},
-    {"FILEDELETE", nullptr},
-    {"FILEEXIST", nullptr},
-    {"FILEISDIR", nullptr},
-    {"FILEOPEN", nullptr},
+    {"FILECLOSE", BuiltinFileClose},
+    {"FILECOPY", BuiltinFileCopy},
+    {"FILEDELETE", BuiltinFileDelete},
+    {"FILEEXIST", BuiltinFileExist},
+    {"FILEISDIR", BuiltinFileIsDir},
+    {"FILEOPEN", BuiltinFileOpen},
     {"FILEPRINT", nullptr},
-    {"FILERECREAD", nullptr},
-    {"FILERECWRITE", nullptr},
-    {"FILERENAME", nullptr},
-    {"FILESTATUS", nullptr},
-    {"GETENV", nullptr},
+    {"FILERECREAD", BuiltinFileRecRead},
+    {"FILERECWRITE", BuiltinFileRecWrite},
+    {"FILERENAME", BuiltinFileRename},
+    {"FILESTATUS", BuiltinFileStatus},
+    {"GETENV", BuiltinGetEnv},
     {"MSG", Msg},
-    {"MSGWITHID", nullptr},
-    {"NEGATE", nullptr},
-    {"PUTENV", nullptr},
-    {"RANDINRANGE", nullptr},
+    {"MSGWITHID", BuiltinMsgWithId},
+    {"NEGATE", BuiltinNegate},
+    {"PUTENV", BuiltinPutEnv},
+    {"RANDINRANGE", BuiltinRandInRange},
     {"VEKSERVICE", nullptr},
-    {"STRCAT", nullptr},
-    {"STRCENTER", nullptr},
-    {"STRCMP", nullptr},
+    {"STRCAT", BuiltinStrCat},
+    {"STRCENTER", BuiltinStrCenter},
+    {"STRCMP", BuiltinStrCmp},
     {"STRCOMPOSE", StrCompose},
-    {"STRCPY", nullptr},
-    {"STRDELSUBSTR", nullptr},
-    {"STRFINDLAST", nullptr},
-    {"STRFINDSUBSTR", nullptr},
-    {"STRGENSTR", nullptr},
-    {"STRGETSUBSTR", nullptr},
-    {"STRINSSUBSTR", nullptr},
-    {"STRISALNUM", nullptr},
-    {"STRISALPHA", nullptr},
-    {"STRISDIGIT", nullptr},
-    {"STRISINSET", nullptr},
-    {"STRISLOWER", nullptr},
-    {"STRISUPPER", nullptr},
-    {"STRLEN", nullptr},
-    {"STRLWR", nullptr},
-    {"STRNCMP", nullptr},
-    {"STRNCPY", nullptr},
-    {"STROVLSUBSTR", nullptr},
-    {"STRPARSE", nullptr},
-    {"STRPARSEWORD", nullptr},
-    {"STRPARSEX", nullptr},
-    {"STRREV", nullptr},
-    {"STRSTRIPLEADING", nullptr},
-    {"STRSTRIPTRAILING", nullptr},
-    {"STRUPR", nullptr},
-    {"TIME", nullptr},
+    {"STRCPY", BuiltinStrCpy},
+    {"STRDELSUBSTR", BuiltinStrDelSubstr},
+    {"STRFINDLAST", BuiltinStrFindLast},
+    {"STRFINDSUBSTR", BuiltinStrFindSubstr},
+    {"STRGENSTR", BuiltinStrGenStr},
+    {"STRGETSUBSTR", BuiltinStrGetSubstr},
+    {"STRINSSUBSTR", BuiltinStrInsSubstr},
+    {"STRISALNUM", BuiltinStrIsAlnum},
+    {"STRISALPHA", BuiltinStrIsAlpha},
+    {"STRISDIGIT", BuiltinStrIsDigit},
+    {"STRISINSET", BuiltinStrIsInSet},
+    {"STRISLOWER", BuiltinStrIsLower},
+    {"STRISUPPER", BuiltinStrIsUpper},
+    {"STRLEN", BuiltinStrLen},
+    {"STRLWR", BuiltinStrLwr},
+    {"STRNCMP", BuiltinStrNCmp},
+    {"STRNCPY", BuiltinStrNCpy},
+    {"STROVLSUBSTR", BuiltinStrOvlSubstr},
+    {"STRPARSE", BuiltinStrParse},
+    {"STRPARSEWORD", BuiltinStrParseWord},
+    {"STRPARSEX", BuiltinStrParseX},
+    {"STRREV", BuiltinStrRev},
+    {"STRSTRIPLEADING", BuiltinStrStripLeading},
+    {"STRSTRIPTRAILING", BuiltinStrStripTrailing},
+    {"STRUPR", BuiltinStrUpr},
+    {"TIME", BuiltinTime},
     {"TRACE", Trace},
 };
 
