@@ -16,6 +16,7 @@
 #include "core/session/command.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/ui/caret.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
@@ -293,6 +294,55 @@ TEST_F(EditInputTest, TheCommandBarButtons) {
     UiPumpPosted();
     EXPECT_EQ(s->currentTask, nullptr);
     EXPECT_EQ(t.ReadFile(file), "row 1\nrow 2\nrow 3\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditInputTest, TheScrollBarsLineArrowScrollsByOneWhateverTheFieldHolds) {
+    Start(60);
+    const int top = TopNumber();
+    HeadlessTypeInto(Field(), "5");
+    UiMsg m;
+    m.window = Data();
+    m.code = UI_SCROLL;
+    m.id = UI_SCROLL_LINEDOWN;
+    m.y = UI_SCROLLBAR_VERT;
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), top + 1);
+    EXPECT_EQ(UiWindowText(Field()), "5");
+}
+
+TEST_F(EditInputTest, ShiftArrowsSelectByWhereTheCursorIs) {
+    Start();
+    // In the line-command area Shift+Left moves without selecting, Shift+Up takes whole lines.
+    CursorAt(2, 0);
+    task->cursorCol = 3;
+    Key(Data(), UIK_LEFT, UIM_SHIFT);
+    EXPECT_EQ(task->cursorCol, 2);
+    EXPECT_EQ(TaskGetSelMode(task), 0);
+    Key(Data(), UIK_UP, UIM_SHIFT);
+    EXPECT_EQ(TaskGetSelMode(task), 3);
+    // A typed line command refuses the selection.
+    Key(Data(), UIK_LEFT);
+    CursorAt(3, 0);
+    Type(Data(), "D");
+    CursorAt(3, 2);
+    Key(Data(), UIK_RIGHT, UIM_SHIFT);
+    EXPECT_NE(t.LastMessage().find(
+                  "Selection is not allowed when unprocessed line commands are present."),
+              std::string::npos);
+}
+
+TEST_F(EditInputTest, HomeKeepsTheCursorsPlaceAndGoesToTheCommandLine) {
+    Start();
+    CursorAt(2, 3);
+    Key(Data(), UIK_HOME);
+    EXPECT_EQ(task->cursorRow, 0);
+    EXPECT_EQ(task->savedCursorLine, 2);
+    EXPECT_EQ(task->savedCursorCol, 3);
 }
 
 }  // namespace
