@@ -174,6 +174,18 @@ void HomeKey(Session* s, Task* t) {
     TaskWindowRefresh(s);
 }
 
+// Page Up and Down: with Ctrl the top or bottom at once, else a page or the amount typed in the
+// command field, queued after the key.
+void PageKey(Session* s, const UiKey& key) {
+    const bool up = key.code == UIK_PAGEUP;
+    if (key.mods & UIM_CTRL) {
+        TaskWindowCommand(s, up ? TWC_TOP : TWC_BOTTOM, 0);
+    } else {
+        ShortMsgRefresh(s);
+        Post(s, up ? TWC_UP : TWC_DOWN);
+    }
+}
+
 void DataKey(Session* s, Task* t, const UiKey& key) {
     // A key pressed while right Ctrl is held makes a chord (right Ctrl+C copies): the release
     // then does nothing.
@@ -197,16 +209,9 @@ void DataKey(Session* s, Task* t, const UiKey& key) {
             EnterKey(s, t, key, false);
             break;
         case UIK_PAGEUP:
-        case UIK_PAGEDOWN: {
-            const bool up = key.code == UIK_PAGEUP;
-            if (ctrl) {
-                TaskWindowCommand(s, up ? TWC_TOP : TWC_BOTTOM, 0);
-            } else {
-                ShortMsgRefresh(s);
-                Post(s, up ? TWC_UP : TWC_DOWN);
-            }
+        case UIK_PAGEDOWN:
+            PageKey(s, key);
             break;
-        }
         case UIK_END:
             Post(s, TWC_END, 0, key.mods);
             break;
@@ -374,7 +379,7 @@ int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
             return 1;
         case UI_KEY: {
             const UiKey& key = msg.key;
-            const bool ctrl = key.mods & UIM_CTRL, shift = key.mods & UIM_SHIFT;
+            const bool shift = key.mods & UIM_SHIFT;
             if (RightCtrlKey(key) && !WindowsStyle(s)) {
                 RightCtrlFlags().field = true;
                 return 0;
@@ -391,16 +396,9 @@ int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
                     EnterKey(s, t, key, true);
                     return 0;
                 case UIK_PAGEUP:
-                case UIK_PAGEDOWN: {
-                    const bool up = key.code == UIK_PAGEUP;
-                    if (ctrl) {
-                        TaskWindowCommand(s, up ? TWC_TOP : TWC_BOTTOM, 0);
-                    } else {
-                        ShortMsgRefresh(s);
-                        Post(s, up ? TWC_UP : TWC_DOWN);
-                    }
+                case UIK_PAGEDOWN:
+                    PageKey(s, key);
                     return 0;
-                }
                 case UIK_UP:
                     ShortMsgRefresh(s);
                     FieldToDataRow(s, t, LastFilledRow(t), 10);
