@@ -11,6 +11,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
 #include "windowed/client.h"
+#include "windowed/editinput.h"
 #include "windowed/profile.h"
 #include "windowed/taskbar.h"
 #include "windowed/toolbar.h"
@@ -30,8 +31,8 @@ void BackgroundFill(Session* s, UiWindow window, const UiRect& invalid) {
     UiFill(window, invalid, s->edit.selectors[CLR_EDIT_TEXT].bg);
 }
 
-// The painters' windows forward UI_PAINT to the painter the frame holds for them. Nothing else
-// touches the session: the windows outlive it at the end of a run.
+// The painters' windows forward UI_PAINT to the painter the frame holds for them; the data
+// window's input goes to EditWindowProc.
 int PaintForward(UiWindow window, const UiMsg& msg, void* data, EditFramePaint EditFrame::*which) {
     if (msg.code != UI_PAINT) return 0;
     Session* s = static_cast<Session*>(data);
@@ -41,6 +42,7 @@ int PaintForward(UiWindow window, const UiMsg& msg, void* data, EditFramePaint E
 }
 
 int DataWindowProc(UiWindow window, const UiMsg& msg, void* data) {
+    if (msg.code != UI_PAINT) return EditWindowProc(window, msg, data);
     return PaintForward(window, msg, data, &EditFrame::dataPaint);
 }
 
@@ -136,11 +138,11 @@ EditFrame* EditFrameCreate(Session* s) {
                                  nullptr, nullptr);
     f->toolbar = ToolbarCreate(s, f->client);
     f->commandBar =
-        Make("static", UI_KIND_STATIC, f->client, kCommandBarId, "", border, nullptr, nullptr);
+        Make("static", UI_KIND_STATIC, f->client, kCommandBarId, "", border, CommandBarProc, s);
     f->commandLabel = Make("static", UI_KIND_STATIC, f->commandBar, kCommandLabelId, "Command", 0,
                            nullptr, nullptr);
     f->commandField =
-        Make("Edit", UI_KIND_FIELD, f->commandBar, kCommandFieldId, "", 0, nullptr, nullptr);
+        Make("Edit", UI_KIND_FIELD, f->commandBar, kCommandFieldId, "", 0, CommandFieldProc, s);
     f->retrieveButton =
         Make("BUTTON", UI_KIND_BUTTON, f->commandBar, kRetrieveButtonId, "<-", 0, nullptr, nullptr);
     f->enterButton =

@@ -52,6 +52,8 @@ struct EditFrame {
     std::array<Task*, kTaskBarButtons> buttonTasks{};
     // The task whose command field was last placed (its text is emptied on a task switch).
     Task* commandTask = nullptr;
+    // Wheel turn short of a notch (120), added to the next turn.
+    int wheelRest = 0;
 
     // The painters; null fills the window with the background colour.
     EditFramePaint dataPaint = nullptr;
