@@ -115,7 +115,7 @@ int SaveAsApply(Task* task, const std::string& target) {
     // save can give the task back what it had; the task's own file under another name is let go
     // first, as the save's reopen takes its lock.
     struct Old {
-        std::string spec;
+        std::string fileSpec;
         char mode;
         int lcmdWidth;
         int fd = -1;
@@ -144,7 +144,7 @@ int SaveAsApply(Task* task, const std::string& target) {
 
     if (FileSave(task, 0) != 0) {
         FileReaderClose(task);
-        TaskSetFileSpec(task, old.spec);
+        TaskSetFileSpec(task, old.fileSpec);
         TaskSetMode(task, old.mode);
         TaskSetLcmdWidth(task, old.lcmdWidth);
         if (r) {

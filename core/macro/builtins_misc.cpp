@@ -17,22 +17,7 @@
 const char* BuiltinBeep(CompBlk* b, MacroFunction* f, StmtNode* call) {
     std::string which = "1";
     if (BuiltinArgCount(call) > 0 && !BuiltinArgText(b, f, call, 0, which)) return nullptr;
-    switch (which.empty() ? '\0' : which[0]) {
-        case '1':
-            UiBeep(UI_BEEP_INFO);
-            break;
-        case '2':
-            UiBeep(UI_BEEP_EXCLAMATION);
-            break;
-        case '3':
-            UiBeep(UI_BEEP_ERROR);
-            break;
-        case '4':
-            UiBeep(UI_BEEP_QUESTION);
-            break;
-        default:
-            break;
-    }
+    BeepOfDigit(which.empty() ? '\0' : which[0]);
     return nullptr;
 }
 

@@ -168,11 +168,8 @@ int MsgActionAdd(Session* s, std::string_view id, std::string_view action) {
     return 0;
 }
 
-void MsgSound(Session* s) {
-    if (!s) return;
-    std::string v = VarGet(s, "ZMSGSOUND");
-    if (v.size() < 6 || v.compare(0, 5, "Sound") != 0) return;
-    switch (v[5]) {
+void BeepOfDigit(char digit) {
+    switch (digit) {
         case '1':
             UiBeep(UI_BEEP_INFO);
             break;
@@ -188,6 +185,13 @@ void MsgSound(Session* s) {
         default:
             break;
     }
+}
+
+void MsgSound(Session* s) {
+    if (!s) return;
+    std::string v = VarGet(s, "ZMSGSOUND");
+    if (v.size() < 6 || v.compare(0, 5, "Sound") != 0) return;
+    BeepOfDigit(v[5]);
 }
 
 void MsgLogOpen(Session* s, std::string_view title) {

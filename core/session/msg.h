@@ -56,6 +56,9 @@ int MsgActionAdd(Session* s, std::string_view id, std::string_view action);
 
 // Plays the message sound that ZMSGSOUND names ("Sound1".."Sound4"); anything else is silence.
 void MsgSound(Session* s);
+// The beep of a sound digit: '1' information, '2' exclamation, '3' error, '4' question; any
+// other digit sounds nothing.
+void BeepOfDigit(char digit);
 
 // Starts logging every message to VEKmsglog.txt in ZPATH.TEMP; nothing when a log is open already.
 // A log that cannot be created stays closed (messages are then shown as usual); no message.
