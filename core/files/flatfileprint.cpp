@@ -41,6 +41,9 @@ std::vector<FlatRecord> FlatFileRecords(std::string* bytes, char recfm, int maxR
 int FlatFilePrint(Session* s, const std::string& path, const std::string& title) {
     const bool tolmar = s->edition == "Tolmar";
     std::string bytes;
+    // Read into room made once: growing the text as it is read copies a large file many times.
+    OsFileInfo info;
+    if (OsFileInfoGet(path, true, &info) == 0) bytes.reserve(info.size + 1);
     if (OsIsDir(path) || OsFileReadAll(path, &bytes) != 0) {
         if (tolmar)
             ShowMsg(s, "FLATFILEPRINT15", "Unable to open '%s' for print.", path.c_str());
