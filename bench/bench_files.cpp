@@ -9,6 +9,8 @@
 #include "core/commands/edit_commands.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/print/pagesink.h"
+#include "platform/print/printsetup.h"
 
 std::string BenchFolder(std::string_view prefix) {
     std::string folder =
@@ -34,4 +36,29 @@ long BenchStatusKb(const char* field) {
     while (std::getline(in, line))
         if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n + 1);
     return -1;
+}
+
+BenchPrintCounts gBenchPrintCounts;
+
+PageSink* BenchCountingSinkOpen(Session*, const PrintSetup& setup, std::string*, std::string*) {
+    auto* sink = new PageSink;
+    sink->pageWidth = setup.paperWidth;
+    sink->pageHeight = setup.paperHeight;
+    sink->setFont = [](PageSink*, const PrintFontRequest&, PrintFontMetrics* m) {
+        *m = PrintFontMetrics{11.33, 6.0};
+        return true;
+    };
+    sink->startDoc = [](PageSink*, std::string_view) { return true; };
+    sink->startPage = [](PageSink*) {
+        ++gBenchPrintCounts.pages;
+        return true;
+    };
+    sink->text = [](PageSink*, double, double, std::string_view, PrintRgb, PrintRgb, bool) {
+        ++gBenchPrintCounts.texts;
+    };
+    sink->rule = [](PageSink*, double, double, double) {};
+    sink->endPage = [](PageSink*) { return true; };
+    sink->endDoc = [](PageSink*) { return true; };
+    sink->close = [](PageSink* p) { delete p; };
+    return sink;
 }

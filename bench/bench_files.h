@@ -6,6 +6,8 @@
 #include <string_view>
 
 struct Session;
+struct PageSink;
+struct PrintSetup;
 
 // A new folder under the system's temporary folder, named from prefix; "" when none was made.
 std::string BenchFolder(std::string_view prefix);
@@ -17,3 +19,13 @@ Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, 
 
 // A field of /proc/self/status in kB ("VmRSS:", "VmHWM:" ...); -1 when it is not there.
 long BenchStatusKb(const char* field);
+
+// What a counting print sink was given since the counts were last cleared.
+struct BenchPrintCounts {
+    long texts = 0, pages = 0;
+};
+extern BenchPrintCounts gBenchPrintCounts;
+// A print sink (for s->edit.print.open) of the setup's paper that only counts pages and texts
+// into gBenchPrintCounts: the layout's own cost, without the PDF.
+PageSink* BenchCountingSinkOpen(Session* s, const PrintSetup& setup, std::string* pdfPath,
+                                std::string* error);

@@ -21,34 +21,6 @@ namespace {
 
 constexpr int kLines = 100000;
 
-struct Counts {
-    long texts = 0, pages = 0;
-};
-Counts gCounts;
-
-PageSink* OpenCounting(Session*, const PrintSetup& setup, std::string*, std::string*) {
-    auto* sink = new PageSink;
-    sink->pageWidth = setup.paperWidth;
-    sink->pageHeight = setup.paperHeight;
-    sink->setFont = [](PageSink*, const PrintFontRequest&, PrintFontMetrics* m) {
-        *m = PrintFontMetrics{11.33, 6.0};
-        return true;
-    };
-    sink->startDoc = [](PageSink*, std::string_view) { return true; };
-    sink->startPage = [](PageSink*) {
-        ++gCounts.pages;
-        return true;
-    };
-    sink->text = [](PageSink*, double, double, std::string_view, PrintRgb, PrintRgb, bool) {
-        ++gCounts.texts;
-    };
-    sink->rule = [](PageSink*, double, double, double) {};
-    sink->endPage = [](PageSink*) { return true; };
-    sink->endDoc = [](PageSink*) { return true; };
-    sink->close = [](PageSink* p) { delete p; };
-    return sink;
-}
-
 void BM_PrintLines100k(benchmark::State& state) {
     std::vector<std::string> lines;
     for (int i = 0; i < kLines; ++i) {
@@ -66,14 +38,14 @@ void BM_PrintLines100k(benchmark::State& state) {
     VarSet(s, "ZPATH.PRINTSTYLES", folder);
     VarSet(s, "ZPRNSTYLE", "BENCH");
     VarSet(s, "ZDATEFORMAT", "ISO");
-    s->edit.print.open = OpenCounting;
+    s->edit.print.open = BenchCountingSinkOpen;
     Task* task = TaskNewFromLines(s, lines);
     for (auto _ : state) {
-        gCounts = Counts{};
+        gBenchPrintCounts = BenchPrintCounts{};
         PrintLines(s, 0, task->first, task->last, "/bench/printed.txt", PRINT_ALL);
     }
-    state.counters["pages"] = static_cast<double>(gCounts.pages);
-    state.counters["texts"] = static_cast<double>(gCounts.texts);
+    state.counters["pages"] = static_cast<double>(gBenchPrintCounts.pages);
+    state.counters["texts"] = static_cast<double>(gBenchPrintCounts.texts);
     TaskRecordFree(task);
     SessionDestroy(s);
     std::filesystem::remove_all(folder);

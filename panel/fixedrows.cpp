@@ -279,7 +279,7 @@ int PanelPrintScreen(Panel* p) {
     std::string title = "CurrentDisplayFrame";
     if (top && top->kind == "menu") title = "Menu '" + top->name + "'";
     if (top && top->kind == "dialog") title = "Dialog '" + top->name + "'";
-    FlatFilePrint(s, path, title);
+    EditCallFlatFilePrint(s, path, title);
     std::remove(path.c_str());
     return 0;
 }

@@ -65,7 +65,7 @@ int PrintScreen(Task* task) {
                 target.c_str());
         return -1;
     }
-    FlatFilePrint(s, path, task->fileSpec);
+    EditCallFlatFilePrint(s, path, task->fileSpec);
     std::remove(path.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/edit/printlines.h"
 #include "core/edit/task.h"
 #include "core/session/msg.h"
+#include "core/session/session.h"
 #include "platform/os/files.h"
 
 int EditCmdUnavailable(Session* s, std::string_view verb) {
@@ -27,7 +28,8 @@ int FindDialogShow(Session* s, Task*, bool change) {
     return -1;
 }
 
-int FlatFilePrint(Session* s, const std::string& path, const std::string& title) {
+int EditCallFlatFilePrint(Session* s, const std::string& path, const std::string& title) {
+    if (s->edit.print.flatFile) return s->edit.print.flatFile(s, path, title);
     std::string bytes;
     if (OsFileReadAll(path, &bytes) != 0) return 0;
     // Records end at LF, CRs dropped; the lines are records of a list of their own over the bytes.

@@ -20,6 +20,7 @@ int HelpCommand(Session* s, std::string_view ops);
 // yet."), -1.
 int FindDialogShow(Session* s, Task* task, bool change);
 
-// Printing a text file with the title on its page headers: its LF-ended lines (CRs dropped) go
-// to PrintLines as they stand, whatever the file's profile says; 0.
-int FlatFilePrint(Session* s, const std::string& path, const std::string& title);
+// Printing a file from disk with the title on its page headers: the files layer's print by the
+// file's profile when installed; else its LF-ended lines (CRs dropped) go to PrintLines as they
+// stand; 0.
+int EditCallFlatFilePrint(Session* s, const std::string& path, const std::string& title);

@@ -4,6 +4,8 @@
 
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/dirlist.h"
+#include "core/files/flist.h"
 #include "core/profiles/path.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
@@ -24,6 +26,26 @@ bool NewInstanceWanted(Session* s) {
     const std::string how = VarGet(s, "ZEDIT.NEWEDITS");
     return how == "NewSessionFullOverlay" || how == "NewSessionCascade" ||
            how == "NewSessionSideBySide" || how == "NewSessionOverUnder";
+}
+
+// The current list shows what the open did: the entry's action, or, for a file new in the list's
+// folder, a refresh when the list is shown again (not in the Tolmar edition).
+void FlistMarkOpened(Session* s, const std::string& path, char mode) {
+    FlistWindow* list = FlistCurrent(s);
+    if (!list) return;
+    const bool tolmar = EditIsTolmar(s);
+    if (DirEntry* e = FlistEntryFind(s, path)) {
+        if (mode == 'B') e->action = DIRACT_BROWSE;
+        if (mode == 'E') e->action = DIRACT_EDIT;
+        if (mode == 'V') e->action = tolmar ? DIRACT_USERCMD : DIRACT_VIEW;
+        return;
+    }
+    if (tolmar || list->locked) return;
+    const char* first = FlistFirstPath(list);
+    if (!first) return;
+    std::string folder = first;
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (path.compare(0, path.rfind('/') + 1, folder) == 0) list->changed = true;
 }
 
 }  // namespace
@@ -70,7 +92,11 @@ int FileOpenInEditor(Session* s, std::string_view name, char mode) {
     }
     if (s->edit.newInstance && NewInstanceWanted(s)) {
         int rc = s->edit.newInstance(s, path, mode);
-        if (rc <= 0) return rc;
+        if (rc < 0) return rc;
+        if (rc == 0) {
+            FlistMarkOpened(s, path, mode);
+            return 0;
+        }
     }
     const size_t frames = s->frames.size();
     DisplayFramePush(s, "task", shortName);
@@ -84,5 +110,6 @@ int FileOpenInEditor(Session* s, std::string_view name, char mode) {
         while (s->frames.size() > frames) DisplayFramePop(s);
         return -1;
     }
+    FlistMarkOpened(s, path, mode);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/files/dirlist.h"
 #include "core/files/dirsort.h"
 #include "core/files/fileopen.h"
+#include "core/files/flatfileprint.h"
 #include "core/files/flist.h"
 #include "core/files/flist_filter.h"
 #include "core/files/flist_multi.h"

@@ -5,6 +5,7 @@
 #include "core/files/fileencrypt.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
+#include "core/files/flatfileprint.h"
 #include "core/files/flist.h"
 #include "core/files/flist_commands.h"
 #include "core/files/labelfile.h"
@@ -41,6 +42,7 @@ void FilesInstall(Session* s) {
     f.enter = EnterCommand;
     f.insertedLinesPurge = InsertedLinesPurge;
     f.createResume = CreateReplaceResume;
+    s->edit.print.flatFile = FlatFilePrint;
     s->views.flistFree = FlistFree;
     s->hooks.fileListDispatch = FileListCommandDispatch;
     s->hooks.userCmdRun = UserCmdRunControl;

@@ -112,6 +112,9 @@ struct EditPrintState {
     PrintSubmitResult (*submit)(const PrintSetup& setup, const std::string& pdfPath,
                                 std::string_view title, std::string* error) = nullptr;
     bool (*clock)(struct tm* out) = nullptr;  // false: the time cannot be had
+    // Prints a file from disk by its profile's records (core/files); null: the edit layer's
+    // stand-in, which prints its LF-ended lines.
+    int (*flatFile)(Session* s, const std::string& path, const std::string& title) = nullptr;
 };
 
 struct EditSessionState {
