@@ -14,16 +14,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BuiltinTest : public ::testing::Test {
+class BuiltinTest : public MacroRunTest {
    protected:
-    BuiltinTest() {
-        s = t.session();
-        VarSet(s, "ZEDIT.NEWEDITS", "");
-        DisplayFramePush(s, "task", "f");
-        VarSet(s, "ZDSNPATH", Folder());
-    }
-    void TearDown() override { DestroyTasks(s); }
-    std::string Folder() const { return t.root() + "/work"; }
     // Runs main with the body and gives what it showed.
     Lines Run(const std::string& body) {
         path = t.WriteFile("work/s.c",
@@ -41,8 +33,6 @@ class BuiltinTest : public ::testing::Test {
         return lines[1].rfind(path, 0) == 0 ? lines[1].substr(path.size()) : lines[1];
     }
 
-    TestSession t;
-    Session* s = nullptr;
     std::string path;
 };
 

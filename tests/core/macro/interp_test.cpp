@@ -21,16 +21,8 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kPrompt = "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n";
 
-class InterpTest : public ::testing::Test {
+class InterpTest : public MacroRunTest {
    protected:
-    InterpTest() {
-        s = t.session();
-        VarSet(s, "ZEDIT.NEWEDITS", "");
-        DisplayFramePush(s, "task", "f");
-        VarSet(s, "ZDSNPATH", Folder());
-    }
-    void TearDown() override { DestroyTasks(s); }
-    std::string Folder() const { return t.root() + "/work"; }
     std::string Write(const std::string& name, const std::string& text) {
         return t.WriteFile("work/" + name, text);
     }
@@ -54,9 +46,6 @@ class InterpTest : public ::testing::Test {
         for (const Psw& p : MacroAreaGet(s)->psws) n += p.inUse ? 1 : 0;
         return n;
     }
-
-    TestSession t;
-    Session* s = nullptr;
 };
 
 // main's body with the globals every case may use.

@@ -2,6 +2,8 @@
 // text, and the error file's lines.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -9,14 +11,33 @@
 #include "core/macro/compblk.h"
 #include "core/macro/macro_area.h"
 #include "core/macro/macro_error.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
+#include "core/session/var.h"
 #include "tests/support/harness.h"
 
 // Ends the tasks a test opened (an error file shown in browse): the session itself leaves them.
 inline void DestroyTasks(Session* s) {
     while (Task* task = TaskFirst(s)) TaskDestroy(task);
 }
+
+// A test session whose macros run from a task frame, with their files in <root>/work (ZDSNPATH);
+// the tasks they open are ended after each test.
+class MacroRunTest : public ::testing::Test {
+   protected:
+    MacroRunTest() {
+        s = t.session();
+        VarSet(s, "ZEDIT.NEWEDITS", "");
+        DisplayFramePush(s, "task", "f");
+        VarSet(s, "ZDSNPATH", Folder());
+    }
+    void TearDown() override { DestroyTasks(s); }
+    std::string Folder() const { return t.root() + "/work"; }
+
+    TestSession t;
+    Session* s = nullptr;
+};
 
 // A block of the session with folder as the folder its files are looked for in first; freed
 // (showing its error file) at the end.
