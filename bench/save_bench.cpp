@@ -1,5 +1,5 @@
 // SAVE of a 1,000,000-line RECFM V file (64-byte records, 65 MB) loaded from disk, after every
-// line was changed: only the save is timed.
+// line was changed, and SAVEAS of it: only the save is timed.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,19 +12,33 @@
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
 #include "core/files/filesave.h"
+#include "core/files/saveas.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 
 namespace {
 
-void BM_Save1MLines(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const std::string tmpl = BenchFolder("veksave");
-    if (tmpl.empty()) {
-        state.SkipWithError("no temporary folder");
-        return;
+// The 1,000,000-line file written in a folder of its own and opened for edit; null (the state
+// told why) when that fails.
+struct BigFile {
+    std::string dir;
+    Session* s = nullptr;
+    Task* task = nullptr;
+    ~BigFile() {
+        if (task) TaskDestroy(task);
+        if (s) SessionDestroy(s);
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
-    const std::string path = tmpl + "/big.txt";
+};
+
+bool BigFileOpen(benchmark::State& state, const char* prefix, int n, BigFile* big) {
+    big->dir = BenchFolder(prefix);
+    if (big->dir.empty()) {
+        state.SkipWithError("no temporary folder");
+        return false;
+    }
+    const std::string path = big->dir + "/big.txt";
     {
         std::ofstream out(path, std::ios::binary);
         std::string l;
@@ -35,12 +49,17 @@ void BM_Save1MLines(benchmark::State& state) {
             out << l;
         }
     }
-    Session* s = BenchFileSession(tmpl, tmpl + "/rw");
-    Task* task = TaskNew(s, path, 'E');
-    if (!task) {
-        state.SkipWithError("load failed");
-        return;
-    }
+    big->s = BenchFileSession(big->dir, big->dir + "/rw");
+    big->task = TaskNew(big->s, path, 'E');
+    if (!big->task) state.SkipWithError("load failed");
+    return big->task != nullptr;
+}
+
+void BM_Save1MLines(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BigFile big;
+    if (!BigFileOpen(state, "veksave", n, &big)) return;
+    Task* task = big.task;
     int64_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,11 +72,29 @@ void BM_Save1MLines(benchmark::State& state) {
         bytes += 65 * static_cast<int64_t>(n);
     }
     state.SetBytesProcessed(bytes);
-    TaskDestroy(task);
-    SessionDestroy(s);
-    std::error_code ec;
-    std::filesystem::remove_all(tmpl, ec);
 }
 BENCHMARK(BM_Save1MLines)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// SAVEAS of the same file: two names in turn, each save writing a file of its own as a user's
+// SAVEAS does.
+void BM_SaveAs1MLines(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BigFile big;
+    if (!BigFileOpen(state, "veksaveas", n, &big)) return;
+    int round = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string target = big.dir + (round++ % 2 ? "/copy1.txt" : "/copy2.txt");
+        std::error_code ec;
+        std::filesystem::remove(target, ec);
+        big.task->quietSave = true;
+        state.ResumeTiming();
+        if (SaveAsApply(big.task, target) != 0) state.SkipWithError("save failed");
+        bytes += 65 * static_cast<int64_t>(n);
+    }
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_SaveAs1MLines)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

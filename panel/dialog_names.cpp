@@ -15,6 +15,7 @@
 #include "core/session/var.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
+#include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
 #include "panel/frames.h"
 #include "panel/panelstate.h"
@@ -171,7 +172,7 @@ const DialogEntry kDialogs[] = {
     {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
     {"REPLACE", NotBuilt, NotBuilt, ""},
     {"RPCMD", NotBuilt, NotBuilt, ""},
-    {"SAVEAS", NotBuilt, NotBuilt, ""},
+    {"SAVEAS", PanelSaveAsShow, PanelSaveAsApply, ""},
     {"TASKLIST", NotBuilt, NotBuilt, ""},
     {"TEMPLATE", PanelTemplateShow, PanelTemplateApply, ""},
     {"TOCFIND", NotBuilt, NotBuilt, ""},

@@ -1,11 +1,13 @@
 #include "core/files/saveas.h"
 
+#include "core/edit/cursor.h"
 #include "core/edit/task.h"
 #include "core/edit/taskbar.h"
 #include "core/edit/tasklife.h"
 #include "core/edit/taskprofile.h"
 #include "core/files/fileload.h"
 #include "core/files/filesave.h"
+#include "core/files/flist.h"
 #include "core/profiles/profile.h"
 #include "core/session/ask.h"
 #include "core/session/command.h"
@@ -73,7 +75,7 @@ void LumiraSaveAs(Session* s, Task* task, std::string_view ops) {
     SaveAsApply(task, target);
 }
 
-void TolmarSaveAs(Session* s, Task* task, std::string_view ops) {
+void TolmarSaveAs(Session* s, std::string_view ops) {
     std::string name(ops);
     PathTextNormalize(&name);
     if (name.empty()) {
@@ -81,30 +83,41 @@ void TolmarSaveAs(Session* s, Task* task, std::string_view ops) {
         return;
     }
     VarSet(s, "SaveAs.Filename", name);
+    SaveAsNamed(s, name);
+}
+
+}  // namespace
+
+int SaveAsNamed(Session* s, std::string_view typed) {
+    std::string name(typed);
+    PathTextNormalize(&name);
+    Task* task = SessionGetCurrentTask(s);
     if (!task) {
         ShowMsg(s, "DLGSAVEAS25", "no edit/browse active, command ignored");
-        return;
+        return -1;
     }
     const std::string target = TargetOf(s, name);
     OsFileInfo info;
     if (OsFileInfoGet(target, true, &info) == 0) {
         if (info.type == OS_TYPE_DIR) {
             ShowMsg(s, "DLGSAVEAS5", "target file is directory, provide file name");
-            return;
+            return -1;
         }
         if (!SameFile(task, target)) {
             ShowMsg(s, "DLGSAVEAS10", "'%s' already exists.", target.c_str());
-            return;
+            return -1;
         }
     }
     if (!SameProfile(s, task, target)) {
         ShowMsg(s, "DLGSAVEAS20", "not allowed to change file type, use rename");
-        return;
+        return -1;
     }
-    SaveAsApply(task, target);
+    if (SaveAsApply(task, target) != 0) return -1;
+    // As after a copy: a file list showing the new file's folder is refreshed onto it.
+    FlistPendLocateSet(s, target, false);
+    CursorToCommandLine(task);
+    return 0;
 }
-
-}  // namespace
 
 int SaveAsApply(Task* task, const std::string& target) {
     Session* s = task->session;
@@ -171,7 +184,7 @@ int SaveAsApply(Task* task, const std::string& target) {
 
 void SaveAsCommand(Session* s, Task* task, std::string_view ops) {
     if (EditIsTolmar(s)) {
-        TolmarSaveAs(s, task, ops);
+        TolmarSaveAs(s, ops);
         return;
     }
     if (task) LumiraSaveAs(s, task, ops);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "core/files/flist.h"
 #include "core/files/save_commands.h"
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
@@ -128,6 +129,22 @@ TEST_F(SaveAsTest, TolmarRefusesAnExistingFileAndSavesANewOne) {
     EXPECT_EQ(ts.ReadFile(dir + "/new.cbl"), "a\nb\n");
     EXPECT_EQ(task->fileName, "new.cbl");
     EXPECT_EQ(TaskGetMode(task), 'E');
+}
+
+// A file list showing the folder is refreshed onto the new file when ZFLOPTION.REFRESH is on.
+TEST_F(SaveAsTest, TolmarFileListOfTheFolderIsSetToShowTheNewFile) {
+    s()->edition = "Tolmar";
+    OpenProg();
+    ASSERT_EQ(FlistOpen(s(), dir, "*.*"), 0);
+    FlistWindow* list = FlistCurrent(s());
+    ASSERT_NE(list, nullptr);
+    list->changed = false;
+    VarSet(s(), "ZFLOPTION.REFRESH", "TRUE");
+    VarSet(s(), "ZFLOPTION.SHOW.FILES", "TRUE");
+    ASSERT_EQ(SaveAsNamed(s(), "copy.cbl"), 0);
+    EXPECT_TRUE(list->changed);
+    EXPECT_EQ(VarGet(s(), "ZFLIST.PEND.LOCATE"), "/FILE \"copy.cbl\"");
+    EXPECT_EQ(task->cursorRow, 0);
 }
 
 // The new file cannot be made: the task keeps its old file, name, mode and lock, and SAVE still

@@ -3,11 +3,7 @@
 // dialog it names or closing, and the session's dialog-run call point on the panel.
 #include "panel/dialog_names.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +12,7 @@
 #include "core/session/frame.h"
 #include "core/session/var.h"
 #include "tests/panel/dialog_fixture.h"
+#include "tests/support/program_run.h"
 
 extern char** environ;
 
@@ -86,33 +83,7 @@ TEST_F(DialogNames, CoreDialogRunOpensThePanelDialog) {
 
 // The program itself, headless: its last screen and messages on standard output.
 std::string RunProgram(const std::vector<std::string>& args, const std::string& rw) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addclose(&fa, fds[0]);
-    std::vector<std::string> env = {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = std::string(VEK_BIN_DIR) + "/TolmarEdition";
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> av;
-    for (std::string& a : argv) av.push_back(a.data());
-    av.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, av.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t got;
-    while ((got = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(got));
-    close(fds[0]);
-    if (rc == 0) waitpid(pid, nullptr, 0);
-    return out;
+    return HeadlessProgramRun("TolmarEdition", args, rw);
 }
 
 TEST(DialogProgram, AboutFromTheCommandLine) {
