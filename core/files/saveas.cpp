@@ -63,9 +63,7 @@ void LumiraSaveAs(Session* s, Task* task, std::string_view ops) {
             return;
         }
         if (!SameFile(task, target)) {
-            MsgSound(s);
-            AskYesNo(s, "File already exists, OK to overwrite it?");
-            if (VarGet(s, "ZYESNOANSWER") != "YES") return;
+            if (!AskOkCancel(s, "File already exists, OK to overwrite it?")) return;
         }
     }
     if (!SameProfile(s, task, target)) {

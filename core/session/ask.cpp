@@ -21,3 +21,10 @@ void AskYesNoCancel(Session* s, std::string_view question) {
                                : "CANCEL");
     if (s->mainWindow) UiSetFocus(s->mainWindow);
 }
+
+bool AskOkCancel(Session* s, std::string_view question) {
+    MsgSound(s);
+    const int a = UiMessageBox(question, "VEK Message", UI_BOX_OKCANCEL, UI_ANSWER_OK);
+    if (s->mainWindow) UiSetFocus(s->mainWindow);
+    return a == UI_ANSWER_OK;
+}

@@ -1,4 +1,4 @@
-// Yes/No questions to the user in a box titled "VEK Message"; the answer is left in a variable.
+// Questions to the user in a box titled "VEK Message"; a Yes/No answer is left in a variable.
 #pragma once
 
 #include <string_view>
@@ -9,3 +9,5 @@ struct Session;
 void AskYesNo(Session* s, std::string_view question);
 // Sets ZYESNOCANCELANSWER to "YES", "NO" or "CANCEL".
 void AskYesNoCancel(Session* s, std::string_view question);
+// Beeps and asks with OK and Cancel buttons: true for OK.
+bool AskOkCancel(Session* s, std::string_view question);

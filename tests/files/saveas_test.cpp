@@ -96,12 +96,12 @@ TEST_F(SaveAsTest, RefusalsChangeNothing) {
 TEST_F(SaveAsTest, ExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     ts.WriteFile("src/old.cbl", "old\n");
     OpenProg();
-    ts.SetAnswers("NO");
+    ts.SetAnswers("CANCEL");
     ts.Run("SAVEAS old.cbl");
     EXPECT_EQ(ts.ReadFile(dir + "/old.cbl"), "old\n");
     EXPECT_EQ(task->fileSpec, prog);
     EXPECT_FALSE(Has("FILE90:  File saved"));
-    ts.SetAnswers("YES");
+    ts.SetAnswers("OK");
     ts.Run("SAVEAS " + dir + "/old.cbl");
     EXPECT_EQ(ts.ReadFile(dir + "/old.cbl"), "a\nb\n");
     EXPECT_EQ(task->fileSpec, dir + "/old.cbl");
