@@ -114,7 +114,12 @@ void Cmd(Session* s, std::string_view text) {
     if (top && top->kind != "menu" && top->kind != "dialog" && top->kind != "filelist" &&
         top->kind != "task")
         return;
+    // Only the command and what it expands to run now: the rest of the line that started the
+    // macro (a SAVE after it, say) waits for the macro to end.
+    DList waiting = s->commandQueue;
+    s->commandQueue = DList{};
     PrimaryCommandRun(s, text);
+    while (DLink* e = DListPopFront(&waiting)) DListAppend(&s->commandQueue, e);
 }
 
 void Dialog(Session* s, std::string_view name, std::string* out) {

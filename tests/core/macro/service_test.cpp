@@ -525,6 +525,17 @@ TEST_F(ServiceTest, CommandsRunOnlyWhereAUserCouldTypeThem) {
     EXPECT_EQ(Answer("LINE_NUMBER_TOP"), "[3]");
 }
 
+TEST_F(ServiceTest, CommandsAfterTheMacroOnItsLineWaitForItsEnd) {
+    Open({"one", "two", "three"});
+    Write("S",
+          "void main(void)\n{\n  VEKSERVICE(\"CMD\", \"LOCATE 2\");\n"
+          "  MSG(VEKSERVICE(\"QUERY\", \"LINE_NUMBER_TOP\"));\n}\n");
+    t.ClearMessages();
+    t.Run(Folder() + "/S;LOCATE 3");
+    EXPECT_EQ(t.Messages(), Lines{"2"});
+    EXPECT_EQ(Answer("LINE_NUMBER_TOP"), "[3]");
+}
+
 TEST_F(ServiceTest, TolmarRefusesAMacroWithinAMacroAndRunsAQueuedOne) {
     Write("OTHER", "void main(void)\n{\n  MSG(\"other ran\");\n}\n");
     EXPECT_EQ(Run("VEKSERVICE(\"CMD\", \"OTHER\");\nMSG(\"outer goes on\");"),
