@@ -6,6 +6,7 @@
 #include "core/macro/builtin_args.h"
 #include "core/macro/builtins_file.h"
 #include "core/macro/builtins_misc.h"
+#include "core/macro/builtins_service.h"
 #include "core/macro/builtins_str.h"
 #include "core/macro/compblk.h"
 #include "core/macro/interp.h"
@@ -110,7 +111,7 @@ const Builtin kTable[] = {
     {"NEGATE", BuiltinNegate},
     {"PUTENV", BuiltinPutEnv},
     {"RANDINRANGE", BuiltinRandInRange},
-    {"VEKSERVICE", nullptr},
+    {"VEKSERVICE", BuiltinVekService},
     {"STRCAT", BuiltinStrCat},
     {"STRCENTER", BuiltinStrCenter},
     {"STRCMP", BuiltinStrCmp},

@@ -10,3 +10,9 @@
 // standard output once it ends ("spawn failed" when it does not start).
 std::string HeadlessProgramRun(const std::string& program, const std::vector<std::string>& args,
                                const std::string& rw, const std::string& cwd = "");
+
+// The Tolmar program, as HeadlessProgramRun.
+inline std::string TolmarProgramRun(const std::vector<std::string>& args, const std::string& rw,
+                                    const std::string& folder = "") {
+    return HeadlessProgramRun("TolmarEdition", args, rw, folder);
+}
