@@ -115,6 +115,26 @@ TEST(HelpDocs, EveryPrimaryCommandQuickReferenceRowHasItsTopic) {
     }
 }
 
+// HELP <verb> opens the document of the table that holds the verb, flagged or not.
+TEST(HelpDocs, EveryVerbOfEveryTableHasATopicInItsTablesDocument) {
+    for (const char* edition : {"Lumira", "Tolmar"}) {
+        SCOPED_TRACE(edition);
+        TestSession ts;
+        ts.session()->edition = edition;
+        const std::pair<CommandTableKind, const char*> kDocs[] = {
+            {CMDTABLE_EDIT, "PcmdEdit.help"},
+            {CMDTABLE_FILELIST, "PcmdFlist.help"},
+            {CMDTABLE_GENERAL, "PcmdGen.help"}};
+        for (const auto& [kind, doc] : kDocs) {
+            const PrimaryCommandEntry* table = CommandTableGet(ts.session(), kind);
+            std::vector<std::string> topics;
+            for (int i = 0; table[i].verb[0]; ++i)
+                topics.push_back(std::string("TOPIC: ") + table[i].verb);
+            ExpectTopics(doc, topics, false);
+        }
+    }
+}
+
 TEST(HelpDocs, EveryLineCommandQuickReferenceRowHasItsTopicInOrder) {
     std::vector<std::string> edit;
     for (std::string_view row : QrfEditLcmdList) edit.push_back("TOPIC: " + std::string(row));
