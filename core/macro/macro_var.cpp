@@ -70,8 +70,11 @@ void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text) {
     }
     // The text may be a part of the value itself: copied before the old buffer goes.
     if (!v->value || static_cast<size_t>(v->capacity) < text.size() + 1) {
-        // Room for a number at least, so a counter does not grow its buffer digit by digit.
-        const size_t size = text.size() + 1 < 16 ? 16 : text.size() + 1;
+        // Room for a number at least, so a counter does not grow its buffer digit by digit; a
+        // text built a piece at a time (STRCAT) grows it by doubling.
+        size_t size = text.size() + 1 < 16 ? 16 : text.size() + 1;
+        if (size < 2 * static_cast<size_t>(v->capacity))
+            size = 2 * static_cast<size_t>(v->capacity);
         auto* buf = static_cast<char*>(MemPoolAlloc(TextPool(b), size));
         if (!buf) return;
         std::memcpy(buf, text.data(), text.size());
