@@ -9,6 +9,7 @@
 #include "core/files/checkpoint.h"
 #include "core/files/cmdline_open.h"
 #include "core/files/fileopen.h"
+#include "core/macro/macro_area.h"
 #include "core/profiles/path.h"
 #include "core/session/altctrl.h"
 #include "core/session/cmdline.h"
@@ -33,6 +34,7 @@
 #include "windowed/editfont.h"
 #include "windowed/editframe.h"
 #include "windowed/fieldbar.h"
+#include "windowed/macrofocus.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/progress.h"
@@ -281,6 +283,7 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     bool newUser = false;
     if (EditionFoldersSetup(s, env, "Lumira", &newUser) != 0) return -1;
     FrontendSet(s, &kHooks);
+    MacroAreaGet(s)->focusRestore = MacroFocusRestore;
 
     // 7. The main window at the saved "current" placement.
     int workWidth = 0, workHeight = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/macro/builtin_args.h"
+#include "core/macro/builtins_dll.h"
 #include "core/macro/builtins_file.h"
 #include "core/macro/builtins_misc.h"
 #include "core/macro/builtins_service.h"
@@ -92,15 +93,15 @@ struct Builtin {
 const Builtin kTable[] = {
     {"BEEP", BuiltinBeep},
     {"DATE", BuiltinDate},
-    {"DLLEPCALL", nullptr},
-    {"DLLEPREGISTER", nullptr},
+    {"DLLEPCALL", BuiltinDllEpCall},
+    {"DLLEPREGISTER", BuiltinDllEpRegister},
     {"FILECLOSE", BuiltinFileClose},
     {"FILECOPY", BuiltinFileCopy},
     {"FILEDELETE", BuiltinFileDelete},
     {"FILEEXIST", BuiltinFileExist},
     {"FILEISDIR", BuiltinFileIsDir},
     {"FILEOPEN", BuiltinFileOpen},
-    {"FILEPRINT", nullptr},
+    {"FILEPRINT", BuiltinFilePrint},
     {"FILERECREAD", BuiltinFileRecRead},
     {"FILERECWRITE", BuiltinFileRecWrite},
     {"FILERENAME", BuiltinFileRename},

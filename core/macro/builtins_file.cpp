@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/edit/stand_ins.h"
 #include "core/macro/builtin_args.h"
 #include "core/macro/compblk.h"
 #include "core/macro/interp.h"
@@ -65,6 +66,8 @@ const char* BuiltinFileOpen(CompBlk* b, MacroFunction* f, StmtNode* call) {
         std::FILE* stream = std::fopen(path.c_str(), mode.c_str());
         if (!stream) return BuiltinResult("0");
         b->area->fileSlots[i] = stream;
+        b->area->slotRun[i] = b->area->runId;
+        b->area->slotPath[i] = path;
         return BuiltinNumberResult(static_cast<int32_t>(i + 1));
     }
     return BuiltinResult("0");
@@ -154,8 +157,12 @@ const char* BuiltinFileDelete(CompBlk* b, MacroFunction* f, StmtNode* call) {
     if (BuiltinCountWrong(b, call, 1, kOneFileSpec)) return BuiltinResult("ERROR");
     std::string name, path;
     if (!BuiltinArgText(b, f, call, 0, name)) return BuiltinResult("ERROR");
-    if (name.empty() || !FullPath(b, name, path) || !OsExists(path) || OsIsDir(path))
-        return BuiltinResult("ERROR");
+    if (name.empty() || !FullPath(b, name, path) || !OsExists(path)) return BuiltinResult("ERROR");
+    // Tolmar asks before a read-only file goes and refuses a folder with its message.
+    Session* s = CompBlkGetSession(b);
+    if (s && s->edition != "Lumira")
+        return BuiltinResult(OS_file_delete(s, path) == 0 ? "OK" : "ERROR");
+    if (OsIsDir(path)) return BuiltinResult("ERROR");
     return BuiltinResult(OsRemoveFile(path) == 0 ? "OK" : "ERROR");
 }
 
@@ -181,6 +188,18 @@ const char* BuiltinFileStatus(CompBlk* b, MacroFunction* f, StmtNode* call) {
     Session* s = CompBlkGetSession(b);
     if (name.empty() || !s || !FullPath(b, name, path)) return BuiltinResult("");
     return BuiltinResult(FileStatusText(s, path));
+}
+
+const char* BuiltinFilePrint(CompBlk* b, MacroFunction* f, StmtNode* call) {
+    if (BuiltinCountWrong(b, call, 1, "RUNTIME: one parameter required, P1=file-name"))
+        return nullptr;
+    std::string name, path;
+    if (!BuiltinArgText(b, f, call, 0, name)) return nullptr;
+    Session* s = CompBlkGetSession(b);
+    if (name.empty() || !s || !FullPath(b, name, path)) return nullptr;
+    // Printed from disk as the PRINT file verb does, the path on its page headers.
+    EditCallFlatFilePrint(s, path, path);
+    return nullptr;
 }
 
 namespace {

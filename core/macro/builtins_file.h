@@ -15,3 +15,4 @@ const char* BuiltinFileDelete(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileRename(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileStatus(CompBlk* b, MacroFunction* f, StmtNode* call);
 const char* BuiltinFileCopy(CompBlk* b, MacroFunction* f, StmtNode* call);
+const char* BuiltinFilePrint(CompBlk* b, MacroFunction* f, StmtNode* call);

@@ -160,11 +160,13 @@ const char* BuiltinStrCat(CompBlk* b, MacroFunction* f, StmtNode* call) {
         return Fail(b, call, "RUNTIME: parm1 must be a variable", nullptr);
     MacroVar* v = nullptr;
     std::string text, tail;
+    text.reserve(kBuiltinTextMax + 1);  // the joined text fits without moving again
     if (!BuiltinReceiver(b, f, call, 0, v, text) || !BuiltinArgText(b, f, call, 1, tail))
         return nullptr;
     if (text.size() + tail.size() > kBuiltinTextMax)
         return Fail(b, call, "RUNTIME: catenated strings would overflow buffer", nullptr);
-    if (v) MacroVarSetText(b, v, text + tail);
+    text += tail;
+    if (v) MacroVarSetText(b, v, text);
     return nullptr;
 }
 
@@ -353,9 +355,10 @@ const char* BuiltinStrIsInSet(CompBlk* b, MacroFunction* f, StmtNode* call) {
 
 const char* BuiltinStrLen(CompBlk* b, MacroFunction* f, StmtNode* call) {
     if (BuiltinCountWrong(b, call, 1, kOneString)) return BuiltinResult("");
-    std::string text;
-    if (!BuiltinArgText(b, f, call, 0, text)) return BuiltinResult("");
-    return BuiltinNumberResult(Len(text));
+    // Only its length is wanted: nothing is evaluated after it, so it is not copied aside.
+    const size_t length = Eval(b, f, BuiltinArg(call, 0)).size();
+    if (b->errorCode) return BuiltinResult("");
+    return BuiltinNumberResult(static_cast<int32_t>(length));
 }
 
 const char* BuiltinStrLwr(CompBlk* b, MacroFunction* f, StmtNode* call) {

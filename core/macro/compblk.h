@@ -8,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/session/dlist.h"
 
@@ -61,6 +62,16 @@ struct Token : DLink {
     const MacroFile* file = nullptr;
 };
 
+// An extension entry point the macro registered; handle n is entry n - 1 of the block.
+struct DllEntry {
+    void (*address)() = nullptr;  // called through its real type: texts in, a text out
+    int32_t parmCount = 0;        // 0 to 8 texts
+    bool returns = false;         // its returned text is the call's result
+    std::string dllName;          // as the macro wrote them
+    std::string entryName;
+};
+constexpr size_t kDllEntriesMax = 32;
+
 constexpr int kCompBlkPools = 6;
 constexpr size_t kMacroNameMax = 31;  // a source or include file name, ".C" included
 
@@ -87,17 +98,18 @@ struct CompBlk {
     int32_t nestDepth = 0;    // levels of the parse under way (braces, parentheses, calls)
     bool inInitialiser = false;
     bool endRequested = false;
-    int32_t pollCountdown = 0;     // statements until the next look for Escape
-    bool folderIsContext = false;  // folder is the context folder, not one the command named
-    std::string name;              // the macro name as typed
-    std::string args;              // the argument text of the command
-    std::string folder;            // where the source and its includes are looked for first
-    std::string errorFilePath;     // the error file, once made
-    std::string sourcePath;        // full path of the macro source
-    std::string lastError;         // text of the last error reported
-    std::string traceText;         // the traced statement, shown at the next trace prompt
-    std::string traceVars;         // its variables and their values
-    std::deque<MacroFile> files;   // the source and its includes as read
+    int32_t pollCountdown = 0;         // statements until the next look for Escape
+    bool folderIsContext = false;      // folder is the context folder, not one the command named
+    std::string name;                  // the macro name as typed
+    std::string args;                  // the argument text of the command
+    std::string folder;                // where the source and its includes are looked for first
+    std::string errorFilePath;         // the error file, once made
+    std::string sourcePath;            // full path of the macro source
+    std::string lastError;             // text of the last error reported
+    std::string traceText;             // the traced statement, shown at the next trace prompt
+    std::string traceVars;             // its variables and their values
+    std::deque<MacroFile> files;       // the source and its includes as read
+    std::vector<DllEntry> dllEntries;  // registered by this block's runs, at most 32
 };
 
 // A zero-filled block with its six pools ("CompBlkNew()-1" .. "-6"); null when memory is short.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/session/msg.h"
 #include "core/session/session.h"
 
 MacroArea::~MacroArea() {
@@ -33,5 +34,18 @@ void MacroFileSlotsClose(MacroArea* area) {
     for (std::FILE*& f : area->fileSlots) {
         if (f) std::fclose(f);
         f = nullptr;
+    }
+}
+
+void MacroRunFilesClose(MacroArea* area) {
+    for (size_t i = 0; i < area->fileSlots.size(); ++i) {
+        std::FILE*& f = area->fileSlots[i];
+        if (!f || area->slotRun[i] != area->runId) continue;
+        const int rc = std::fclose(f);
+        f = nullptr;
+        if (rc != 0 && area->session)
+            ShowMsg(area->session, "XMAC-FILE10",
+                    "A file the macro left open (handle %d) could not be written out whole:\n\n%s",
+                    static_cast<int>(i + 1), area->slotPath[i].c_str());
     }
 }

@@ -198,6 +198,8 @@ int MacroRun(Session* s, std::string_view text) {
     }
 
     b->args = cmd.args;
+    const int32_t outerRun = area->runId;
+    area->runId = ++area->runSerial;
     MacroStackPush(area, b);
     if (tolmar) VarSet(s, "ZINMACRO", "TRUE");
     RunMain(b);
@@ -206,9 +208,11 @@ int MacroRun(Session* s, std::string_view text) {
     const int rc = b->errorCode;
     if (tolmar) {
         MacroEnd(s);
+        area->runId = outerRun;
         return rc;
     }
-    MacroFileSlotsClose(area);
+    MacroRunFilesClose(area);
+    area->runId = outerRun;
     if (!running) {
         Unlink(area, b);
         CompBlkFree(b);
@@ -221,7 +225,7 @@ void MacroEnd(Session* s) {
     if (!area || area->running.empty()) return;
     CompBlk* b = area->running.back();
     area->running.pop_back();
-    MacroFileSlotsClose(area);
+    MacroRunFilesClose(area);
     CompBlkFree(b);
     if (VarGet(s, "ZMACDLGPENDING") == "TRUE") {
         // The dialog the macro showed stays; so does a queued macro.

@@ -70,8 +70,11 @@ void MacroVarSetText(CompBlk* b, MacroVar* v, std::string_view text) {
     }
     // The text may be a part of the value itself: copied before the old buffer goes.
     if (!v->value || static_cast<size_t>(v->capacity) < text.size() + 1) {
-        // Room for a number at least, so a counter does not grow its buffer digit by digit.
-        const size_t size = text.size() + 1 < 16 ? 16 : text.size() + 1;
+        // Room for a number at least, so a counter does not grow its buffer digit by digit; a
+        // text built a piece at a time (STRCAT) grows it by doubling.
+        size_t size = text.size() + 1 < 16 ? 16 : text.size() + 1;
+        if (size < 2 * static_cast<size_t>(v->capacity))
+            size = 2 * static_cast<size_t>(v->capacity);
         auto* buf = static_cast<char*>(MemPoolAlloc(TextPool(b), size));
         if (!buf) return;
         std::memcpy(buf, text.data(), text.size());
@@ -160,13 +163,29 @@ size_t MacroNumberText(int32_t n, char* buf) {
 MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array) {
     if (!array) return nullptr;
     const int32_t index = array->count;
+    const int32_t blockNo = index / kMacroElementsPerBlock;
     // Elements are only ever appended: a new block starts at every 50th, else the last one
     // takes the element.
     SLink* l = index % kMacroElementsPerBlock ? array->elements.last : nullptr;
     if (!l) {
+        if (blockNo >= array->blockCapacity) {
+            // Doubled, so the index's copies cost a constant per element; the old index stays in
+            // the pool until the block goes.
+            const int32_t capacity = array->blockCapacity ? array->blockCapacity * 2 : 8;
+            auto** index2 = static_cast<MacroElementBlock**>(
+                CompBlkAlloc(b, 5, sizeof(MacroElementBlock*) * static_cast<size_t>(capacity)));
+            if (!index2) return nullptr;
+            if (array->blockCapacity)
+                std::memcpy(index2, array->blockIndex,
+                            sizeof(MacroElementBlock*) * static_cast<size_t>(array->blockCapacity));
+            array->blockIndex = index2;
+            array->blockCapacity = capacity;
+        }
         void* p = CompBlkAlloc(b, 5, sizeof(MacroElementBlock));
         if (!p) return nullptr;
-        l = new (p) MacroElementBlock();
+        auto* block = new (p) MacroElementBlock();
+        array->blockIndex[blockNo] = block;
+        l = block;
         SListAppend(&array->elements, l);
     }
     MacroVar* e = VarNew(b, array->name);
@@ -182,17 +201,5 @@ MacroVar* MacroArrayAppend(CompBlk* b, MacroVar* array) {
 
 MacroVar* MacroArrayGet(CompBlk*, MacroVar* array, int32_t index) {
     if (!array || index < 0 || index >= array->count) return nullptr;
-    // Blocks are only ever appended, so the block found last is a start for any later one.
-    const int32_t blockNo = index / kMacroElementsPerBlock;
-    SLink* l = array->elements.first;
-    int32_t i = 0;
-    if (array->lastBlock && array->lastBlockNo <= blockNo) {
-        l = array->lastBlock;
-        i = array->lastBlockNo;
-    }
-    for (; l && i < blockNo; ++i) l = l->next;
-    if (!l) return nullptr;
-    array->lastBlock = l;
-    array->lastBlockNo = blockNo;
-    return static_cast<MacroElementBlock*>(l)->items[index % kMacroElementsPerBlock];
+    return array->blockIndex[index / kMacroElementsPerBlock]->items[index % kMacroElementsPerBlock];
 }

@@ -20,9 +20,10 @@ struct MacroElementBlock : SLink {
 };
 
 struct MacroVar : DLink {
-    SList elements;              // MacroElementBlock, for an array
-    SLink* lastBlock = nullptr;  // the block MacroArrayGet found last, so a walk goes on from it
-    int32_t lastBlockNo = 0;
+    SList elements;  // MacroElementBlock, for an array
+    // Block n of the elements at [n]: element i is found without walking the blocks.
+    MacroElementBlock** blockIndex = nullptr;
+    int32_t blockCapacity = 0;
     char* value = nullptr;  // null until the first non-empty value is stored
     int32_t type = MVAR_BOOL;
     int32_t count = 0;     // elements of an array

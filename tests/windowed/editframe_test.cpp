@@ -12,6 +12,8 @@
 #include "core/edit/line.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/macro/macro_area.h"
+#include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
 #include "core/session/rwfolders.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
 #include "windowed/lumira.h"
+#include "windowed/macrofocus.h"
 #include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/toolbar.h"
@@ -291,6 +294,33 @@ TEST_F(EditFrameTest, TheClientWindowPassesTheFocusOnAndRunsToolbarClicks) {
     click.id = 478;  // TOP
     UiDispatch(click);
     EXPECT_LE(LineGetNumber(TaskGetTopLine(s->currentTask)), 1);
+}
+
+// The focus after a macro's extension entry point ran (the seam the edition fills), when the
+// call took it to the main window: back where the task had it, else the main window.
+TEST_F(EditFrameTest, AMacrosExtensionCallGivesTheFocusBack) {
+    ASSERT_EQ(Start({File("a.txt")}), 0);
+    MacroArea* area = MacroAreaGet(s);
+    ASSERT_EQ(area->focusRestore, MacroFocusRestore);
+    const UiWindow main = static_cast<UiWindow>(s->mainWindow);
+    struct Case {
+        int focusArea;
+        bool fileListOnTop;
+        UiWindow expected;
+    };
+    const Case cases[] = {
+        {2, false, F()->commandField},
+        {3, false, F()->dataWindow},
+        {2, true, main},
+    };
+    for (const Case& c : cases) {
+        TaskSetFocusArea(s->currentTask, c.focusArea);
+        if (c.fileListOnTop) DisplayFramePush(s, "filelist", "F");
+        UiWindowFocus(main);
+        area->focusRestore(s);
+        EXPECT_EQ(UiGetFocus(), c.expected) << c.focusArea << c.fileListOnTop;
+        if (c.fileListOnTop) DisplayFramePop(s);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The runtime library as a macro calls it: results shown with MSG, variables changed in place
 // or left as written, and the usage and range errors that end the macro.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <regex>
@@ -8,6 +9,8 @@
 #include "core/macro/macro_area.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
+#include "platform/os/files.h"
+#include "platform/print/recordsink.h"
 #include "tests/core/macro/macro_test_support.h"
 
 namespace {
@@ -113,6 +116,8 @@ TEST_F(BuiltinTest, ResultsAndChangedVariables) {
          "1:a b/old"},
         // In place only in a variable: a literal or a constant stays as written.
         {"a = 0; while (a < 2) { STRUPR(\"lit\"); a++; } STRREV(K); STRLWR(\"X\"); MSG(K);", "lit"},
+        // A literal shortened in place would run out of characters on the fourth round.
+        {"a = 0; while (a < 4) { STRDELSUBSTR(\"abc\", 1, 1); a++; } MSG(a);", "4"},
         {"a = 0; t = \"\"; while (a < 2) { u = \"abc\"; STRUPR(u); STRCAT(t, u); a++; } MSG(t);",
          "ABCABC"},
     };
@@ -312,6 +317,77 @@ TEST_F(BuiltinTest, FileCopyAndStatus) {
     EXPECT_EQ(Error(),
               "(5,13) RUNTIME: source-file-name must be fully qualified when edit/browse not "
               "active.");
+}
+
+TEST_F(BuiltinTest, AFileThatCannotBeWrittenOutIsReportedAtTheEnd) {
+    // The record goes to the stream's buffer ("OK"); only the run's end finds the disk full.
+    const Lines shown = Run("a = FILEOPEN(\"/dev/full\", \"w\"); MSG(FILERECWRITE(a, \"x\"));");
+    EXPECT_EQ(shown, (Lines{"OK",
+                            "XMAC-FILE10:  A file the macro left open (handle 1) could not be "
+                            "written out whole:\n\n/dev/full"}));
+    EXPECT_EQ(MacroAreaGet(s)->fileSlots[0], nullptr);
+}
+
+TEST_F(BuiltinTest, ANestedRunClosesOnlyTheFilesItOpened) {
+    s->edition = "Lumira";
+    MacroArea* area = MacroAreaGet(s);
+    // An outer run under way with a file of its own in slot 1.
+    const std::string outerPath = t.WriteFile("work/outer.txt", "");
+    std::FILE* outer = std::fopen(outerPath.c_str(), "w");
+    ASSERT_NE(outer, nullptr);
+    area->fileSlots[0] = outer;
+    area->runId = area->runSerial = 7;
+    area->slotRun[0] = 7;
+    EXPECT_EQ(Run("MSG(FILEOPEN(\"inner.txt\", \"w\"));"), Lines{"2"});
+    EXPECT_EQ(area->fileSlots[0], outer);
+    EXPECT_EQ(area->fileSlots[1], nullptr);
+    EXPECT_EQ(area->runId, 7);
+    std::fclose(outer);
+    area->fileSlots[0] = nullptr;
+    area->runId = 0;
+}
+
+TEST_F(BuiltinTest, FilePrintGoesThroughTheFlatFilePrint) {
+    static RecordSinkState rec;
+    rec = RecordSinkState{};
+    s->edit.print.open = [](Session*, const PrintSetup&, std::string* pdfPath,
+                            std::string*) -> PageSink* {
+        pdfPath->clear();
+        return RecordSinkCreate(&rec, 200, 60);
+    };
+    s->edit.print.submit = [](const PrintSetup&, const std::string&, std::string_view,
+                              std::string*) { return PrintSubmitResult::SPOOLED; };
+    VarSet(s, "ZPATH.PRINTSTYLES", t.root() + "/styles");
+    t.WriteFile("styles/T.pstl", "Describe=test\nTopMarg=0\nBotMarg=0\nLeftMarg=0\nRightMarg=0\n");
+    VarSet(s, "ZPRNSTYLE", "T");
+    t.WriteFile("work/p.txt", "first line\nsecond line\n");
+    Run("FILEPRINT(\"p.txt\"); FILEPRINT(\"\");");
+    EXPECT_EQ(Error(), "");
+    std::string printed;
+    for (const RecordedDraw& d : rec.draws)
+        if (d.kind == RecordedDraw::TEXT) printed += d.text + "|";
+    EXPECT_NE(printed.find("first line|"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("second line|"), std::string::npos) << printed;
+    // The usage message comes before anything is printed.
+    rec = RecordSinkState{};
+    Run("FILEPRINT(\"p.txt\", 2);");
+    EXPECT_EQ(Error(), "(5,10) RUNTIME: one parameter required, P1=file-name");
+    EXPECT_TRUE(rec.draws.empty());
+}
+
+TEST_F(BuiltinTest, TolmarAsksBeforeDeletingAReadOnlyFile) {
+    const std::string ro = t.WriteFile("work/ro.txt", "x\n");
+    chmod(ro.c_str(), 0444);
+    t.SetAnswers("NO,YES");
+    EXPECT_EQ(Run("MSG(FILEDELETE(\"ro.txt\"));"),
+              (Lines{"Trying to delete READ/ONLY file, continue with DELETE?\n\n" + ro, "ERROR"}));
+    EXPECT_EQ(t.ReadFile(ro), "x\n");
+    EXPECT_EQ(Run("MSG(FILEDELETE(\"ro.txt\"));"),
+              (Lines{"Trying to delete READ/ONLY file, continue with DELETE?\n\n" + ro, "OK"}));
+    EXPECT_FALSE(OsExists(ro));
+    // A folder is refused with the delete's own message.
+    const Lines shown = Run("MSG(FILEDELETE(\"" + Folder() + "\"));");
+    EXPECT_EQ(shown, (Lines{"OS15:  OS_file_delete: '" + Folder() + "' is a directory", "ERROR"}));
 }
 
 }  // namespace

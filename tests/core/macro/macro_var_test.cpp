@@ -70,4 +70,21 @@ TEST(MacroVar, ArrayElementsAcrossBlocks) {
     MacroVarFree(tb.b, arr);
 }
 
+TEST(MacroVar, ElementsOfManyBlocksFoundInAnyOrder) {
+    TestSession t;
+    TestBlock tb(t, t.root());
+    MacroVar* arr = VarNew(tb.b, "w");
+    arr->type = MVAR_STRING;
+    arr->isArray = true;
+    // 2,000 blocks: the block index grows many times while elements are appended.
+    constexpr int kCount = 100000;
+    for (int i = 0; i < kCount; ++i)
+        MacroVarSetText(tb.b, MacroArrayAppend(tb.b, arr), std::to_string(i));
+    for (int i = kCount - 1; i >= 0; i -= 997)
+        EXPECT_EQ(MacroVarText(MacroArrayGet(tb.b, arr, i)), std::to_string(i));
+    EXPECT_EQ(MacroVarText(MacroArrayGet(tb.b, arr, 0)), "0");
+    EXPECT_EQ(MacroVarText(MacroArrayGet(tb.b, arr, kCount - 1)), std::to_string(kCount - 1));
+    MacroVarFree(tb.b, arr);
+}
+
 }  // namespace
