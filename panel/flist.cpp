@@ -36,6 +36,12 @@ bool OptionTrue(Session* s, const char* name) {
     return VarGet(s, name) == "TRUE";
 }
 
+// A show option: "TRUE" when empty, as the options reader's default is.
+bool ShowOption(Session* s, const char* name) {
+    std::string v = VarGet(s, name);
+    return v.empty() || v == "TRUE";
+}
+
 std::string WithSlash(std::string_view path) {
     std::string p(path);
     if (p.empty() || p.back() != '/') p += '/';
@@ -144,12 +150,6 @@ std::vector<DirEntry*> ShownFrom(const FlistWindow* list, int from, int n, DirEn
     const std::vector<DirEntry*> none;
     const std::vector<DirEntry*>& dirs = list->showDirs ? root->dirs : none;
     const std::vector<DirEntry*>& files = list->showFiles ? root->files : none;
-    int markersIn = 0;
-    for (const auto* l : {&dirs, &files})
-        for (const DirEntry* e :
-             {l->empty() ? nullptr : l->front(), l->empty() ? nullptr : l->back()})
-            if (e && e->isMarker) ++markersIn;
-    if (markersIn > 2) markersIn = 2;  // one list holding both ends counts its one entry twice
     bool plain = (!list->showDirs || list->dirsShown == root->dirCount) &&
                  (!list->showFiles || list->filesShown == root->fileCount);
     *first = nullptr;
@@ -220,7 +220,9 @@ void HookRelayout(Session* s, FlistWindow* list) {
     if (PanelFlist* pf = PanelFlistOf(list)) PanelFlistWidths(s, pf);
 }
 
-void HookShow(Session* s, FlistWindow*, bool) {
+void HookShow(Session* s, FlistWindow* list, bool) {
+    // Back from a task or dialog: what was done to the files shows in the Action column.
+    if (PanelFlist* pf = PanelFlistOf(list)) pf->actionsChanged = true;
     PanelFlistPaint(s);
     if (Panel* p = SessionGetPanel(s)) PanelCursorToCommandField(p);
 }
@@ -276,11 +278,11 @@ int PanelFlistCreate(Session* s, std::string_view path, std::string_view mask) {
     FlistPush(s, list);
 
     std::string openWith = VarGet(s, "ZFLOPTION.OPENWITH");
-    list->openWith = openWith.empty() ? 'B' : static_cast<char>(std::toupper(openWith[0]));
-    list->showSize = OptionTrue(s, "ZFLOPTION.SHOW.FIELD.SIZE");
-    list->showDate = OptionTrue(s, "ZFLOPTION.SHOW.FIELD.DATE");
-    list->showAttr = OptionTrue(s, "ZFLOPTION.SHOW.FIELD.ATTR");
-    list->showAction = OptionTrue(s, "ZFLOPTION.SHOW.FIELD.ACTION");
+    list->openWith = openWith.empty() ? 'E' : static_cast<char>(std::toupper(openWith[0]));
+    list->showSize = ShowOption(s, "ZFLOPTION.SHOW.FIELD.SIZE");
+    list->showDate = ShowOption(s, "ZFLOPTION.SHOW.FIELD.DATE");
+    list->showAttr = ShowOption(s, "ZFLOPTION.SHOW.FIELD.ATTR");
+    list->showAction = ShowOption(s, "ZFLOPTION.SHOW.FIELD.ACTION");
 
     if (path == "ZMULTILIST") {
         VarSet(s, "ZMULTOPEN", "TRUE");
@@ -311,8 +313,8 @@ int PanelFlistCreate(Session* s, std::string_view path, std::string_view mask) {
     VarSet(s, "ZFLOPTION.RECURS", "FALSE");
     list->typeMask.assign(mask.empty() ? std::string_view("*.*") : mask);
     TypeHistoryAdd(s, list->typeMask);
-    list->showDirs = OptionTrue(s, "ZFLOPTION.SHOW.DIRS");
-    list->showFiles = OptionTrue(s, "ZFLOPTION.SHOW.FILES");
+    list->showDirs = ShowOption(s, "ZFLOPTION.SHOW.DIRS");
+    list->showFiles = ShowOption(s, "ZFLOPTION.SHOW.FILES");
     if (PanelFlistBuild(s) != 0) return Fail(s, list);
     DirListSort(s, list->listing, VarGet(s, "ZFLIST.LASTSORT"));
     PanelFlistFieldsAll(s, pf);
@@ -516,6 +518,7 @@ int PanelFlistPaint(Session* s) {
     list->columns = cols;
     pf->rows.clear();
 
+    PanelFlistActionsUpdate(s);
     FlistCountShown(s);
     PlaceMarkers(s, pf);
     pf->rows = ShownFrom(list, list->topRow, pf->listRows, &pf->firstShown);

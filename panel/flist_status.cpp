@@ -179,13 +179,20 @@ bool PanelFlistMouseDown(Session* s, int row, int column, int mods) {
     if (column <= 3) {
         FlistWindow* list = FlistCurrent(s);
         if (list->listing && list->listing->hasSelection) {
+            Panel* p = SessionGetPanel(s);
+            int cr = p->cursorRow, cc = p->cursorCol;
             PanelFlistSelectionClear(s);
             Repaint(s);
+            PanelSetCursor(p, cr, cc);
         }
+        PanelFlistStatusShow(s);
         return true;
     }
     DirEntry* e = EntryAt(s, row);
-    if (!e || e->isMarker) return true;
+    if (!e || e->isMarker) {
+        PanelFlistStatusShow(s);
+        return true;
+    }
     if (mods & UIM_SHIFT) {
         PanelFlistSelectionExtend(s, e);
     } else if (mods & UIM_CTRL) {
@@ -265,7 +272,8 @@ void PanelFlistActionsUpdate(Session* s) {
     PanelFlist* pf = PanelFlistOf(list);
     if (!pf || !list->listing || !list->showAction || !pf->actionsChanged) return;
     pf->actionsChanged = false;
-    if (VarGet(s, "ZFLOPTION.SHOW.FILES") != "TRUE") return;
+    std::string files = VarGet(s, "ZFLOPTION.SHOW.FILES");
+    if (!files.empty() && files != "TRUE") return;
     // The row texts are composed when painted; Edited and Touched files are read again.
     ForShownFiles(list, [&](DirEntry* e) {
         if (e->action == kActEdit || e->action == kActTouch) DirEntryRestat(s, list->listing, e);

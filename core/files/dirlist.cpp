@@ -211,7 +211,7 @@ void DirListScan(Session* s, DirListRoot* root, const std::string& folder, std::
     if (extFilter.find_first_of("?*") != std::string::npos) extFilter.clear();
 
     DirListProgress(s, "Loading");
-    OsDirScan(folder, [&](const OsDirItem& item) {
+    OsDirScanKind(folder, dirMode, [&](const OsDirItem& item) {
         if (root->cancelled || root->totalCount >= root->maxEntries) return false;
         if (item.isDir != dirMode) return true;
         std::string_view name = item.name;

@@ -35,6 +35,38 @@ void ItemFromStat(const struct stat& st, bool targetIsDir, OsDirItem* item) {
     LocalTime(item->modified, item);
 }
 
+// kind 0: every name; 1: folders only; 2: all but folders. Where the folder tells a name's type
+// (d_type), a name of the other kind costs no stat; links and unknown types are read.
+int ScanFolder(const std::string& folder, int kind,
+               const std::function<bool(const OsDirItem&)>& each) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
+    if (!dir) {
+        close(fd);
+        return -1;
+    }
+    int dfd = dirfd(dir.get());
+    while (struct dirent* d = readdir(dir.get())) {
+        const char* n = d->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (kind != 0 && d->d_type != DT_UNKNOWN && d->d_type != DT_LNK &&
+            (d->d_type == DT_DIR) != (kind == 1))
+            continue;
+        struct stat st {};
+        if (fstatat(dfd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        OsDirItem item;
+        item.name = n;
+        // A link to a folder is listed as a folder; its target's facts are not used.
+        struct stat target {};
+        bool targetIsDir =
+            S_ISLNK(st.st_mode) && fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
+        ItemFromStat(st, targetIsDir, &item);
+        if (!each(item)) break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int OsDirItemGet(const std::string& path, OsDirItem* item) {
@@ -49,27 +81,10 @@ int OsDirItemGet(const std::string& path, OsDirItem* item) {
 }
 
 int OsDirScan(const std::string& folder, const std::function<bool(const OsDirItem&)>& each) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
-    if (!dir) {
-        close(fd);
-        return -1;
-    }
-    int dfd = dirfd(dir.get());
-    while (struct dirent* d = readdir(dir.get())) {
-        const char* n = d->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-        struct stat st {};
-        if (fstatat(dfd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        OsDirItem item;
-        item.name = n;
-        // A link to a folder is listed as a folder; its target's facts are not used.
-        struct stat target {};
-        bool targetIsDir =
-            S_ISLNK(st.st_mode) && fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
-        ItemFromStat(st, targetIsDir, &item);
-        if (!each(item)) break;
-    }
-    return 0;
+    return ScanFolder(folder, 0, each);
+}
+
+int OsDirScanKind(const std::string& folder, bool dirs,
+                  const std::function<bool(const OsDirItem&)>& each) {
+    return ScanFolder(folder, dirs ? 1 : 2, each);
 }
