@@ -104,6 +104,9 @@ PanelObject* PanelFlistLcmdField(Session* s, int n);
 void PanelFlistStatusBuild(Session* s);
 // Shows " Row %d %s" for the real entry under the cursor, else the status text alone.
 void PanelFlistStatusShow(Session* s);
+// The scroll bar's thumb in a track of that many cells: 0..track-1 by the top index, -1 without
+// a list.
+int PanelFlistThumb(Session* s, int track);
 // 1 when (row, column) lies on a list row and in its columns, else 0.
 int PanelFlistHitTest(Session* s, int row, int column);
 void PanelFlistSelectionClear(Session* s);

@@ -17,7 +17,6 @@
 #include "panel/flist.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-#include "platform/os/dirscan.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
 
@@ -64,7 +63,9 @@ void ForShownFiles(FlistWindow* list, F each) {
         if (!e->hidden && !e->isMarker) each(e);
 }
 
-int Thumb(Session* s, int track) {
+}  // namespace
+
+int PanelFlistThumb(Session* s, int track) {
     FlistWindow* list = FlistCurrent(s);
     if (!list || track < 1) return -1;
     int count = list->rowCount;
@@ -73,8 +74,6 @@ int Thumb(Session* s, int track) {
     return std::clamp(static_cast<int>(static_cast<long long>(list->topRow) * (track - 1) / count),
                       0, track - 1);
 }
-
-}  // namespace
 
 void PanelFlistStatusBuild(Session* s) {
     FlistWindow* list = FlistCurrent(s);
@@ -282,17 +281,7 @@ void PanelFlistActionsUpdate(Session* s) {
 }
 
 void DirEntryRestat(Session*, DirListRoot*, DirEntry* e) {
-    if (!e || e->isMarker) return;
-    OsDirItem item;
-    if (OsDirItemGet(e->path + e->name, &item) != 0) return;
-    DirEntrySetSize(e, item.size);
-    e->attrR = item.readOnly;
-    e->year = item.year;
-    e->month = item.month;
-    e->day = item.day;
-    e->hour = item.hour;
-    e->minute = item.minute;
-    e->second = item.second;
+    DirEntryReread(e);
 }
 
 std::string PanelFlistReportRow(const PanelFlist* pf, const DirEntry* e, int nameWidth) {
@@ -346,5 +335,5 @@ void PanelFlistInstall(Session* s) {
     PanelCalls& calls = PanelStateGet(s)->calls;
     calls.flistEnd = FlistEnd;
     calls.flistStatus = PanelFlistStatusShow;
-    calls.flistThumb = Thumb;
+    calls.flistThumb = PanelFlistThumb;
 }
