@@ -52,7 +52,23 @@ DirEntry* EntryAt(Session* s, int row) {
     return PanelFlistRowEntry(s, PanelFlistListRowOf(s, row));
 }
 
+// A mouse action repaints the rows: what was typed into their line-command fields and not yet
+// entered stays with the entries, so it shows again.
+void KeepTypedCommands(Session* s) {
+    PanelFlist* pf = PanelFlistCurrent(s);
+    if (!pf) return;
+    for (int n = 0; n < static_cast<int>(pf->rows.size()); ++n) {
+        PanelObject* field = PanelFlistLcmdField(s, n);
+        DirEntry* e = pf->rows[static_cast<size_t>(n)];
+        if (!field || !e) continue;
+        std::string typed = PanelObjectGetValue(SessionGetPanel(s), field);
+        e->lineCmd.fill('\0');
+        typed.copy(e->lineCmd.data(), std::min(typed.size(), e->lineCmd.size() - 1));
+    }
+}
+
 void Repaint(Session* s) {
+    KeepTypedCommands(s);
     PanelFlistPaint(s);
 }
 
@@ -212,6 +228,7 @@ bool PanelFlistDoubleClick(Session* s, int row, int column) {
     if (!FileListOnTop(s) || !PanelFlistHitTest(s, row, column) || column < 4) return false;
     DirEntry* e = EntryAt(s, row);
     if (!e || e->isMarker) return false;
+    KeepTypedCommands(s);
     PanelFlistSelectionClear(s);
     PanelFlistEntrySelect(s, e);
     PanelFlist* pf = PanelFlistCurrent(s);
@@ -219,7 +236,7 @@ bool PanelFlistDoubleClick(Session* s, int row, int column) {
     e->lineCmd.fill('\0');
     e->lineCmd[0] = 'S';
     Panel* p = SessionGetPanel(s);
-    Repaint(s);
+    PanelFlistPaint(s);
     PanelSetCursor(p, row, column);
     PanelStateGet(s)->calls.flistEnter(s);
     return true;

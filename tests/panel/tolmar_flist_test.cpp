@@ -360,3 +360,13 @@ TEST_F(PanelFlistTest, ProgressDotsGrowInTheTitleOnEachStep) {
     EXPECT_NE(MainWindowGetTitle(s).find("DirListSort: .."), std::string::npos)
         << MainWindowGetTitle(s);
 }
+
+TEST_F(PanelFlistTest, ATypedLineCommandStaysWhenTheMouseSelects) {
+    std::string folder = Folder();
+    ASSERT_EQ(PanelFlistCreate(s, folder, "*.*"), 0);
+    PanelSetCursor(P(), 8, 2);
+    Chars("e");
+    Click(9, 10);
+    EXPECT_EQ(Cells(8, 2, 2), "e ");
+    EXPECT_TRUE(PanelFlistRowEntry(s, 4)->selected);
+}
