@@ -17,6 +17,7 @@
 #include "panel/colorscheme.h"
 #include "panel/dialog_names.h"
 #include "panel/dialog_run.h"
+#include "panel/flist.h"
 #include "panel/stand_ins.h"
 
 struct Session;
@@ -54,10 +55,10 @@ struct PanelCalls {
     // True when a file-list line command is typed (Enter in the PC style).
     bool (*flistLineCmdTyped)(Session* s) = StandInFlistLineCmdTyped;
     // The file list's status row after the cursor moved to another field.
-    void (*flistStatus)(Session* s) = StandInFlistStatus;
+    void (*flistStatus)(Session* s) = PanelFlistStatusShow;
     // The file list's scroll-bar thumb: its offset in a track of the given number of cells
     // (0..track-1), or -1 for none.
-    int (*flistThumb)(Session* s, int track) = StandInFlistThumb;
+    int (*flistThumb)(Session* s, int track) = PanelFlistThumb;
 };
 
 // A menu or dialog frame whose command is running to show it again (panel/frames.h).

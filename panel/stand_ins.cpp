@@ -36,9 +36,3 @@ void StandInFieldRun(Session* s) {
 bool StandInFlistLineCmdTyped(Session*) {
     return false;
 }
-
-void StandInFlistStatus(Session*) {}
-
-int StandInFlistThumb(Session*, int) {
-    return -1;
-}

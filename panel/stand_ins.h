@@ -26,7 +26,3 @@ void StandInPopupPick(Session* s, int id);
 void StandInFieldRun(Session* s);
 // A file-list line command typed (Enter in the PC style): never.
 bool StandInFlistLineCmdTyped(Session* s);
-// The file list's status row after a field move: nothing.
-void StandInFlistStatus(Session* s);
-// The file list's scroll-bar thumb: none (-1).
-int StandInFlistThumb(Session* s, int track);

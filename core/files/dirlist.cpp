@@ -51,9 +51,8 @@ bool GlobMatch(std::string_view mask, std::string_view name) {
     return m == mask.size();
 }
 
-void EntryFromItem(DirEntry* e, const OsDirItem& item) {
-    e->isLink = item.isLink;
-    e->attrH = item.name[0] == '.';
+// Size, last write and the read-only flag.
+void EntryFacts(DirEntry* e, const OsDirItem& item) {
     e->attrR = item.readOnly;
     DirEntrySetSize(e, item.size);
     e->year = item.year;
@@ -62,6 +61,12 @@ void EntryFromItem(DirEntry* e, const OsDirItem& item) {
     e->hour = item.hour;
     e->minute = item.minute;
     e->second = item.second;
+}
+
+void EntryFromItem(DirEntry* e, const OsDirItem& item) {
+    e->isLink = item.isLink;
+    e->attrH = item.name[0] == '.';
+    EntryFacts(e, item);
 }
 
 // Step 7 of a recursive build: directories whose names do not start as the file mask does are
@@ -173,6 +178,13 @@ void DirEntryFree(DirEntry* e) {
     std::string().swap(e->displayText);
 }
 
+int DirEntryReread(DirEntry* e) {
+    OsDirItem item;
+    if (!e || e->isMarker || OsDirItemGet(e->path + e->name, &item) != 0) return -1;
+    EntryFacts(e, item);
+    return 0;
+}
+
 const char* DirEntryPath(const DirEntry* e) {
     return e ? e->path.c_str() : nullptr;
 }
@@ -211,7 +223,7 @@ void DirListScan(Session* s, DirListRoot* root, const std::string& folder, std::
     if (extFilter.find_first_of("?*") != std::string::npos) extFilter.clear();
 
     DirListProgress(s, "Loading");
-    OsDirScan(folder, [&](const OsDirItem& item) {
+    OsDirScanKind(folder, dirMode, [&](const OsDirItem& item) {
         if (root->cancelled || root->totalCount >= root->maxEntries) return false;
         if (item.isDir != dirMode) return true;
         std::string_view name = item.name;

@@ -112,6 +112,9 @@ DirEntry* DirEntryMarkerNew(DirListRoot* root, bool isDir, std::string_view text
 void DirEntryRemove(DirEntry* entry);
 // Frees the entry's texts and gives it back to its root (remove it first).
 void DirEntryFree(DirEntry* entry);
+// Reads the entry's size, last write and read-only flag from the disk again; -1 (the entry
+// unchanged) when the file cannot be examined.
+int DirEntryReread(DirEntry* entry);
 // The entry's folder, or null for a null entry.
 const char* DirEntryPath(const DirEntry* entry);
 // Stores a new name (the file on disk is not touched): ext from the text after the last '.'

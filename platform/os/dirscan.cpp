@@ -25,9 +25,20 @@ void LocalTime(int64_t t, OsDirItem* item) {
     item->second = tmv.tm_sec;
 }
 
-}  // namespace
+// The item's facts from its lstat record; target is the stat of what a link leads to.
+void ItemFromStat(const struct stat& st, bool targetIsDir, OsDirItem* item) {
+    item->isLink = S_ISLNK(st.st_mode);
+    item->isDir = item->isLink ? targetIsDir : S_ISDIR(st.st_mode);
+    item->readOnly = (st.st_mode & S_IWUSR) == 0;
+    item->size = static_cast<uint64_t>(st.st_size);
+    item->modified = st.st_mtim.tv_sec;
+    LocalTime(item->modified, item);
+}
 
-int OsDirScan(const std::string& folder, const std::function<bool(const OsDirItem&)>& each) {
+// kind 0: every name; 1: folders only; 2: all but folders. Where the folder tells a name's type
+// (d_type), a name of the other kind costs no stat; links and unknown types are read.
+int ScanFolder(const std::string& folder, int kind,
+               const std::function<bool(const OsDirItem&)>& each) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
     std::unique_ptr<DIR, DirCloser> dir(fdopendir(fd));
@@ -39,22 +50,41 @@ int OsDirScan(const std::string& folder, const std::function<bool(const OsDirIte
     while (struct dirent* d = readdir(dir.get())) {
         const char* n = d->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (kind != 0 && d->d_type != DT_UNKNOWN && d->d_type != DT_LNK &&
+            (d->d_type == DT_DIR) != (kind == 1))
+            continue;
         struct stat st {};
         if (fstatat(dfd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         OsDirItem item;
         item.name = n;
-        item.isLink = S_ISLNK(st.st_mode);
-        item.isDir = S_ISDIR(st.st_mode);
-        if (item.isLink) {
-            // A link to a folder is listed as a folder; its target's facts are not used.
-            struct stat target {};
-            item.isDir = fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
-        }
-        item.readOnly = (st.st_mode & S_IWUSR) == 0;
-        item.size = static_cast<uint64_t>(st.st_size);
-        item.modified = st.st_mtim.tv_sec;
-        LocalTime(item.modified, &item);
+        // A link to a folder is listed as a folder; its target's facts are not used.
+        struct stat target {};
+        bool targetIsDir =
+            S_ISLNK(st.st_mode) && fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
+        ItemFromStat(st, targetIsDir, &item);
         if (!each(item)) break;
     }
     return 0;
+}
+
+}  // namespace
+
+int OsDirItemGet(const std::string& path, OsDirItem* item) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return -1;
+    struct stat target {};
+    bool targetIsDir =
+        S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+    *item = OsDirItem{};
+    ItemFromStat(st, targetIsDir, item);
+    return 0;
+}
+
+int OsDirScan(const std::string& folder, const std::function<bool(const OsDirItem&)>& each) {
+    return ScanFolder(folder, 0, each);
+}
+
+int OsDirScanKind(const std::string& folder, bool dirs,
+                  const std::function<bool(const OsDirItem&)>& each) {
+    return ScanFolder(folder, dirs ? 1 : 2, each);
 }
