@@ -533,7 +533,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
             enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) ||
                     t->insertFirst != nullptr;
             if (!enter && s->shortMsgShown) PanelShowShortMsg(p, "");
-        } else if (kind == "menu" || kind == "dialog") {
+        } else if (kind == "menu" || kind == "dialog" || kind == "chooser") {
             enter = true;
         } else {
             enter = PanelCommandFieldFilled(s);  // nothing shown yet: as a task without one
