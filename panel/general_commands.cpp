@@ -8,6 +8,7 @@
 #include "core/edit/print_command.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/fileopen.h"
 #include "core/files/filepartition.h"
 #include "core/files/filescan.h"
 #include "core/session/ask.h"
@@ -27,20 +28,24 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/flist.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "panel/stand_ins.h"
 #include "panel/tolmar.h"
+#include "platform/os/files.h"
 
 namespace {
 
 // Numbers of the Tolmar general table (cmdtables.h).
 enum : int {
     kBottom = 117,
+    kBrowse = 118,
     kCancel = 119,
     kDialog = 147,
     kDown = 149,
+    kEdit = 151,
     kEnd = 154,
     kExit = 156,
     kFileScan = 159,
@@ -50,6 +55,7 @@ enum : int {
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
+    kOpen = 174,
     kPrint = 182,
     kRetrieve = 187,
     kReturn = 188,
@@ -61,6 +67,7 @@ enum : int {
     kTop = 199,
     kUp = 200,
     kUserCmd = 201,
+    kView = 203,
     kWindow = 204,
     kWindowSave = 205,
 };
@@ -206,6 +213,18 @@ void PrintGeneral(Session* s) {
     }
 }
 
+// EDIT, BROWSE, VIEW and OPEN: an existing folder becomes the path bar's folder first.
+void OpenByName(Session* s, std::string_view operands, char mode) {
+    std::string name(operands);
+    size_t a = name.find_first_not_of(' ');
+    size_t b = name.find_last_not_of(' ');
+    if (a != std::string::npos) {
+        std::string full = FileFullPathOfTyped(s, name.substr(a, b - a + 1));
+        if (OsIsDir(full)) VarSet(s, "ZFLISTPXBPATH", full);
+    }
+    PanelOpenPath(s, operands, mode);
+}
+
 }  // namespace
 
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
@@ -257,6 +276,19 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
                 StandInGeneralCommand(s, verb);
             }
             return;
+        case kEdit:
+        case kBrowse:
+        case kView:
+            OpenByName(s, operands, number == kEdit ? 'E' : number == kBrowse ? 'B' : 'V');
+            return;
+        case kOpen: {
+            // The open-with option's letter; the name is handed over as it is, never as a
+            // command text.
+            std::string with = VarGet(s, "ZFLOPTION.OPENWITH");
+            char mode = with.empty() ? 'E' : static_cast<char>(std::toupper(with[0]));
+            OpenByName(s, operands, mode == 'B' || mode == 'V' ? mode : 'E');
+            return;
+        }
         case kFileHead:
             FileHeadCommand(s, operands);
             return;

@@ -24,6 +24,7 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/flist.h"
 #include "panel/frames.h"
 #include "panel/general_commands.h"
 #include "panel/options.h"
@@ -59,6 +60,7 @@ FrontendHooks MakeHooks() {
     h.statusRefresh = StatusRefreshed;
     h.editFrameResize = EditViewFrameResize;
     EditViewHooksFill(&h);
+    PanelFlistHooksFill(&h);
     return h;
 }
 
@@ -85,6 +87,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
     PanelDialogsInstall(s);
+    PanelFlistInstall(s);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

@@ -11,6 +11,7 @@
 #include "core/edit/linecmd.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/files/dirlist.h"
 #include "core/files/fileopen.h"
 #include "core/session/altctrl.h"
 #include "core/session/command.h"
@@ -23,6 +24,7 @@
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
+#include "panel/flist.h"
 #include "panel/frames.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
@@ -238,7 +240,7 @@ void TypedChar(Panel* p, unsigned char ch) {
 
 // ---- Mouse -----------------------------------------------------------------------------------
 
-void LeftDown(Session* s, Panel* p, int x, int y) {
+void LeftDown(Session* s, Panel* p, int x, int y, int mods) {
     Mouse(s).buttonDown = true;
     if (!DisplayFrameTop(s)) return;
     if (PanelScrollBarClick(p, x, y)) {
@@ -252,6 +254,10 @@ void LeftDown(Session* s, Panel* p, int x, int y) {
     if (PanelIsButtonAt(p, row, col) || PanelIsBoolAt(p, row, col) ||
         PanelIsChoiceArrowAt(p, row, col))
         return;
+    if (TopKind(s) == "filelist") {
+        PanelFlistMouseDown(s, row, col, mods);
+        return;
+    }
     if (!t) return;
     if (PanelRowIsTaskData(t, row)) {
         TaskCursorToCell(t, row, col);
@@ -301,6 +307,10 @@ void DoubleClick(Session* s, Panel* p, int x, int y) {
         }
         return;
     }
+    if (TopKind(s) == "filelist") {
+        PanelFlistDoubleClick(s, row, col);
+        return;
+    }
     Task* t = PanelShownTask(p);
     if (!t || !PanelRowIsTaskData(t, row) || col > UsableColumns(s, p)) return;
     TaskCursorToCell(t, row, col);
@@ -321,6 +331,11 @@ void RightDown(Session* s, Panel* p, int x, int y) {
     }
     if (TopKind(s) == "dialog" && ListCellIsEntry(s, row, col) && PanelObjectAt(p, row, 2)) {
         PrimaryCommandRun(s, "POPUPMENU DLGLIST");
+        return;
+    }
+    if (TopKind(s) == "filelist" && PanelFlistHitTest(s, row, col)) {
+        DirEntry* e = PanelFlistRowEntry(s, PanelFlistListRowOf(s, row));
+        if (e && !e->isMarker) PrimaryCommandRun(s, "POPUPMENU FILELIST");
         return;
     }
     Task* t = PanelShownTask(p);
@@ -411,7 +426,7 @@ void MouseMsg(Session* s, Panel* p, const UiMsg& msg) {
         else if (msg.key.code >= 2)
             DoubleClick(s, p, msg.x, msg.y);
         else
-            LeftDown(s, p, msg.x, msg.y);
+            LeftDown(s, p, msg.x, msg.y, msg.key.mods);
     } else if (msg.id == 3 && msg.key.code >= 1) {
         RightDown(s, p, msg.x, msg.y);
     }

@@ -25,7 +25,28 @@ void LocalTime(int64_t t, OsDirItem* item) {
     item->second = tmv.tm_sec;
 }
 
+// The item's facts from its lstat record; target is the stat of what a link leads to.
+void ItemFromStat(const struct stat& st, bool targetIsDir, OsDirItem* item) {
+    item->isLink = S_ISLNK(st.st_mode);
+    item->isDir = item->isLink ? targetIsDir : S_ISDIR(st.st_mode);
+    item->readOnly = (st.st_mode & S_IWUSR) == 0;
+    item->size = static_cast<uint64_t>(st.st_size);
+    item->modified = st.st_mtim.tv_sec;
+    LocalTime(item->modified, item);
+}
+
 }  // namespace
+
+int OsDirItemGet(const std::string& path, OsDirItem* item) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return -1;
+    struct stat target {};
+    bool targetIsDir =
+        S_ISLNK(st.st_mode) && stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+    *item = OsDirItem{};
+    ItemFromStat(st, targetIsDir, item);
+    return 0;
+}
 
 int OsDirScan(const std::string& folder, const std::function<bool(const OsDirItem&)>& each) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -43,17 +64,11 @@ int OsDirScan(const std::string& folder, const std::function<bool(const OsDirIte
         if (fstatat(dfd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         OsDirItem item;
         item.name = n;
-        item.isLink = S_ISLNK(st.st_mode);
-        item.isDir = S_ISDIR(st.st_mode);
-        if (item.isLink) {
-            // A link to a folder is listed as a folder; its target's facts are not used.
-            struct stat target {};
-            item.isDir = fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
-        }
-        item.readOnly = (st.st_mode & S_IWUSR) == 0;
-        item.size = static_cast<uint64_t>(st.st_size);
-        item.modified = st.st_mtim.tv_sec;
-        LocalTime(item.modified, &item);
+        // A link to a folder is listed as a folder; its target's facts are not used.
+        struct stat target {};
+        bool targetIsDir =
+            S_ISLNK(st.st_mode) && fstatat(dfd, n, &target, 0) == 0 && S_ISDIR(target.st_mode);
+        ItemFromStat(st, targetIsDir, &item);
         if (!each(item)) break;
     }
     return 0;

@@ -22,3 +22,6 @@ struct OsDirItem {
 // each returns false to stop. A name whose facts cannot be read is skipped. 0, or -1 when the
 // folder cannot be opened.
 int OsDirScan(const std::string& folder, const std::function<bool(const OsDirItem&)>& each);
+// The facts of one path as a listing shows them (name left null), read with lstat; a link to a
+// folder counts as a folder. 0, or -1 with errno.
+int OsDirItemGet(const std::string& path, OsDirItem* item);

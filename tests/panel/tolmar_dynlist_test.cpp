@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/files/dirlist.h"
 #include "core/files/dynlist_open.h"
 #include "core/files/flist.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
+#include "platform/os/mounts.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {
@@ -28,8 +30,10 @@ TEST_F(PanelDynList, ADefinitionOpensAsAFileListOverItsPathAndType) {
     EXPECT_EQ(list->paths.front(), ts.root() + "/data/");
     EXPECT_EQ(list->typeMask, "*.txt");
     EXPECT_EQ(list->openWith, 'B');
-    ASSERT_EQ(list->listing->files.size(), 1u);
-    EXPECT_EQ(list->listing->files.front()->name, "a.txt");
+    std::vector<std::string> names;
+    for (const DirEntry* e : list->listing->files)
+        if (!e->isMarker) names.push_back(e->name);
+    EXPECT_EQ(names, std::vector<std::string>{"a.txt"});
     EXPECT_EQ(VarGet(s, "ZFLISTPXBPATH"), ts.root() + "/data");
     EXPECT_EQ(VarGet(s, "ZFLISTPXBEXT"), "*.txt");
     EXPECT_EQ(VarGet(s, "ZFLOPTION.RECURS"), "FALSE");
@@ -39,11 +43,15 @@ TEST_F(PanelDynList, ADefinitionOpensAsAFileListOverItsPathAndType) {
     EXPECT_EQ(VarGet(s, "ZQL.PATH"), "");
 }
 
-TEST_F(PanelDynList, AMissingFolderOpensNoList) {
+// The edition lists the mount point that holds a missing folder instead.
+TEST_F(PanelDynList, AMissingFolderOpensTheMountPointHoldingIt) {
     const std::string user = s->rwRoot + "/System/tester";
     ts.WriteFile("rw/System/tester/NOWHERE.dld", "Path=" + ts.root() + "/none\n");
     ASSERT_EQ(DynListOpenList(s, user, "NOWHERE"), 0);
-    EXPECT_EQ(FlistCurrent(s), nullptr);
+    FlistWindow* list = FlistCurrent(s);
+    ASSERT_NE(list, nullptr);
+    std::string mount = OsMountPointOf(ts.root() + "/none");
+    EXPECT_EQ(list->paths.front(), mount == "/" ? mount : mount + "/");
     EXPECT_NE(ts.LastMessage().find("Directory does not exist"), std::string::npos)
         << ts.LastMessage();
 }

@@ -16,6 +16,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
+#include "core/files/flist.h"
 #include "core/session/alias.h"
 #include "core/session/frame.h"
 #include "core/session/history.h"
@@ -224,12 +225,12 @@ TEST_F(TolmarTest, FilesOfTheCommandLineOpenUntilOneFails) {
     EXPECT_EQ(s->currentTask->mode, 'V');
     EXPECT_TRUE(s->currentTask->hScrollAtEdge);  // opened after the profile and its options
     EXPECT_TRUE(g_events.empty());               // the -S commands stay unrun
-    // The folder became a file list opened in view mode (the file list is built later).
+    // The folder became a file list opened in view mode.
     EXPECT_EQ(VarGet(s, "ZFLOPTION.OPENWITH"), "View");
-    EXPECT_EQ(t.Messages(), (std::vector<std::string>{
-                                "GPCMD5:  The OPEN command is not available yet.",
-                                "FILE5:  Access denied:\n\n" + bad,
-                            }));
+    ASSERT_NE(FlistCurrent(s), nullptr);
+    EXPECT_EQ(FlistCurrent(s)->paths.front(), t.root() + "/dir/");
+    EXPECT_EQ(FlistCurrent(s)->openWith, 'V');
+    EXPECT_EQ(t.Messages(), (std::vector<std::string>{"FILE5:  Access denied:\n\n" + bad}));
 }
 
 // The last-edit checkpoint is a call that a later screen puts into the session's panel calls.

@@ -15,6 +15,7 @@
 #include "core/session/var.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
+#include "panel/flist.h"
 #include "panel/frames.h"
 #include "panel/general_commands.h"
 #include "panel/options.h"
@@ -37,7 +38,9 @@ class TolmarScreen : public ::testing::Test {
         PanelFrameHooksFill(&hooks);
         hooks.editFrameResize = EditViewFrameResize;
         EditViewHooksFill(&hooks);
+        PanelFlistHooksFill(&hooks);
         FrontendSet(s, &hooks);
+        PanelFlistInstall(s);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);
         s->hooks.generalDispatch = PanelGeneralCommandDispatch;
