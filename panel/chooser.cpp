@@ -7,6 +7,7 @@
 #include "core/files/dirlist.h"
 #include "core/files/flist_commands.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -52,20 +53,6 @@ constexpr const char* kSelectCommand = "CHOOSERSELECT";
 constexpr int kHeaderRows = 4;
 constexpr int kFieldMax = 255;  // the widest field a panel holds
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string Trim(std::string_view text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
-}
-
 std::string WithSlash(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
     return path;
@@ -107,7 +94,7 @@ void List(PanelChooser* c) {
         return true;
     });
     auto byName = [](const PanelChooser::Item& a, const PanelChooser::Item& b) {
-        std::string ua = Upper(a.name), ub = Upper(b.name);
+        std::string ua = AsciiUpper(a.name), ub = AsciiUpper(b.name);
         return ua != ub ? ua < ub : a.name < b.name;
     };
     std::sort(dirs.begin(), dirs.end(), byName);
@@ -143,7 +130,7 @@ void Paint(Session* s) {
     Add(p, "CHOOSERTITLE", c->title, "", POBJ_STATIC, b, 2, static_cast<int>(c->title.size()), 0,
         labelFg, labelBg);
     Add(p, "CHOOSERLABEL", "Path:", "", POBJ_STATIC, b + 1, 2, 5, 0, labelFg, labelBg);
-    c->shownPath = Trim(c->folder.substr(0, kFieldMax));
+    c->shownPath = c->folder.substr(0, kFieldMax);
     Add(p, "CHOOSERPATH", c->folder, "", POBJ_INPUT, b + 1, 8, width - 9, kFieldMax, inFg, inBg);
     std::string help;
     if (c->folders) {
@@ -208,7 +195,7 @@ void Scroll(Session* s, PanelChooser* c, int by) {
 }
 
 std::string FieldValue(Panel* p, std::string_view name) {
-    return Trim(PanelObjectGetValue(p, PanelFindObject(p, name)));
+    return PanelObjectGetValue(p, PanelFindObject(p, name));
 }
 
 // The messages the chooser takes before the window procedure: its Select button, Escape and
@@ -365,13 +352,13 @@ void PanelChooserEnter(Session* s) {
     PanelChooser* c = Current(s);
     Panel* p = SessionGetPanel(s);
     if (!c || !p) return;
-    std::string command = Trim(PanelGetCommandField(p));
+    std::string command = PanelGetCommandField(p);
     PanelSetCommandField(p, "");
     if (command == "..") {
         Go(s, c, PathParent(c->folder));
         return;
     }
-    std::string verb = Upper(command);
+    std::string verb = AsciiUpper(command);
     if (verb == "END" || verb == "CANCEL") {
         Finish(c, "");
         return;
@@ -408,7 +395,7 @@ void PanelChooserEnter(Session* s) {
         }
     }
     for (int n = 1; n <= c->rowsShown; ++n) {
-        std::string mark = Upper(FieldValue(p, "CHOOSERLCMD." + std::to_string(n)));
+        std::string mark = AsciiUpper(FieldValue(p, "CHOOSERLCMD." + std::to_string(n)));
         if (mark.empty()) continue;
         size_t index = static_cast<size_t>(c->top + n - 1);
         if (mark != "S" || index >= c->items.size()) continue;

@@ -11,6 +11,7 @@
 #include "core/files/flist_commands.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -31,20 +32,6 @@ namespace {
 
 constexpr const char* kLetters = "BEVCDIMOPR?STUWX";  // the kinds' letters ('?': RESTORE)
 constexpr const char* kKeep = "KeepInCurrentSession";
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string Trim(std::string_view text) {
-    size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    size_t b = text.find_last_not_of(' ');
-    return std::string(text.substr(a, b - a + 1));
-}
 
 std::string Lcmd(const DirEntry* e) {
     return std::string(e->lineCmd.data(), strnlen(e->lineCmd.data(), e->lineCmd.size()));
@@ -147,7 +134,7 @@ size_t PairAt(Session* s, PanelFlist* pf, std::vector<DirEntry*>& entries, size_
     }
     const std::string open = text.substr(0, 2);
     size_t k = i + 1;
-    while (k < entries.size() && (!Shown(entries[k]) || Lcmd(entries[k]).empty())) ++k;
+    while (k < entries.size() && (!Shown(entries[k]) || entries[k]->lineCmd[0] == '\0')) ++k;
     if (k >= entries.size()) {
         *failed = true;
         ShowMsg(s, "FLIST55",
@@ -176,7 +163,7 @@ size_t PairAt(Session* s, PanelFlist* pf, std::vector<DirEntry*>& entries, size_
 
 // The mouse selection's command copied into every selected entry, the selection cleared.
 void SelectionTake(Session* s, PanelFlist* pf) {
-    std::string command = Upper(Trim(pf->selectionCmd));
+    std::string command = AsciiUpper(pf->selectionCmd);
     if (command.empty() || command == "S") command = OpenWithVerb(pf->list);
     for (std::vector<DirEntry*>* l : {&pf->list->listing->dirs, &pf->list->listing->files})
         for (DirEntry* e : *l)
@@ -194,7 +181,7 @@ bool PathAndTypeApply(Session* s, PanelFlist* pf) {
     bool pathChanged = false, typeChanged = false;
     std::string folder;
     if (PanelObject* field = PanelFindObject(p, "FLISTPXBPATH")) {
-        std::string value = Trim(PanelObjectGetValue(p, field));
+        std::string value = PanelObjectGetValue(p, field);
         if (!value.empty() && !list->paths.empty()) {
             folder = value.back() == '/' ? value : value + "/";
             if (value[0] != '/' || !OsIsDir(folder)) {
@@ -213,8 +200,8 @@ bool PathAndTypeApply(Session* s, PanelFlist* pf) {
     }
     std::string mask;
     if (PanelObject* field = PanelFindObject(p, "FLISTPXBEXT")) {
-        mask = Trim(PanelObjectGetValue(p, field));
-        typeChanged = !mask.empty() && Upper(mask) != Upper(list->typeMask);
+        mask = PanelObjectGetValue(p, field);
+        typeChanged = !mask.empty() && AsciiUpper(mask) != AsciiUpper(list->typeMask);
     }
     if (pathChanged) {
         list->paths[0] = folder;
@@ -314,7 +301,7 @@ void PanelFlistLcmdHarvest(Session* s, PanelFlist* pf) {
         PanelObject* field = PanelFlistLcmdField(s, static_cast<int>(n));
         DirEntry* e = pf->rows[n];
         if (!field || !e || e->isMarker) continue;
-        std::string value = Upper(Trim(PanelObjectGetValue(p, field)));
+        std::string value = AsciiUpper(PanelObjectGetValue(p, field));
         PanelObjectSetValue(p, field, "");
         if (value == "S") value = OpenWithVerb(pf->list);
         SetLcmd(e, value);
@@ -328,7 +315,7 @@ bool PanelFlistLineCmdTyped(Session* s) {
     Panel* p = SessionGetPanel(s);
     for (size_t n = 0; n < pf->rows.size(); ++n)
         if (PanelObject* field = PanelFlistLcmdField(s, static_cast<int>(n));
-            field && !Trim(PanelObjectGetValue(p, field)).empty())
+            field && !PanelObjectGetValue(p, field).empty())
             return true;
     return false;
 }
@@ -477,7 +464,7 @@ void PanelFlistLineCmdResume(Session* s, char letter) {
 std::string PanelFlistSortCommand(Session*, PanelFlist* pf, std::string_view text) {
     for (const char* label : {"Name", "Size", "Date", "Attr", "Action", "Path"}) {
         if (text != label) continue;
-        const std::string field = Upper(label);
+        const std::string field = AsciiUpper(label);
         const DirListRoot* root = pf ? pf->list->listing : nullptr;
         bool turn = root && root->sortField == field && root->sortOrder == 'A';
         return "SORT " + field + (turn ? " DESCENDING" : " ASCENDING");
@@ -493,7 +480,6 @@ void PanelFlistEnter(Session* s) {
         text.erase(0, 1);
     else
         PanelSetCommandField(p, "");
-    text = Trim(text);
     if (text == "..")
         text = "PARENT";
     else if (text == "s" || text == "S")
@@ -521,7 +507,7 @@ void PanelFlistEnter(Session* s) {
     for (std::vector<DirEntry*>* l : {&list->listing->dirs, &list->listing->files}) {
         for (size_t i = 0; i < l->size() && !failed;) {
             DirEntry* e = (*l)[i];
-            if (!Shown(e) || Lcmd(e).empty()) {
+            if (!Shown(e) || e->lineCmd[0] == '\0') {
                 ++i;
                 continue;
             }
