@@ -12,9 +12,11 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/colorscheme.h"
+#include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/frames.h"
+#include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "platform/os/dirscan.h"
@@ -267,7 +269,11 @@ void Run(Session* s, PanelChooser* c, std::string* out) {
         DisplayFrameDrop(s);
         // A task or list below draws itself again; a dialog or menu is shown again by its caller.
         const DisplayFrame* top = DisplayFrameTop(s);
-        if (top && (top->kind == "task" || top->kind == "filelist")) PanelFrameRedraw(s);
+        if (top && (top->kind == "task" || top->kind == "filelist")) {
+            PanelFrameRedraw(s);
+            if (Task* t = PanelShownTask(SessionGetPanel(s))) EditViewSync(t);
+            PanelPaint(s);  // before whatever the caller shows next
+        }
     }
 }
 

@@ -185,3 +185,17 @@ TEST_F(PanelChooserTest, TheCallPointsTakeTheHeadlessScreensScriptedAnswers) {
     EXPECT_EQ(out, "/data/out");
     HeadlessSetChoices("");
 }
+
+TEST_F(PanelChooserTest, TheTaskBelowShowsAgainWhenTheChooserEnds) {
+    Open({"first line", "second line"});
+    ASSERT_NE(Screen().find("first line"), std::string::npos);
+    PostCommand("END");
+    std::string out;
+    PanelChooseFile(s, &out, "Pick one", folder, "", nullptr);
+    EXPECT_EQ(out, "");
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    std::string screen = Screen();
+    EXPECT_NE(screen.find("first line"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Pick one"), std::string::npos) << screen;
+}
