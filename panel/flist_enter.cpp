@@ -320,6 +320,17 @@ bool PanelFlistLineCmdTyped(Session* s) {
     return false;
 }
 
+void PanelFlistTypedOnRow(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    PanelFlist* pf = PanelFlistCurrent(s);
+    Panel* p = SessionGetPanel(s);
+    if (!top || top->kind != "filelist" || !pf || !p || !pf->list->listing ||
+        !pf->list->listing->hasSelection || PanelFlistListRowOf(s, p->cursorRow) < 0)
+        return;
+    PanelFlistSelectionClear(s);
+    FlistPaint(s);
+}
+
 void PanelFlistPendingRun(Session* s, PanelFlist* pf, DirEntry* e) {
     const std::string text = Lcmd(e);
     switch (text.empty() ? ' ' : text[0]) {

@@ -36,6 +36,10 @@ void PanelFlistEnter(Session* s);
 // True when Enter has line commands to read: a row's field holds text, or entries are selected.
 bool PanelFlistLineCmdTyped(Session* s);
 
+// A character typed with the cursor on an entry row of the list shown: a mouse selection goes
+// (the typed line command is what Enter takes then).
+void PanelFlistTypedOnRow(Session* s);
+
 // Reads every row's line-command field into its entry (upper-cased; "S" becomes the open-with
 // verb; empty clears the entry's text) and blanks the field.
 void PanelFlistLcmdHarvest(Session* s, PanelFlist* pf);

@@ -227,3 +227,20 @@ TEST_F(PanelFlistEnterTest, CommandFieldDotDotGoesUpAndAnAmpersandKeepsTheText) 
     EXPECT_EQ(L()->paths.front(), ts.root() + "/");
     EXPECT_EQ(PanelGetCommandField(P()), "&..");
 }
+
+TEST_F(PanelFlistEnterTest, TypingOnAnEntryRowDropsTheMouseSelection) {
+    int a = RowOf(s, "a.txt");
+    ASSERT_TRUE(a);
+    Mouse(a, 6, 1, 1);
+    Mouse(a, 6, 1, 0);
+    ASSERT_TRUE(L()->listing->hasSelection);
+    Key(UIK_TAB);  // the next row's line-command field: b.txt
+    ASSERT_EQ(P()->cursorRow, RowOf(s, "b.txt"));
+    ASSERT_TRUE(L()->listing->hasSelection);
+    Chars("d");
+    EXPECT_FALSE(L()->listing->hasSelection);
+    VarSet(s, "ZFLOPTION.CONFIRMDELETE", "FALSE");
+    Enter();
+    EXPECT_TRUE(OsExists(folder + "/a.txt"));
+    EXPECT_FALSE(OsExists(folder + "/b.txt"));
+}
