@@ -11,6 +11,7 @@
 #include "core/files/flist_commands.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
+#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -571,6 +572,16 @@ void PanelFlistEnter(Session* s) {
         PanelFlistActionsUpdate(s);
         FlistPaint(s);
     }
+}
+
+void PanelFlistShowAgain(Session* s, FlistWindow*, bool) {
+    PanelFlistActionsUpdate(s);
+    PanelFlistPaint(s);
+    CursorToCommand(s);
+}
+
+void PanelFlistEnterHooksFill(FrontendHooks* hooks) {
+    hooks->flistShow = PanelFlistShowAgain;
 }
 
 void PanelFlistEnterInstall(Session* s) {

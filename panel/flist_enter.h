@@ -10,6 +10,8 @@
 struct Session;
 struct PanelFlist;
 struct DirEntry;
+struct FlistWindow;
+struct FrontendHooks;
 
 // The kinds of queued line commands (PanelFlist::pending), in the list's order.
 enum PanelFlistKind {
@@ -63,6 +65,12 @@ void PanelFlistLineCmdResume(Session* s, char letter);
 // A heading label (Name, Size, Date, Attr, Action, Path) as its SORT command, the order turned
 // when the list is sorted by that field ascending; any other text as it stands.
 std::string PanelFlistSortCommand(Session* s, PanelFlist* pf, std::string_view text);
+
+// A list shown again when the frame above it went: its Action column rewritten first (an edit
+// saved or a file touched on top of it shows), then laid out, the cursor in the command field.
+void PanelFlistShowAgain(Session* s, FlistWindow* list, bool restorePos);
+// Puts PanelFlistShowAgain into a front end's hooks (after PanelFlistHooksFill).
+void PanelFlistEnterHooksFill(FrontendHooks* hooks);
 
 // Puts Enter and the line-command test into the session's panel calls.
 void PanelFlistEnterInstall(Session* s);

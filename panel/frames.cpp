@@ -10,7 +10,6 @@
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "panel/chooser.h"
-#include "panel/flist.h"
 #include "panel/panelstate.h"
 
 namespace {
@@ -49,8 +48,6 @@ void ReshowFlist(Session* s) {
         if (path.size() > 1 && path.back() == '/') path.pop_back();
         VarSet(s, "ZFLISTPATH", path);
     }
-    // What was done on top of the list (an edit saved, a touch) shows in its Action column.
-    PanelFlistActionsUpdate(s);
     if (fe.flistShow) fe.flistShow(s, list, false);
     MainTitleUpdate(s, "File List  (In List,  left-click to select,  right-click for popup menu)");
 }

@@ -62,6 +62,7 @@ FrontendHooks MakeHooks() {
     h.editFrameResize = EditViewFrameResize;
     EditViewHooksFill(&h);
     PanelFlistHooksFill(&h);
+    PanelFlistEnterHooksFill(&h);
     return h;
 }
 

@@ -244,3 +244,17 @@ TEST_F(PanelFlistEnterTest, TypingOnAnEntryRowDropsTheMouseSelection) {
     EXPECT_TRUE(OsExists(folder + "/a.txt"));
     EXPECT_FALSE(OsExists(folder + "/b.txt"));
 }
+
+TEST_F(PanelFlistEnterTest, AListShownAgainReadsItsEditedFilesAgain) {
+    PanelFlistEnterHooksFill(&hooks);
+    Lcmd("a.txt", "E");
+    Enter();
+    ASSERT_EQ(TaskCount(s), 1);
+    ts.WriteFile("fl/a.txt", "a longer line than before\n");  // as the task's SAVE leaves it
+    PrimaryCommandRun(s, "END");
+    ASSERT_EQ(DisplayFrameTop(s)->kind, "filelist");
+    DirEntry* a = PanelFlistEntryFind(s, folder + "/a.txt");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->size, 26u);
+    EXPECT_EQ(PanelFlistActionText(a), "Edited");
+}
