@@ -107,9 +107,20 @@ const ListReader kProfileFolderReaders[] = {
      }},
 };
 
+// The Tolmar edition's own version of a shared file, after the others so that the seeds keep
+// their readers.
+const Reader kPanelReaders[] = {
+    {"OptionsFileList.txt",
+     [](Session* s) {
+         PanelOptionsFileListRead(s);
+         PanelOptionsFileListWrite(s);
+     }},
+};
+
 constexpr size_t kUserCount = sizeof kReaders / sizeof kReaders[0];
-constexpr size_t kAllCount =
+constexpr size_t kListEnd =
     kUserCount + sizeof kProfileFolderReaders / sizeof kProfileFolderReaders[0];
+constexpr size_t kAllCount = kListEnd + sizeof kPanelReaders / sizeof kPanelReaders[0];
 
 }  // namespace
 
@@ -123,10 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (which < kUserCount) {
         fs.WriteUserOption(kReaders[which].file, in.Rest());
         kReaders[which].read(s);
-    } else {
+    } else if (which < kListEnd) {
         const ListReader& r = kProfileFolderReaders[which - kUserCount];
         fs.WriteNamed(r.file, in.Rest());
         r.read(s);
+    } else {
+        fs.WriteUserOption(kPanelReaders[which - kListEnd].file, in.Rest());
+        kPanelReaders[which - kListEnd].read(s);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/chooser.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -250,6 +251,9 @@ void PanelDialogsInstall(Session* s) {
     calls.show = PanelDialogShow;
     calls.close = PanelDisplayFramePop;
     calls.drop = DisplayFrameDrop;
+    calls.fileBrowse = PanelFileBrowseCall;
+    calls.fileBrowseTitled = PanelFileBrowseTitledCall;
+    calls.folderBrowse = PanelFolderBrowseCall;
     DialogCallsSet(s, &calls);
 }
 

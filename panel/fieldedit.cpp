@@ -17,6 +17,7 @@
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/chooser.h"
 #include "panel/dialog_list.h"
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
@@ -642,6 +643,8 @@ void PanelFrameEnter(Panel* p) {
         calls.dialogEnter(s);
     else if (kind == "filelist")
         calls.flistEnter(s);
+    else if (kind == "chooser")
+        PanelChooserEnter(s);
     else if (kind == "task" && s->currentTask)
         TaskEnter(s);
     else

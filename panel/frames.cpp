@@ -9,6 +9,7 @@
 #include "core/session/session.h"
 #include "core/session/title.h"
 #include "core/session/var.h"
+#include "panel/chooser.h"
 #include "panel/panelstate.h"
 
 namespace {
@@ -95,6 +96,8 @@ void PanelDisplayFramePop(Session* s) {
         }
         if (top->kind == "filelist") {
             if (!s->closing) ReshowFlist(s);
+        } else if (top->kind == "chooser") {
+            PanelChooserShow(s);
         } else if (top->kind == "task") {
             // A task shows even while the window closes, so that it can ask to be saved.
             ReshowTask(s);

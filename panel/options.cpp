@@ -7,7 +7,12 @@
 #include "core/session/optkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/chooser.h"
 #include "panel/panelstate.h"
+#include "platform/os/env.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/pixel.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -28,6 +33,26 @@ constexpr OptionsKeyMap kDisplayRows[] = {
     {"ScrollBarV", "ZSCROLLBAR.V", "TRUE"},
 };
 constexpr OptionsKeyGroup kDisplayGroup{"OptionsDisplay.txt", kDisplayRows, "OPTIONS25"};
+
+constexpr OptionsKeyMap kFileListRows[] = {
+    {"DirMask", "ZFLOPTION.DIRMASK", "*.*"},
+    {"Vscroll", "ZFLOPTION.VSCROLL", "PAGE"},
+    {"MaxEntries", "ZFLOPTION.MAXENTRIES", "30000"},
+    {"ShowFiles", "ZFLOPTION.SHOW.FILES", "TRUE"},
+    {"ShowDirs", "ZFLOPTION.SHOW.DIRS", "TRUE"},
+    {"ShowFieldSize", "ZFLOPTION.SHOW.FIELD.SIZE", "TRUE"},
+    {"ShowFieldDate", "ZFLOPTION.SHOW.FIELD.DATE", "TRUE"},
+    {"ShowFieldAttr", "ZFLOPTION.SHOW.FIELD.ATTR", "TRUE"},
+    {"ShowFieldAction", "ZFLOPTION.SHOW.FIELD.ACTION", "TRUE"},
+    {"KeepVisible", "ZFLOPTION.KEEPVISIBLE", "FALSE"},
+    {"Refresh", "ZFLOPTION.REFRESH", "TRUE"},
+    {"ConfirmDelete", "ZFLOPTION.CONFIRMDELETE", "TRUE"},
+    {"AttrArchive", "ZFLOPTION.ATTR.ARCHIVE", "Ignore"},
+    {"AttrReadOnly", "ZFLOPTION.ATTR.READONLY", "Ignore"},
+    {"AttrSystem", "ZFLOPTION.ATTR.SYSTEM", "Ignore"},
+    {"AttrHidden", "ZFLOPTION.ATTR.HIDDEN", "Ignore"},
+};
+constexpr OptionsKeyGroup kFileListGroup{"OptionsFileList.txt", kFileListRows, "OPTIONS25"};
 
 std::string Upper(std::string_view text) {
     std::string out(text);
@@ -186,7 +211,39 @@ void PanelDisplayOptionsDefaults(Session* s) {
     DisplayApply(s);
 }
 
+void PanelOptionsFileListRead(Session* s) {
+    OptionsKeyFileRead(s, kFileListGroup);
+    for (const OptionsKeyMap& row : kFileListRows)
+        if (VarGet(s, row.variable).empty()) VarSet(s, row.variable, row.defaultValue);
+    // Neither is kept in the file: every start opens lists for editing, not recursive.
+    VarSet(s, "ZFLOPTION.OPENWITH", "Edit");
+    VarSet(s, "ZFLOPTION.RECURS", "FALSE");
+}
+
+void PanelOptionsFileListWrite(Session* s) {
+    OptionsKeyFileWrite(s, kFileListGroup);
+}
+
+void PanelFileBrowse(Session* s, std::string_view title, std::string_view folder, int filterIndex,
+                     std::string* out, int* outFilter) {
+    int filter = filterIndex;
+    if (PanelScreenHasChoosers()) {
+        UiFileChoice request;
+        request.title = std::string(title);
+        request.folder = std::string(folder);
+        if (!UiChooseFile(s->mainWindow, request, out)) out->clear();
+    } else {
+        PanelChooseFile(s, out, title, folder, "", &filter);
+    }
+    if (outFilter) *outFilter = out->empty() ? 0 : filter;
+}
+
+std::string CurrentDirGet(Session*) {
+    return OsCurrentFolder();
+}
+
 void PanelOptionsRead(Session* s) {
     OptionsDisplayRead(s);
+    PanelOptionsFileListRead(s);
     OptionsMenuBarRead(s);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Session;
@@ -43,6 +44,21 @@ void OptionsDisplayWrite(Session* s);
 // The defaults alone, where the options are empty, copied into the session as the reader does.
 void PanelDisplayOptionsDefaults(Session* s);
 
-// The panel's Options readers in start-up order (display, menu bar): the reader PanelProfileLoad
-// runs after the shared ones.
+// Reads OptionsFileList.txt into ZFLOPTION.* (keywords without regard to case, an empty option
+// takes its default) and sets ZFLOPTION.OPENWITH "Edit" and ZFLOPTION.RECURS "FALSE", which the
+// file does not keep.
+void PanelOptionsFileListRead(Session* s);
+// Writes the sixteen file-list options (OPTIONS25 on failure; they stay set in memory).
+void PanelOptionsFileListWrite(Session* s);
+
+// The edition's open-file chooser titled title in folder (the install root when empty) with the
+// ZFILTERS annotations to choose from, filterIndex chosen first: *out the chosen file and
+// *outFilter the filter in force, or "" and 0 when it was ended.
+void PanelFileBrowse(Session* s, std::string_view title, std::string_view folder, int filterIndex,
+                     std::string* out, int* outFilter);
+// The process's current folder; "" when it cannot be had.
+std::string CurrentDirGet(Session* s);
+
+// The panel's Options readers in start-up order (display, file list, menu bar): the reader
+// PanelProfileLoad runs after the shared ones.
 void PanelOptionsRead(Session* s);

@@ -25,6 +25,7 @@ struct Panel;
 struct MenuBarMenu;
 struct Task;
 struct PanelDialogDef;
+struct PanelChooser;
 
 // The panel's calls into work that later screens build: the file list, the dialog runtime, the
 // menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
@@ -97,6 +98,8 @@ struct PanelState {
     std::shared_ptr<PanelDialogDef> dialog;
     std::vector<int> listLcmdSet;
     int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
+    PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
+    bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
 
     PanelState();
     ~PanelState();

@@ -25,6 +25,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/general_commands.h"
 #include "panel/options.h"
@@ -61,6 +62,7 @@ FrontendHooks MakeHooks() {
     h.editFrameResize = EditViewFrameResize;
     EditViewHooksFill(&h);
     PanelFlistHooksFill(&h);
+    PanelFlistEnterHooksFill(&h);
     return h;
 }
 
@@ -88,6 +90,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
     PanelDialogsInstall(s);
     PanelFlistInstall(s);
+    PanelFlistEnterInstall(s);
 
     // The terminal decides the window's size: a saved place is written at exit, never applied.
     int rows = 24, cols = 80;

@@ -25,6 +25,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
@@ -229,6 +230,7 @@ void KeyDown(Session* s, Panel* p, const UiKey& key) {
 
 void TypedChar(Panel* p, unsigned char ch) {
     if (ch < 0x20) return;
+    PanelFlistTypedOnRow(p->session);
     PanelObject* obj = PanelObjectAt(p, p->cursorRow, p->cursorCol);
     if (ch == ' ' && obj && obj->type == POBJ_BOOL) {
         PanelObjectSetValue(p, obj, obj->value.empty() || obj->value[0] != 'x' ? "x" : " ");
@@ -548,7 +550,7 @@ void PanelEnterKey(Session* s, const UiKey& key) {
             enter = PanelCommandFieldFilled(s) || PanelTaskLineCmdsPending(s) ||
                     t->insertFirst != nullptr;
             if (!enter && s->shortMsgShown) PanelShowShortMsg(p, "");
-        } else if (kind == "menu" || kind == "dialog") {
+        } else if (kind == "menu" || kind == "dialog" || kind == "chooser") {
             enter = true;
         } else {
             enter = PanelCommandFieldFilled(s);  // nothing shown yet: as a task without one

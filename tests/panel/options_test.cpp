@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -152,4 +153,62 @@ TEST_F(PanelOptionsTest, DisplayOptionsFromTheirFileWithDefaultsForTheRest) {
               "FieldEffect None\nOutlineColor Gray\nCursorInsert Block\nCursorOvertype HorizBar\n"
               "PcmdLbl COMMAND\nPcmdLblSuffix TRUE\nHistoryBtn FALSE\nEnterBtn FALSE\n"
               "CloseBtn TRUE\nScrollBarV TRUE\n");
+}
+
+TEST_F(PanelOptionsTest, FileListOptionsRoundTripWithDefaultsAndTheTwoSetAtEveryStart) {
+    Write("OptionsFileList.txt",
+          "dirmask *.c\nKEEPVISIBLE TRUE\nConfirmDelete FALSE\nAttrHidden MustBeOff\n"
+          "Recurs TRUE\nOpenWith View\n");
+    VarSet(s, "ZFLOPTION.RECURS", "TRUE");
+    VarSet(s, "ZFLOPTION.OPENWITH", "Browse");
+    PanelOptionsFileListRead(s);
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.DIRMASK"), "*.c");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.KEEPVISIBLE"), "TRUE");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.CONFIRMDELETE"), "FALSE");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.ATTR.HIDDEN"), "MustBeOff");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.MAXENTRIES"), "30000");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.VSCROLL"), "PAGE");
+    // Neither is kept in the file, whatever it holds.
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.OPENWITH"), "Edit");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.RECURS"), "FALSE");
+
+    VarSet(s, "ZFLOPTION.SHOW.DIRS", "FALSE");
+    PanelOptionsFileListWrite(s);
+    EXPECT_EQ(t.ReadFile(t.root() + "/rw/System/tester/OptionsFileList.txt"),
+              "DirMask *.c\nVscroll PAGE\nMaxEntries 30000\nShowFiles TRUE\nShowDirs FALSE\n"
+              "ShowFieldSize TRUE\nShowFieldDate TRUE\nShowFieldAttr TRUE\nShowFieldAction TRUE\n"
+              "KeepVisible TRUE\nRefresh TRUE\nConfirmDelete FALSE\nAttrArchive Ignore\n"
+              "AttrReadOnly Ignore\nAttrSystem Ignore\nAttrHidden MustBeOff\n");
+    // What was written reads back the same.
+    VarSet(s, "ZFLOPTION.SHOW.DIRS", "");
+    VarSet(s, "ZFLOPTION.DIRMASK", "");
+    PanelOptionsFileListRead(s);
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.SHOW.DIRS"), "FALSE");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.DIRMASK"), "*.c");
+}
+
+TEST_F(PanelOptionsTest, FileListOptionsWithoutAFileTakeTheirDefaults) {
+    PanelOptionsFileListRead(s);
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.DIRMASK"), "*.*");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.KEEPVISIBLE"), "FALSE");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.CONFIRMDELETE"), "TRUE");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.ATTR.ARCHIVE"), "Ignore");
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.SHOW.FIELD.ACTION"), "TRUE");
+}
+
+TEST_F(PanelOptionsTest, FileListOptionsThatCannotBeWrittenSaySoAndStaySet) {
+    t.WriteFile("rw/System/tester/OptionsFileList.txt/blocker", "");
+    PanelOptionsFileListRead(s);
+    VarSet(s, "ZFLOPTION.DIRMASK", "*.h");
+    t.ClearMessages();
+    PanelOptionsFileListWrite(s);
+    ASSERT_EQ(t.Messages().size(), 1u);
+    EXPECT_NE(t.LastMessage().find("Unable to write option file"), std::string::npos)
+        << t.LastMessage();
+    EXPECT_EQ(VarGet(s, "ZFLOPTION.DIRMASK"), "*.h");
+}
+
+TEST_F(PanelOptionsTest, CurrentDirIsTheProcessFolder) {
+    EXPECT_EQ(CurrentDirGet(s), std::filesystem::current_path().string());
 }

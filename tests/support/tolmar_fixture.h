@@ -16,6 +16,7 @@
 #include "panel/editview.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/general_commands.h"
 #include "panel/options.h"
@@ -41,6 +42,7 @@ class TolmarScreen : public ::testing::Test {
         PanelFlistHooksFill(&hooks);
         FrontendSet(s, &hooks);
         PanelFlistInstall(s);
+        PanelFlistEnterInstall(s);
         s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
         PanelResize(s, 80, 24);
         s->hooks.generalDispatch = PanelGeneralCommandDispatch;

@@ -575,3 +575,36 @@ TEST_F(TolmarInTmux, SplitOpensTheProgramInAPaneBesideAndEndThereLeavesThisOne) 
     ASSERT_TRUE(AfterProgram(pid));
     EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
 }
+
+TEST_F(TolmarInTmux, EditFromAFileListSavedAndEndedShowsEditedAndTheNewSize) {
+    std::string folder = dir_ + "/fl";
+    std::filesystem::create_directories(folder + "/sub");
+    std::ofstream(folder + "/a.txt") << "alpha\nbravo\n";
+    std::ofstream(folder + "/b.txt") << "x\n";
+    pid_t pid = StartProgram(" " + Quote(folder));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Bottom of List"); }));
+    // Tab: the path field, the type field, then the rows' line-command fields (sub, a.txt).
+    Keys("Tab Tab Tab Tab");
+    Tmux("send-keys -t 0 -l E");
+    Keys("C-j");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Top of Data"); }));
+    Enter("CHANGE alpha alphabet");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("==CHG> alphabet"); }));
+    Keys("Home");
+    Enter("SAVE");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("File saved"); }));
+    Keys("Enter");  // the box goes
+    ASSERT_TRUE(WaitFor([&] { return !ScreenHas("File saved"); }));
+    Keys("Home");
+    Enter("END");
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Bottom of List"); }));
+    std::string row;
+    for (const std::string& line : Screen())
+        if (line.find("a.txt") != std::string::npos) row = line;
+    EXPECT_NE(row.find("Edited"), std::string::npos) << row;
+    EXPECT_NE(row.find(" 15 "), std::string::npos) << row;  // "alphabet\nbravo\n"
+    Enter("END");
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
