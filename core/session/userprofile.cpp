@@ -114,7 +114,7 @@ void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std:
     ProfileSearchPath(s, "ZPATH.FILEPROFILES", named);
     ProfileSearchPath(s, "ZPATH.PRINTSTYLES", named);
     ProfileSearchPath(s, "ZPATH.USERCOMMANDS", named);
-    ProfileSearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
+    ProfileSearchPath(s, "ZPATH.HELP", s->installFolder + "/HELP");
     ProfileSearchPath(s, "ZPATH.WINSAVED", userSystem);
     ProfileSearchPath(s, "ZPATH.TEMP", userTemp);
     // The shipped templates until the user names folders (PATHS keeps those in the profile);
