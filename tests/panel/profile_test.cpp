@@ -188,7 +188,7 @@ TEST_F(TolmarProfileTest, DefaultsSearchPathsAndSessionCopies) {
     EXPECT_EQ(VarGet(s, "ZPATH.FILEPROFILES"), named);
     EXPECT_EQ(VarGet(s, "ZPATH.PRINTSTYLES"), named);
     EXPECT_EQ(VarGet(s, "ZPATH.USERCOMMANDS"), named);
-    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/HELP");
+    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/Help");
     EXPECT_EQ(VarGet(s, "ZPATH.DYNLIST"), user);
     EXPECT_EQ(VarGet(s, "ZPATH.WINSAVED"), user);
     EXPECT_EQ(VarGet(s, "ZPATH.TEMP"), t.root() + "/rw/Temp/tester");
@@ -213,7 +213,7 @@ TEST_F(TolmarProfileTest, ProfileValuesWinOverDefaultsButNotOverSearchPaths) {
     EXPECT_EQ(p->xlateSubChar, '#');
     EXPECT_EQ(p->enterKey3270, "RightCtrl-and-m");
     EXPECT_EQ(VarGet(s, "ZMULT.PATH.1"), "/data");
-    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/HELP");
+    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/Help");
     ASSERT_EQ(ProfileWrite(s), 0);
     EXPECT_EQ(t.ReadFile(ProfilePath()).find("ZPATH.HELP"), std::string::npos);
 }

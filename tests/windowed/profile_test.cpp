@@ -108,7 +108,7 @@ TEST_F(LumiraProfileTest, ProfileValuesWinAndBrowseNeverSticks) {
 TEST_F(LumiraProfileTest, SearchPathsAreSetAtStartAndNeverWrittenBack) {
     WriteProfile("ZPATH.HELP=/planted/help\nZOWN=1\n");
     ProfileLoad(s);
-    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/HELP");
+    EXPECT_EQ(VarGet(s, "ZPATH.HELP"), s->installFolder + "/Help");
     EXPECT_EQ(VarGet(s, "ZPATH.TEMP"), t.root() + "/rw/Temp/tester");
     ASSERT_EQ(ProfileWrite(s), 0);
     std::string text = t.ReadFile(UserProfile());

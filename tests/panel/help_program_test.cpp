@@ -1,0 +1,108 @@
+// HELP through the program itself, headless: the second instance runs in the foreground on the
+// same output, so its screen comes first, browsing the command's document with the heading on
+// the second row; an unknown command is named in a message and starts nothing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/harness.h"
+
+namespace {
+
+class HelpProgramTest : public ::testing::Test {
+   protected:
+    TestSession t;
+    std::string rw = t.root() + "/prog-rw";
+    std::string help = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar/Help";
+
+    // The program run to its end on one file with the command; everything it printed.
+    std::string Run(const std::string& command) {
+        std::string program = std::string(VEK_BIN_DIR) + "/TolmarEdition";
+        std::string out = t.root() + "/out.txt";
+        std::string file = t.WriteFile("data/file.txt", "line one\nline two\n");
+        std::vector<std::string> argv = {program, file, "-S" + command};
+        std::vector<std::string> env = {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw};
+        std::vector<char*> av, ev;
+        for (std::string& a : argv) av.push_back(a.data());
+        for (std::string& e : env) ev.push_back(e.data());
+        av.push_back(nullptr);
+        ev.push_back(nullptr);
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, av.data(), ev.data());
+        posix_spawn_file_actions_destroy(&fa);
+        if (rc != 0) return "spawn failed";
+        waitpid(pid, nullptr, 0);
+        return t.ReadFile(out);
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // The first screen's data rows: the lines after its command line.
+    static std::vector<std::string> FirstScreen(const std::string& output) {
+        std::vector<std::string> lines = Lines(output);
+        if (lines.empty() || lines[0].find("COMMAND ===>") == std::string::npos) return {};
+        return {lines.begin() + 1, lines.end()};
+    }
+
+    // The document's lines from the one above the heading, as a screen shows them (cut short).
+    std::vector<std::string> DocumentAt(const std::string& name, const std::string& heading) {
+        std::vector<std::string> lines = Lines(t.ReadFile(help + "/" + name));
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (lines[i] == heading) {
+                std::vector<std::string> out;
+                for (size_t j = i - 1; j < lines.size() && out.size() < 6; ++j)
+                    out.push_back(lines[j].substr(0, 60));
+                return out;
+            }
+        return {};
+    }
+};
+
+TEST_F(HelpProgramTest, HelpOnACommandBrowsesItsDocumentAtTheHeading) {
+    struct Case {
+        const char* command;
+        const char* document;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"HELP find", "PcmdEdit.help", "TOPIC: FIND"},
+        {"HELP swap", "PcmdGen.help", "TOPIC: SWAP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string output = Run(c.command);
+        const std::vector<std::string> screen = FirstScreen(output);
+        const std::vector<std::string> document = DocumentAt(c.document, c.heading);
+        ASSERT_EQ(document.size(), 6u);
+        ASSERT_GE(screen.size(), 6u) << output;
+        EXPECT_EQ(screen[1], c.heading) << output;
+        for (size_t i = 0; i < document.size(); ++i)
+            EXPECT_EQ(screen[i].substr(0, document[i].size()), document[i]) << i;
+        // Then this instance's own screen, its file unchanged.
+        EXPECT_NE(output.find("000001 line one"), std::string::npos);
+    }
+}
+
+TEST_F(HelpProgramTest, AnUnknownCommandIsNamedAndStartsNothing) {
+    const std::string output = Run("HELP xyz");
+    EXPECT_NE(output.find("HELP5:  Primary command not found:  'xyz'"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("TOPIC:"), std::string::npos);
+    EXPECT_NE(FirstScreen(output).at(1).find("line one"), std::string::npos) << output;
+}
+
+}  // namespace
