@@ -121,7 +121,9 @@ void DialogOperand(Session* s, std::string_view name) {
         QrfGPcmdOpen(s);
     } else if (name == "QRFQLCMD" || name == "QRFQPCMD") {
         DialogRun(s, Lower(name));
-        DisplayFramePop(s);
+        // Its frame goes whatever it gave back; a box shown in its place pushed none.
+        const DisplayFrame* top = DisplayFrameTop(s);
+        if (top && top->kind == "dialog" && AsciiUpper(top->name) == name) DisplayFramePop(s);
     }
 }
 

@@ -283,6 +283,36 @@ TEST_F(HelpCommandTest, TolmarContextHelpKeepsTheDialogAndNamesTheMenuBar) {
     }
 }
 
+TEST_F(HelpCommandTest, DialogOperandsStartTheEditionsDialogsByExactName) {
+    // The Tolmar edition starts its own panel dialogs (here the stand-in box).
+    const std::pair<const char*, const char*> started[] = {{"DIALOG HELPTOC", "DIALOG HELPTOC"},
+                                                           {"dialog  qrfgpcmd", "DIALOG QRFGPCMD"}};
+    for (const auto& [op, box] : started) {
+        ts.ClearMessages();
+        HelpCommand(s(), op);
+        EXPECT_EQ(ts.Messages(), std::vector<std::string>{box});
+    }
+    for (const char* op : {"DIALOG QRFQLCMD", "DIALOG HELPTOCS", "DIALOG"}) {
+        ts.ClearMessages();
+        HelpCommand(s(), op);
+        EXPECT_TRUE(ts.Messages().empty()) << op << ": " << ts.LastMessage();
+    }
+    Edition("Lumira");
+    DisplayFramePush(s(), "task", "t");
+    ts.ClearMessages();
+    HelpCommand(s(), "DIALOG QRFQPCMD");
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{"DIALOG QRFQPCMD"});
+    // A box in the dialog's place pushed no frame: the task's stays.
+    EXPECT_EQ(TopKind(), "task t");
+    // DIALOG as the start of a longer word is a command to explain.
+    ts.ClearMessages();
+    HelpCommand(s(), "DIALOGTEST");
+    EXPECT_EQ(g_starts,
+              Starts{Start(help + "/PcmdGen.help",
+                           "FIND EOL \"TOPIC: DIALOGTEST\";.A;locate .A;up 1;reset;cursor")});
+    EXPECT_TRUE(g_starts.size() == 1 && ts.Messages().empty()) << ts.LastMessage();
+}
+
 TEST_F(HelpCommandTest, FieldsOfTheFileListAreBrowsedHere) {
     ts.WriteFile("inst dir/HELP/dlg_flistvek.help", "x\n");
     Edition("Lumira");

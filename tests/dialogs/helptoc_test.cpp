@@ -129,6 +129,20 @@ TEST_F(HelpTocTest, AChosenEntryOpensGeneralHelpAtItsHeading) {
     EXPECT_EQ(VarGet(s, "HelpTOC.List.2").size(), 44u - 7u + 3u);
 }
 
+TEST_F(HelpTocTest, TheStandInBoxAnsweredOkOpensThePresetRow) {
+    DialogCallsSet(s, nullptr);
+    ts.SetAnswers("OK");
+    VarSet(s, "HelpTOC.List.Reply.0", "1");
+    VarSet(s, "HelpTOC.List.Reply.1", "   Feature Summary");
+    ts.Run("DIALOG HELPTOC");
+    EXPECT_EQ(g_starts,
+              (std::vector<std::vector<std::string>>{Start(
+                  "general.help", "FIND EOL \"TOPIC: Feature Summary\";.A;locate .A;up 1;reset")}));
+    EXPECT_EQ(Top(), "1");
+    EXPECT_EQ(ts.Messages(), std::vector<std::string>{"DIALOG HELPTOC"});
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+}
+
 TEST_F(HelpTocTest, NoRowChosenIsRefusedAndTheContentsPostedAgain) {
     Choose("HelpTOC", 0);
     DialogOpen(s, "HELPTOC");
