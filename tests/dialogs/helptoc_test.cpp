@@ -64,13 +64,7 @@ class HelpTocTest : public ::testing::Test {
         Posted();
     }
     // The command texts posted to the main window since the last call.
-    std::vector<std::string> Posted() {
-        std::vector<std::string> out;
-        UiMsg m;
-        while (UiPeekMessage(&m))
-            if (m.code == UI_COMMAND) out.push_back(m.text);
-        return out;
-    }
+    std::vector<std::string> Posted() { return PostedCommands(); }
     std::vector<std::string> Start(const std::string& document, const std::string& commands) {
         return {s->programPath, "-B" + help + "/" + document, "-S" + commands};
     }

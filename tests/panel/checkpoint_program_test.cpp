@@ -1,10 +1,7 @@
 // The last-edit checkpoint through the program itself, headless: a browse task closed with its
 // 40th line on the first row is recorded, and the next start without files opens it there; with
 // ZEDIT.STICKY.TOPEDIT off a checkpoint is neither read nor deleted.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
@@ -39,25 +36,10 @@ class CheckpointProgramTest : public ::testing::Test {
     // The program run to its end (the headless backend closes the window when nothing is left to
     // do); its last screen and messages.
     std::string Run(const std::vector<std::string>& args) {
-        std::string program = std::string(VEK_BIN_DIR) + "/TolmarEdition";
-        std::string out = t.root() + "/out.txt";
-        std::vector<std::string> argv = {program};
+        std::vector<std::string> argv = {std::string(VEK_BIN_DIR) + "/TolmarEdition"};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<std::string> env = {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw};
-        std::vector<char*> av, ev;
-        for (std::string& a : argv) av.push_back(a.data());
-        for (std::string& e : env) ev.push_back(e.data());
-        av.push_back(nullptr);
-        ev.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, av.data(), ev.data());
-        posix_spawn_file_actions_destroy(&fa);
-        if (rc != 0) return "spawn failed";
-        waitpid(pid, nullptr, 0);
-        return t.ReadFile(out);
+        return RunProgramToEnd(argv, {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw},
+                               t.root() + "/out.txt");
     }
 
     std::string File() {

@@ -1,12 +1,8 @@
 // HELP through the program itself, headless: the second instance runs in the foreground on the
 // same output, so its screen comes first, browsing the command's document with the heading on
 // the second row; an unknown command is named in a message and starts nothing.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,25 +19,10 @@ class HelpProgramTest : public ::testing::Test {
 
     // The program run to its end on one file with the command; everything it printed.
     std::string Run(const std::string& command) {
-        std::string program = std::string(VEK_BIN_DIR) + "/TolmarEdition";
-        std::string out = t.root() + "/out.txt";
         std::string file = t.WriteFile("data/file.txt", "line one\nline two\n");
-        std::vector<std::string> argv = {program, file, "-S" + command};
-        std::vector<std::string> env = {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw};
-        std::vector<char*> av, ev;
-        for (std::string& a : argv) av.push_back(a.data());
-        for (std::string& e : env) ev.push_back(e.data());
-        av.push_back(nullptr);
-        ev.push_back(nullptr);
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, av.data(), ev.data());
-        posix_spawn_file_actions_destroy(&fa);
-        if (rc != 0) return "spawn failed";
-        waitpid(pid, nullptr, 0);
-        return t.ReadFile(out);
+        return RunProgramToEnd({std::string(VEK_BIN_DIR) + "/TolmarEdition", file, "-S" + command},
+                               {"VEK_UI=headless", "VEKRQ70RW=" + rw, "HOME=" + rw},
+                               t.root() + "/out.txt");
     }
 
     static std::vector<std::string> Lines(const std::string& text) {

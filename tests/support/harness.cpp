@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +78,35 @@ void TestSession::RecordDispatch() {
         RecordText("jump", t);
         return -1;
     };
+}
+
+std::string RunProgramToEnd(std::vector<std::string> argv, std::vector<std::string> env,
+                            const std::string& outPath) {
+    std::vector<char*> av, ev;
+    for (std::string& a : argv) av.push_back(a.data());
+    for (std::string& e : env) ev.push_back(e.data());
+    av.push_back(nullptr);
+    ev.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &fa, nullptr, av.data(), ev.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return "spawn failed";
+    waitpid(pid, nullptr, 0);
+    std::ifstream in(outPath, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<std::string> PostedCommands() {
+    std::vector<std::string> out;
+    UiMsg m;
+    while (UiPeekMessage(&m))
+        if (m.code == UI_COMMAND) out.push_back(m.text);
+    return out;
 }
 
 TestSession::TestSession() {
