@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/commands/general_commands.h"
+#include "core/commands/help_command.h"
 #include "core/edit/print_command.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
@@ -52,6 +53,7 @@ enum : int {
     kFileHead = 157,
     kFileList = 158,
     kFilePartition = 160,
+    kHelp = 165,
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
@@ -289,6 +291,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             OpenByName(s, operands, mode == 'B' || mode == 'V' ? mode : 'E');
             return;
         }
+        case kHelp:
+            HelpCommand(s, operands);
+            return;
         case kFileHead:
             FileHeadCommand(s, operands);
             return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/commands/general_commands.h"
+#include "core/commands/help_command.h"
 #include "core/dialogs/template.h"
 #include "core/edit/charedit.h"
 #include "core/edit/clipboard_commands.h"
@@ -228,5 +229,6 @@ void EditCommandsInstall(Session* s) {
     FilesInstall(s);
     GeneralCommandsInstall(s);
     TemplateDialogsInstall(s);
+    HelpCommandsInstall(s);
     MacroInstall(s);
 }

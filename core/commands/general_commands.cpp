@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/commands/help_command.h"
 #include "core/commands/stand_ins.h"
 #include "core/dialogs/dynlist.h"
 #include "core/edit/cursor.h"
@@ -526,8 +527,11 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
         case kFileScan:
             FileScanCommand(s, operands);
             return;
+        case kHelp:
+            HelpCommand(s, operands);
+            return;
         default:
-            // COMPARE, COMPAREDIR, FONTSET, HELP.
+            // COMPARE, COMPAREDIR, FONTSET.
             GeneralCommandUnavailable(s, v);
             return;
     }

@@ -17,8 +17,10 @@ int EditCmdUnavailable(Session* s, std::string_view verb) {
     return -1;
 }
 
-int HelpCommand(Session* s, std::string_view) {
-    return EditCmdUnavailable(s, "HELP");
+int EditCallHelp(Session* s, std::string_view ops) {
+    if (!s->help.command) return EditCmdUnavailable(s, "HELP");
+    s->help.command(s, ops);
+    return 0;
 }
 
 int FindDialogShow(Session* s, Task*, bool change) {

@@ -13,8 +13,9 @@ struct LineRecord;
 // layers' stand-ins say it too.
 int EditCmdUnavailable(Session* s, std::string_view verb);
 
-// HELP with operands (EDITCMD5, -1).
-int HelpCommand(Session* s, std::string_view ops);
+// HELP with operands: the help command the commands layer installed (HelpState), else
+// EDITCMD5 and -1.
+int EditCallHelp(Session* s, std::string_view ops);
 
 // FIND (change false) or CHANGE without operands: their dialog ("... dialog is not available
 // yet."), -1.

@@ -33,7 +33,7 @@ int FindHkCommand(Session*, Task* task, std::string_view) {
 }
 
 int HelpEditCommand(Session* s, Task* task, std::string_view ops) {
-    if (!ops.empty()) return HelpCommand(s, ops);
+    if (!ops.empty()) return EditCallHelp(s, ops);
     if (LineCmdPendingReport(task) == 0) HelpEditShow(s);
     return 0;
 }

@@ -485,7 +485,7 @@ void PcmdFlistConfirm(Session* s, std::string_view ops) {
 void PcmdFlistHelp(Session* s, std::string_view ops) {
     if (!FlistCurrent(s)) return;
     if (!Trim(ops).empty())
-        HelpCommand(s, Trim(ops));
+        EditCallHelp(s, Trim(ops));
     else
         HelpFlistShow(s);
 }

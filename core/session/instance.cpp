@@ -54,6 +54,12 @@ int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
 }
 
 int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args) {
+    if (InstanceLaunch(s, place, args) == 0) return 0;
+    ShowMsg(s, "OS5", "Unable to create process for: %s", s->programPath.c_str());
+    return -1;
+}
+
+int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args) {
     const UiBackend* ui = UiBackendGet();
     const char* name = ui && ui->name ? ui->name : "";
     bool failed;
@@ -71,9 +77,5 @@ int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::st
     } else {
         failed = s->processCalls.foreground(args) < 0;
     }
-    if (failed) {
-        ShowMsg(s, "OS5", "Unable to create process for: %s", s->programPath.c_str());
-        return -1;
-    }
-    return 0;
+    return failed ? -1 : 0;
 }

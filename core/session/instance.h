@@ -22,3 +22,5 @@ int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
                   std::string_view commands);
 // The same with the arguments made by the caller (InstanceArgs' form, the program first).
 int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args);
+// InstanceStartArgs for a caller that words its own failure: -1 without a message.
+int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args);

@@ -15,6 +15,7 @@
 #include "core/session/editstate.h"
 #include "core/session/flistcalls.h"
 #include "core/session/frame.h"
+#include "core/session/helpstate.h"
 #include "core/session/msg.h"
 #include "core/session/proccalls.h"
 #include "core/session/views.h"
@@ -91,6 +92,7 @@ struct Session {
 
     // Dialog call points (core/session/dialogs.h).
     DialogState dialogs;
+    HelpState help;  // the HELP command, the contents' search
 
     // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run

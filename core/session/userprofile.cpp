@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -33,6 +35,17 @@ bool ReadLine(std::FILE* f, std::string* line) {
         line->push_back(static_cast<char>(c));
     }
     return !line->empty();
+}
+
+// The install folder's help folder, its name in any case ("HELP" when there is none).
+std::string HelpFolder(const std::string& install) {
+    std::vector<std::string> names;
+    if (OsDirNames(install, true, &names) == 0)
+        for (const std::string& name : names)
+            if (name.size() == 4 && (name[0] | 0x20) == 'h' && (name[1] | 0x20) == 'e' &&
+                (name[2] | 0x20) == 'l' && (name[3] | 0x20) == 'p' && OsIsDir(install + "/" + name))
+                return install + "/" + name;
+    return install + "/HELP";
 }
 
 }  // namespace
@@ -114,7 +127,7 @@ void ProfileSearchPathsSet(Session* s, const std::string& userSystem, const std:
     ProfileSearchPath(s, "ZPATH.FILEPROFILES", named);
     ProfileSearchPath(s, "ZPATH.PRINTSTYLES", named);
     ProfileSearchPath(s, "ZPATH.USERCOMMANDS", named);
-    ProfileSearchPath(s, "ZPATH.HELP", s->installFolder + "/Help");
+    ProfileSearchPath(s, "ZPATH.HELP", HelpFolder(s->installFolder));
     ProfileSearchPath(s, "ZPATH.WINSAVED", userSystem);
     ProfileSearchPath(s, "ZPATH.TEMP", userTemp);
     // The shipped templates until the user names folders (PATHS keeps those in the profile);

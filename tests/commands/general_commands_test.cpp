@@ -187,7 +187,9 @@ TEST_F(LumiraGeneral, CommandsWithTheirMessages) {
         {"KEY XYZ", ""},
         {"FUNCTION", ""},
         {"FUNCTION LEGACY_OPT_1", ""},
-        {"HELP", "GPCMD5:  The HELP command is not available yet."},
+        {"HELP",
+         "There is no context specific help for idle context.\n\nFor general help, click on menu "
+         "'Help'."},
         {"FONTSET", "GPCMD5:  The FONTSET command is not available yet."},
         {"COMPARE", "GPCMD5:  The COMPARE command is not available yet."},
         {"WINDOW FOO BAR",

@@ -27,11 +27,5 @@ class DynListFixture : public ::testing::Test {
         return path;
     }
     // The command texts posted to the main window since the last call.
-    std::vector<std::string> Posted() {
-        std::vector<std::string> out;
-        UiMsg m;
-        while (UiPeekMessage(&m))
-            if (m.code == UI_COMMAND) out.push_back(m.text);
-        return out;
-    }
+    std::vector<std::string> Posted() { return PostedCommands(); }
 };

@@ -78,6 +78,14 @@ void TestSession::RecordDispatch() {
     };
 }
 
+std::vector<std::string> PostedCommands() {
+    std::vector<std::string> out;
+    UiMsg m;
+    while (UiPeekMessage(&m))
+        if (m.code == UI_COMMAND) out.push_back(m.text);
+    return out;
+}
+
 TestSession::TestSession() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "vektest.XXXXXX").string();
     if (!mkdtemp(tmpl.data())) abort();

@@ -30,6 +30,8 @@ DispatchRecord MacroCall(std::string text);
 // as text, the parent's on the files it left. Tests that need permission bits to count while the
 // suite runs as root switch to an ordinary user inside body (DropRootForTest).
 std::string InChild(const std::function<std::string()>& body);
+// The command texts posted to the main window and not taken yet (taken now).
+std::vector<std::string> PostedCommands();
 // In a child: as root, become the unprivileged user 65534 (the tested folders must let it in);
 // false when the switch failed.
 bool DropRootForTest();
