@@ -247,7 +247,26 @@ void EditFrameShrink(Session* s) {
     if (f->client) UiWindowMove(f->client, {});
 }
 
+namespace {
+
+// Rows of the current task's data window to paint again.
+void TaskInvalidateHook(Task* task, int left, int top, int right, int bottom, bool) {
+    Session* s = task->session;
+    UiWindow data = EditFrameGet(s)->dataWindow;
+    if (!data || s->currentTask != task || right <= left || bottom <= top) return;
+    UiInvalidate(data, {left, top, right - left, bottom - top});
+}
+
+int CaretWindowHook(Session* s) {
+    UiWindow data = EditFrameGet(s)->dataWindow;
+    return data ? data : MainWindowOf(s);
+}
+
+}  // namespace
+
 void EditFrameHooksFill(FrontendHooks* hooks) {
+    hooks->taskInvalidate = TaskInvalidateHook;
+    hooks->caretWindow = CaretWindowHook;
     hooks->editFrameLayout = LayoutHook;
     hooks->editFrameResize = ResizeHook;
     hooks->editFrameHide = EditFrameShrink;

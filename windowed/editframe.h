@@ -54,6 +54,8 @@ struct EditFrame {
     Task* commandTask = nullptr;
     // Wheel turn short of a notch (120), added to the next turn.
     int wheelRest = 0;
+    // The cursor row as last painted (its colours change when the cursor leaves it).
+    int paintedCursorRow = 0;
 
     // The painters; null fills the window with the background colour.
     EditFramePaint dataPaint = nullptr;

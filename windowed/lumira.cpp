@@ -224,7 +224,7 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
             if (msg.id == 0)
                 PrimaryCommandRun(s, msg.text);
             else
-                MainMenuCommand(s, msg.id);
+                MenuOrTaskCommand(s, msg.id);
             return 0;
         case UI_PAINT:
             UiFill(window, {msg.x, msg.y, msg.w, msg.h}, kLightGrey);

@@ -302,8 +302,10 @@ void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
     UiSend(m);
     int cx = 0, cy = 0;
     if (UiCaretGet(window, &cx, &cy)) {
+        int cw = 2, ch = 16;
+        UiCaretGetSize(window, &cw, &ch);
         fl_color(FL_BLACK);
-        fl_rectf(ox + cx, oy + cy, 2, 16);
+        fl_rectf(ox + cx, oy + cy, cw, ch);
     }
     fl_pop_clip();
 }
