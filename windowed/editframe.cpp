@@ -257,6 +257,15 @@ void TaskInvalidateHook(Task* task, int left, int top, int right, int bottom, bo
     UiInvalidate(data, {left, top, right - left, bottom - top});
 }
 
+// The keyboard focus to the current task's command field (area 2) or data window (3).
+void TaskFocusHook(Task* task, int area) {
+    Session* s = task->session;
+    EditFrame* f = EditFrameGet(s);
+    if (s->currentTask != task) return;
+    UiWindow to = area == 3 ? f->dataWindow : f->commandField;
+    if (to) UiWindowFocus(to);
+}
+
 int CaretWindowHook(Session* s) {
     UiWindow data = EditFrameGet(s)->dataWindow;
     return data ? data : MainWindowOf(s);
@@ -264,9 +273,14 @@ int CaretWindowHook(Session* s) {
 
 }  // namespace
 
+void EditFrameFocus(Session*, Task* task) {
+    TaskFocusHook(task, task->cursorRow == 0 ? 2 : 3);
+}
+
 void EditFrameHooksFill(FrontendHooks* hooks) {
     hooks->taskInvalidate = TaskInvalidateHook;
     hooks->caretWindow = CaretWindowHook;
+    hooks->taskFocus = TaskFocusHook;
     hooks->editFrameLayout = LayoutHook;
     hooks->editFrameResize = ResizeHook;
     hooks->editFrameHide = EditFrameShrink;

@@ -75,5 +75,7 @@ void EditFrameLayoutNow(Session* s);
 void EditFramePlace(Session* s, bool keepCommand);
 // Shrinks the client window to nothing (a frame is pushed over the task).
 void EditFrameShrink(Session* s);
+// The focus to where the task's cursor is: the command field (row 0), else the data window.
+void EditFrameFocus(Session* s, Task* task);
 // The session's edit-frame hooks: layout, resize (EditFramePlace) and hide.
 void EditFrameHooksFill(FrontendHooks* hooks);

@@ -216,6 +216,14 @@ int LineHeight(Session* s) {
     return std::max(s->edit.lineHeight, 1);
 }
 
+// An Alt key: its mapping, else Alt+F1 to Alt+F12 come back as PF keys, else (a letter) the menu
+// with that mnemonic opens, as in the main window. False when none of them took it.
+bool AltKey(Session* s, UiWindow window, const UiKey& key) {
+    if (AltKeyCommand(s, key, nullptr) == 0 || SysKeyFnRepost(window, key) == 0) return true;
+    if (key.code != UIK_CHAR || (key.mods & UIM_CTRL) || !s->mainWindow) return false;
+    return UiMenuOpen(static_cast<UiWindow>(s->mainWindow), static_cast<char>(key.ch));
+}
+
 // Shift+Home: a right-button press at the middle of the cursor's cell opens the popup there.
 void PopupAtCursor(Session* s, Task* t, UiWindow window) {
     if (t->cursorRow < 1 || t->cursorCol < 1) return;
@@ -355,7 +363,7 @@ void DataKey(Session* s, Task* t, UiWindow window, const UiMsg& msg) {
     if (key.code != UIK_CONTROL) RightCtrlFlags().data = false;
     const bool ctrl = key.mods & UIM_CTRL, shift = key.mods & UIM_SHIFT;
     if (key.mods & UIM_ALT && key.code != UIK_CONTROL && msg.id != kKeyReposted) {
-        if (AltKeyCommand(s, key, nullptr) != 0) SysKeyFnRepost(window, key);
+        AltKey(s, window, key);
         return;
     }
     switch (key.code) {
@@ -577,7 +585,7 @@ int EditWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     return 1;
 }
 
-int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
+int CommandFieldProc(UiWindow window, const UiMsg& msg, void* data) {
     if (msg.code == UI_DESTROY) return 1;  // the windows outlive the session
     Session* s = static_cast<Session*>(data);
     Task* t = TaskOnTop(s);
@@ -630,7 +638,7 @@ int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
                         PfKeyPress(s, key, nullptr);
                         return 0;
                     }
-                    if ((key.mods & UIM_ALT) && AltKeyCommand(s, key, nullptr) == 0) return 0;
+                    if ((key.mods & UIM_ALT) && AltKey(s, window, key)) return 0;
                     return 1;
             }
         }

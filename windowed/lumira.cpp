@@ -281,6 +281,7 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     bool newUser = false;
     if (EditionFoldersSetup(s, env, "Lumira", &newUser) != 0) return -1;
     FrontendSet(s, &kHooks);
+    s->views.taskHooks.focus = EditFrameFocus;
 
     // 7. The main window at the saved "current" placement.
     int workWidth = 0, workHeight = 0;
@@ -334,6 +335,8 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     style.openVars = true;
     style.checkpointRead = CheckpointRead;
     CommandLineStart(s, args, style);
+    // The keys go to the frame on top (a task's command field).
+    DisplayFrameFocus(s);
 
     // 15. Menus, title, legend and status.
     MenuEnable(s);

@@ -571,6 +571,7 @@ TEST_F(EditMouseTest, DraggingTheThumbsPutsThatShareOfTheFileInView) {
     UiPumpPosted();
     EXPECT_EQ(TopNumber(), 500);
     EXPECT_NE(Painted().find("line 500"), std::string::npos);
+    EXPECT_EQ(UiScrollBarGet(static_cast<UiWindow>(s->mainWindow), UI_SCROLLBAR_VERT), 50);
     m.x = 0;
     UiPost(m);
     UiPumpPosted();

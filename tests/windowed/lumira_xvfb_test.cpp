@@ -259,3 +259,40 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
     AnswerBoxes();
     EXPECT_EQ(WaitExit(pid), 0);
 }
+
+TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
+    std::string file = t.WriteFile("greek.txt", "alpha\nbeta\ngamma\ndelta\n");
+
+    pid_t pid = Start(rw, file);
+    std::string id = WaitWindow("VEK");
+    ASSERT_FALSE(id.empty());
+    AnswerBoxes();
+    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
+    usleep(500000);
+    auto keys = [&](const std::string& what) {
+        Shell("xdotool windowfocus --sync " + id + " " + what);
+        usleep(300000);
+    };
+    // From the command field to the Top of Data row, down to line 3's prefix: D and Enter
+    // delete it.
+    keys("key Tab Down Down Down");
+    keys("type D");
+    keys("key Return");
+    // Home goes to the command field.
+    keys("key Home");
+    keys("type 'change a b all'");
+    keys("key Return");
+    // The "Changed ..." message comes in a box.
+    EXPECT_GE(AnswerBoxes(), 1);
+    keys("key Home");
+    keys("type save");
+    keys("key Return");
+    AnswerBoxes();
+    CloseWindow(id);
+    AnswerBoxes();
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_EQ(t.ReadFile(file), "blphb\nbetb\ndeltb\n");
+}

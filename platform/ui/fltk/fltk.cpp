@@ -313,6 +313,38 @@ void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
 bool WindowManagerRunning();
 bool StateMaximized(Fl_Window* w);
 
+// A one-line field whose procedure sees its keys first (the command fields): what the
+// procedure handles (0) the input never gets; Ctrl and a letter also come as its byte.
+class FieldInput : public Fl_Input {
+   public:
+    FieldInput(UiWindow window, int x, int y, int w, int h)
+        : Fl_Input(x, y, w, h), window_(window) {}
+    int handle(int e) override {
+        if ((e == FL_KEYDOWN || e == FL_KEYUP) && Fl::focus() == this) {
+            const UiKey key = KeyOf(Fl::event_key());
+            if (key.code != UIK_NONE) {
+                UiMsg m;
+                m.window = window_;
+                m.code = e == FL_KEYDOWN ? UI_KEY : UI_KEYUP;
+                m.key = key;
+                if (UiSend(m) == 0) return 1;
+                if (e == FL_KEYDOWN && key.code == UIK_CHAR && (key.mods & UIM_CTRL) &&
+                    std::isalpha(key.ch)) {
+                    UiMsg c;
+                    c.window = window_;
+                    c.code = UI_CHAR;
+                    c.key.ch = static_cast<unsigned char>(std::toupper(key.ch) - 'A' + 1);
+                    if (UiSend(c) == 0) return 1;
+                }
+            }
+        }
+        return Fl_Input::handle(e);
+    }
+
+   private:
+    UiWindow window_;
+};
+
 class TopWindow : public Fl_Double_Window {
    public:
     TopWindow(UiWindow window, int x, int y, int w, int h)
@@ -659,8 +691,9 @@ Fl_Widget* MakeWidget(UiWindow window, const UiWindowInfo& info) {
             widget = new Fl_Check_Button(x, y, w, h);
             break;
         case UI_KIND_FIELD: {
-            auto* input = (info.style & UI_STYLE_PASSWORD) ? new Fl_Secret_Input(x, y, w, h)
-                                                           : new Fl_Input(x, y, w, h);
+            auto* input = (info.style & UI_STYLE_PASSWORD)
+                              ? static_cast<Fl_Input*>(new Fl_Secret_Input(x, y, w, h))
+                              : new FieldInput(window, x, y, w, h);
             input->value(info.text.c_str());
             input->when(FL_WHEN_CHANGED);
             if (info.style & UI_STYLE_READONLY) input->readonly(1);
