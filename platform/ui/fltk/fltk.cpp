@@ -25,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,8 @@ struct FltkState {
     // The origin of the window being painted, in its FLTK window's pixels.
     int originX = 0, originY = 0;
     std::map<UiWindow, FlMenu> menus;  // each menu bar's current table
+    // Where each window's caret was last drawn, in its FLTK window's pixels.
+    std::map<UiWindow, std::array<int, 4>> carets;
 };
 
 bool HasMenu(UiWindow window) {
@@ -297,15 +300,23 @@ void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
     UiMsg m;
     m.window = window;
     m.code = UI_PAINT;
-    m.w = w;
-    m.h = h;
-    UiSend(m);
-    int cx = 0, cy = 0;
-    if (UiCaretGet(window, &cx, &cy)) {
-        int cw = 2, ch = 16;
-        UiCaretGetSize(window, &cw, &ch);
+    // Only the damaged part, when FLTK draws a region.
+    int cx = ox, cy = oy, cw = w, ch = h;
+    fl_clip_box(ox, oy, w, h, cx, cy, cw, ch);
+    m.x = cx - ox;
+    m.y = cy - oy;
+    m.w = cw;
+    m.h = ch;
+    if (cw > 0 && ch > 0) UiSend(m);
+    int x = 0, y = 0;
+    if (UiCaretGet(window, &x, &y)) {
+        int width = 2, height = 16;
+        UiCaretGetSize(window, &width, &height);
         fl_color(FL_BLACK);
-        fl_rectf(ox + cx, oy + cy, cw, ch);
+        fl_rectf(ox + x, oy + y, width, height);
+        F().carets[window] = {ox + x, oy + y, width, height};
+    } else {
+        F().carets.erase(window);
     }
     fl_pop_clip();
 }
@@ -822,9 +833,23 @@ void Sync(UiWindow window, int what) {
                     ApplyMaximized(static_cast<TopWindow*>(w), info->maximized);
             }
             return;
-        case UI_SYNC_CARET:
-            widget->redraw();
+        case UI_SYNC_CARET: {
+            // Where the caret was and where it is.
+            auto was = F().carets.find(window);
+            if (was == F().carets.end() || widget->as_window()) {
+                widget->redraw();
+                return;
+            }
+            int ax = 0, ay = 0, aw = 0, ah = 0;
+            AbsRect(window, &ax, &ay, &aw, &ah);
+            const std::array<int, 4> old = was->second;
+            widget->damage(FL_DAMAGE_ALL, old[0], old[1], old[2], old[3]);
+            int x = 0, y = 0, width = 2, height = 16;
+            UiCaretGetSize(window, &width, &height);
+            if (UiCaretGet(window, &x, &y))
+                widget->damage(FL_DAMAGE_ALL, ax + x, ay + y, width, height);
             return;
+        }
         case UI_SYNC_POINTER:
             if (auto* w = widget->window() ? widget->window() : widget->as_window())
                 w->cursor(info->pointer == UI_POINTER_IBEAM  ? FL_CURSOR_INSERT
@@ -939,9 +964,20 @@ void Line(UiWindow, int x1, int y1, int x2, int y2, int color) {
     fl_line(F().originX + x1, F().originY + y1, F().originX + x2, F().originY + y2);
 }
 
-void Invalidate(UiWindow window, const UiRect&) {
+// A window's rectangle (its client pixels) to draw again: a pane only that part.
+void Damage(UiWindow window, Fl_Widget* widget, int x, int y, int w, int h) {
+    if (widget->as_window() || w <= 0 || h <= 0) {
+        widget->redraw();
+        return;
+    }
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    AbsRect(window, &ax, &ay, &aw, &ah);
+    widget->damage(FL_DAMAGE_ALL, ax + x, ay + y, w, h);
+}
+
+void Invalidate(UiWindow window, const UiRect& r) {
     auto it = F().widgets.find(window);
-    if (it != F().widgets.end()) it->second->redraw();
+    if (it != F().widgets.end()) Damage(window, it->second, r.x, r.y, r.w, r.h);
 }
 
 bool IsFixedFace(const std::string& face) {
