@@ -11,11 +11,26 @@
 #include "core/session/var.h"
 #include "platform/print/pagesink.h"
 #include "platform/print/printsetup.h"
+#include "platform/ui/headless/headless.h"
+#include "platform/ui/ui.h"
 
 std::string BenchFolder(std::string_view prefix) {
     std::string folder =
         (std::filesystem::temp_directory_path() / (std::string(prefix) + ".XXXXXX")).string();
     return mkdtemp(folder.data()) ? folder : std::string();
+}
+
+Session* BenchHeadlessSession(const char* edition, int rows, int columns) {
+    UiBackendRegister(HeadlessBackend());
+    UiBackendSet(HeadlessBackend());
+    Session* s = SessionCreate();
+    EditCommandsInstall(s);
+    s->edition = edition;
+    s->edit.rows = rows;
+    s->edit.columns = columns;
+    s->edit.charWidth = 8;
+    s->edit.lineHeight = 16;
+    return s;
 }
 
 Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, int rows,

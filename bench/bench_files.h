@@ -17,6 +17,10 @@ std::string BenchFolder(std::string_view prefix);
 Session* BenchFileSession(const std::string& folder, const std::string& rwRoot, int rows = 40,
                           int columns = 80);
 
+// A session on the headless screen (made the current backend) with the edit commands installed,
+// for that edition, and an edit window of rows x columns of 8 x 16 pixel cells.
+Session* BenchHeadlessSession(const char* edition, int rows, int columns);
+
 // A field of /proc/self/status in kB ("VmRSS:", "VmHWM:" ...); -1 when it is not there.
 long BenchStatusKb(const char* field);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/commands/edit_commands.h"
+#include "bench/bench_files.h"
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
@@ -38,15 +38,7 @@ struct Bench {
 Bench& Shared() {
     static Bench b = [] {
         Bench out;
-        UiBackendRegister(HeadlessBackend());
-        UiBackendSet(HeadlessBackend());
-        out.s = SessionCreate();
-        EditCommandsInstall(out.s);
-        out.s->edition = "Lumira";
-        out.s->edit.rows = kRows;
-        out.s->edit.columns = kCols;
-        out.s->edit.charWidth = 8;
-        out.s->edit.lineHeight = 16;
+        out.s = BenchHeadlessSession("Lumira", kRows, kCols);
         std::vector<std::string> lines;
         lines.reserve(kLines);
         for (int i = 0; i < kLines; ++i) {

@@ -71,7 +71,7 @@ int ClientWindowProc(UiWindow window, const UiMsg& msg, void* data) {
             return 0;
         case UI_COMMAND:
             // A toolbar button: its id is the menu id of the same command.
-            if (msg.id != 0) MainMenuCommand(s, msg.id);
+            if (msg.id != 0) MenuOrTaskCommand(s, msg.id);
             return 0;
         case UI_CLOSE:  // the client window stays for the whole run
             return 0;

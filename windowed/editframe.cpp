@@ -247,7 +247,40 @@ void EditFrameShrink(Session* s) {
     if (f->client) UiWindowMove(f->client, {});
 }
 
+namespace {
+
+// Rows of the current task's data window to paint again.
+void TaskInvalidateHook(Task* task, int left, int top, int right, int bottom, bool) {
+    Session* s = task->session;
+    UiWindow data = EditFrameGet(s)->dataWindow;
+    if (!data || s->currentTask != task || right <= left || bottom <= top) return;
+    UiInvalidate(data, {left, top, right - left, bottom - top});
+}
+
+// The keyboard focus to the current task's command field (area 2) or data window (3).
+void TaskFocusHook(Task* task, int area) {
+    Session* s = task->session;
+    EditFrame* f = EditFrameGet(s);
+    if (s->currentTask != task) return;
+    UiWindow to = area == 3 ? f->dataWindow : f->commandField;
+    if (to) UiWindowFocus(to);
+}
+
+int CaretWindowHook(Session* s) {
+    UiWindow data = EditFrameGet(s)->dataWindow;
+    return data ? data : MainWindowOf(s);
+}
+
+}  // namespace
+
+void EditFrameFocus(Session*, Task* task) {
+    TaskFocusHook(task, task->cursorRow == 0 ? 2 : 3);
+}
+
 void EditFrameHooksFill(FrontendHooks* hooks) {
+    hooks->taskInvalidate = TaskInvalidateHook;
+    hooks->caretWindow = CaretWindowHook;
+    hooks->taskFocus = TaskFocusHook;
     hooks->editFrameLayout = LayoutHook;
     hooks->editFrameResize = ResizeHook;
     hooks->editFrameHide = EditFrameShrink;

@@ -54,6 +54,8 @@ struct EditFrame {
     Task* commandTask = nullptr;
     // Wheel turn short of a notch (120), added to the next turn.
     int wheelRest = 0;
+    // The cursor row as last painted (its colours change when the cursor leaves it).
+    int paintedCursorRow = 0;
 
     // The painters; null fills the window with the background colour.
     EditFramePaint dataPaint = nullptr;
@@ -73,5 +75,7 @@ void EditFrameLayoutNow(Session* s);
 void EditFramePlace(Session* s, bool keepCommand);
 // Shrinks the client window to nothing (a frame is pushed over the task).
 void EditFrameShrink(Session* s);
+// The focus to where the task's cursor is: the command field (row 0), else the data window.
+void EditFrameFocus(Session* s, Task* task);
 // The session's edit-frame hooks: layout, resize (EditFramePlace) and hide.
 void EditFrameHooksFill(FrontendHooks* hooks);

@@ -1,5 +1,6 @@
 #include "windowed/editinput.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -8,19 +9,26 @@
 #include "core/edit/cursor.h"
 #include "core/edit/linecmd.h"
 #include "core/edit/rows.h"
+#include "core/edit/scroll.h"
+#include "core/edit/select_command.h"
 #include "core/edit/task.h"
 #include "core/files/enterlines.h"
+#include "core/profiles/profile.h"
 #include "core/session/altctrl.h"
+#include "core/session/codepage.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
+#include "core/session/msg.h"
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/caret.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/window.h"
 #include "windowed/editframe.h"
+#include "windowed/menu.h"
 #include "windowed/profile.h"
 #include "windowed/taskcommand.h"
 
@@ -34,6 +42,15 @@ struct RightCtrl {
 };
 RightCtrl& RightCtrlFlags() {
     static RightCtrl flags;
+    return flags;
+}
+
+// The refusals of a mouse selection are told once in a run.
+struct SelectionWarned {
+    bool lineCmds = false, hex = false;
+};
+SelectionWarned& SelectionWarnedFlags() {
+    static SelectionWarned flags;
     return flags;
 }
 
@@ -186,13 +203,167 @@ void PageKey(Session* s, const UiKey& key) {
     }
 }
 
-void DataKey(Session* s, Task* t, const UiKey& key) {
+// Typed bytes from 128 up are ISO 8859 unless the task's file is in the IBM PC code page.
+unsigned char TypedByte(Task* t, unsigned char ch) {
+    if (ch >= 128 && TaskGetCharsetFile(t) == FP_CHARSET_IBMPC) return Iso8859ToIbmpc(ch);
+    return ch;
+}
+
+int CharWidth(Session* s) {
+    return std::max(s->edit.charWidth, 1);
+}
+int LineHeight(Session* s) {
+    return std::max(s->edit.lineHeight, 1);
+}
+
+// An Alt key: its mapping, else Alt+F1 to Alt+F12 come back as PF keys, else (a letter) the menu
+// with that mnemonic opens, as in the main window. False when none of them took it.
+bool AltKey(Session* s, UiWindow window, const UiKey& key) {
+    if (AltKeyCommand(s, key, nullptr) == 0 || SysKeyFnRepost(window, key) == 0) return true;
+    if (key.code != UIK_CHAR || (key.mods & UIM_CTRL) || !s->mainWindow) return false;
+    return UiMenuOpen(static_cast<UiWindow>(s->mainWindow), static_cast<char>(key.ch));
+}
+
+// Shift+Home: a right-button press at the middle of the cursor's cell opens the popup there.
+void PopupAtCursor(Session* s, Task* t, UiWindow window) {
+    if (t->cursorRow < 1 || t->cursorCol < 1) return;
+    UiMsg m;
+    m.window = window;
+    m.code = UI_RBUTTONDOWN;
+    m.x = (t->cursorCol - 1) * CharWidth(s) + CharWidth(s) / 2 + 2;
+    m.y = (t->cursorRow - 1) * LineHeight(s) + LineHeight(s) / 2 + 2;
+    UiPost(std::move(m));
+}
+
+// Shift+click: the selection grows from the cursor to the pointer, as a drag from the cursor's
+// cell would make it.
+void ExtendToPointer(Session* s, Task* t, UiWindow window, int x, int y, int mods) {
+    t->mouseX = (t->cursorCol - 1) * CharWidth(s) + 2;
+    t->mouseY = (t->cursorRow - 1) * LineHeight(s) + 2;
+    t->mouseSelecting = false;  // no automatic scrolling past the edges
+    SelectionAutoScroll(window, t, x, y, mods);
+}
+
+void LeftButtonDown(Session* s, Task* t, UiWindow window, const UiMsg& msg) {
+    if (!MouseInDataRows(t, msg.y)) return;
+    UiWindowSetPointer(window, UI_POINTER_IBEAM);
+    if (!t->hexView) {
+        if ((msg.key.mods & UIM_SHIFT) && t->cursorRow != 0 && t->cursorCol > t->lcmdWidth) {
+            ExtendToPointer(s, t, window, msg.x, msg.y, msg.key.mods);
+        } else {
+            SelectionClear(t);
+            FrameInvalidateRows(t, 1, FrameUsableRows(t), false);
+        }
+    }
+    t->mouseSelecting = true;
+    t->mouseX = msg.x;
+    t->mouseY = msg.y;
+    CursorFromPoint(s, t, msg.x, msg.y);
+    t->cursorMoved = true;
+    TaskSetFocusArea(t, 3);
+    UiWindowFocus(window);
+    TaskWindowRefreshRows(s);
+}
+
+// A drag: the selection grows to the pointer, unless typed line commands or HEX view forbid it.
+void MouseMove(Session* s, Task* t, UiWindow window, const UiMsg& msg) {
+    if (!t->mouseSelecting || !MouseInDataRows(t, msg.y)) return;
+    SelectionWarned& warned = SelectionWarnedFlags();
+    if (TaskHasLineCmds(t)) {
+        if (!warned.lineCmds)
+            ShowMsg(s, "PROCEDIT5",
+                    "Selection is not allowed when unprocessed line commands are present.");
+        warned.lineCmds = true;
+        return;
+    }
+    if (t->hexView) {
+        if (!warned.hex) ShowMsg(s, "PROCEDIT10", "Selection is not allowed in HEX view.");
+        warned.hex = true;
+        return;
+    }
+    UiWindowSetPointer(window, UI_POINTER_IBEAM);
+    SelectionAutoScroll(window, t, msg.x, msg.y, msg.key.mods);
+    TaskWindowRefreshRows(s);
+}
+
+void LeftButtonUp(Task* t, UiWindow window, const UiMsg& msg) {
+    UiWindowSetPointer(window, UI_POINTER_ARROW);
+    if (!t->mouseSelecting) return;
+    t->mouseSelecting = false;
+    if (MouseInDataRows(t, msg.y)) {
+        t->mouseX = msg.x;
+        t->mouseY = msg.y;
+    }
+}
+
+void DoubleClick(Session* s, Task* t, UiWindow window) {
+    if (VarGet(s, "ZEDIT.DBLCLICKMACRO") == "TRUE") {
+        UiMsg m;
+        m.window = window;
+        m.code = UI_COMMAND;
+        m.id = TWC_DBLCLICK;
+        UiSend(m);
+        return;
+    }
+    if (t->hexView) return;
+    SelectWordAtCursor(t);
+    TaskWindowRefreshRows(s);
+}
+
+// The edit popup menu at the pointer; a chosen item comes back as its command id.
+void RightButtonDown(Session* s, Task* t, UiWindow window, const UiMsg& msg) {
+    if (!TaskHasSelection(t)) {
+        CursorFromPoint(s, t, msg.x, msg.y);
+        t->cursorMoved = true;
+        TaskWindowRefreshRows(s);
+    }
+    const int id = UiPopupMenu(window, LumiraProfileState(s)->editPopup, msg.x, msg.y);
+    if (id <= 0) return;
+    UiMsg m;
+    m.window = window;
+    m.code = UI_COMMAND;
+    m.id = id;
+    UiSend(m);
+}
+
+// The vertical thumb dragged: the line at that share of the file goes to the top.
+void VerticalThumb(Session* s, Task* t, int position) {
+    if (position == t->cursorState.vScrollPos) return;
+    TaskScrollToVisibleLine(t, ScrollBarLinePos(t, position));
+    t->cursorState.vScrollPos = position;
+    TaskWindowCommand(s, TWC_REFRESH, 0);
+}
+
+// The horizontal thumb dragged: the offset for that share of the record length; the cursor keeps
+// its data column where it can.
+void HorizontalThumb(Session* s, Task* t, int position) {
+    if (position == t->cursorState.hScrollPos) return;
+    t->cursorState.hScrollPos = position;
+    const int offset = std::max(ScrollBarColumn(t, position) - 1, 0);
+    if (offset != t->horzOffset) {
+        const int old = t->horzOffset, lw = t->lcmdWidth;
+        t->horzOffset = offset;
+        TaskSetFocusArea(t, 3);
+        UiWindowFocus(EditFrameGet(s)->dataWindow);
+        if (t->cursorCol > lw)
+            t->cursorCol =
+                std::clamp(t->cursorCol + old - offset, lw + 1, std::max(s->edit.columns, lw + 1));
+        else
+            t->cursorCol = 1;
+        t->cursorMoved = true;
+        t->repaintNeeded = true;
+    }
+    TaskWindowCommand(s, TWC_REFRESH, 0);
+}
+
+void DataKey(Session* s, Task* t, UiWindow window, const UiMsg& msg) {
+    const UiKey& key = msg.key;
     // A key pressed while right Ctrl is held makes a chord (right Ctrl+C copies): the release
     // then does nothing.
     if (key.code != UIK_CONTROL) RightCtrlFlags().data = false;
     const bool ctrl = key.mods & UIM_CTRL, shift = key.mods & UIM_SHIFT;
-    if (key.mods & UIM_ALT && key.code != UIK_CONTROL) {
-        AltKeyCommand(s, key, nullptr);
+    if (key.mods & UIM_ALT && key.code != UIK_CONTROL && msg.id != kKeyReposted) {
+        AltKey(s, window, key);
         return;
     }
     switch (key.code) {
@@ -216,7 +387,10 @@ void DataKey(Session* s, Task* t, const UiKey& key) {
             Post(s, TWC_END, 0, key.mods);
             break;
         case UIK_HOME:
-            if (!shift) HomeKey(s, t);
+            if (shift)
+                PopupAtCursor(s, t, window);
+            else
+                HomeKey(s, t);
             break;
         case UIK_LEFT:
         case UIK_UP:
@@ -253,8 +427,8 @@ void DataChar(Session* s, Task* t, unsigned char ch) {
         return;
     }
     if (ch < 32) return;
-    CharInXlate(t, ch);
-    TaskWindowRefresh(s);
+    CharInXlate(t, TypedByte(t, ch));
+    TaskWindowRefreshRows(s);
 }
 
 // The wheel: a notch (120) away from the user runs "UP n", towards "DOWN n"; what is left of a
@@ -277,9 +451,17 @@ void Wheel(Session* s, int delta) {
     TaskWindowRefresh(s);
 }
 
-void ScrollBar(Session* s, const UiMsg& msg) {
-    const bool vertical = msg.y == UI_SCROLLBAR_VERT;
+void ScrollBar(Session* s, Task* t, const UiMsg& msg) {
+    // The bar's own id comes from a control, its kind from a step.
+    const bool vertical = msg.y == UI_SCROLLBAR_VERT || msg.y == kVScrollBarId;
     switch (msg.id) {
+        case UI_SCROLL_THUMBTRACK:
+        case UI_SCROLL_THUMBPOSITION:
+            if (vertical)
+                VerticalThumb(s, t, msg.x);
+            else
+                HorizontalThumb(s, t, msg.x);
+            break;
         case UI_SCROLL_LINEUP:
             Post(s, vertical ? TWC_UP : TWC_LEFT, 1);
             break;
@@ -298,6 +480,24 @@ void ScrollBar(Session* s, const UiMsg& msg) {
 }
 
 }  // namespace
+
+bool MouseInDataRows(Task* task, int y) {
+    const EditSessionState& e = task->session->edit;
+    int filled = 0;
+    for (int r = FrameUsableRows(task); r >= 1 && filled == 0; --r)
+        if (TaskGetFrameLine(task, r)) filled = r;
+    return y <= filled * std::max(e.lineHeight, 1) + 2;
+}
+
+void CaretCreate(UiWindow window, Session* s) {
+    const std::string width =
+        VarGet(s, s->insertMode ? "ZEDIT.CURSORWIDTH.INSERT" : "ZEDIT.CURSORWIDTH.OVERTYPE");
+    const int pixels = width == "Thin"     ? 1
+                       : width == "Narrow" ? 2
+                       : width == "Medium" ? 3
+                                           : std::max(s->edit.charWidth, 1);
+    UiCaretSetSize(window, pixels, std::max(LumiraProfileState(s)->charHeight, 1));
+}
 
 void CommandFieldSubmit(Session* s, Task*, std::string_view text) {
     ShortMsgRefresh(s);
@@ -323,7 +523,7 @@ void CommandFieldEnter(Session* s, Task* task, std::string_view text) {
     TaskWindowCommand(s, TWC_RUN_LINE, 0, 0, text);
 }
 
-int EditWindowProc(UiWindow, const UiMsg& msg, void* data) {
+int EditWindowProc(UiWindow window, const UiMsg& msg, void* data) {
     if (msg.code == UI_DESTROY) return 1;  // the windows outlive the session
     Session* s = static_cast<Session*>(data);
     Task* t = TaskOnTop(s);
@@ -334,7 +534,7 @@ int EditWindowProc(UiWindow, const UiMsg& msg, void* data) {
     if (!t) return 1;
     switch (msg.code) {
         case UI_KEY:
-            DataKey(s, t, msg.key);
+            DataKey(s, t, window, msg);
             return 0;
         case UI_KEYUP:
             if (RightCtrlKey(msg.key) && RightCtrlFlags().data) {
@@ -348,21 +548,44 @@ int EditWindowProc(UiWindow, const UiMsg& msg, void* data) {
         case UI_FOCUS:
             if (msg.id == 1) {
                 TaskSetFocusArea(t, 3);
+                CaretCreate(window, s);
                 t->cursorMoved = true;
-                TaskWindowRefresh(s);
+                TaskWindowRefreshRows(s);
+            } else {
+                t->mouseSelecting = false;
+                UiCaretHide(window);
             }
             return 0;
         case UI_WHEEL:
             Wheel(s, msg.id);
             return 0;
         case UI_SCROLL:
-            ScrollBar(s, msg);
+            ScrollBar(s, t, msg);
+            return 0;
+        case UI_LBUTTONDOWN:
+            LeftButtonDown(s, t, window, msg);
+            return 0;
+        case UI_LBUTTONUP:
+            LeftButtonUp(t, window, msg);
+            return 0;
+        case UI_LBUTTONDBL:
+            DoubleClick(s, t, window);
+            return 0;
+        case UI_RBUTTONDOWN:
+            RightButtonDown(s, t, window, msg);
+            return 0;
+        case UI_MOUSEMOVE:
+            MouseMove(s, t, window, msg);
+            return 0;
+        case UI_MOUSE:
+            // The next step of a drag held past the window's edge.
+            if (msg.id == 1) MouseMove(s, t, window, msg);
             return 0;
     }
     return 1;
 }
 
-int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
+int CommandFieldProc(UiWindow window, const UiMsg& msg, void* data) {
     if (msg.code == UI_DESTROY) return 1;  // the windows outlive the session
     Session* s = static_cast<Session*>(data);
     Task* t = TaskOnTop(s);
@@ -415,7 +638,7 @@ int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
                         PfKeyPress(s, key, nullptr);
                         return 0;
                     }
-                    if ((key.mods & UIM_ALT) && AltKeyCommand(s, key, nullptr) == 0) return 0;
+                    if ((key.mods & UIM_ALT) && AltKey(s, window, key)) return 0;
                     return 1;
             }
         }
@@ -442,6 +665,9 @@ int CommandFieldProc(UiWindow, const UiMsg& msg, void* data) {
         case UI_WHEEL:
             Wheel(s, msg.id);
             return 0;
+        case UI_LBUTTONUP:
+            t->mouseSelecting = false;
+            return 1;
     }
     return 1;
 }

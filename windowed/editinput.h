@@ -17,6 +17,12 @@ int CommandFieldProc(UiWindow window, const UiMsg& msg, void* data);
 // The command bar: the clicks of its three buttons.
 int CommandBarProc(UiWindow window, const UiMsg& msg, void* data);
 
+// Whether pixel row y of the data window lies on the rows that show lines.
+bool MouseInDataRows(Task* task, int y);
+// The data window's caret for the typing mode: ZEDIT.CURSORWIDTH.INSERT or .OVERTYPE "Thin" 1
+// pixel, "Narrow" 2, "Medium" 3, else a character wide; as high as the edit font.
+void CaretCreate(UiWindow window, Session* s);
+
 // The command line submitted from the data window: empty runs the Enter processing and moves to
 // the next data line, else the text (less one leading "&") runs with the pending line commands.
 void CommandFieldSubmit(Session* s, Task* task, std::string_view text);

@@ -226,7 +226,7 @@ int MainWindowProc(UiWindow window, const UiMsg& msg, void* data) {
             if (msg.id == 0)
                 PrimaryCommandRun(s, msg.text);
             else
-                MainMenuCommand(s, msg.id);
+                MenuOrTaskCommand(s, msg.id);
             return 0;
         case UI_PAINT:
             UiFill(window, {msg.x, msg.y, msg.w, msg.h}, kLightGrey);
@@ -284,6 +284,7 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     if (EditionFoldersSetup(s, env, "Lumira", &newUser) != 0) return -1;
     FrontendSet(s, &kHooks);
     MacroAreaGet(s)->focusRestore = MacroFocusRestore;
+    s->views.taskHooks.focus = EditFrameFocus;
 
     // 7. The main window at the saved "current" placement.
     int workWidth = 0, workHeight = 0;
@@ -337,6 +338,8 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     style.openVars = true;
     style.checkpointRead = CheckpointRead;
     CommandLineStart(s, args, style);
+    // The keys go to the frame on top (a task's command field).
+    DisplayFrameFocus(s);
 
     // 15. Menus, title, legend and status.
     MenuEnable(s);

@@ -2,6 +2,7 @@
 
 #include "core/files/fileopen.h"
 #include "core/session/command.h"
+#include "core/session/frame.h"
 #include "core/session/frontend.h"
 #include "core/session/history.h"
 #include "core/session/msg.h"
@@ -10,6 +11,7 @@
 #include "core/session/title.h"
 #include "core/session/var.h"
 #include "platform/ui/menu.h"
+#include "windowed/taskcommand.h"
 
 namespace {
 
@@ -345,6 +347,12 @@ bool MainMenuCommand(Session* s, int id) {
     return false;
 }
 
+void MenuOrTaskCommand(Session* s, int id) {
+    if (MainMenuCommand(s, id)) return;
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (top && top->kind == "task") TaskWindowCommand(s, id, 0);
+}
+
 std::string FileHistoryItemText(int n, const std::string& path) {
     std::string text = "&" + std::to_string(n) + "  ";
     for (char c : path) {
@@ -368,16 +376,23 @@ void FileHistoryOpen(Session* s, const std::string& itemText) {
     FileOpenInEditor(s, path, 'E');
 }
 
-std::vector<UiMenuItem> EditPopupMenuBuild(Session* s) {
-    std::vector<UiMenuItem> items;
+std::vector<std::string> EditPopupItemTexts(Session* s) {
+    std::vector<std::string> texts;
     const std::string list = VarGet(s, "ZEDIT.POPUP");
-    int id = kEditPopupFirstId;
     size_t at = 0;
     while (at < list.size()) {
         size_t comma = list.find(',', at);
-        std::string text = list.substr(at, comma == std::string::npos ? comma : comma - at);
-        at = comma == std::string::npos ? list.size() : comma + 1;
-        if (text.empty()) continue;
+        if (comma == std::string::npos) comma = list.size();
+        if (comma > at) texts.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return texts;
+}
+
+std::vector<UiMenuItem> EditPopupMenuBuild(Session* s) {
+    std::vector<UiMenuItem> items;
+    int id = kEditPopupFirstId;
+    for (const std::string& text : EditPopupItemTexts(s)) {
         // Only the items a popup command can run are shown.
         if (id >= kEditPopupFirstId + kEditPopupItemsMax) {
             ShowMsg(s, "POPUP10",
@@ -386,7 +401,7 @@ std::vector<UiMenuItem> EditPopupMenuBuild(Session* s) {
                     kEditPopupItemsMax);
             break;
         }
-        items.push_back(text == "--------" ? Separator() : Item(id, text.c_str()));
+        items.push_back(text == kEditPopupSeparator ? Separator() : Item(id, text.c_str()));
         ++id;
     }
     return items;

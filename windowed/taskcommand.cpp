@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/edit/charedit.h"
 #include "core/edit/cursor.h"
@@ -12,9 +13,11 @@
 #include "core/session/command.h"
 #include "core/session/history.h"
 #include "core/session/session.h"
+#include "platform/ui/caret.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
 #include "windowed/editframe.h"
+#include "windowed/menu.h"
 
 namespace {
 
@@ -75,7 +78,56 @@ void EnterNewLine(Session* s, Task* t) {
     if (field) UiWindowSetText(field, "");
 }
 
+// Ids that run a primary-command text (menu items, toolbar buttons).
+struct IdCommand {
+    int id;
+    const char* command;
+};
+constexpr IdCommand kIdCommands[] = {
+    {10, "CANCEL"},       {12, "CHANGE"},     {22, "COLSPASTE"}, {30, "USERCMD COMPILE"},
+    {32, "COPY"},         {34, "CUT"},        {38, "DELETE"},    {80, "END"},
+    {84, "EXCLUDE"},      {90, "EXPORT"},     {92, "FILENEW"},   {94, "FILEOPENCOD"},
+    {116, "FIND"},        {132, "HELP"},      {172, "IMPORT"},   {335, "LOCATE"},
+    {337, "MATCH"},       {340, "PASTE"},     {362, "PRIMOPT"},  {364, "PRINT"},
+    {374, "RCHANGE"},     {380, "REPEAT"},    {381, "RESET"},    {384, "RFIND"},
+    {388, "USERCMD RUN"}, {390, "SAVE"},      {392, "SAVEAS"},   {394, "SELECT ALL"},
+    {396, "SELECT EOL"},  {466, "SLOPTIONS"}, {468, "SPLIT"},    {480, "UNDO"},
+    {486, "VARS"},
+};
+
+const char* IdCommandText(int id) {
+    for (const IdCommand& c : kIdCommands)
+        if (c.id == id) return c.command;
+    return nullptr;
+}
+
+// The keys' edits and moves: they invalidate the rows they change themselves.
+bool KeyId(int id) {
+    switch (id) {
+        case TWC_BACKSPACE:
+        case TWC_BACKTAB:
+        case TWC_TAB:
+        case TWC_DELETE:
+        case TWC_DELETE_EOL:
+        case TWC_END:
+        case TWC_ARROW_DOWN:
+        case TWC_ARROW_UP:
+        case TWC_ARROW_LEFT:
+        case TWC_ARROW_RIGHT:
+        case TWC_NEXT_ROW:
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void PopupCommand(Session* s, int n) {
+    const std::vector<std::string> items = EditPopupItemTexts(s);
+    if (n < 1 || n > static_cast<int>(items.size())) return;
+    const std::string& text = items[static_cast<size_t>(n - 1)];
+    if (text != kEditPopupSeparator) PrimaryCommandRun(s, text);
+}
 
 void TaskWindowCommand(Session* s, int id, int amount, int mods, std::string_view text) {
     Task* t = s->currentTask;
@@ -142,22 +194,49 @@ void TaskWindowCommand(Session* s, int id, int amount, int mods, std::string_vie
             CursorNextRow(t);
             break;
         default:
+            if (id >= TWC_POPUP_FIRST && id <= TWC_POPUP_LAST) {
+                PopupCommand(s, id - TWC_POPUP_FIRST + 1);
+            } else if (const char* command = IdCommandText(id)) {
+                PrimaryCommandRun(s, command);
+            } else {
+                // Id 0 and the keys' moves change no more than the rows they invalidated.
+                TaskWindowRefreshRows(s);
+                return;
+            }
             break;
     }
-    TaskWindowRefresh(s);
+    if (KeyId(id))
+        TaskWindowRefreshRows(s);
+    else
+        TaskWindowRefresh(s);
 }
 
 void TaskWindowRefresh(Session* s) {
+    // Commands may change which line each row shows: the rows are refilled and all painted.
+    if (Task* t = s->currentTask) t->repaintNeeded = true;
+    TaskWindowRefreshRows(s);
+}
+
+void TaskWindowRefreshRows(Session* s) {
     // The command may have ended the task or put another frame on top.
     Task* t = s->currentTask;
     if (!t) return;
-    // Line commands and scrolls change which line each row shows: the rows are refilled and
-    // the window painted again.
-    FrameRebuild(t);
-    t->repaintNeeded = false;
-    if (UiWindow data = EditFrameGet(s)->dataWindow) UiInvalidate(data);
+    EditFrame* f = EditFrameGet(s);
+    if (t->repaintNeeded) {
+        FrameRebuild(t);
+        t->repaintNeeded = false;
+        if (f->dataWindow) UiInvalidate(f->dataWindow);
+    } else if (t->cursorRow != f->paintedCursorRow) {
+        // The cursor's row has colours of its own.
+        if (f->paintedCursorRow > 0)
+            FrameInvalidateRows(t, f->paintedCursorRow, f->paintedCursorRow, false);
+        if (t->cursorRow > 0) FrameInvalidateRows(t, t->cursorRow, t->cursorRow, false);
+    }
+    f->paintedCursorRow = t->cursorRow;
     if (t->cursorMoved) {
         t->cursorMoved = false;
         CaretUpdate(s);
+        // The caret shows only while the data window has the focus.
+        if (f->dataWindow && UiGetFocus() != f->dataWindow) UiCaretHide(f->dataWindow);
     }
 }

@@ -675,6 +675,6 @@ void CaretUpdate(Session* session) {
         const EditSessionState& e = session->edit;
         t->caretX = (t->cursorCol - 1) * e.charWidth + 2;
         t->caretY = (t->cursorRow - 1) * e.lineHeight + 2;
-        UiCaretSet(win, t->caretX, t->caretY);
+        UiCaretSet(FrontendCaretWindow(session), t->caretX, t->caretY);
     }
 }

@@ -205,6 +205,14 @@ void TaskScrollToVisibleLine(Task* task, int n) {
     task->cursorMoved = true;
     TaskSetTopLine(task, line);
     task->repaintNeeded = true;
+    // The index gave the top's place: the scroll bar's update need not walk to it.
+    if (n >= 1 && line == TaskGetVisibleLine(task, n)) {
+        CursorState& c = task->cursorState;
+        c.topSeen = line;
+        c.topStamp = task->stamp;
+        c.topHideX = task->hideExcluded;
+        c.topOrdinal = std::min(n, TaskGetVisibleLineCount(task));
+    }
 }
 
 int ScrollBarLinePos(Task* task, int percent) {

@@ -81,6 +81,11 @@ void FrontendTaskFocus(Session* s, Task* task, int area) {
     if (auto f = Frontend(s).taskFocus) f(task, area);
 }
 
+int FrontendCaretWindow(Session* s) {
+    if (auto f = Frontend(s).caretWindow) return f(s);
+    return MainWindowOf(s);
+}
+
 void FrontendStatusUpdate(Session* s) {
     if (auto f = Frontend(s).statusUpdate) f(s);
 }

@@ -68,6 +68,8 @@ struct FrontendHooks {
     void (*fieldbarRepaint)(Task* task) = nullptr;
     void (*taskFocus)(Task* task, int area) = nullptr;
     void (*statusUpdate)(Session* s) = nullptr;
+    // The window that shows the edit caret (null: the main window).
+    int (*caretWindow)(Session* s) = nullptr;
     // RETRIEVE: puts the text into the command field of the top frame (the current task's or
     // file list's) in place of its contents and gives that field the keyboard focus.
     void (*commandFieldSet)(Session* s, std::string_view text) = nullptr;
@@ -104,3 +106,4 @@ void FrontendEditFrameLayout(Session* s);
 void FrontendFieldbarRepaint(Session* s, Task* task);
 void FrontendTaskFocus(Session* s, Task* task, int area);
 void FrontendStatusUpdate(Session* s);
+int FrontendCaretWindow(Session* s);

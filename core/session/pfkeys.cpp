@@ -91,6 +91,17 @@ bool PfKeyPress(Session* s, const UiKey& key, CommandField* field) {
     return true;
 }
 
+int SysKeyFnRepost(UiWindow window, const UiKey& key) {
+    if (!(key.mods & UIM_ALT) || key.code < UIK_F1 || key.code > UIK_F12) return 1;
+    UiMsg m;
+    m.window = window;
+    m.code = UI_KEY;
+    m.id = kKeyReposted;
+    m.key = key;
+    UiPost(std::move(m));
+    return 0;
+}
+
 std::string PfLegendText(Session* s, int n) {
     std::string mode = VarGet(s, "ZPFSHOW.LEGENDS");
     if (mode.empty() || mode == "Numbers") return "F" + std::to_string(n);

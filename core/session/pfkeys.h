@@ -26,6 +26,11 @@ std::string PfKeyMapGet(Session* s, int n);
 void PfKeyExecute(Session* s, int n, CommandField* field);
 // A key press: runs its PF key and returns true, or returns false for a key that is no PF key.
 bool PfKeyPress(Session* s, const UiKey& key, CommandField* field);
+// An Alt key that no Alt mapping took: Alt+F1 to Alt+F12 are posted back to the window as a key
+// down with msg.id kKeyReposted, so that they reach the PF keys (PF37 to PF48). 0 when posted, 1
+// for any other key.
+inline constexpr int kKeyReposted = 1;
+int SysKeyFnRepost(UiWindow window, const UiKey& key);
 
 // What legend button n shows by ZPFSHOW.LEGENDS: "F5", its label ("NoLabel") or its command
 // ("NoValue"); "" for an unknown setting.

@@ -10,6 +10,7 @@ namespace {
 struct WindowMarks {
     bool caretShown = false;
     int caretX = 0, caretY = 0;
+    int caretWidth = 2, caretHeight = 16;
     int bars[2] = {0, 0};
 };
 
@@ -39,6 +40,20 @@ bool UiCaretGet(UiWindow window, int* x, int* y) {
     if (x) *x = it->second.caretX;
     if (y) *y = it->second.caretY;
     return true;
+}
+
+void UiCaretSetSize(UiWindow window, int width, int height) {
+    WindowMarks& m = Marks()[window];
+    m.caretWidth = std::max(width, 1);
+    m.caretHeight = std::max(height, 1);
+    UiWindowSync(window, UI_SYNC_CARET);
+}
+
+void UiCaretGetSize(UiWindow window, int* width, int* height) {
+    auto it = Marks().find(window);
+    const WindowMarks m = it == Marks().end() ? WindowMarks{} : it->second;
+    if (width) *width = m.caretWidth;
+    if (height) *height = m.caretHeight;
 }
 
 void UiScrollBarSet(UiWindow window, int bar, int position) {

@@ -11,6 +11,9 @@ void UiCaretSet(UiWindow window, int x, int y);
 void UiCaretHide(UiWindow window);
 // False when the window shows no caret; else its position.
 bool UiCaretGet(UiWindow window, int* x, int* y);
+// The caret's size in pixels (2 by 16 until set).
+void UiCaretSetSize(UiWindow window, int width, int height);
+void UiCaretGetSize(UiWindow window, int* width, int* height);
 // A scroll bar's thumb position, 0..100.
 void UiScrollBarSet(UiWindow window, int bar, int position);
 int UiScrollBarGet(UiWindow window, int bar);

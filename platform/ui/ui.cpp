@@ -164,6 +164,12 @@ bool UiMessageWaiting(UiWindow window, int code) {
     return false;
 }
 
+UiMsg* UiMessageQueued(UiWindow window, int code) {
+    for (UiMsg& m : State().queue)
+        if (m.window == window && m.code == code) return &m;
+    return nullptr;
+}
+
 bool UiGetMessage(UiMsg* out) {
     UiState& s = State();
     for (;;) {

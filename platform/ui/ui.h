@@ -192,7 +192,10 @@ bool UiMessageWaiting(UiWindow window,
 int UiRunLoop();                  // get and dispatch until UiQuit; the exit code
 void UiQuit(int code);
 bool UiQuitting();
-bool UiInputLost();   // the backend's user is gone (a hung-up terminal)
+bool UiInputLost();  // the backend's user is gone (a hung-up terminal)
+// The first queued message of that code for the window, for merging into it (null: none). Valid
+// until the queue changes.
+UiMsg* UiMessageQueued(UiWindow window, int code);
 void UiPumpPosted();  // runs what is queued now (modal loops use it)
 // Takes the next queued message (or a delayed one that is due) without waiting; false when none.
 bool UiPeekMessage(UiMsg* out);

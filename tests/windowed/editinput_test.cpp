@@ -13,6 +13,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/profiles/profile.h"
 #include "core/session/command.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -22,7 +23,9 @@
 #include "tests/support/harness.h"
 #include "windowed/editframe.h"
 #include "windowed/lumira.h"
+#include "windowed/menu.h"
 #include "windowed/profile.h"
+#include "windowed/taskcommand.h"
 
 namespace {
 
@@ -343,6 +346,278 @@ TEST_F(EditInputTest, HomeKeepsTheCursorsPlaceAndGoesToTheCommandLine) {
     EXPECT_EQ(task->cursorRow, 0);
     EXPECT_EQ(task->savedCursorLine, 2);
     EXPECT_EQ(task->savedCursorCol, 3);
+}
+
+}  // namespace
+
+// The mouse, the popup menu, the caret, the scroll-bar thumbs and the repaint after a key.
+namespace {
+
+class EditMouseTest : public EditInputTest {
+   protected:
+    // The middle of the cell of data line n at a 1-based data column (0: the line-command area).
+    int X(int dataCol) {
+        const int col = dataCol == 0 ? 1 : task->lcmdWidth + dataCol;
+        return (col - 1) * s->edit.charWidth + 2 + s->edit.charWidth / 2;
+    }
+    int Y(int n) {
+        const int row = FrameGetLineRow(task, TaskGetDataLine(task, n));
+        EXPECT_GT(row, 0) << n;
+        return (row - 1) * s->edit.lineHeight + 2 + s->edit.lineHeight / 2;
+    }
+    void Mouse(int code, int n, int dataCol, int mods = 0) {
+        HeadlessMouse(Data(), code, X(dataCol), Y(n), mods);
+        UiPumpPosted();
+    }
+    void Popup(const char* items) {
+        VarSet(s, "ZEDIT.POPUP", items);
+        LumiraProfileState(s)->editPopup = EditPopupMenuBuild(s);
+    }
+    void Command(int id) {
+        UiMsg m;
+        m.window = Data();
+        m.code = UI_COMMAND;
+        m.id = id;
+        UiPost(m);
+        UiPumpPosted();
+    }
+    int Count(const std::string& text) {
+        int n = 0;
+        for (const std::string& m : t.Messages()) n += m.find(text) != std::string::npos;
+        return n;
+    }
+    void TearDown() override {
+        HeadlessSetChoices("");
+        EditInputTest::TearDown();
+    }
+};
+
+TEST_F(EditMouseTest, AClickPlacesTheCursorAndADragSelectsToThePointer) {
+    Start(5);
+    Mouse(UI_LBUTTONDOWN, 2, 3);
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 2)));
+    EXPECT_EQ(task->cursorCol, task->lcmdWidth + 3);
+    EXPECT_FALSE(TaskHasSelection(task));
+    Mouse(UI_MOUSEMOVE, 3, 5);
+    Mouse(UI_LBUTTONUP, 3, 5);
+    ASSERT_TRUE(TaskHasSelection(task));
+    EXPECT_EQ(TaskGetSelMode(task), SEL_STREAM);
+    EXPECT_EQ(task->sel.startLine, TaskGetDataLine(task, 2));
+    EXPECT_EQ(task->sel.startCol, 3);
+    EXPECT_EQ(TaskGetCursorDataCol(task), 5);
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+    // Moves after the release select nothing more.
+    Mouse(UI_MOUSEMOVE, 4, 5);
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+
+    // Shift+click grows the selection from where it is; a plain click drops it.
+    Mouse(UI_LBUTTONDOWN, 4, 2, UIM_SHIFT);
+    Mouse(UI_LBUTTONUP, 4, 2);
+    ASSERT_TRUE(TaskHasSelection(task));
+    EXPECT_EQ(task->sel.startLine, TaskGetDataLine(task, 2));
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 4)));
+    Mouse(UI_LBUTTONDOWN, 1, 1);
+    Mouse(UI_LBUTTONUP, 1, 1);
+    EXPECT_FALSE(TaskHasSelection(task));
+
+    // Below the last line nothing is taken.
+    const int row = task->cursorRow;
+    HeadlessMouse(Data(), UI_LBUTTONDOWN, X(1), (FrameUsableRows(task) - 1) * s->edit.lineHeight);
+    UiPumpPosted();
+    EXPECT_EQ(task->cursorRow, row);
+}
+
+TEST_F(EditMouseTest, ADragWithTypedLineCommandsOrInHexIsRefusedAndToldOncePerRun) {
+    Start(5);
+    CursorAt(1, 0);
+    Type(Data(), "D");
+    for (int i = 0; i < 2; ++i) {
+        Mouse(UI_LBUTTONDOWN, 2, 1);
+        Mouse(UI_MOUSEMOVE, 3, 4);
+        Mouse(UI_LBUTTONUP, 3, 4);
+        EXPECT_FALSE(TaskHasSelection(task));
+    }
+    EXPECT_EQ(Count("Selection is not allowed when unprocessed line commands are present."), 1);
+
+    PrimaryCommandRun(s, "reset");
+    PrimaryCommandRun(s, "hex on");
+    UiPumpPosted();
+    for (int i = 0; i < 2; ++i) {
+        Mouse(UI_LBUTTONDOWN, 2, 1);
+        Mouse(UI_MOUSEMOVE, 3, 4);
+        Mouse(UI_LBUTTONUP, 3, 4);
+        EXPECT_FALSE(TaskHasSelection(task));
+    }
+    EXPECT_EQ(Count("Selection is not allowed in HEX view."), 1);
+}
+
+TEST_F(EditMouseTest, ADoubleClickSelectsTheWordOrRunsDblclick) {
+    Start();
+    VarSet(s, "ZEDIT.DBLCLICKMACRO", "FALSE");
+    Mouse(UI_LBUTTONDOWN, 2, 2);
+    Mouse(UI_LBUTTONUP, 2, 2);
+    Mouse(UI_LBUTTONDBL, 2, 2);
+    ASSERT_TRUE(TaskHasSelection(task));
+    EXPECT_EQ(task->sel.startLine, TaskGetDataLine(task, 2));
+    EXPECT_EQ(task->sel.startCol, 1);
+    EXPECT_EQ(task->sel.endCol, 6);  // "line" and the blank after it
+}
+
+TEST_F(EditMouseTest, TheRightButtonOpensThePopupAndItsItemsRunByPlace) {
+    Start(60);
+    Popup("bottom,,--------,top");
+    // The cursor goes to the pointer first; the chosen item runs.
+    HeadlessSetChoices("50");
+    Mouse(UI_RBUTTONDOWN, 3, 2);
+    EXPECT_GT(TopNumber(), 30);
+    HeadlessSetChoices("52");
+    HeadlessMouse(Data(), UI_RBUTTONDOWN, 10, 10);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), 0);
+
+    // Three items: 52 runs the third, 53 nothing, the separator nothing.
+    Popup("change line row all,top,bottom");
+    Command(50);
+    EXPECT_EQ(Line(1), "row 1");
+    Command(52);
+    EXPECT_GT(TopNumber(), 30);
+    Command(53);
+    EXPECT_GT(TopNumber(), 30);
+    Popup("--------,top");
+    Command(50);
+    EXPECT_GT(TopNumber(), 30);
+
+    // Shift+Home opens it at the cursor, which stays where it is.
+    Popup("top");
+    CursorAt(TopNumber() + 2, 3);
+    const int row = task->cursorRow, col = task->cursorCol;
+    HeadlessSetChoices("0");
+    Key(Data(), UIK_HOME, UIM_SHIFT);
+    EXPECT_EQ(task->cursorRow, row);
+    EXPECT_EQ(task->cursorCol, col);
+    EXPECT_GT(TopNumber(), 30);
+    HeadlessSetChoices("50");
+    Key(Data(), UIK_HOME, UIM_SHIFT);
+    EXPECT_EQ(TopNumber(), 0);
+}
+
+TEST_F(EditMouseTest, MenuAndToolbarIdsRunTheirCommands) {
+    Start();
+    // New on the toolbar: FILENEW, the open dialog for any file.
+    VarSet(s, "ZLAST.COD.NAME", "x.txt");
+    UiMsg m;
+    m.window = F()->client;
+    m.code = UI_COMMAND;
+    m.id = 92;
+    m.x = UI_NOTIFY_CLICKED;
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(VarGet(s, "ZLAST.COD.NAME"), "*.*");
+    // An id the menu leaves to the task: SELECT EOL.
+    CursorAt(2, 3);
+    UiMsg eol;
+    eol.window = static_cast<UiWindow>(s->mainWindow);
+    eol.code = UI_COMMAND;
+    eol.id = 396;
+    UiPost(eol);
+    UiPumpPosted();
+    ASSERT_TRUE(TaskHasSelection(task));
+    EXPECT_EQ(task->sel.startLine, TaskGetDataLine(task, 2));
+}
+
+TEST_F(EditMouseTest, AltAndAFunctionKeyRunsItsPfKey) {
+    Start(60);
+    VarSet(s, "ZPF41.MAP", "BOTTOM");
+    CursorAt(1, 1);
+    Key(Data(), UIK_F5, UIM_ALT);
+    EXPECT_GT(TopNumber(), 30);
+}
+
+TEST_F(EditMouseTest, TheCaretTakesItsWidthFromTheTypingModeOnFocus) {
+    Start();
+    VarSet(s, "ZEDIT.CURSORWIDTH.INSERT", "Medium");
+    VarSet(s, "ZEDIT.CURSORWIDTH.OVERTYPE", "Wide");
+    struct Case {
+        bool insert;
+        int width;
+    };
+    for (const Case& c : {Case{true, 3}, Case{false, s->edit.charWidth}}) {
+        s->insertMode = c.insert;
+        UiWindowFocus(Field());
+        UiPumpPosted();
+        EXPECT_FALSE(UiCaretGet(Data(), nullptr, nullptr));
+        CursorAt(2, 1);
+        UiWindowFocus(Data());
+        UiPumpPosted();
+        int w = 0, h = 0;
+        UiCaretGetSize(Data(), &w, &h);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, LumiraProfileState(s)->charHeight);
+        int x = 0, y = 0;
+        ASSERT_TRUE(UiCaretGet(Data(), &x, &y));
+        EXPECT_EQ(x, (task->cursorCol - 1) * s->edit.charWidth + 2);
+    }
+}
+
+TEST_F(EditMouseTest, DraggingTheThumbsPutsThatShareOfTheFileInView) {
+    Start(1000);
+    UiMsg m;
+    m.window = Data();
+    m.code = UI_SCROLL;
+    m.id = UI_SCROLL_THUMBTRACK;
+    m.x = 50;
+    m.y = UI_SCROLLBAR_VERT;
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), 500);
+    EXPECT_NE(Painted().find("line 500"), std::string::npos);
+    EXPECT_EQ(UiScrollBarGet(static_cast<UiWindow>(s->mainWindow), UI_SCROLLBAR_VERT), 50);
+    m.x = 0;
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), 0);
+
+    // Across: the data column under the cursor stays.
+    task->prof.maxRecLen = 200;
+    CursorAt(2, 4);
+    m.y = UI_SCROLLBAR_HORZ;
+    m.x = 10;  // 20 columns
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(task->horzOffset, 19);
+    EXPECT_EQ(TaskGetCursorDataCol(task), 20);  // column 4 is out of view: the first one shown
+    m.x = 5;                                    // 10 columns: column 20 stays under the cursor
+    UiPost(m);
+    UiPumpPosted();
+    EXPECT_EQ(task->horzOffset, 9);
+    EXPECT_EQ(TaskGetCursorDataCol(task), 20);
+}
+
+TEST_F(EditMouseTest, TypedBytesFrom128UpAreTranslatedForAnIbmPcFile) {
+    Start();
+    s->insertMode = false;
+    CursorAt(1, 1);
+    Type(Data(), "\xe9");
+    EXPECT_EQ(Line(1)[0], '\xe9');
+    task->prof.charsetFile = FP_CHARSET_IBMPC;
+    Type(Data(), "\xe9");
+    EXPECT_EQ(Line(1)[1], '\x82');  // e acute in code page 437
+}
+
+TEST_F(EditMouseTest, AKeyRepaintsOnlyTheRowsItChanged) {
+    Start(5);
+    s->insertMode = false;
+    UiPumpPosted();
+    // Line 4 changes behind the window's back: a typed byte on line 2 must not repaint it.
+    LineGetText(TaskGetDataLine(task, 4))[0] = 'X';
+    CursorAt(2, 1);
+    Type(Data(), "Q");
+    EXPECT_NE(Painted().find("Qine 2"), std::string::npos) << Painted();
+    EXPECT_NE(Painted().find("line 4"), std::string::npos) << Painted();
+    // A command repaints everything.
+    TaskWindowCommand(s, 381, 0);  // RESET
+    UiPumpPosted();
+    EXPECT_NE(Painted().find("Xine 4"), std::string::npos) << Painted();
 }
 
 }  // namespace

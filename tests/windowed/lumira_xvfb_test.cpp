@@ -129,6 +129,18 @@ pid_t Start(const std::string& rw, const std::string& file = "") {
     return pid;
 }
 
+// The program started on a file, its boxes answered, its window at 100,100 and 640 x 480; the
+// window's id, "" when none came.
+std::string StartPlaced(const std::string& rw, const std::string& file, pid_t* pid) {
+    *pid = Start(rw, file);
+    std::string id = WaitWindow("VEK");
+    if (id.empty()) return id;
+    AnswerBoxes();
+    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
+    usleep(800000);
+    return id;
+}
+
 int WaitExit(pid_t pid) {
     for (int i = 0; i < 100; ++i) {
         int status = 0;
@@ -243,12 +255,9 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
     std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\n");
     std::string notes = t.WriteFile("notes.txt", "hello\n");
 
-    pid_t pid = Start(rw, notes);
-    std::string id = WaitWindow("VEK");
+    pid_t pid = 0;
+    std::string id = StartPlaced(rw, notes, &pid);
     ASSERT_FALSE(id.empty());
-    AnswerBoxes();
-    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
-    usleep(800000);
     auto shot = Screenshot(100, 100, 640, 480);
     // Below the 25 pixels of the menu bar: the toolbar's pictures and the command bar's label.
     EXPECT_GT(DarkIn(shot, 25 + 2, 25 + 28 + 30), 40);
@@ -258,4 +267,38 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
     CloseWindow(id);
     AnswerBoxes();
     EXPECT_EQ(WaitExit(pid), 0);
+}
+
+TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
+    std::string file = t.WriteFile("greek.txt", "alpha\nbeta\ngamma\ndelta\n");
+
+    pid_t pid = 0;
+    std::string id = StartPlaced(rw, file, &pid);
+    ASSERT_FALSE(id.empty());
+    auto keys = [&](const std::string& what) {
+        Shell("xdotool windowfocus --sync " + id + " " + what);
+        usleep(300000);
+    };
+    // From the command field to the Top of Data row, down to line 3's prefix: D and Enter
+    // delete it.
+    keys("key Tab Down Down Down");
+    keys("type D");
+    keys("key Return");
+    // Home goes to the command field.
+    keys("key Home");
+    keys("type 'change a b all'");
+    keys("key Return");
+    // The "Changed ..." message comes in a box.
+    EXPECT_GE(AnswerBoxes(), 1);
+    keys("key Home");
+    keys("type save");
+    keys("key Return");
+    AnswerBoxes();
+    CloseWindow(id);
+    AnswerBoxes();
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_EQ(t.ReadFile(file), "blphb\nbetb\ndeltb\n");
 }

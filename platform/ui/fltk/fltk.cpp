@@ -25,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,8 @@ struct FltkState {
     // The origin of the window being painted, in its FLTK window's pixels.
     int originX = 0, originY = 0;
     std::map<UiWindow, FlMenu> menus;  // each menu bar's current table
+    // Where each window's caret was last drawn, in its FLTK window's pixels.
+    std::map<UiWindow, std::array<int, 4>> carets;
 };
 
 bool HasMenu(UiWindow window) {
@@ -297,19 +300,61 @@ void PaintWindow(UiWindow window, int ox, int oy, int w, int h) {
     UiMsg m;
     m.window = window;
     m.code = UI_PAINT;
-    m.w = w;
-    m.h = h;
-    UiSend(m);
-    int cx = 0, cy = 0;
-    if (UiCaretGet(window, &cx, &cy)) {
+    // Only the damaged part, when FLTK draws a region.
+    int cx = ox, cy = oy, cw = w, ch = h;
+    fl_clip_box(ox, oy, w, h, cx, cy, cw, ch);
+    m.x = cx - ox;
+    m.y = cy - oy;
+    m.w = cw;
+    m.h = ch;
+    if (cw > 0 && ch > 0) UiSend(m);
+    int x = 0, y = 0;
+    if (UiCaretGet(window, &x, &y)) {
+        int width = 2, height = 16;
+        UiCaretGetSize(window, &width, &height);
         fl_color(FL_BLACK);
-        fl_rectf(ox + cx, oy + cy, 2, 16);
+        fl_rectf(ox + x, oy + y, width, height);
+        F().carets[window] = {ox + x, oy + y, width, height};
+    } else {
+        F().carets.erase(window);
     }
     fl_pop_clip();
 }
 
 bool WindowManagerRunning();
 bool StateMaximized(Fl_Window* w);
+
+// A one-line field whose procedure sees its keys first (the command fields): what the
+// procedure handles (0) the input never gets; Ctrl and a letter also come as its byte.
+class FieldInput : public Fl_Input {
+   public:
+    FieldInput(UiWindow window, int x, int y, int w, int h)
+        : Fl_Input(x, y, w, h), window_(window) {}
+    int handle(int e) override {
+        if ((e == FL_KEYDOWN || e == FL_KEYUP) && Fl::focus() == this) {
+            const UiKey key = KeyOf(Fl::event_key());
+            if (key.code != UIK_NONE) {
+                UiMsg m;
+                m.window = window_;
+                m.code = e == FL_KEYDOWN ? UI_KEY : UI_KEYUP;
+                m.key = key;
+                if (UiSend(m) == 0) return 1;
+                if (e == FL_KEYDOWN && key.code == UIK_CHAR && (key.mods & UIM_CTRL) &&
+                    std::isalpha(key.ch)) {
+                    UiMsg c;
+                    c.window = window_;
+                    c.code = UI_CHAR;
+                    c.key.ch = static_cast<unsigned char>(std::toupper(key.ch) - 'A' + 1);
+                    if (UiSend(c) == 0) return 1;
+                }
+            }
+        }
+        return Fl_Input::handle(e);
+    }
+
+   private:
+    UiWindow window_;
+};
 
 class TopWindow : public Fl_Double_Window {
    public:
@@ -657,8 +702,9 @@ Fl_Widget* MakeWidget(UiWindow window, const UiWindowInfo& info) {
             widget = new Fl_Check_Button(x, y, w, h);
             break;
         case UI_KIND_FIELD: {
-            auto* input = (info.style & UI_STYLE_PASSWORD) ? new Fl_Secret_Input(x, y, w, h)
-                                                           : new Fl_Input(x, y, w, h);
+            auto* input = (info.style & UI_STYLE_PASSWORD)
+                              ? static_cast<Fl_Input*>(new Fl_Secret_Input(x, y, w, h))
+                              : new FieldInput(window, x, y, w, h);
             input->value(info.text.c_str());
             input->when(FL_WHEN_CHANGED);
             if (info.style & UI_STYLE_READONLY) input->readonly(1);
@@ -787,9 +833,23 @@ void Sync(UiWindow window, int what) {
                     ApplyMaximized(static_cast<TopWindow*>(w), info->maximized);
             }
             return;
-        case UI_SYNC_CARET:
-            widget->redraw();
+        case UI_SYNC_CARET: {
+            // Where the caret was and where it is.
+            auto was = F().carets.find(window);
+            if (was == F().carets.end() || widget->as_window()) {
+                widget->redraw();
+                return;
+            }
+            int ax = 0, ay = 0, aw = 0, ah = 0;
+            AbsRect(window, &ax, &ay, &aw, &ah);
+            const std::array<int, 4> old = was->second;
+            widget->damage(FL_DAMAGE_ALL, old[0], old[1], old[2], old[3]);
+            int x = 0, y = 0, width = 2, height = 16;
+            UiCaretGetSize(window, &width, &height);
+            if (UiCaretGet(window, &x, &y))
+                widget->damage(FL_DAMAGE_ALL, ax + x, ay + y, width, height);
             return;
+        }
         case UI_SYNC_POINTER:
             if (auto* w = widget->window() ? widget->window() : widget->as_window())
                 w->cursor(info->pointer == UI_POINTER_IBEAM  ? FL_CURSOR_INSERT
@@ -904,9 +964,20 @@ void Line(UiWindow, int x1, int y1, int x2, int y2, int color) {
     fl_line(F().originX + x1, F().originY + y1, F().originX + x2, F().originY + y2);
 }
 
-void Invalidate(UiWindow window, const UiRect&) {
+// A window's rectangle (its client pixels) to draw again: a pane only that part.
+void Damage(UiWindow window, Fl_Widget* widget, int x, int y, int w, int h) {
+    if (widget->as_window() || w <= 0 || h <= 0) {
+        widget->redraw();
+        return;
+    }
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    AbsRect(window, &ax, &ay, &aw, &ah);
+    widget->damage(FL_DAMAGE_ALL, ax + x, ay + y, w, h);
+}
+
+void Invalidate(UiWindow window, const UiRect& r) {
     auto it = F().widgets.find(window);
-    if (it != F().widgets.end()) it->second->redraw();
+    if (it != F().widgets.end()) Damage(window, it->second, r.x, r.y, r.w, r.h);
 }
 
 bool IsFixedFace(const std::string& face) {

@@ -182,7 +182,16 @@ void Line(UiWindow window, int x1, int y1, int x2, int y2, int color) {
 }
 
 void Invalidate(UiWindow window, const UiRect& r) {
-    if (UiMessageWaiting(window, UI_PAINT)) return;
+    // A paint already queued grows to take the rectangle in.
+    if (UiMsg* waiting = UiMessageQueued(window, UI_PAINT)) {
+        const int right = std::max(waiting->x + waiting->w, r.x + r.w);
+        const int bottom = std::max(waiting->y + waiting->h, r.y + r.h);
+        waiting->x = std::min(waiting->x, r.x);
+        waiting->y = std::min(waiting->y, r.y);
+        waiting->w = right - waiting->x;
+        waiting->h = bottom - waiting->y;
+        return;
+    }
     UiMsg m;
     m.window = window;
     m.code = UI_PAINT;
