@@ -70,7 +70,9 @@ int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::strin
         // No screen of its own: its output follows this one's.
         failed = s->processCalls.foreground(args) < 0;
     } else if (ui->pixel) {
-        failed = (waitReady ? s->processCalls.startReady : s->processCalls.start)(args) != 0;
+        auto* start = waitReady && s->processCalls.startReady ? s->processCalls.startReady
+                                                              : s->processCalls.start;
+        failed = start(args) != 0;
     } else if (!OsGetEnv("TMUX").empty() && OsProgramFound("tmux")) {
         failed = s->processCalls.quiet(TmuxArgs(s, place, args, name)) != 0;
     } else if (!OsGetEnv("DISPLAY").empty() && OsProgramFound("x-terminal-emulator")) {
