@@ -9,6 +9,7 @@
 #include "panel/startup.h"
 #include "panel/tolmar.h"
 #include "platform/os/env.h"
+#include "platform/os/ready.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/term/term.h"
 #include "platform/ui/ui.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     int rc = 1;
     if (TolmarStartup(s, StartupEnvFromSystem(), args) == 0) {
+        OsReadyReport();  // the starter of this instance waits for its first screen
         rc = UiRunLoop();
         TolmarShutdown(s);
     }

@@ -7,6 +7,7 @@
 
 #include "core/session/session.h"
 #include "platform/os/env.h"
+#include "platform/os/ready.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 #include "windowed/lumira.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     int rc = 1;
     if (LumiraStartup(s, StartupEnvRead("Lumira"), args) == 0) {
+        OsReadyReport();  // the starter of this instance waits for its first screen
         rc = UiRunLoop();
         LumiraShutdown(s);
     }

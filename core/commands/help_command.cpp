@@ -233,7 +233,8 @@ int HelpOpenDoc(Session* s, std::string_view path, std::string_view commands) {
         return -1;
     }
     DisplayFramePush(s, "task", "help");
-    int rc = InstanceLaunch(s, InstancePlace::Window, args);
+    // The help frame stays until the new window is ready for input.
+    int rc = InstanceLaunch(s, InstancePlace::Window, args, true);
     if (rc != 0) {
         std::string line;
         for (const std::string& arg : args) line += (line.empty() ? "" : " ") + arg;

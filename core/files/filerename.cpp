@@ -2,6 +2,7 @@
 
 #include "core/files/dirlist.h"
 #include "core/files/flist.h"
+#include "core/files/verbdialog.h"
 #include "core/profiles/path.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dialogs.h"
@@ -38,24 +39,7 @@ int FileRenameVerb(Session* s, const std::string& path) {
     RenameFields f = Fields(s);
     VarSet(s, f.oldName, path);
     VarSet(s, f.newName, OsBaseName(path));
-    int rc = 0;
-    switch (DialogRun(s, "Rename")) {
-        case DLG_OK:
-            rc = FileRenameApply(s) != 0 ? -1 : 0;
-            break;
-        case DLG_HELP:
-            MainWindowPostCommand(s, "HELP");
-            rc = -1;
-            break;
-        case DLG_ERROR:
-            rc = -1;
-            break;
-        default:
-            break;
-    }
-    const DisplayFrame* top = DisplayFrameTop(s);
-    if (top && top->kind == "dialog" && AsciiUpper(top->name) == "RENAME") DisplayFrameDrop(s);
-    return rc;
+    return FileVerbDialogRun(s, "Rename", FileRenameApply, false);
 }
 
 int FileRenameApply(Session* s) {

@@ -9,6 +9,7 @@
 #include "core/files/filecopy_verb.h"
 #include "core/files/filedelete.h"
 #include "core/files/fileopen.h"
+#include "core/files/fileprops.h"
 #include "core/files/filerecycle.h"
 #include "core/files/filerename.h"
 #include "core/files/flatfileprint.h"
@@ -105,7 +106,7 @@ int FileVerbDispatch(Session* s, const std::string& path, std::string_view verb)
     if (verb == "RESTORE") return FileRestore(s, path);
     if (verb == "RENAME") return FileRenameVerb(s, path);
     // The property sheet is not built yet.
-    if (verb == "INFO") return EditCmdUnavailable(s, "INFO");
+    if (verb == "INFO") return FileProperties(s, path);
     if (verb == "OPEN") return FileOpenWithApp(s, path);
     if (verb == "WITH") return FileOpenWithDialog(s, path);
     if (verb == "PRINT") return FilePrintVerb(s, path);

@@ -4,6 +4,8 @@
 #include "core/files/enterlines.h"
 #include "core/files/fileencrypt.h"
 #include "core/files/fileload.h"
+#include "core/files/fileopen.h"
+#include "core/files/fileopen_instance.h"
 #include "core/files/filesave.h"
 #include "core/files/flatfileprint.h"
 #include "core/files/flist.h"
@@ -43,6 +45,7 @@ void FilesInstall(Session* s) {
     f.insertedLinesPurge = InsertedLinesPurge;
     f.createResume = CreateReplaceResume;
     s->edit.print.flatFile = FlatFilePrint;
+    FileOpenSetNewInstance(s, FileOpenInNewInstance);
     s->views.flistFree = FlistFree;
     s->hooks.fileListDispatch = FileListCommandDispatch;
     s->hooks.userCmdRun = UserCmdRunControl;

@@ -69,9 +69,11 @@ int AddFile(Session* s, std::string_view name, CommandLine* out) {
 int CommandLineParse(Session* s, const std::vector<std::string>& args, CommandLine* out) {
     *out = CommandLine{};
     bool options = true;
+    size_t filesBeforeEnd = 0;
     for (const std::string& arg : args) {
         if (options && arg == "--") {
             options = false;
+            filesBeforeEnd = out->files.size();
             continue;
         }
         // A lone "-" names a file, as everything after "--" does.
@@ -125,6 +127,9 @@ int CommandLineParse(Session* s, const std::vector<std::string>& args, CommandLi
                 return -1;
         }
     }
+    // A path after "--" is opened in the mode given, as one attached to the letter is (a second
+    // instance's form): the open-with choice stays.
+    if (!options && out->files.size() > filesBeforeEnd) out->openWith.clear();
     return 0;
 }
 

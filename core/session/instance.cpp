@@ -54,12 +54,15 @@ int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
 }
 
 int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args) {
-    if (InstanceLaunch(s, place, args) == 0) return 0;
-    ShowMsg(s, "OS5", "Unable to create process for: %s", s->programPath.c_str());
-    return -1;
+    if (InstanceLaunch(s, place, args, false) != 0) {
+        ShowMsg(s, "OS5", "Unable to create process for: %s", s->programPath.c_str());
+        return -1;
+    }
+    return 0;
 }
 
-int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args) {
+int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args,
+                   bool waitReady) {
     const UiBackend* ui = UiBackendGet();
     const char* name = ui && ui->name ? ui->name : "";
     bool failed;
@@ -67,7 +70,9 @@ int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::strin
         // No screen of its own: its output follows this one's.
         failed = s->processCalls.foreground(args) < 0;
     } else if (ui->pixel) {
-        failed = s->processCalls.start(args) != 0;
+        auto* start = waitReady && s->processCalls.startReady ? s->processCalls.startReady
+                                                              : s->processCalls.start;
+        failed = start(args) != 0;
     } else if (!OsGetEnv("TMUX").empty() && OsProgramFound("tmux")) {
         failed = s->processCalls.quiet(TmuxArgs(s, place, args, name)) != 0;
     } else if (!OsGetEnv("DISPLAY").empty() && OsProgramFound("x-terminal-emulator")) {

@@ -22,5 +22,8 @@ int InstanceStart(Session* s, InstancePlace place, std::string_view browseFile,
                   std::string_view commands);
 // The same with the arguments made by the caller (InstanceArgs' form, the program first).
 int InstanceStartArgs(Session* s, InstancePlace place, const std::vector<std::string>& args);
-// InstanceStartArgs for a caller that words its own failure: -1 without a message.
-int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args);
+// InstanceStartArgs without a message of its own: 0, or -1 when nothing started. With
+// waitReady, an instance given a window of its own is waited for until it is ready for input
+// (ProcessWaitIdle: its report, its end, or the bound).
+int InstanceLaunch(Session* s, InstancePlace place, const std::vector<std::string>& args,
+                   bool waitReady = false);

@@ -233,6 +233,21 @@ int OsFileReadAll(const std::string& path, std::string* out) {
     if (f.fd < 0) return -1;
     struct stat st;
     if (fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // The size known: read straight into the text, not through a buffer copied again.
+    size_t have = 0;
+    out->resize(static_cast<size_t>(st.st_size));
+    while (have < out->size()) {
+        ssize_t n = read(f.fd, out->data() + have, out->size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out->clear();
+            return -1;
+        }
+        if (n == 0) break;
+        have += static_cast<size_t>(n);
+    }
+    out->resize(have);
+    if (have < static_cast<size_t>(st.st_size)) return 0;
     char buf[65536];
     for (;;) {
         ssize_t n = read(f.fd, buf, sizeof buf);

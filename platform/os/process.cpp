@@ -24,12 +24,12 @@ std::vector<int>& Started() {
     return pids;
 }
 
-// Starts argv with the file actions given (and every other descriptor closed; destroys them),
-// default signal handling and, with ownGroup, in a process group of its own. The process id, or
-// -1 with errno set.
-int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions,
-          bool ownGroup) {
-    posix_spawn_file_actions_addclosefrom_np(actions, 3);
+// Starts argv with the file actions given (and every other descriptor above lowestClosed
+// closed; destroys them), default signal handling and, with ownGroup, in a process group of its
+// own, with env (this program's environment when null). The process id, or -1 with errno set.
+int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions, bool ownGroup,
+          int lowestClosed = 3, char* const* env = nullptr) {
+    posix_spawn_file_actions_addclosefrom_np(actions, lowestClosed);
     if (argv.empty() || argv[0].empty()) {
         posix_spawn_file_actions_destroy(actions);
         errno = EINVAL;
@@ -52,7 +52,7 @@ int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* acti
     }
     posix_spawnattr_setflags(&attr, flags);
     pid_t pid = -1;
-    int rc = posix_spawnp(&pid, args[0], actions, &attr, args.data(), environ);
+    int rc = posix_spawnp(&pid, args[0], actions, &attr, args.data(), env ? env : environ);
     posix_spawn_file_actions_destroy(actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
@@ -85,6 +85,27 @@ int OsProcessStart(const std::vector<std::string>& argv) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     int pid = Spawn(argv, &actions, true);
+    if (pid > 0) Started().push_back(pid);
+    return pid;
+}
+
+int OsProcessStartKeeping(const std::vector<std::string>& argv, int keepFd,
+                          const std::string& envEntry) {
+    OsProcessReap();
+    // An entry of the same name already here would hide the new one.
+    const std::string_view name(envEntry.c_str(), envEntry.find('=') + 1);
+    std::vector<char*> env;
+    for (char** e = environ; e && *e; ++e)
+        if (std::string_view(*e).substr(0, name.size()) != name) env.push_back(*e);
+    env.push_back(const_cast<char*>(envEntry.c_str()));
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, keepFd, 3);
+    int pid = Spawn(argv, &actions, true, 4, env.data());
     if (pid > 0) Started().push_back(pid);
     return pid;
 }

@@ -11,6 +11,10 @@
 // this program. Returns the process id once the program has started, or -1 with errno set when
 // it could not be started. The process is reaped later by OsProcessReap or OsProcessWait.
 int OsProcessStart(const std::vector<std::string>& argv);
+// OsProcessStart with keepFd (not 0..3) open in the program as descriptor 3 and envEntry
+// ("NAME=value") added to its environment.
+int OsProcessStartKeeping(const std::vector<std::string>& argv, int keepFd,
+                          const std::string& envEntry);
 // Waits for the end of a started process: its exit status (0..255), 128 + signal, or -1.
 int OsProcessWait(int pid);
 // Reaps every started process that has ended, so that none stays a zombie.

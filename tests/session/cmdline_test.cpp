@@ -74,6 +74,9 @@ TEST(CommandLine, OpenModes) {
         {{"-B", "-E", "-Z", "f"}, 'B', "Browse", {"f"}},
         {{"-Ea", "-Zb"}, 'E', "", {"a", "b"}},
         {{"-V", "-B"}, 'B', "Browse", {}},
+        // A second instance's form: the path after "--" takes the mode as an attached one does.
+        {{"-V", "-Swindow cascade", "-PCOBOL", "--", "/d/x.txt"}, 'V', "", {"/d/x.txt"}},
+        {{"-B", "--", "-B"}, 'B', "", {"-B"}},
     };
     for (const Case& c : cases) {
         TestSession t;
