@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_panel.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
@@ -43,16 +44,7 @@ std::vector<std::string> Entries() {
 
 Session* Shared() {
     static Session* s = [] {
-        UiBackendRegister(HeadlessBackend());
-        UiBackendSet(HeadlessBackend());
-        Session* out = SessionCreate();
-        out->edition = "Tolmar";
-        PanelDisplayOptionsDefaults(out);
-        static FrontendHooks hooks;
-        PanelFrameHooksFill(&hooks);
-        FrontendSet(out, &hooks);
-        out->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, out);
-        PanelResize(out, 80, 24);
+        Session* out = BenchPanelSession(80, 24);
         PanelDialogsInstall(out);
         out->hooks.generalDispatch = PanelGeneralCommandDispatch;
         std::string dir = (std::filesystem::temp_directory_path() / "vekbench_dlg").string();

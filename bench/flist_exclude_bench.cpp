@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_panel.h"
 #include "core/files/dirlist.h"
 #include "core/files/flist.h"
 #include "core/session/frontend.h"
@@ -29,17 +30,7 @@ namespace {
 
 Session* Shared() {
     static Session* s = [] {
-        UiBackendRegister(HeadlessBackend());
-        UiBackendSet(HeadlessBackend());
-        Session* out = SessionCreate();
-        out->edition = "Tolmar";
-        PanelDisplayOptionsDefaults(out);
-        static FrontendHooks hooks;
-        PanelFrameHooksFill(&hooks);
-        PanelFlistHooksFill(&hooks);
-        FrontendSet(out, &hooks);
-        out->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, out);
-        PanelResize(out, 80, 24);
+        Session* out = BenchPanelSession(80, 24, PanelFlistHooksFill);
         out->hooks.generalDispatch = PanelGeneralCommandDispatch;
         PanelFlistInstall(out);
         PanelFlistEnterInstall(out);

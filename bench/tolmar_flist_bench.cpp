@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/bench_files.h"
+#include "bench/bench_panel.h"
 #include "core/commands/edit_commands.h"
 #include "core/files/flist.h"
 #include "core/files/flist_commands.h"
@@ -49,19 +50,9 @@ const std::string& Folder() {
 
 Session* Shared() {
     static Session* s = [] {
-        UiBackendRegister(HeadlessBackend());
-        UiBackendSet(HeadlessBackend());
-        Session* n = SessionCreate();
+        Session* n = BenchPanelSession(132, 60, PanelFlistHooksFill);
         EditCommandsInstall(n);
-        n->edition = "Tolmar";
-        PanelDisplayOptionsDefaults(n);
-        static FrontendHooks hooks;
-        PanelFrameHooksFill(&hooks);
-        PanelFlistHooksFill(&hooks);
-        FrontendSet(n, &hooks);
         PanelFlistInstall(n);
-        n->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, n);
-        PanelResize(n, 132, 60);
         for (const char* name : {"ZFLOPTION.SHOW.FILES", "ZFLOPTION.SHOW.DIRS",
                                  "ZFLOPTION.SHOW.FIELD.SIZE", "ZFLOPTION.SHOW.FIELD.DATE",
                                  "ZFLOPTION.SHOW.FIELD.ATTR", "ZFLOPTION.SHOW.FIELD.ACTION"})
