@@ -18,6 +18,8 @@
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
+#include "panel/flist_copy.h"
+#include "panel/flist_services.h"
 #include "panel/frames.h"
 #include "panel/panelstate.h"
 #include "panel/stand_ins.h"
@@ -76,9 +78,9 @@ const DialogEntry kDialogs[] = {
     {"CONVERT3", NotBuilt, NotBuilt, ""},
     {"CONVERT4", NotBuilt, NotBuilt, ""},
     {"CONVERT5", NotBuilt, NotBuilt, ""},
-    {"COPY", NotBuilt, NotBuilt, ""},
+    {"COPY", PanelCopyShow, FileCopyMany, ""},
     {"COPYL", NotBuilt, NotBuilt, ""},
-    {"COPYMANY", NotBuilt, NotBuilt, ""},
+    {"COPYMANY", PanelCopyManyShow, PanelCopyManyApply, ""},
     {"COPYOBJ", NotBuilt, NotBuilt, ""},
     {"CREATE", NotBuilt, NotBuilt, ""},
     {"DELPATHS", NotBuilt, NotBuilt, ""},
@@ -150,7 +152,7 @@ const DialogEntry kDialogs[] = {
     {"PFKEYSSHOW", NotBuilt, NotBuilt, ""},
     {"PRIMEOPTMENUBAR", PrimeOptMenuBarShow, Nothing, ""},
     {"PRINTSETUP", NotBuilt, nullptr, ""},
-    {"PROPERTY", nullptr, NotBuilt, ""},
+    {"PROPERTY", nullptr, PanelFilePropertyApply, "property"},
     {"PSBOOL", NotBuilt, NotBuilt, ""},
     {"PSCHOICE", NotBuilt, NotBuilt, ""},
     {"PSLIST", NotBuilt, NotBuilt, ""},
@@ -169,7 +171,7 @@ const DialogEntry kDialogs[] = {
     {"REGAPPEDIT", NotBuilt, NotBuilt, ""},
     {"REGEXT", NotBuilt, NotBuilt, ""},
     {"REGEXTEDIT", NotBuilt, NotBuilt, ""},
-    {"RENAME", nullptr, NotBuilt, ""},
+    {"RENAME", nullptr, PanelFileRenameApply, "rename"},
     {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
     {"REPLACE", NotBuilt, NotBuilt, ""},
     {"RPCMD", NotBuilt, NotBuilt, ""},

@@ -20,6 +20,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_copy.h"
 #include "panel/flist_verbs.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
@@ -531,10 +532,10 @@ void PanelFlistEnter(Session* s) {
     auto has = [&](int kind) { return !pf->pending[static_cast<size_t>(kind)].empty(); };
     if (!failed) {
         if (has(PFK_C) || has(PFK_M)) {
-            // The COPY and MOVE dialogs come later.
             DirEntry* first = pf->pending[has(PFK_C) ? PFK_C : PFK_M].front();
             ShowEntry(pf, first);
-            StandInGeneralCommand(s, has(PFK_C) ? "COPY" : "MOVE");
+            // The dialog's completion runs the queue; nothing else runs with it.
+            if (PanelFlistCopyStart(s, pf, has(PFK_C) ? 'C' : 'M') == 0) return;
             failed = true;
         } else {
             for (int kind : {PFK_I, PFK_R, PFK_U, PFK_W})

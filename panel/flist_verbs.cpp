@@ -1,7 +1,8 @@
 #include "panel/flist_verbs.h"
 
+#include "core/files/filerecycle.h"
 #include "core/files/fileverb.h"
-#include "panel/stand_ins.h"
+#include "panel/flist_services.h"
 
 std::string PanelFileVerbWiden(std::string_view verb) {
     if (verb.size() != 1) return std::string(verb);
@@ -41,11 +42,9 @@ std::string PanelFileVerbWiden(std::string_view verb) {
 
 int PanelFileVerbDispatch(Session* s, const std::string& path, std::string_view verb) {
     const std::string word = PanelFileVerbWiden(verb);
-    // The panel's own property sheet, rename panel and recycle-folder restore come later.
-    if (word == "INFO" || word == "RENAME" || word == "RESTORE") {
-        StandInGeneralCommand(s, word);
-        return -1;
-    }
+    if (word == "INFO") return PanelFilePropertyShow(s, path);
+    if (word == "RENAME") return PanelFileRename(s, path);
+    if (word == "RESTORE") return FileRestore(s, path);
     for (const char* shared :
          {"BROWSE", "EDIT", "VIEW", "DELETE", "OPEN", "PRINT", "TOUCH", "USERCMD", "WITH"})
         if (word == shared) return FileVerbDispatch(s, path, word);

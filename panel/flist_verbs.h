@@ -13,7 +13,7 @@ std::string PanelFileVerbWiden(std::string_view verb);
 
 // Runs the service of the verb on the full path: BROWSE, EDIT and VIEW open it in the editor,
 // DELETE deletes it (asking only when ZFLOPTION.CONFIRMDELETE is "TRUE"), OPEN, PRINT, TOUCH,
-// USERCMD and WITH as every edition runs them. INFO, RENAME and RESTORE say they are not
-// available yet (GPCMD5). Any other verb (COPY, MOVE, XCLUDE, SELECT, ...) does nothing: 0.
-// The service's result: 0, or nonzero after its message.
+// USERCMD and WITH as every edition runs them; INFO shows the Property panel, RENAME the
+// Rename panel, RESTORE puts a file of a recycle folder back. Any other verb (COPY, MOVE, XCLUDE,
+// SELECT, ...) does nothing: 0. The service's result: 0, or nonzero after its message.
 int PanelFileVerbDispatch(Session* s, const std::string& path, std::string_view verb);

@@ -30,6 +30,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_services.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
@@ -112,7 +113,7 @@ void EndCommand(Session* s) {
         PanelStateGet(s)->calls.flistEnd(s);
     } else if (top->kind == "task" && s->currentTask) {
         TaskEnd(s->currentTask);
-    } else {
+    } else if (!PanelFileDialogResume(s)) {
         // A menu or dialog, or a frame that shows nothing (a task frame whose task is gone).
         PanelDisplayFramePop(s);
     }
@@ -130,7 +131,7 @@ void MenuCommand(Session* s, std::string_view operands) {
 void Cancel(Session* s) {
     std::string kind = TopKind(s);
     if (kind == "menu" || kind == "dialog") {
-        PanelDisplayFramePop(s);
+        if (!PanelFileDialogResume(s)) PanelDisplayFramePop(s);
         return;
     }
     if (kind == "filelist") {

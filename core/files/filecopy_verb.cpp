@@ -42,23 +42,6 @@ void CopyFrameDrop(Session* s) {
     if (CopyFrameOnTop(s)) DisplayFrameDrop(s);
 }
 
-bool Inside(const std::string& inner, const std::string& outer) {
-    return inner == outer || outer == "/" ||
-           (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
-            inner[outer.size()] == '/');
-}
-
-// "x.txt" -> "x-Copy.txt", "x" -> "x-Copy"; a leading dot hides a name, it starts no extension.
-std::string SelfCopyName(const std::string& path) {
-    std::string folder = OsDirName(path), name = OsBaseName(path);
-    size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        name += "-Copy";
-    else
-        name.insert(dot, "-Copy");
-    return OsPathJoin(folder, name);
-}
-
 bool Asked(Session* s, const std::string& question) {
     AskYesNo(s, question);
     return VarGet(s, "ZYESNOANSWER") == "YES";
@@ -103,7 +86,7 @@ void CopyFile(Session* s, CopyRun* run, const std::string& src, const std::strin
             ShowMsg(s, "", "Not allowed to move to SELF:\n\n%s", dst.c_str());
             return;
         }
-        dst = SelfCopyName(dst);
+        dst = CopySelfName(dst);
         if (OsSameFile(src, dst)) return;
         ShowMsg(s, "FILESERV100", "Copy to SELF created new file:\n\n%s", dst.c_str());
         return CopyOneFile(s, run, src, dst, !OsExists(dst));
@@ -201,7 +184,7 @@ void CopyToTarget(Session* s, CopyRun* run, const std::string& given) {
     }
     if (srcDir) {
         std::string from = OsResolvePath(src), into = OsResolvePath(to);
-        if (!from.empty() && !into.empty() && Inside(into, from)) {
+        if (!from.empty() && !into.empty() && CopyPathInside(into, from)) {
             ShowMsg(s, "FILESERV96", "Not allowed to copy a directory into itself:\n\n%s\n\n%s",
                     src.c_str(), to.c_str());
             run->again = true;
@@ -347,4 +330,20 @@ void CopyToHistoryAdd(Session* s, std::string_view text) {
         VarSet(s, ChoiceName(i), entries[i - 1]);
         VarDeclare(s, ChoiceName(i), true);
     }
+}
+
+bool CopyPathInside(const std::string& inner, const std::string& outer) {
+    return inner == outer || outer == "/" ||
+           (inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+            inner[outer.size()] == '/');
+}
+
+std::string CopySelfName(const std::string& path) {
+    std::string folder = OsDirName(path), name = OsBaseName(path);
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        name += "-Copy";
+    else
+        name.insert(dot, "-Copy");
+    return OsPathJoin(folder, name);
 }

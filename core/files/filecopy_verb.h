@@ -25,3 +25,8 @@ void CopyExecute(Session* s);
 // Puts text first in the target history ZCOPY.TO.CHOICE.1..8 (persistent), without a second
 // copy of it; nothing for an empty text.
 void CopyToHistoryAdd(Session* s, std::string_view text);
+// True when inner is outer or lies inside it (both full paths; "/" holds everything).
+bool CopyPathInside(const std::string& inner, const std::string& outer);
+// The name a copy onto itself gets: "x.txt" -> "x-Copy.txt", "x" -> "x-Copy" (a leading dot
+// hides a name, it starts no extension).
+std::string CopySelfName(const std::string& path);

@@ -1,5 +1,5 @@
 // The file services a panel file list's line commands run: the one-letter verbs widened, the
-// shared services reached, the panel's own ones not there yet.
+// shared services reached, the panel's own ones refusing what does not exist.
 #include "panel/flist_verbs.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +65,13 @@ TEST(PanelFileVerbs, SharedServicesReportTheirRefusalsAndOthersDoNothing) {
     EXPECT_NE(PanelFileVerbDispatch(s, folder, "T"), 0);
     EXPECT_EQ(t.LastMessage(), "FILESERV55:  Can not TOUCH directory.");
     t.ClearMessages();
-    EXPECT_NE(PanelFileVerbDispatch(s, folder + "/a.txt", "I"), 0);
-    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The INFO command is not available yet.");
+    EXPECT_NE(PanelFileVerbDispatch(s, folder + "/none.txt", "I"), 0);
+    EXPECT_EQ(t.Messages(),
+              (std::vector<std::string>{"FILESERV27:  " + folder + "/none.txt does not exist.",
+                                        "FILESERV35:  '" + folder + "/none.txt' does not exist"}));
+    t.ClearMessages();
+    EXPECT_NE(PanelFileVerbDispatch(s, folder + "/none.txt", "R"), 0);
+    EXPECT_EQ(t.LastMessage(), "FILESERV45:  " + folder + "/none.txt does not exist.");
     t.ClearMessages();
     for (const char* nothing : {"S", "X", "COPY", "MOVE", "SELECT", "Q"})
         EXPECT_EQ(PanelFileVerbDispatch(s, folder + "/a.txt", nothing), 0) << nothing;
