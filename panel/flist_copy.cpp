@@ -9,6 +9,7 @@
 #include "core/files/flist_commands.h"
 #include "core/profiles/path.h"
 #include "core/session/ask.h"
+#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/ossvc.h"
@@ -18,6 +19,8 @@
 #include "panel/flist.h"
 #include "panel/flist_enter.h"
 #include "panel/frames.h"
+#include "panel/panel.h"
+#include "panel/panelstate.h"
 #include "platform/os/files.h"
 #include "platform/ui/ui.h"
 
@@ -72,6 +75,20 @@ void Mark(Session* s, const std::string& path, int action) {
     }
 }
 
+// A source copied whole: a copy marks it Copied; a move deletes it (remove) and marks it Moved.
+CopyResult Copied(Session* s, const std::string& src, bool move,
+                  int (*remove)(Session*, const std::string&)) {
+    CopyResult r;
+    r.changed = true;
+    if (move && remove(s, src) != 0) {
+        FileServiceFailMsg(s, src, "MOVE");
+        r.failed = true;
+        return r;
+    }
+    Mark(s, src, move ? DIRACT_MOVE : DIRACT_COPY);
+    return r;
+}
+
 CopyResult CopyOneFile(Session* s, const std::string& src, const std::string& target, bool move) {
     CopyResult r;
     std::string dst = OsIsDir(target) ? OsPathJoin(target, OsBaseName(src)) : target;
@@ -92,18 +109,7 @@ CopyResult CopyOneFile(Session* s, const std::string& src, const std::string& ta
         return r;
     }
     if (rc != 0) return r;  // the user or the mode declined to overwrite
-    r.changed = true;
-    if (!move) {
-        Mark(s, src, DIRACT_COPY);
-        return r;
-    }
-    if (OS_file_delete(s, src) != 0) {
-        FileServiceFailMsg(s, src, "MOVE");
-        r.failed = true;
-        return r;
-    }
-    Mark(s, src, DIRACT_MOVE);
-    return r;
+    return Copied(s, src, move, OS_file_delete);
 }
 
 CopyResult CopyTree(Session* s, const std::string& src, const std::string& into, bool move) {
@@ -116,16 +122,7 @@ CopyResult CopyTree(Session* s, const std::string& src, const std::string& into,
     }
     // A move deletes only a source that was copied whole.
     if (rc != 0) return r;
-    if (!move) {
-        Mark(s, src, DIRACT_COPY);
-        return r;
-    }
-    if (DirDeleteTree(s, src) != 0) {
-        r.failed = true;
-        return r;
-    }
-    Mark(s, src, DIRACT_MOVE);
-    return r;
+    return Copied(s, src, move, DirDeleteTree);
 }
 
 CopyResult CopyFolder(Session* s, const std::string& src, const std::string& full, bool move) {
@@ -339,4 +336,35 @@ void PanelCopyManyApply(Session* s) {
     VarSet(s, "ZCOPY.NEWEXT", "");
     PanelDisplayFramePop(s);
     if (changed) ListRefresh(s);
+}
+
+void CopyToBrowse(Session* s) {
+    FlistWindow* list = FlistCurrent(s);
+    if (!list || !FlistFirstPath(list)) return;
+    std::string pick;
+    FolderBrowse(s, &pick);
+    VarSet(s, "ZCOPY.TO", pick);
+    VarDeclare(s, "ZCOPY.TO", true);
+    PanelDialogRun(s, "copy");
+}
+
+void CopyManyToBrowse(Session* s) {
+    std::string pick;
+    FolderBrowse(s, &pick);
+    if (pick.empty()) return;
+    VarSet(s, "ZCOPY.TO", pick);
+    VarDeclare(s, "ZCOPY.TO", true);
+    PanelDialogRun(s, "copymany");
+}
+
+void FlistPathBrowse(Session* s) {
+    Panel* p = SessionGetPanel(s);
+    if (!p || !PanelFlistCurrent(s)) return;
+    std::string pick;
+    FolderBrowse(s, &pick);
+    PanelObject* field = PanelFindObject(p, "FLISTPXBPATH");
+    if (pick.empty() || !field) return;
+    if (pick.back() != '/') pick += '/';
+    PanelObjectSetValue(p, field, pick);
+    PanelFlistEnter(s);
 }

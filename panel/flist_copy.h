@@ -19,3 +19,10 @@ void PanelCopyShow(Session* s);
 void PanelCopyManyShow(Session* s);
 void FileCopyMany(Session* s);
 void PanelCopyManyApply(Session* s);
+// The browse buttons: of the COPY dialog (CODCOPY: the target set to the folder chosen, to
+// nothing when the chooser was cancelled), of the COPYMANY dialog (CODCOPYMANYPATH: only a
+// folder chosen is taken), each shown again with it; of the list's path bar (CODFLISTPXBPATH:
+// the folder chosen put into the path field and applied).
+void CopyToBrowse(Session* s);
+void CopyManyToBrowse(Session* s);
+void FlistPathBrowse(Session* s);

@@ -30,6 +30,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_copy.h"
 #include "panel/flist_services.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
@@ -45,6 +46,9 @@ enum : int {
     kBottom = 117,
     kBrowse = 118,
     kCancel = 119,
+    kCodCopy = 129,
+    kCodCopyManyPath = 131,
+    kCodFlistPxbPath = 136,
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
@@ -254,6 +258,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCancel:
             Cancel(s);
+            return;
+        case kCodCopy:
+            CopyToBrowse(s);
+            return;
+        case kCodCopyManyPath:
+            CopyManyToBrowse(s);
+            return;
+        case kCodFlistPxbPath:
+            FlistPathBrowse(s);
             return;
         case kReturn:
             Return(s);

@@ -357,3 +357,24 @@ TEST_F(PanelFlistCopyTest, RestoreOverAnExistingFileAsksFirst) {
     EXPECT_EQ(ts.ReadFile(folder + "/a.txt"), "old\n");
     EXPECT_FALSE(OsExists(bin + "/a.txt"));
 }
+
+TEST_F(PanelFlistCopyTest, TheBrowseButtonsTakeTheFolderChosen) {
+    const std::string w = ts.root() + "/w";
+    OsMakeDir(w, 0777);
+    Lcmd("src", "C");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:COPY");
+    HeadlessSetChoices(w.c_str());
+    Command("CODCOPY");
+    ASSERT_EQ(Top(), "dialog:COPY");
+    EXPECT_EQ(VarGet(s, "ZCOPY.TO"), w);
+    Enter();
+    EXPECT_EQ(ts.ReadFile(w + "/src/x.txt"), "line\n");
+    EXPECT_EQ(Top(), "filelist:FLIST");
+
+    HeadlessSetChoices(w.c_str());
+    Command("CODFLISTPXBPATH");
+    EXPECT_EQ(std::string(FlistFirstPath(FlistCurrent(s))), w + "/");
+    EXPECT_NE(PanelFlistEntryFind(s, w + "/src"), nullptr);
+    HeadlessSetChoices("");
+}
