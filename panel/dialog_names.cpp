@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/dialogs/about.h"
+#include "core/dialogs/alias.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -14,6 +15,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/chooser.h"
+#include "panel/dialog_alias.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -50,10 +52,10 @@ struct DialogEntry {
 // In ascending order of name.
 const DialogEntry kDialogs[] = {
     {"ABOUT", AboutShow, DialogCloseComplete, ""},
-    {"AEDITCMD", NotBuilt, NotBuilt, ""},
-    {"AEDITPRF", NotBuilt, NotBuilt, ""},
-    {"ALIASCMD", NotBuilt, NotBuilt, ""},
-    {"ALIASPRF", NotBuilt, NotBuilt, ""},
+    {"AEDITCMD", AEditCmdShow, AEditCmdApply, ""},
+    {"AEDITPRF", AEditPrfShow, AEditPrfApply, ""},
+    {"ALIASCMD", AliasCmdShow, PanelAliasCmdApply, ""},
+    {"ALIASPRF", AliasPrfShow, PanelAliasPrfApply, ""},
     {"ATTRIBUTES", NotBuilt, NotBuilt, ""},
     {"BACKSPACE", NotBuilt, NotBuilt, ""},
     {"BACKUP", NotBuilt, NotBuilt, ""},
