@@ -16,6 +16,8 @@
 #include "core/session/var.h"
 #include "panel/chooser.h"
 #include "panel/dialog_alias.h"
+#include "panel/dialog_attributes.h"
+#include "panel/dialog_backspace.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -56,8 +58,8 @@ const DialogEntry kDialogs[] = {
     {"AEDITPRF", AEditPrfShow, AEditPrfApply, ""},
     {"ALIASCMD", AliasCmdShow, PanelAliasCmdApply, ""},
     {"ALIASPRF", AliasPrfShow, PanelAliasPrfApply, ""},
-    {"ATTRIBUTES", NotBuilt, NotBuilt, ""},
-    {"BACKSPACE", NotBuilt, NotBuilt, ""},
+    {"ATTRIBUTES", PanelAttributesShow, PanelAttributesApply, ""},
+    {"BACKSPACE", PanelBackspaceShow, PanelBackspaceApply, ""},
     {"BACKUP", NotBuilt, NotBuilt, ""},
     {"BACKUPNEW", NotBuilt, NotBuilt, ""},
     {"CHANGE", NotBuilt, NotBuilt, ""},
@@ -256,6 +258,7 @@ void PanelDialogsInstall(Session* s) {
     calls.fileBrowse = PanelFileBrowseCall;
     calls.fileBrowseTitled = PanelFileBrowseTitledCall;
     calls.folderBrowse = PanelFolderBrowseCall;
+    calls.attributesShow = PanelAttributesShow;
     DialogCallsSet(s, &calls);
 }
 
