@@ -7,6 +7,7 @@
 
 #include "core/dialogs/about.h"
 #include "core/dialogs/alias.h"
+#include "core/dialogs/backup.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -18,6 +19,7 @@
 #include "panel/dialog_alias.h"
 #include "panel/dialog_attributes.h"
 #include "panel/dialog_backspace.h"
+#include "panel/dialog_backup.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -60,7 +62,7 @@ const DialogEntry kDialogs[] = {
     {"ALIASPRF", AliasPrfShow, PanelAliasPrfApply, ""},
     {"ATTRIBUTES", PanelAttributesShow, PanelAttributesApply, ""},
     {"BACKSPACE", PanelBackspaceShow, PanelBackspaceApply, ""},
-    {"BACKUP", NotBuilt, NotBuilt, ""},
+    {"BACKUP", BackupShow, PanelBackupApply, ""},
     {"BACKUPNEW", NotBuilt, NotBuilt, ""},
     {"CHANGE", NotBuilt, NotBuilt, ""},
     {"CLRFIELD", NotBuilt, NotBuilt, ""},
