@@ -63,7 +63,7 @@ const DialogEntry kDialogs[] = {
     {"ATTRIBUTES", PanelAttributesShow, PanelAttributesApply, ""},
     {"BACKSPACE", PanelBackspaceShow, PanelBackspaceApply, ""},
     {"BACKUP", BackupShow, PanelBackupApply, ""},
-    {"BACKUPNEW", NotBuilt, NotBuilt, ""},
+    {"BACKUPNEW", BackupNewShow, BackupNewApply, ""},
     {"CHANGE", NotBuilt, NotBuilt, ""},
     {"CLRFIELD", NotBuilt, NotBuilt, ""},
     {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},

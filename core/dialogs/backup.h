@@ -14,3 +14,9 @@ void BackupShow(Session* s);
 bool BackupRowSplit(Session* s, std::string_view row, std::string* source, std::string* backup);
 // Deletes the first rule whose source is the row's and writes OptionsBackupPaths.txt.
 void BackupPathDelete(Session* s, std::string_view row);
+// Empties ZBACKUP.NEW.FROM and .TO and shows "BackupNew" (BackupNew.From / .To kept).
+void BackupNewShow(Session* s);
+// ENTER on the new-rule dialog: the folders checked (a backup folder of "*" is
+// "<source>/$BackupFiles", created when missing), the rule added before a last "*" rule and the
+// Options file written; the list shown again. A refusal shows the dialog again as entered.
+void BackupNewApply(Session* s);

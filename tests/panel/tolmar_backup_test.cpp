@@ -10,6 +10,7 @@
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/os/files.h"
 #include "tests/panel/dialog_fixture.h"
 
 namespace {
@@ -74,6 +75,54 @@ TEST_F(TolmarBackup, AnotherLetterIsRefusedAndLaterRowsAreNotRun) {
     EXPECT_TRUE(Shown("Unkbown line command 'Q'")) << ::testing::PrintToString(Messages());
     EXPECT_EQ(VarGet(s, "Backup.List.0"), "4");
     EXPECT_EQ(FramesNamed("BACKUP"), 1);
+}
+
+// A new rule through the dialog: the two fields as given, then Enter.
+class TolmarBackupNew : public TolmarBackup {
+   protected:
+    void NewRule(const std::string& from, const std::string& to) {
+        VarSet(s, "BackupNew.From", from);
+        VarSet(s, "BackupNew.To", to);
+        Command("DIALOG BACKUPNEW");
+        ASSERT_EQ(FramesNamed("BACKUPNEW"), 1) << Screen();
+        ts.ClearMessages();
+        Command("");
+    }
+};
+
+TEST_F(TolmarBackupNew, RefusalsShowTheDialogAgainAsEntered) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"*", "*", "'From' path can not be same as 'To' path."},
+        {"", "/bk", "FROM path required."},
+        {"/no/such/folder", "/bk", "'/no/such/folder' is not a valid path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        NewRule(c.from, c.to);
+        EXPECT_TRUE(Shown(c.message)) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(FramesNamed("BACKUPNEW"), 1);
+        EXPECT_EQ(VarGet(s, "BackupNew.To"), c.to);
+        Command("Cancel");
+    }
+    EXPECT_EQ(VarGet(s, "Backup.List.0"), "4");
+}
+
+TEST_F(TolmarBackupNew, AStarBackupIsAFolderInsideTheSourceBeforeTheCatchAll) {
+    ts.WriteFile("proj/a.txt", "a\n");
+    const std::string folder = ts.root() + "/proj";
+    NewRule(folder, "*");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(OsIsDir(folder + "/$BackupFiles"));
+    EXPECT_EQ(Options(), "\"/src/a\" \"/bk/a\"\n\"/src/longer\" \"/bk/l\"\n\"/x\" \"/bk/x\"\n\"" +
+                             folder + "\" \"" + folder + "/$BackupFiles\"\n\"*\" \"*\"\n");
+    EXPECT_EQ(FramesNamed("BACKUPNEW"), 0);
+    EXPECT_EQ(FramesNamed("BACKUP"), 1);
+    EXPECT_EQ(VarGet(s, "Backup.List.0"), "5");
+    EXPECT_EQ(VarGet(s, "BackupNew.From"), "");
 }
 
 }  // namespace
