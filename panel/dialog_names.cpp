@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/dialogs/about.h"
+#include "core/dialogs/alias.h"
+#include "core/dialogs/backup.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -14,6 +16,10 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/chooser.h"
+#include "panel/dialog_alias.h"
+#include "panel/dialog_attributes.h"
+#include "panel/dialog_backspace.h"
+#include "panel/dialog_backup.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -52,14 +58,14 @@ struct DialogEntry {
 // In ascending order of name.
 const DialogEntry kDialogs[] = {
     {"ABOUT", AboutShow, DialogCloseComplete, ""},
-    {"AEDITCMD", NotBuilt, NotBuilt, ""},
-    {"AEDITPRF", NotBuilt, NotBuilt, ""},
-    {"ALIASCMD", NotBuilt, NotBuilt, ""},
-    {"ALIASPRF", NotBuilt, NotBuilt, ""},
-    {"ATTRIBUTES", NotBuilt, NotBuilt, ""},
-    {"BACKSPACE", NotBuilt, NotBuilt, ""},
-    {"BACKUP", NotBuilt, NotBuilt, ""},
-    {"BACKUPNEW", NotBuilt, NotBuilt, ""},
+    {"AEDITCMD", AEditCmdShow, AEditCmdApply, ""},
+    {"AEDITPRF", AEditPrfShow, AEditPrfApply, ""},
+    {"ALIASCMD", AliasCmdShow, PanelAliasCmdApply, ""},
+    {"ALIASPRF", AliasPrfShow, PanelAliasPrfApply, ""},
+    {"ATTRIBUTES", PanelAttributesShow, PanelAttributesApply, ""},
+    {"BACKSPACE", PanelBackspaceShow, PanelBackspaceApply, ""},
+    {"BACKUP", BackupShow, PanelBackupApply, ""},
+    {"BACKUPNEW", BackupNewShow, BackupNewApply, ""},
     {"CHANGE", NotBuilt, NotBuilt, ""},
     {"CLRFIELD", NotBuilt, NotBuilt, ""},
     {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},
@@ -256,6 +262,7 @@ void PanelDialogsInstall(Session* s) {
     calls.fileBrowse = PanelFileBrowseCall;
     calls.fileBrowseTitled = PanelFileBrowseTitledCall;
     calls.folderBrowse = PanelFolderBrowseCall;
+    calls.attributesShow = PanelAttributesShow;
     DialogCallsSet(s, &calls);
 }
 
