@@ -19,6 +19,7 @@
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/panel/dialog_fixture.h"
+#include "tests/panel/flist_fixture.h"
 
 namespace {
 
@@ -40,17 +41,7 @@ class PanelFlistCopyTest : public DialogScreen {
     }
     // Types text into the line-command field of the row showing name.
     void Lcmd(const std::string& name, const std::string& text) {
-        PanelFlist* pf = PanelFlistCurrent(s);
-        ASSERT_NE(pf, nullptr);
-        for (size_t n = 0; n < pf->rows.size(); ++n) {
-            DirEntry* e = pf->rows[n];
-            if (!e || e->isMarker || e->name != name) continue;
-            PanelObject* field = PanelFlistLcmdField(s, static_cast<int>(n));
-            ASSERT_NE(field, nullptr) << name;
-            PanelObjectSetValue(P(), field, text);
-            return;
-        }
-        FAIL() << name << " is on no row\n" << Screen();
+        if (!FlistRowLcmdType(s, name, text)) ADD_FAILURE() << Screen();
     }
     // Types value into the shown dialog's field of var.
     void Set(const std::string& var, const std::string& value) {

@@ -15,6 +15,7 @@
 #include "core/session/tasklist.h"
 #include "panel/flist.h"
 #include "platform/os/files.h"
+#include "tests/panel/flist_fixture.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {
@@ -34,19 +35,7 @@ class PanelFlistEnterTest : public TolmarScreen {
     PanelFlist* Pf() { return PanelFlistCurrent(s); }
     FlistWindow* L() { return FlistCurrent(s); }
     // Types text into the line-command field of the row showing name.
-    void Lcmd(const std::string& name, const std::string& text) {
-        PanelFlist* pf = Pf();
-        ASSERT_NE(pf, nullptr);
-        for (size_t n = 0; n < pf->rows.size(); ++n) {
-            DirEntry* e = pf->rows[n];
-            if (!e || e->isMarker || e->name != name) continue;
-            PanelObject* field = PanelFlistLcmdField(s, static_cast<int>(n));
-            ASSERT_NE(field, nullptr) << name;
-            PanelObjectSetValue(P(), field, text);
-            return;
-        }
-        FAIL() << name << " is on no row";
-    }
+    void Lcmd(const std::string& name, const std::string& text) { FlistRowLcmdType(s, name, text); }
     void Enter() { Command(""); }
     std::string folder;
 };
