@@ -8,6 +8,8 @@
 #include "core/dialogs/about.h"
 #include "core/dialogs/alias.h"
 #include "core/dialogs/backup.h"
+#include "core/dialogs/find.h"
+#include "core/dialogs/helptoc.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -20,6 +22,9 @@
 #include "panel/dialog_attributes.h"
 #include "panel/dialog_backspace.h"
 #include "panel/dialog_backup.h"
+#include "panel/dialog_editaids.h"
+#include "panel/dialog_editfiles.h"
+#include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -66,7 +71,7 @@ const DialogEntry kDialogs[] = {
     {"BACKSPACE", PanelBackspaceShow, PanelBackspaceApply, ""},
     {"BACKUP", BackupShow, PanelBackupApply, ""},
     {"BACKUPNEW", BackupNewShow, BackupNewApply, ""},
-    {"CHANGE", NotBuilt, NotBuilt, ""},
+    {"CHANGE", ChangeShow, ChangeApply, ""},
     {"CLRFIELD", NotBuilt, NotBuilt, ""},
     {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},
     {"CLRLIST", NotBuilt, NotBuilt, ""},
@@ -85,10 +90,10 @@ const DialogEntry kDialogs[] = {
     {"CONVERT4", NotBuilt, NotBuilt, ""},
     {"CONVERT5", NotBuilt, NotBuilt, ""},
     {"COPY", PanelCopyShow, FileCopyMany, ""},
-    {"COPYL", NotBuilt, NotBuilt, ""},
+    {"COPYL", PanelCopyLShow, PanelCopyLApply, ""},
     {"COPYMANY", PanelCopyManyShow, PanelCopyManyApply, ""},
     {"COPYOBJ", NotBuilt, NotBuilt, ""},
-    {"CREATE", NotBuilt, NotBuilt, ""},
+    {"CREATE", PanelCreateShow, PanelCreateApply, ""},
     {"DELPATHS", NotBuilt, NotBuilt, ""},
     {"DISPLAYCODES", NotBuilt, NotBuilt, ""},
     {"DISPLAYOPT", NotBuilt, NotBuilt, ""},
@@ -99,10 +104,10 @@ const DialogEntry kDialogs[] = {
     {"DYNLISTNEW", NotBuilt, NotBuilt, ""},
     {"DYNLISTOPEN", NotBuilt, NotBuilt, ""},
     {"ENTERKEY", NotBuilt, NotBuilt, ""},
-    {"EXPORT", NotBuilt, NotBuilt, ""},
-    {"FILEOPEN", NotBuilt, NotBuilt, ""},
+    {"EXPORT", PanelExportShow, PanelExportApply, ""},
+    {"FILEOPEN", PanelFileOpenShow, PanelFileOpenApply, ""},
     {"FILTERS", NotBuilt, NotBuilt, ""},
-    {"FIND", NotBuilt, NotBuilt, ""},
+    {"FIND", FindShow, FindDialogApply, ""},
     {"FLISTHISTORYEXT", NotBuilt, NotBuilt, ""},
     {"FLISTHISTORYPATH", NotBuilt, NotBuilt, ""},
     {"FLISTOPTIONS", NotBuilt, NotBuilt, ""},
@@ -115,18 +120,18 @@ const DialogEntry kDialogs[] = {
     {"FPTYPE", NotBuilt, NotBuilt, ""},
     {"FSRESULT", nullptr, nullptr, "fsresult"},
     {"GENOPT", NotBuilt, NotBuilt, ""},
-    {"HELPEDIT", NotBuilt, DialogCloseComplete, ""},
-    {"HELPFLIST", NotBuilt, DialogCloseComplete, ""},
-    {"HELPIX", NotBuilt, NotBuilt, ""},
-    {"HELPTOC", NotBuilt, NotBuilt, ""},
-    {"HEXIN", NotBuilt, NotBuilt, ""},
+    {"HELPEDIT", PanelHelpEditShow, DialogCloseComplete, ""},
+    {"HELPFLIST", PanelHelpFlistShow, DialogCloseComplete, ""},
+    {"HELPIX", PanelHelpIxShow, PanelHelpIxApply, ""},
+    {"HELPTOC", HelpTocShow, PanelHelpTocApply, ""},
+    {"HEXIN", PanelHexinShow, PanelHexinApply, ""},
     {"JVCONNECTIONS", JobViewConnections, nullptr, ""},
     {"KEYSALT", NotBuilt, NotBuilt, ""},
     {"KEYSALTSHIFT", NotBuilt, NotBuilt, ""},
     {"KEYSCTRL", NotBuilt, NotBuilt, ""},
     {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
-    {"LABELS", NotBuilt, NotBuilt, ""},
-    {"LOCATE", NotBuilt, NotBuilt, ""},
+    {"LABELS", PanelLabelsShow, PanelLabelsApply, ""},
+    {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
     {"MENUSTYLE", NotBuilt, NotBuilt, ""},
     {"MESSAGEEDIT", NotBuilt, NotBuilt, ""},
     {"MESSAGES", NotBuilt, NotBuilt, ""},
@@ -166,11 +171,11 @@ const DialogEntry kDialogs[] = {
     {"PSSTRING", NotBuilt, NotBuilt, ""},
     {"PSTLLIST", NotBuilt, NotBuilt, ""},
     {"PSTLNEW", NotBuilt, nullptr, ""},
-    {"QRFELCMD", NotBuilt, NotBuilt, ""},
-    {"QRFEPCMD", NotBuilt, NotBuilt, ""},
-    {"QRFFLCMD", NotBuilt, NotBuilt, ""},
-    {"QRFFPCMD", NotBuilt, NotBuilt, ""},
-    {"QRFGPCMD", NotBuilt, NotBuilt, ""},
+    {"QRFELCMD", QrfELcmdOpen, PanelQrfELcmdApply, ""},
+    {"QRFEPCMD", QrfEPcmdOpen, PanelQrfEPcmdApply, ""},
+    {"QRFFLCMD", QrfFLcmdOpen, PanelQrfFLcmdApply, ""},
+    {"QRFFPCMD", QrfFPcmdOpen, PanelQrfFPcmdApply, ""},
+    {"QRFGPCMD", QrfGPcmdOpen, PanelQrfGPcmdApply, ""},
     {"RECENT", NotBuilt, NotBuilt, ""},
     {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
     {"REGAPP", NotBuilt, NotBuilt, ""},
@@ -179,12 +184,12 @@ const DialogEntry kDialogs[] = {
     {"REGEXTEDIT", NotBuilt, NotBuilt, ""},
     {"RENAME", nullptr, PanelFileRenameApply, "rename"},
     {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
-    {"REPLACE", NotBuilt, NotBuilt, ""},
+    {"REPLACE", PanelReplaceShow, PanelReplaceApply, ""},
     {"RPCMD", NotBuilt, NotBuilt, ""},
     {"SAVEAS", PanelSaveAsShow, PanelSaveAsApply, ""},
     {"TASKLIST", NotBuilt, NotBuilt, ""},
     {"TEMPLATE", PanelTemplateShow, PanelTemplateApply, ""},
-    {"TOCFIND", NotBuilt, NotBuilt, ""},
+    {"TOCFIND", TocFindShow, TocFindApply, ""},
     {"UCMDNEW", NotBuilt, nullptr, ""},
     {"USERCMD", NotBuilt, NotBuilt, ""},
     {"USERCMD2", NotBuilt, NotBuilt, ""},
@@ -263,6 +268,9 @@ void PanelDialogsInstall(Session* s) {
     calls.fileBrowseTitled = PanelFileBrowseTitledCall;
     calls.folderBrowse = PanelFolderBrowseCall;
     calls.attributesShow = PanelAttributesShow;
+    calls.helpEditShow = PanelHelpEditShow;
+    calls.helpFlistShow = PanelHelpFlistShow;
+    calls.locateShow = PanelLocateShow;
     DialogCallsSet(s, &calls);
 }
 

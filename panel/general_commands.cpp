@@ -26,6 +26,8 @@
 #include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_editfiles.h"
+#include "panel/dialog_help.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -47,8 +49,12 @@ enum : int {
     kBrowse = 118,
     kCancel = 119,
     kCodCopy = 129,
+    kCodCopyL = 130,
     kCodCopyManyPath = 131,
+    kCodCreate = 132,
+    kCodFileOpen = 134,
     kCodFlistPxbPath = 136,
+    kCodReplace = 140,
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
@@ -59,6 +65,7 @@ enum : int {
     kFileList = 158,
     kFilePartition = 160,
     kHelp = 165,
+    kHelpTocRfind = 166,
     kKey = 168,
     kLeft = 169,
     kMenu = 172,
@@ -268,6 +275,18 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         case kCodFlistPxbPath:
             FlistPathBrowse(s);
             return;
+        case kCodFileOpen:
+            PanelFileOpenBrowse(s);
+            return;
+        case kCodCreate:
+            PanelCreateBrowse(s);
+            return;
+        case kCodReplace:
+            PanelReplaceBrowse(s);
+            return;
+        case kCodCopyL:
+            PanelCopyLBrowse(s);
+            return;
         case kReturn:
             Return(s);
             return;
@@ -307,6 +326,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         }
         case kHelp:
             HelpCommand(s, operands);
+            return;
+        case kHelpTocRfind:
+            TocRfind(s);
             return;
         case kFileHead:
             FileHeadCommand(s, operands);

@@ -4,6 +4,7 @@
 
 #include "core/commands/general_commands.h"
 #include "core/commands/help_command.h"
+#include "core/dialogs/find.h"
 #include "core/dialogs/template.h"
 #include "core/edit/charedit.h"
 #include "core/edit/clipboard_commands.h"
@@ -229,6 +230,7 @@ void EditCommandsInstall(Session* s) {
     FilesInstall(s);
     GeneralCommandsInstall(s);
     TemplateDialogsInstall(s);
+    FindDialogsInstall(s);
     HelpCommandsInstall(s);
     MacroInstall(s);
 }

@@ -7,6 +7,7 @@
 
 #include "core/dialogs/about.h"
 #include "core/dialogs/helptoc.h"
+#include "core/edit/find_operand.h"
 #include "core/files/fileopen.h"
 #include "core/profiles/profile.h"
 #include "core/session/cmdtables.h"
@@ -247,7 +248,7 @@ int HelpOpenDoc(Session* s, std::string_view path, std::string_view commands) {
 std::string HelpHeadingCommands(Session* s, std::string_view heading, bool cursor) {
     const std::string label = SessionIsTolmar(s) ? ".help" : ".A";
     std::string commands =
-        "FIND EOL \"" + std::string(heading) + "\";" + label + ";locate " + label + ";up 1;reset";
+        "FIND EOL " + FindStringOperand(heading) + ";" + label + ";locate " + label + ";up 1;reset";
     if (cursor) commands += ";cursor";
     return commands;
 }

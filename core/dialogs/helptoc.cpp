@@ -40,7 +40,10 @@ bool FrameOnTop(Session* s, std::string_view dialog) {
 // The dialog shown again: its frame dropped and its DIALOG command posted.
 void ShowAgain(Session* s, std::string_view dialog) {
     const std::string name = AsciiUpper(dialog);
-    if (FrameOnTop(s, name))
+    // The panel shows it again at once, over its own frame dropped.
+    if (SessionIsTolmar(s) && FrameOnTop(s, name))
+        DialogShowAgain(s, name);
+    else if (FrameOnTop(s, name))
         DialogPostAgain(s, name);
     else
         MainWindowPostCommand(s, "DIALOG " + name);
@@ -78,8 +81,9 @@ int EntryKind(std::string_view entry, std::string_view* rest) {
     return -1;
 }
 
-// The search over the table: Find from the top, RFind on from the entry found last.
-void TocSearch(Session* s, const std::string& text, bool again) {
+}  // namespace
+
+void HelpTocSearch(Session* s, const std::string& text, bool again) {
     HelpState& state = s->help;
     if (text.empty()) {
         if (again) {
@@ -123,10 +127,12 @@ void TocSearch(Session* s, const std::string& text, bool again) {
     }
 }
 
+namespace {
+
 void TocFind(Session* s) {
     const int result = DialogRun(s, "tocfind");
     if (result == DLG_OK) {
-        TocSearch(s, AsciiUpper(VarGet(s, "TocFind.Find")), false);
+        HelpTocSearch(s, AsciiUpper(VarGet(s, "TocFind.Find")), false);
     } else if (result == DLG_HELP) {
         ShowMsg(s, "HELP40", "No HELP available for this dialog.");
         Leave(s, "TOCFIND");
@@ -245,7 +251,7 @@ void HelpTocApply(Session* s) {
     if (b == 'F')
         TocFind(s);
     else if (b == 'R')
-        TocSearch(s, s->help.tocFindText, true);
+        HelpTocSearch(s, s->help.tocFindText, true);
     else
         TocOpen(s);
 }
@@ -282,17 +288,22 @@ void QrfELcmdApply(Session* s) {
 void QrfFLcmdApply(Session* s) {
     std::string row;
     if (!QrfChoice(s, kFLcmd, &row)) return;
+    const std::string topic = QrfFlistTopic(row);
     // The separator opens nothing: the list is shown again.
-    if (row.empty() || row[0] == '=') {
+    if (topic.empty()) {
         ShowAgain(s, kFLcmd.dialog);
         return;
     }
+    QrfHelpOpen(s, kFLcmd.document, topic);
+}
+
+std::string QrfFlistTopic(std::string_view row) {
+    if (row.empty() || row[0] == '=') return "";
     static constexpr std::string_view kWhole[] = {"Introduction", "CutX", "CopyX", "PasteX",
                                                   "Restore"};
-    bool whole = false;
-    for (std::string_view w : kWhole) whole = whole || row == w;
-    QrfHelpOpen(s, kFLcmd.document,
-                whole ? std::string_view(row) : std::string_view(row).substr(0, 1));
+    for (std::string_view w : kWhole)
+        if (row == w) return std::string(row);
+    return std::string(row.substr(0, 1));
 }
 
 void HelpDialogsInstall(Session* s) {

@@ -11,6 +11,7 @@
 #include "core/edit/linelist.h"
 #include "core/edit/rows.h"
 #include "core/edit/task.h"
+#include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frontend.h"
 #include "core/session/msg.h"
@@ -171,6 +172,11 @@ int LocateCommand(Task* task, std::string_view operand) {
     std::string text = Upper(operand);
     size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos) pos = text.size();
+    // A label given as one quoted operand (CommandQuote) is read without its quotes.
+    if (pos < text.size() && text[pos] == '\'') {
+        text = CommandUnquote(std::string_view(text).substr(pos));
+        pos = 0;
+    }
     char c = pos < text.size() ? text[pos] : '\0';
 
     if (c == '.') return LocateLabel(task, text, pos);

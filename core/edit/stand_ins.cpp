@@ -7,6 +7,7 @@
 #include "core/edit/line.h"
 #include "core/edit/printlines.h"
 #include "core/edit/task.h"
+#include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
 #include "platform/os/files.h"
@@ -24,10 +25,8 @@ int EditCallHelp(Session* s, std::string_view ops) {
 }
 
 int FindDialogShow(Session* s, Task*, bool change) {
-    ShowMsgText(s, "",
-                change ? "The CHANGE dialog is not available yet."
-                       : "The FIND dialog is not available yet.");
-    return -1;
+    DialogOpen(s, change ? "CHANGE" : "FIND");
+    return 0;
 }
 
 int EditCallFlatFilePrint(Session* s, const std::string& path, const std::string& title) {

@@ -17,8 +17,8 @@ int EditCmdUnavailable(Session* s, std::string_view verb);
 // EDITCMD5 and -1.
 int EditCallHelp(Session* s, std::string_view ops);
 
-// FIND (change false) or CHANGE without operands: their dialog ("... dialog is not available
-// yet."), -1.
+// FIND (change false) or CHANGE without operands: their dialog (DIALOG FIND or DIALOG CHANGE's
+// opener), 0.
 int FindDialogShow(Session* s, Task* task, bool change);
 
 // Printing a file from disk with the title on its page headers: the files layer's print by the

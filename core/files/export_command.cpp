@@ -9,6 +9,7 @@
 #include "core/files/filesave.h"
 #include "core/profiles/path.h"
 #include "core/session/ask.h"
+#include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/ossvc.h"
@@ -44,6 +45,8 @@ int ExportSelection(Task* task, std::string_view name, int rule) {
     if (folder.empty()) folder = TaskGetFolder(task);
     std::string path(name);
     PathTextNormalize(&path);
+    // A name given as one quoted operand (CommandQuote) is taken whole, blanks and quotes kept.
+    if (!path.empty() && (path[0] == '\'' || path[0] == '"')) path = CommandUnquote(path);
     if (path.empty()) {
         std::string chosen;
         FileBrowse(s, &chosen, folder, "?file-name?");

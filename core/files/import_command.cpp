@@ -14,6 +14,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/profiles/path.h"
 #include "core/profiles/profile.h"
+#include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -37,6 +38,17 @@ bool ParmsRead(Session* s, std::string_view ops, ImportParms* p) {
     while (i < ops.size()) {
         while (i < ops.size() && ops[i] == ' ') ++i;
         size_t j = i;
+        if (j < ops.size() && (ops[j] == '\'' || ops[j] == '"')) {
+            // A quoted name (CommandQuote: an inner quote doubled) is taken whole.
+            const char q = ops[j++];
+            while (j < ops.size() && (ops[j] != q || (j + 1 < ops.size() && ops[j + 1] == q)))
+                j += ops[j] == q ? 2 : 1;
+            if (j < ops.size()) ++j;
+            if (!p->name.empty()) p->name += ' ';
+            p->name += CommandUnquote(ops.substr(i, j - i));
+            i = j;
+            continue;
+        }
         while (j < ops.size() && ops[j] != ' ') ++j;
         std::string_view word = ops.substr(i, j - i);
         i = j;
