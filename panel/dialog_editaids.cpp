@@ -31,8 +31,9 @@ constexpr int kLabelRowTextMax = 71;
 
 void PanelHexinShow(Session* s) {
     if (Task* task = SessionGetCurrentTask(s))
-        VarSet(s, "ZEDITPOS",
-               std::to_string(TaskGetCursorRow(task)) + "," + std::to_string(TaskGetCursorCol(task)));
+        VarSet(
+            s, "ZEDITPOS",
+            std::to_string(TaskGetCursorRow(task)) + "," + std::to_string(TaskGetCursorCol(task)));
     VarSet(s, "Hexin.Code", "");
     PanelDialogRun(s, "hexin");
 }
@@ -97,9 +98,9 @@ void PanelLabelsShow(Session* s) {
             if (name.size() < 8) name.resize(8, ' ');
             const unsigned char* text = LineDisplayText(task, l);
             const int length = std::min<int>(l->length, kLabelRowTextMax);
-            std::string row = name + number + "  " +
-                              std::string(reinterpret_cast<const char*>(text),
-                                          static_cast<size_t>(length));
+            std::string row =
+                name + number + "  " +
+                std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
             VarSet(s, "Labels.List." + std::to_string(++n), row);
         }
     if (n == 0) {
@@ -132,7 +133,6 @@ void PanelLabelsApply(Session* s) {
         PrimaryCommandRun(s, "LOCATE " + CommandQuote("." + label.substr(0, 8)));
         return;
     }
-    if (!any)
-        ShowMsg(s, "LABELS30", "You must select an entry before completing dialog.");
+    if (!any) ShowMsg(s, "LABELS30", "You must select an entry before completing dialog.");
     DialogShowAgain(s, "LABELS");
 }

@@ -28,16 +28,15 @@ std::string Trimmed(const std::string& text) {
 // One of CREATE, REPLACE, EXPORT and COPYL: its dialog, the variable of its file and what
 // DIALOG <name> calls it.
 struct FileForm {
-    const char* dialog;     // upper case
+    const char* dialog;  // upper case
     const char* definition;
     const char* fileVar;
     const char* noTaskId;
-    const char* verb;       // lower case, as the command text starts
+    const char* verb;  // lower case, as the command text starts
 };
 
 constexpr FileForm kCreate = {"CREATE", "Create", "Create.Filespec", "DLGCREATE5", "create"};
-constexpr FileForm kReplace = {"REPLACE", "Replace", "Replace.Filespec", "DLGREPLACE5",
-                               "replace"};
+constexpr FileForm kReplace = {"REPLACE", "Replace", "Replace.Filespec", "DLGREPLACE5", "replace"};
 // EXPORT reports a missing task under COPYL's message ID.
 constexpr FileForm kExport = {"EXPORT", "export", "ZEXPORT.FILESPEC", "DLGCOPYL5", "export"};
 constexpr FileForm kCopyL = {"COPYL", "copyl", "ZIMPORT.FILESPEC", "DLGCOPYL5", "copyl"};
@@ -129,13 +128,14 @@ void PanelFileOpenApply(Session* s) {
         name = folder + name;
     }
     if (name.find_first_of("*?") != std::string::npos) {
-        ShowMsg(s, "DLGFILEOPEN5", "File name may not have wildcard characters, use option FILE LIST");
+        ShowMsg(s, "DLGFILEOPEN5",
+                "File name may not have wildcard characters, use option FILE LIST");
         FileOpenAgain(s);
         return;
     }
     const std::string with = VarGet(s, "FileOpen.OpenWith");
-    const char mode = with.empty() ? 'E' : static_cast<char>(std::toupper(
-                                                static_cast<unsigned char>(with[0])));
+    const char mode =
+        with.empty() ? 'E' : static_cast<char>(std::toupper(static_cast<unsigned char>(with[0])));
     // The name is handed over as it is, never as a command text.
     PanelOpenPath(s, name, mode == 'B' || mode == 'V' ? mode : 'E');
 }

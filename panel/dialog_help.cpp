@@ -42,8 +42,7 @@ void WalkLineCommands(Session* s, const std::string& stem, const char* refusedId
         if (command.empty()) continue;
         VarSet(s, var, "");
         if (command[0] != 'S') {
-            ShowMsg(s, refusedId, "'%s' line command not supported in this list",
-                    command.c_str());
+            ShowMsg(s, refusedId, "'%s' line command not supported in this list", command.c_str());
             break;
         }
         open(VarGet(s, stem + ".List." + std::to_string(i)));
@@ -54,7 +53,10 @@ void WalkLineCommands(Session* s, const std::string& stem, const char* refusedId
 // The heading of a row of the table of contents: its kind by the row's indentation.
 std::string TocHeading(const std::string& row) {
     const size_t blanks = std::min(row.find_first_not_of(' '), row.size());
-    const char* kind = blanks == 0 ? "CHAPTER: " : blanks == 3 ? "TOPIC: " : blanks == 6 ? "SUBTOPIC: " : "";
+    const char* kind = blanks == 0   ? "CHAPTER: "
+                       : blanks == 3 ? "TOPIC: "
+                       : blanks == 6 ? "SUBTOPIC: "
+                                     : "";
     return kind + std::string(Trim(row));
 }
 
@@ -69,9 +71,8 @@ int TocIndex(std::string_view title) {
 }
 
 void QrfWalk(Session* s, const char* stem, const char* document) {
-    WalkLineCommands(s, stem, "HELP40", [&](const std::string& row) {
-        QrfHelpOpen(s, document, Trim(row));
-    });
+    WalkLineCommands(s, stem, "HELP40",
+                     [&](const std::string& row) { QrfHelpOpen(s, document, Trim(row)); });
 }
 
 }  // namespace

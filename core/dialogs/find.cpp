@@ -54,8 +54,7 @@ bool FrameOnTop(Session* s, const Form& f) {
 // the bytes as given.
 std::string BlockString(const FindParms& p, Task* task, int which) {
     const bool notation = which == 1 ? (p.hex1 || p.picture1) : (p.hex2 || p.picture2);
-    if (notation)
-        return FindQuotedForm(p, which, TaskIsEbcdic(task), TaskGetCharsetDisplay(task));
+    if (notation) return FindQuotedForm(p, which, TaskIsEbcdic(task), TaskGetCharsetDisplay(task));
     return which == 1 ? std::string(p.string1, static_cast<size_t>(p.len1))
                       : std::string(p.string2, static_cast<size_t>(p.len2));
 }

@@ -37,8 +37,9 @@ class ShippedDialogs : public DialogScreen {
         s->hooks.editDispatch = [](Session* session, std::string_view verb,
                                    std::string_view operands, int number) {
             const size_t a = operands.find_first_not_of(' ');
-            editCommands.push_back(std::string(verb) + " " +
-                                   std::string(a == std::string_view::npos ? "" : operands.substr(a)));
+            editCommands.push_back(
+                std::string(verb) + " " +
+                std::string(a == std::string_view::npos ? "" : operands.substr(a)));
             editDispatch(session, verb, operands, number);
         };
         ts.ClearMessages();

@@ -123,19 +123,38 @@ TEST_F(TolmarEditFileDialogs, FileOpenTakesABareNameInTheListsFolder) {
     EXPECT_EQ(T()->fileSpec, ts.root() + "/lst/wanted.txt");
 }
 
-TEST_F(TolmarEditFileDialogs, FileOpenRefusesABareNameOverNothingAndWildcards) {
+TEST_F(TolmarEditFileDialogs, OverAListOfSeveralFoldersABareNameIsInTheFirst) {
+    ts.WriteFile("one/wanted.txt", "first\n");
+    ts.WriteFile("two/wanted.txt", "second\n");
+    VarSet(s, "ZMULT.PATH.0", "2");
+    VarSet(s, "ZMULT.PATH.1", ts.root() + "/one");
+    VarSet(s, "ZMULT.PATH.2", ts.root() + "/two");
+    s->flistCalls.open(s, "ZMULTILIST", "*.*");
+    ASSERT_EQ(DisplayFrameTop(s)->kind, "filelist");
+    Command("DIALOG FILEOPEN");
+    TypeField("File:", "wanted.txt");
+    Command("");
+    ASSERT_NE(T(), nullptr) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(T()->fileSpec, ts.root() + "/one/wanted.txt");
+}
+
+TEST_F(TolmarEditFileDialogs, FileOpenRefusesABareNameOverTheMenuAndWildcards) {
+    // The primary option menu's frame under the dialog.
+    PanelDisplayFramePush(s, "menu", "PRIMEOPT");
     Command("DIALOG FILEOPEN");
     ASSERT_TRUE(DialogOnTop("FILEOPEN")) << Screen();
     TypeField("File:", "wanted.txt");
     Command("");
-    EXPECT_TRUE(Shown("File name must be fully qualified.\n\nUse  [...]  browse button to get "
-                      "fully qualified name."))
+    EXPECT_TRUE(
+        Shown("File name must be fully qualified.\n\nUse  [...]  browse button to get "
+              "fully qualified name."))
         << ::testing::PrintToString(Messages());
     EXPECT_TRUE(DialogOnTop("FILEOPEN")) << Screen();
     TypeField("File:", ts.root() + "/a*");
     Command("");
-    EXPECT_TRUE(Shown("DLGFILEOPEN5:  File name may not have wildcard characters, use option "
-                      "FILE LIST"))
+    EXPECT_TRUE(
+        Shown("DLGFILEOPEN5:  File name may not have wildcard characters, use option "
+              "FILE LIST"))
         << ::testing::PrintToString(Messages());
     EXPECT_TRUE(DialogOnTop("FILEOPEN"));
     EXPECT_EQ(T(), nullptr);

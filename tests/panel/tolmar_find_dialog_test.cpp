@@ -46,9 +46,9 @@ TEST_F(TolmarFindDialog, NoColumnsShowAsTheBoundsAndTypedFieldsAreQuoted) {
     TypeField("Find:", "it's");
     TypeField("Match:", "prefix");
     TypeField("Lines:", "ExcludedLines");
-    EXPECT_EQ(EnterRuns(), std::vector<std::string>{"FIND \"it's\" " + VarGet(s, "Find.ColStart") +
-                                                    " " + VarGet(s, "Find.ColEnd") +
-                                                    " First prefix X"});
+    EXPECT_EQ(EnterRuns(),
+              std::vector<std::string>{"FIND \"it's\" " + VarGet(s, "Find.ColStart") + " " +
+                                       VarGet(s, "Find.ColEnd") + " First prefix X"});
 }
 
 TEST_F(TolmarFindDialog, ChangeRunsBothStringsAdjacent) {
@@ -76,9 +76,8 @@ TEST(FindDialogQuoting, TheFiveRules) {
         const char* quoted;
     };
     const Case cases[] = {
-        {"abc", false, "'abc'"},       {"abc", true, "C'abc'"},
-        {"'ab c'", true, "C'ab c'"},   {"it's", true, "C\"it's\""},
-        {"p'###'", true, "p'###'"},    {"X'C1'", true, "X'C1'"},
+        {"abc", false, "'abc'"},     {"abc", true, "C'abc'"},    {"'ab c'", true, "C'ab c'"},
+        {"it's", true, "C\"it's\""}, {"p'###'", true, "p'###'"}, {"X'C1'", true, "X'C1'"},
         {"a'b\"c", true, "a'b\"c"},
     };
     for (const Case& c : cases) EXPECT_EQ(FindDialogQuoted(c.text, c.exact), c.quoted) << c.text;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/help_command.h"
 #include "core/session/helptoc.h"
 #include "core/session/keycmd.h"
 #include "core/session/session.h"
@@ -58,8 +59,9 @@ TEST_F(TolmarHelpPanels, SBesideAFileListLineCommandOpensItsTopic) {
     ASSERT_TRUE(DialogOnTop("QRFFLCMD")) << Screen();
     LineCommand("Browse", "s");
     Command("");
-    EXPECT_EQ(starts, (Starts{Start("LcmdFlist.help",
-                                    "FIND EOL \"TOPIC: B\";.help;locate .help;up 1;reset;cursor")}));
+    EXPECT_EQ(starts,
+              (Starts{Start("LcmdFlist.help",
+                            "FIND EOL \"TOPIC: B\";.help;locate .help;up 1;reset;cursor")}));
     EXPECT_TRUE(DialogOnTop("QRFFLCMD")) << Screen();
 
     starts.clear();
@@ -120,8 +122,9 @@ TEST_F(TolmarHelpPanels, FindAndRfindWalkTheContents) {
     EXPECT_EQ(VarGet(s, "HelpTOC.List.Top"), std::to_string(second));
     ts.ClearMessages();
     Command("HELPTOCRFIND");
-    EXPECT_TRUE(Shown("HELP20:  RFIND at end of Table of Contents, press RFIND again to resume "
-                      "search at top."))
+    EXPECT_TRUE(
+        Shown("HELP20:  RFIND at end of Table of Contents, press RFIND again to resume "
+              "search at top."))
         << ::testing::PrintToString(Messages());
     Command("HELPTOCRFIND");
     EXPECT_EQ(VarGet(s, "HelpTOC.List.Top"), std::to_string(first));
@@ -153,6 +156,17 @@ TEST_F(TolmarHelpPanels, HelpEditClosesOnEnterAndComesBackUnderItsLists) {
     EXPECT_TRUE(DialogOnTop("HELPEDIT")) << Screen();
 }
 
+TEST_F(TolmarHelpPanels, ATopicHoldingQuotesAndSemicolonsStaysOneString) {
+    QrfHelpOpen(s, "PcmdGen", "a;b");
+    QrfHelpOpen(s, "PcmdGen", "a\";b");
+    QrfHelpOpen(s, "PcmdGen", "a'\";b");
+    const std::string tail = ";.help;locate .help;up 1;reset;cursor";
+    EXPECT_EQ(starts,
+              (Starts{Start("PcmdGen.help", "FIND EOL \"TOPIC: a;b\"" + tail),
+                      Start("PcmdGen.help", "FIND EOL 'TOPIC: a\";b'" + tail),
+                      Start("PcmdGen.help", "FIND EOL x'544F5049433A206127223B62'" + tail)}));
+}
+
 TEST_F(TolmarHelpPanels, HelpIxListsTheDocumentsHoldingTheText) {
     s->installFolder = ts.root() + "/inst";
     ts.WriteFile("inst/Help/one.help", "nothing here\n");
@@ -170,8 +184,9 @@ TEST_F(TolmarHelpPanels, HelpIxListsTheDocumentsHoldingTheText) {
     EXPECT_EQ(DisplayFrameTop(s)->kind, "filelist") << ::testing::PrintToString(Messages());
     EXPECT_NE(Screen().find("two.help"), std::string::npos) << Screen();
     EXPECT_EQ(Screen().find("one.help"), std::string::npos) << Screen();
-    EXPECT_TRUE(Shown("DLGHELPIX5:  \n\n1) Use 'B' line command to browse HELP file.\n\n2) Use F5 "
-                      "to position to found text.\n\n3) Use F3 to exit HELP file or File List.\n"))
+    EXPECT_TRUE(
+        Shown("DLGHELPIX5:  \n\n1) Use 'B' line command to browse HELP file.\n\n2) Use F5 "
+              "to position to found text.\n\n3) Use F3 to exit HELP file or File List.\n"))
         << ::testing::PrintToString(Messages());
     // Ending the list (its FIND's filter level first) shows the dialog below it again.
     Command("END");
