@@ -13,6 +13,7 @@
 #include "core/session/frame.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/panel/shipped_dialogs_fixture.h"
 
 namespace {
@@ -158,6 +159,28 @@ TEST_F(TolmarEditFileDialogs, FileOpenRefusesABareNameOverTheMenuAndWildcards) {
         << ::testing::PrintToString(Messages());
     EXPECT_TRUE(DialogOnTop("FILEOPEN"));
     EXPECT_EQ(T(), nullptr);
+}
+
+TEST_F(TolmarEditFileDialogs, TheBrowseButtonsTakeTheFileChosen) {
+    const std::string chosen = ts.WriteFile("pick/chosen file.txt", "picked\n");
+    // A remembered folder that is no absolute path starts the chooser at the root.
+    VarSet(s, "ZLASTFILEOPENPATH", "a:/old");
+    Command("DIALOG FILEOPEN");
+    HeadlessSetChoices(chosen.c_str());
+    Command("CODFILEOPEN");
+    HeadlessSetChoices("");
+    ASSERT_NE(T(), nullptr) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(T()->fileSpec, chosen);
+    EXPECT_EQ(VarGet(s, "ZLASTFILEOPENPATH"), VarGet(s, "ZDSNPATH"));
+    EXPECT_EQ(VarGet(s, "ZLASTFILEOPENFILTERINDEX"), "0");
+
+    Command("DIALOG COPYL");
+    HeadlessSetChoices(chosen.c_str());
+    Command("CODCOPYL");
+    HeadlessSetChoices("");
+    EXPECT_TRUE(DialogOnTop("COPYL")) << Screen();
+    EXPECT_EQ(VarGet(s, "ZIMPORT.FILESPEC"), chosen);
+    EXPECT_NE(Screen().find("chosen file.txt"), std::string::npos) << Screen();
 }
 
 TEST_F(TolmarEditFileDialogs, WithoutATaskTheBlockPanelsAreRefused) {
