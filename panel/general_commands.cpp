@@ -26,6 +26,8 @@
 #include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_compare.h"
+#include "panel/dialog_convert.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -46,9 +48,18 @@ enum : int {
     kBottom = 117,
     kBrowse = 118,
     kCancel = 119,
+    kCodCmpFNew = 122,
+    kCodCmpFOld = 123,
+    kCodCnvChar = 124,
+    kCodCnvFtoF = 125,
+    kCodCnvFtoV = 126,
+    kCodCnvTerm = 127,
+    kCodCnvVtoF = 128,
     kCodCopy = 129,
     kCodCopyManyPath = 131,
     kCodFlistPxbPath = 136,
+    kCompare = 142,
+    kCompareDir = 143,
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
@@ -258,6 +269,25 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCancel:
             Cancel(s);
+            return;
+        case kCodCmpFNew:
+            PanelCompareBrowseNew(s);
+            return;
+        case kCodCmpFOld:
+            PanelCompareBrowseOld(s);
+            return;
+        case kCodCnvChar:
+        case kCodCnvFtoF:
+        case kCodCnvFtoV:
+        case kCodCnvTerm:
+        case kCodCnvVtoF:
+            ConvertFileBrowse(s);
+            return;
+        case kCompare:
+            PrimaryCommandRun(s, "DIALOG COMPARE");
+            return;
+        case kCompareDir:
+            PrimaryCommandRun(s, "DIALOG COMPDIR");
             return;
         case kCodCopy:
             CopyToBrowse(s);
