@@ -9,8 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "core/dialogs/compdir.h"
 #include "core/files/convert.h"
 #include "core/files/filecompare.h"
+#include "core/files/fileconvert.h"
 #include "core/files/filescan.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -145,5 +147,45 @@ void BM_FileScan(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_FileScan)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The Tolmar conversion dialogs' converters on the same 100 MB file.
+void BM_TolmarConvert1CrLfToLf(benchmark::State& state) {
+    ConvertBench(state, [](Session* s, const std::string& in, const std::string& out) {
+        return FileConvertTerminator(s, in, out, "\r\n", "\n");
+    });
+}
+BENCHMARK(BM_TolmarConvert1CrLfToLf)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TolmarConvert5EbcdicToIso(benchmark::State& state) {
+    ConvertBench(state, [](Session* s, const std::string& in, const std::string& out) {
+        return FileConvertCharset(s, in, out, kConvertEbcdic, kConvertIso8859);
+    });
+}
+BENCHMARK(BM_TolmarConvert5EbcdicToIso)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// COMPDIR of two folders of n small files each: the same names, every tenth file one byte
+// different at the same size, every hundredth of another size.
+void BM_CompDir(benchmark::State& state) {
+    BenchFolder dir;
+    const int n = static_cast<int>(state.range(0));
+    std::filesystem::create_directories(dir.path + "/A");
+    std::filesystem::create_directories(dir.path + "/B");
+    for (int i = 0; i < n; ++i) {
+        const std::string name = "/file" + std::to_string(i) + ".txt";
+        const std::string text = "content of file " + std::to_string(i) + "\n";
+        Write(dir.path + "/A" + name, text);
+        Write(dir.path + "/B" + name, i % 100 == 0  ? text + "x"
+                                      : i % 10 == 0 ? "X" + text.substr(1)
+                                                    : text);
+    }
+    Session* s = NewSession(dir.path);
+    std::string report;
+    for (auto _ : state)
+        if (DirCompareFolders(s, dir.path + "/A", dir.path + "/B", "*.*", &report) != 0)
+            state.SkipWithError("failed");
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * n);
+    SessionDestroy(s);
+}
+BENCHMARK(BM_CompDir)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/dialogs/backup.h"
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
+#include "core/dialogs/compdir.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -25,6 +26,8 @@
 #include "panel/dialog_editaids.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_compare.h"
+#include "panel/dialog_convert.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -82,13 +85,13 @@ const DialogEntry kDialogs[] = {
     {"CLRWORDS", NotBuilt, NotBuilt, ""},
     {"COLORLIST", NotBuilt, NotBuilt, ""},
     {"COLORS", NotBuilt, NotBuilt, ""},
-    {"COMPARE", NotBuilt, NotBuilt, ""},
-    {"COMPDIR", NotBuilt, NotBuilt, ""},
-    {"CONVERT1", NotBuilt, NotBuilt, ""},
-    {"CONVERT2", NotBuilt, NotBuilt, ""},
-    {"CONVERT3", NotBuilt, NotBuilt, ""},
-    {"CONVERT4", NotBuilt, NotBuilt, ""},
-    {"CONVERT5", NotBuilt, NotBuilt, ""},
+    {"COMPARE", PanelCompareShow, PanelCompareApply, ""},
+    {"COMPDIR", CompDirShow, DirCompareRun, ""},
+    {"CONVERT1", PanelConvert1Show, PanelConvert1Apply, ""},
+    {"CONVERT2", PanelConvert2Show, PanelConvert2Apply, ""},
+    {"CONVERT3", PanelConvert3Show, PanelConvert3Apply, ""},
+    {"CONVERT4", PanelConvert4Show, PanelConvert4Apply, ""},
+    {"CONVERT5", PanelConvert5Show, PanelConvert5Apply, ""},
     {"COPY", PanelCopyShow, FileCopyMany, ""},
     {"COPYL", PanelCopyLShow, PanelCopyLApply, ""},
     {"COPYMANY", PanelCopyManyShow, PanelCopyManyApply, ""},

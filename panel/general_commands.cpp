@@ -28,6 +28,8 @@
 #include "core/session/winpos.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_compare.h"
+#include "panel/dialog_convert.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -48,6 +50,13 @@ enum : int {
     kBottom = 117,
     kBrowse = 118,
     kCancel = 119,
+    kCodCmpFNew = 122,
+    kCodCmpFOld = 123,
+    kCodCnvChar = 124,
+    kCodCnvFtoF = 125,
+    kCodCnvFtoV = 126,
+    kCodCnvTerm = 127,
+    kCodCnvVtoF = 128,
     kCodCopy = 129,
     kCodCopyL = 130,
     kCodCopyManyPath = 131,
@@ -55,6 +64,8 @@ enum : int {
     kCodFileOpen = 134,
     kCodFlistPxbPath = 136,
     kCodReplace = 140,
+    kCompare = 142,
+    kCompareDir = 143,
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
@@ -265,6 +276,25 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCancel:
             Cancel(s);
+            return;
+        case kCodCmpFNew:
+            PanelCompareBrowseNew(s);
+            return;
+        case kCodCmpFOld:
+            PanelCompareBrowseOld(s);
+            return;
+        case kCodCnvChar:
+        case kCodCnvFtoF:
+        case kCodCnvFtoV:
+        case kCodCnvTerm:
+        case kCodCnvVtoF:
+            ConvertFileBrowse(s);
+            return;
+        case kCompare:
+            PrimaryCommandRun(s, "DIALOG COMPARE");
+            return;
+        case kCompareDir:
+            PrimaryCommandRun(s, "DIALOG COMPDIR");
             return;
         case kCodCopy:
             CopyToBrowse(s);

@@ -1,4 +1,4 @@
-// Code pages: the five translation tables between EBCDIC (IBM-1047), ISO 8859-1 and the IBM PC
+// Code pages: the six translation tables between EBCDIC (IBM-1047), ISO 8859-1 and the IBM PC
 // code page 437, the EBCDIC letter, case and digit helpers, and the hexadecimal helpers.
 // Nothing here reports.
 #pragma once
@@ -17,6 +17,7 @@ void XlateIso8859ToEbcdic(Session* s, const char* src, char* dst, long count);
 void XlateEbcdicToIbmpc(Session* s, const char* src, char* dst, long count);
 void XlateIbmpcToEbcdic(Session* s, const char* src, char* dst, long count);
 void XlateIso8859ToIbmpc(Session* s, const char* src, char* dst, long count);
+void XlateIbmpcToIso8859(Session* s, const char* src, char* dst, long count);
 
 // One byte through each table.
 unsigned char EbcdicToIso8859(unsigned char b);
@@ -24,6 +25,7 @@ unsigned char Iso8859ToEbcdic(unsigned char b);
 unsigned char EbcdicToIbmpc(unsigned char b);
 unsigned char IbmpcToEbcdic(unsigned char b);
 unsigned char Iso8859ToIbmpc(unsigned char b);
+unsigned char IbmpcToIso8859(unsigned char b);
 
 // The capital of an EBCDIC small letter (54 pairs, accented letters included); any other byte
 // is returned unchanged. EbcdicToLower is the reverse.

@@ -15,6 +15,7 @@
 namespace {
 
 struct HeadlessState {
+    UiFileChoice lastFileChoice;  // what the last file chooser was asked for
     std::deque<int> answers;
     bool answersRead = false;
     std::vector<HeadlessShown> shown;
@@ -228,7 +229,8 @@ bool ChoosePath(std::string* path) {
     return true;
 }
 
-bool ChooseFile(UiWindow, const UiFileChoice&, std::string* path) {
+bool ChooseFile(UiWindow, const UiFileChoice& request, std::string* path) {
+    H().lastFileChoice = request;
     return ChoosePath(path);
 }
 
@@ -391,6 +393,10 @@ void HeadlessChoose(UiWindow list, int index) {
 
 void HeadlessOnDialog(std::function<void(UiWindow)> script) {
     H().dialogScript = std::move(script);
+}
+
+const UiFileChoice& HeadlessLastFileChoice() {
+    return H().lastFileChoice;
 }
 
 void HeadlessSetChoices(const char* list) {
