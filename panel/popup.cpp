@@ -87,9 +87,9 @@ std::vector<std::string> ListItems(Session* s) {
 }
 
 std::vector<std::string> FileListItems(Session* s) {
-    std::vector<std::string> out = {"Edit",  "Browse", "View", "Copy...",  "Move...",
-                                    "Delete", "Rename", "Print", "Info",   "Xclude",
-                                    kSeparator, "Open",  "With", "Touch",  "UserCmd"};
+    std::vector<std::string> out = {"Edit",     "Browse", "View",  "Copy...", "Move...",
+                                    "Delete",   "Rename", "Print", "Info",    "Xclude",
+                                    kSeparator, "Open",   "With",  "Touch",   "UserCmd"};
     FlistWindow* list = FlistCurrent(s);
     if (list && list->isRecycleFolder) {
         out.emplace_back(kSeparator);
@@ -266,8 +266,8 @@ int Input(Session* s, const PanelPopup& pp, Box* b, const UiMsg& msg) {
         int n = ItemAt(pp, *b, PanelRowFromY(p, msg.y), PanelColumnFromX(p, msg.x));
         if (n >= 0) return n;
         int row = PanelRowFromY(p, msg.y), col = PanelColumnFromX(p, msg.x);
-        bool inside = row >= b->top && row < b->top + b->height && col >= b->left &&
-                      col < b->left + b->width;
+        bool inside =
+            row >= b->top && row < b->top + b->height && col >= b->left && col < b->left + b->width;
         return inside ? kKeep : kDismiss;
     }
     switch (msg.key.code) {
@@ -321,7 +321,7 @@ int Run(Session* s, const PanelPopup& pp) {
     b.current = -1;
     Step(pp, &b, 1);
     if (b.current < 0) return -1;  // only separators
-    PanelPaint(s);  // the panel under the box as it is now
+    PanelPaint(s);                 // the panel under the box as it is now
     Draw(s, p, pp, b);
     int result = kKeep;
     UiMsg msg;
@@ -397,11 +397,11 @@ void EditItem(Session* s, const std::string& item) {
         PrimaryCommandRun(s, item);
         return;
     }
+    // The cursor stays on the line the popup was opened on: a line command such as ":I" acts
+    // there.
     Panel* p = SessionGetPanel(s);
     if (!p) return;
     PanelSetCommandField(p, item);
-    PanelCursorToCommandField(p);
-    PanelKeyEnd(p);
     PanelEnter(p);
 }
 

@@ -90,10 +90,10 @@ TEST_F(PopupScreen, FileListPopupOffersRestoreOnlyInTheRecycleFolder) {
         RightClick(row, 10);
         const bool recycle = std::string(folder) == "$DeletedFiles";
         std::vector<std::string> expected = {
-            "+---------+", "| Edit    |", "| Browse  |", "| View    |", "| Copy... |",
-            "| Move... |", "| Delete  |", "| Rename  |", "| Print   |", "| Info    |",
-            "| Xclude  |", "|---------|", "| Open    |", "| With    |", "| Touch   |",
-            "| UserCmd |"};
+            "+---------+", "| Edit    |", "| Browse  |", "| View    |",
+            "| Copy... |", "| Move... |", "| Delete  |", "| Rename  |",
+            "| Print   |", "| Info    |", "| Xclude  |", "|---------|",
+            "| Open    |", "| With    |", "| Touch   |", "| UserCmd |"};
         if (recycle) {
             expected.push_back("|---------|");
             expected.push_back("| Restore |");
@@ -113,10 +113,14 @@ TEST_F(PopupScreen, FileListPopupOffersRestoreOnlyInTheRecycleFolder) {
 TEST_F(PopupScreen, FileListPopupRunsTheVerbOnTheEntry) {
     ts.WriteFile("plain/a.txt", "alpha\n");
     ASSERT_EQ(PanelFlistCreate(s, ts.root() + "/plain", "*.*"), 0) << ts.LastMessage();
+    // Typed (the kind in lower case) with the popup's place on the entry's row.
     const int row = PanelFlistCurrent(s)->firstListRow + 1;
+    VarSet(s, "ZPOPUP.ROW", std::to_string(row));
+    VarSet(s, "ZPOPUP.COL", "10");
     PostKey(UIK_DOWN);  // Browse
     PostKey(UIK_ENTER);
-    RightClick(row, 10);
+    Command("popupmenu filelist");
+    UiPumpPosted();
     ASSERT_NE(T(), nullptr);
     EXPECT_EQ(T()->mode, 'B');
     EXPECT_EQ(TaskGetFileName(T()), "a.txt");
@@ -133,9 +137,8 @@ TEST_F(PopupScreen, EditPopupRunsCutAndTypesOtherCommands) {
     PostLook();
     PostKey(UIK_ESCAPE);
     RightClick(3, 10);
-    EXPECT_EQ(BoxRows(4, 5, 10, 9), (std::vector<std::string>{"+-------+", "| Cut   |",
-                                                              "| SAVE  |", "| RESET |",
-                                                              "+-------+"}))
+    EXPECT_EQ(BoxRows(4, 5, 10, 9), (std::vector<std::string>{"+-------+", "| Cut   |", "| SAVE  |",
+                                                              "| RESET |", "+-------+"}))
         << g_shown;
 
     // Cut runs as the primary command: the selected line goes.
@@ -150,6 +153,15 @@ TEST_F(PopupScreen, EditPopupRunsCutAndTypesOtherCommands) {
     PostKey(UIK_ENTER);
     RightClick(3, 10);
     EXPECT_EQ(ts.ReadFile(path), "two\n");
+
+    // A line command acts on the line the popup was opened on.
+    VarSet(s, "ZEDIT.POPUP.4", ":R");
+    Open({"first", "second", "third"}, "src/three.txt");
+    PostKey(UIK_END);
+    PostKey(UIK_ENTER);
+    RightClick(4, 10);
+    EXPECT_EQ(Row(4), "000002 second");
+    EXPECT_EQ(Row(5), "000003 second");
 }
 
 TEST_F(PopupScreen, ItemsThatDoNotFitAreLeftOut) {
@@ -173,7 +185,8 @@ TEST_F(PopupScreen, DialogListPopupTypesTheFirstLetterOfTheChoice) {
     VarSet(s, "MODFILES.LIST.1", "first");
     VarSet(s, "MODFILES.LIST.2", "second");
     VarSet(s, "MODFILES.LIST.0", "2");
-    Dlg("modfiles", "DIALOG { TITLE=Files }\nOBJ { TYPE=LIST VAR=&List ROW=2 POPUP=Edit,,Browse }\n");
+    Dlg("modfiles",
+        "DIALOG { TITLE=Files }\nOBJ { TYPE=LIST VAR=&List ROW=2 POPUP=Edit,,Browse }\n");
     Command("DIALOG MODFILES");
     const int row = PanelRow(4);  // the second entry
     ASSERT_EQ(Row(row).substr(3), "second");

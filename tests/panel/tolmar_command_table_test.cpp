@@ -56,7 +56,8 @@ TEST_F(CommandTable, SettingsCommandsCheckTheirWords) {
         {"PFSHOW OFF", "", "ZPFSHOW", "FALSE"},
         {"BACKUP never", "", "ZBACKUP", "NEVER"},
         {"backup Always", "", "ZBACKUP", "ALWAYS"},
-        {"BACKUP", "GPCMD45:  BACKUP command requires 1 parameter: P1=[ ALWAYS | NEVER | FILEPROF ]",
+        {"BACKUP",
+         "GPCMD45:  BACKUP command requires 1 parameter: P1=[ ALWAYS | NEVER | FILEPROF ]",
          "ZBACKUP", "ALWAYS"},
         {"BACKUP sometimes", "GPCMD40:  BACKUP mode must be one of: ALWAYS, NEVER, FILEPROF",
          "ZBACKUP", "ALWAYS"},
@@ -76,21 +77,24 @@ TEST_F(CommandTable, SettingsCommandsCheckTheirWords) {
         EXPECT_EQ(Said(c.command), c.message) << c.command;
         EXPECT_EQ(VarGet(s, c.variable), c.value) << c.command;
     }
+    // OPTIONSRESTORE deletes the user's copy of the group it names; another word does nothing.
+    EXPECT_EQ(Said("OPTIONSRESTORE editor").rfind("OPTIONS70:  Options '", 0), 0u);
+    EXPECT_EQ(Said("OPTIONSRESTORE nosuch"), "");
 }
 
 TEST_F(CommandTable, VerbsOpenTheirDialogsAndMenus) {
-    const char* commands[] = {"ALIASCMD", "ALIASPRF",   "COLORS",   "COMPARE",  "COMPAREDIR",
-                              "DIALOGTEST", "GENOPTIONS", "PATHS",  "TASKLIST", "RPCMD",
-                              "REDIT",    "PROFILES",   "PRINTSTYLE", "MULTILIST",
-                              "MAPNETWORKDRIVE", "EDITCLRWORDS Cobol", "FONTLIST", "PRINTSETUP",
-                              "DYNLISTNEW", "KEYS"};
+    const char* commands[] = {"ALIASCMD",   "ALIASPRF",   "COLORS",          "COMPARE",
+                              "COMPAREDIR", "DIALOGTEST", "GENOPTIONS",      "PATHS",
+                              "TASKLIST",   "RPCMD",      "REDIT",           "PROFILES",
+                              "PRINTSTYLE", "MULTILIST",  "MAPNETWORKDRIVE", "EDITCLRWORDS Cobol",
+                              "FONTLIST",   "PRINTSETUP", "DYNLISTNEW",      "KEYS"};
     for (const char* c : commands) EXPECT_EQ(Said(c), "") << c;
     EXPECT_EQ(g_opened,
               (std::vector<std::string>{
-                  "dialog ALIASCMD", "dialog ALIASPRF", "dialog CLRLIST", "dialog COMPARE",
-                  "dialog COMPDIR", "dialog DLGTEST", "dialog GENOPT", "dialog PATHS",
-                  "dialog TASKLIST", "dialog RPCMD", "dialog RECENT", "dialog FPTYPE",
-                  "dialog PSTLLIST", "dialog MULTOPEN", "dialog DRIVETOURL", "dialog CLRWORDS",
+                  "dialog ALIASCMD", "dialog ALIASPRF",   "dialog CLRLIST",    "dialog COMPARE",
+                  "dialog COMPDIR",  "dialog DLGTEST",    "dialog GENOPT",     "dialog PATHS",
+                  "dialog TASKLIST", "dialog RPCMD",      "dialog RECENT",     "dialog FPTYPE",
+                  "dialog PSTLLIST", "dialog MULTOPEN",   "dialog DRIVETOURL", "dialog CLRWORDS",
                   "dialog FONTLIST", "dialog PRINTSETUP", "dialog DYNLISTNEW", "menu keys"}));
     EXPECT_EQ(VarGet(s, "ZWORDSET"), "Cobol");
     EXPECT_EQ(VarGet(s, "DynListNew.Path"), "/");
