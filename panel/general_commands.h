@@ -1,8 +1,10 @@
-// The Tolmar edition's general commands: those that start-up, closing and the fixed rows need
-// (END, EXIT, PRINT, DIALOG, MENU), those that leave or switch what is shown (CANCEL, RETURN,
-// SWAP and SWAPBACK, RETRIEVE, KEY INSERT), FILEHEAD and FILEPARTITION, WINDOW and WINDOWSAVE
-// (the terminal keeps its place; the name is saved), and the scrolling verbs on a menu (which
-// have no meaning there). Every other general command says it is not available yet.
+// The Tolmar edition's general commands (the general table, 114..205): the verbs that open a
+// dialog by name, the verbs that leave or switch what is shown (END, EXIT, CANCEL, RETURN, SWAP,
+// SWAPBACK, SWAPDIRECT, RETRIEVE, KEY INSERT), opening files (EDIT, BROWSE, VIEW, OPEN), the
+// settings commands (BACKUP, PANELID, PFSHOW, SETNAME, VARSET, OPTIONSRESTORE, FONTLIST), FILELIST,
+// POPUPMENU, PRINT and PRINTSETUP, FILEHEAD and FILEPARTITION, WINDOW and WINDOWSAVE (the
+// terminal keeps its place; the name is saved), and the scrolling verbs on a menu (which have no
+// meaning there). A general command whose work is not built yet says so.
 #pragma once
 
 #include <string_view>
@@ -20,5 +22,15 @@ struct Session;
 // file list and shows the primary option menu; SWAP and SWAPBACK show the next or previous task;
 // RETRIEVE [BACK] brings back a command (DIALOG RPCMD when ZRETRIEVEPCMDHISTORY is TRUE); KEY
 // INSERT toggles insert mode; UP, DOWN, LEFT, RIGHT, TOP and BOTTOM have no meaning here (GPCMDnn).
+// EDIT, BROWSE, VIEW and OPEN (by ZFLOPTION.OPENWITH's letter, any other letter edits) open the
+// name (PanelOpenPath), and commands that followed on the same line then act on the new task;
+// BACKUP sets ZBACKUP (GPCMD40, GPCMD45); DIAGNOSE RAM writes the memory report (else GPCMD47);
+// DYNLISTNEW opens a new dynamic list from "/"; EPCMD, PCMDEDIT and PCMDFILELIST run their
+// operands; FILELIST NEWSTANDARD, RESIZE and SHOW; PANELID switches the panel name in the title
+// (GPCMD50); SETNAME names the session (GPCMD63); SPLITF, SPLITH and SPLITV are obsolete;
+// SWAPDIRECT takes the task list's choice (SESSION30..45); VARSET <name> <value>.
 void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_view operands,
                                  int number);
+// PFSHOW [ON | OFF]: shows or hides the PF-key legend (no word switches it), the panel laid out
+// again; another word: PCMDGEN15 and the screen redrawn.
+void PanelPfShowCommand(Session* s, std::string_view operands);

@@ -18,6 +18,7 @@
 #include "panel/dialog_names.h"
 #include "panel/dialog_run.h"
 #include "panel/flist.h"
+#include "panel/popup.h"
 #include "panel/stand_ins.h"
 
 struct Session;
@@ -46,7 +47,7 @@ struct PanelCalls {
     void (*primaryMenuShow)(Session* s) = StandInPrimaryMenuShow;
     // The menu bar's pull-down of entry id under its button; a popup menu's item picked.
     void (*menuBarPulldown)(Session* s, int id) = StandInMenuBarPulldown;
-    void (*popupPick)(Session* s, int id) = StandInPopupPick;
+    void (*popupPick)(Session* s, int id) = PopupMenuCommand;
     // The word under the task's cursor selected (a double click).
     void (*selectWord)(Task* task) = SelectWordAtCursor;
     // Enter on a menu (or with no frame yet), a dialog and a file list.
@@ -100,6 +101,7 @@ struct PanelState {
     int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
     PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
     bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
+    PanelPopup popup;                 // the popup menu last built (panel/popup.h)
 
     PanelState();
     ~PanelState();

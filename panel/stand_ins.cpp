@@ -22,8 +22,6 @@ void StandInPrimaryMenuShow(Session*) {}
 
 void StandInMenuBarPulldown(Session*, int) {}
 
-void StandInPopupPick(Session*, int) {}
-
 void StandInFieldRun(Session* s) {
     Panel* p = SessionGetPanel(s);
     std::string text = PanelGetCommandField(p);

@@ -18,9 +18,8 @@ void StandInPrint(Session* s);
 void StandInMenuRead(Session* s, std::string_view name);
 // The primary option menu: nothing is shown.
 void StandInPrimaryMenuShow(Session* s);
-// The menu bar's pull-down of an entry, and a popup menu's item picked: nothing.
+// The menu bar's pull-down of an entry: nothing.
 void StandInMenuBarPulldown(Session* s, int id);
-void StandInPopupPick(Session* s, int id);
 // Enter on a menu, a dialog or a file list: the command field's text runs as a primary command,
 // the field emptied and the cursor in it.
 void StandInFieldRun(Session* s);

@@ -25,36 +25,6 @@ class PanelChooserTest : public TolmarScreen {
         ts.WriteFile("pick/sub/deeper/d.txt", "d\n");
         folder = ts.root() + "/pick";
     }
-    // Queued for the chooser's loop, which takes them once it is shown.
-    void Post(UiMsg m) {
-        m.window = s->mainWindow;
-        UiPost(m);
-    }
-    void PostClick(int row, int col) {
-        UiMsg m;
-        m.code = UI_MOUSE;
-        m.x = col - 1;
-        m.y = row - 1;
-        m.id = 1;
-        m.key.code = 1;
-        Post(m);
-        m.key.code = 0;
-        Post(m);
-    }
-    void PostChars(std::string_view text) {
-        for (char c : text) {
-            UiMsg m;
-            m.code = UI_CHAR;
-            m.key.ch = static_cast<unsigned char>(c);
-            Post(m);
-        }
-    }
-    void PostKey(int code) {
-        UiMsg m;
-        m.code = UI_KEY;
-        m.key.code = code;
-        Post(m);
-    }
     // S beside the n-th listed entry (1-based), then Enter.
     void PostSelect(int n) {
         PostClick(P()->firstBodyRow + 3 + n, 2);

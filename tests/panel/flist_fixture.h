@@ -6,10 +6,30 @@
 #include <string>
 
 #include "core/files/dirlist.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
+#include "core/session/var.h"
 #include "panel/flist.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+
+// The file-list options a panel list is made with in these tests: files and folders with every
+// field, opened for edit, not recursive, no scroll bar.
+inline void FlistTestOptions(Session* s) {
+    for (const char* name :
+         {"ZFLOPTION.SHOW.FILES", "ZFLOPTION.SHOW.DIRS", "ZFLOPTION.SHOW.FIELD.SIZE",
+          "ZFLOPTION.SHOW.FIELD.DATE", "ZFLOPTION.SHOW.FIELD.ATTR", "ZFLOPTION.SHOW.FIELD.ACTION"})
+        VarSet(s, name, "TRUE");
+    VarSet(s, "ZFLOPTION.OPENWITH", "Edit");
+    VarSet(s, "ZFLOPTION.RECURS", "FALSE");
+    VarSet(s, "ZFLOPTION.DIRMASK", "*.*");
+    VarSet(s, "ZSCROLLBAR.V", "FALSE");
+}
+
+// Releases every file list of the session.
+inline void FlistReleaseAll(Session* s) {
+    while (FlistWindow* list = FlistPop(s)) FlistRelease(s, list);
+}
 
 // Types text into the line-command field of the current list's row showing name; false (after a
 // test failure) when no row shows it.

@@ -18,6 +18,7 @@
 #include "panel/colorscheme.h"
 #include "panel/flist.h"
 #include "platform/os/mounts.h"
+#include "tests/panel/flist_fixture.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {
@@ -26,18 +27,11 @@ class PanelFlistTest : public TolmarScreen {
    protected:
     void SetUp() override {
         TolmarScreen::SetUp();
-        for (const char* name : {"ZFLOPTION.SHOW.FILES", "ZFLOPTION.SHOW.DIRS",
-                                 "ZFLOPTION.SHOW.FIELD.SIZE", "ZFLOPTION.SHOW.FIELD.DATE",
-                                 "ZFLOPTION.SHOW.FIELD.ATTR", "ZFLOPTION.SHOW.FIELD.ACTION"})
-            VarSet(s, name, "TRUE");
-        VarSet(s, "ZFLOPTION.OPENWITH", "Edit");
-        VarSet(s, "ZFLOPTION.RECURS", "FALSE");
-        VarSet(s, "ZFLOPTION.DIRMASK", "*.*");
+        FlistTestOptions(s);
         VarSet(s, "ZDATEFORMAT", "USA");
-        VarSet(s, "ZSCROLLBAR.V", "FALSE");
     }
     void TearDown() override {
-        while (FlistWindow* list = FlistPop(s)) FlistRelease(s, list);
+        FlistReleaseAll(s);
         TolmarScreen::TearDown();
     }
     // A folder of two folders and three files under the test's root; its path.

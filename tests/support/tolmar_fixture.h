@@ -78,17 +78,18 @@ class TolmarScreen : public ::testing::Test {
         m.key.mods = mods;
         Send(m);
     }
+    static UiMsg CharMsg(char c) {
+        UiMsg m;
+        m.code = UI_CHAR;
+        m.key.ch = static_cast<unsigned char>(c);
+        return m;
+    }
     void Chars(std::string_view text) {
-        for (char c : text) {
-            UiMsg m;
-            m.code = UI_CHAR;
-            m.key.ch = static_cast<unsigned char>(c);
-            Send(m);
-        }
+        for (char c : text) Send(CharMsg(c));
     }
     // A mouse message at 1-based (row, col): button 1 left, 3 right; clicks 1, 2, 0 release, -1
     // drag.
-    void Mouse(int row, int col, int button, int clicks, int mods = 0) {
+    static UiMsg MouseMsg(int row, int col, int button, int clicks, int mods = 0) {
         UiMsg m;
         m.code = UI_MOUSE;
         m.x = col - 1;
@@ -96,11 +97,33 @@ class TolmarScreen : public ::testing::Test {
         m.id = button;
         m.key.code = clicks;
         m.key.mods = mods;
-        Send(m);
+        return m;
+    }
+    void Mouse(int row, int col, int button, int clicks, int mods = 0) {
+        Send(MouseMsg(row, col, button, clicks, mods));
     }
     void Click(int row, int col) {
         Mouse(row, col, 1, 1);
         Mouse(row, col, 1, 0);
+    }
+    // Input queued for a modal loop (a chooser, a popup menu), which takes it once it is shown:
+    // a message for the main window, a left click (press and release), typed bytes, a key.
+    void Post(UiMsg m) {
+        m.window = s->mainWindow;
+        UiPost(m);
+    }
+    void PostClick(int row, int col, bool release = true) {
+        Post(MouseMsg(row, col, 1, 1));
+        if (release) Post(MouseMsg(row, col, 1, 0));
+    }
+    void PostChars(std::string_view text) {
+        for (char c : text) Post(CharMsg(c));
+    }
+    void PostKey(int code) {
+        UiMsg m;
+        m.code = UI_KEY;
+        m.key.code = code;
+        Post(m);
     }
     // The session's Enter settings (what the profile copies from ZENTER.*).
     void EnterStyle(const char* style, const char* key3270 = "Ctrl+Enter",
