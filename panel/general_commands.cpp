@@ -35,6 +35,7 @@
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/primary_menu.h"
 #include "panel/stand_ins.h"
 #include "panel/tolmar.h"
 #include "platform/os/files.h"
@@ -56,11 +57,13 @@ enum : int {
     kExit = 156,
     kFileScan = 159,
     kFileHead = 157,
+    kFunction = 163,
     kFileList = 158,
     kFilePartition = 160,
     kHelp = 165,
     kKey = 168,
     kLeft = 169,
+    kMainMenu = 170,
     kMenu = 172,
     kOpen = 174,
     kPrint = 182,
@@ -269,6 +272,7 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             FlistPathBrowse(s);
             return;
         case kReturn:
+        case kMainMenu:
             Return(s);
             return;
         case kSwap:
@@ -305,6 +309,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             OpenByName(s, operands, mode == 'B' || mode == 'V' ? mode : 'E');
             return;
         }
+        case kFunction:
+            LegacyOptionRun(s, NameUpper(FirstWord(operands)));
+            return;
         case kHelp:
             HelpCommand(s, operands);
             return;

@@ -16,13 +16,9 @@ void StandInPrint(Session* s) {
     StandInGeneralCommand(s, "PRINT");
 }
 
-void StandInMenuRead(Session*, std::string_view) {}
-
-void StandInPrimaryMenuShow(Session*) {}
-
-void StandInMenuBarPulldown(Session*, int) {}
-
 void StandInPopupPick(Session*, int) {}
+
+void StandInPopupShow(Session*, std::string_view, const std::vector<std::string>&) {}
 
 void StandInFieldRun(Session* s) {
     Panel* p = SessionGetPanel(s);

@@ -52,5 +52,5 @@ void HeadlessOnDialog(std::function<void(UiWindow dialog)> script);
 // '|': a dialog's result number or CANCEL; a path; a colour #RRGGBB; a popup item's id. Null reads
 // VEK_CHOICES again. When they run out a dialog ends with CANCEL and a chooser is cancelled.
 void HeadlessSetChoices(const char* list);
-// The last screen, each painted window's grid and every message, to standard output.
+// The last screen, each painted window's grid, every message and the title, to standard output.
 void HeadlessPrintReport();
