@@ -46,7 +46,11 @@
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+<<<<<<< HEAD
 #include "panel/popup.h"
+=======
+#include "panel/primary_menu.h"
+>>>>>>> t5menus
 #include "panel/stand_ins.h"
 #include "panel/tolmar.h"
 #include "panel/winproc.h"
@@ -92,6 +96,7 @@ enum : int {
     kEpCmd = 155,
     kExit = 156,
     kFileHead = 157,
+    kFunction = 163,
     kFileList = 158,
     kFileScan = 159,
     kFilePartition = 160,
@@ -102,7 +107,11 @@ enum : int {
     kKeys = 167,
     kKey = 168,
     kLeft = 169,
+<<<<<<< HEAD
     kMapNetworkDrive = 171,
+=======
+    kMainMenu = 170,
+>>>>>>> t5menus
     kMenu = 172,
     kMultiList = 173,
     kOpen = 174,
@@ -556,6 +565,7 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             PanelCopyLBrowse(s);
             return;
         case kReturn:
+        case kMainMenu:
             Return(s);
             return;
         case kSwap:
@@ -586,6 +596,7 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             OpenThenQueue(s, operands, mode == 'B' || mode == 'V' ? mode : 'E');
             return;
         }
+<<<<<<< HEAD
         case kBackup:
             Backup(s, operands);
             return;
@@ -641,6 +652,10 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         case kConvert:
         case kDelEol:
             // DELEOL acts as a key function; the conversion dialogs open by their names.
+=======
+        case kFunction:
+            LegacyOptionRun(s, NameUpper(FirstWord(operands)));
+>>>>>>> t5menus
             return;
         case kHelp:
             HelpCommand(s, operands);

@@ -20,6 +20,7 @@ struct Session;
 // to menuRead; CANCEL pops a menu or dialog, ends a file list, ends a task (asking first about a
 // changed one when ZEDIT.PROMPTONCANCEL is TRUE); RETURN ends every task, drops every frame and
 // file list and shows the primary option menu; SWAP and SWAPBACK show the next or previous task;
+// MAINMENU does as RETURN; FUNCTION LEGACY_OPT_* runs a legacy option shortcut;
 // RETRIEVE [BACK] brings back a command (DIALOG RPCMD when ZRETRIEVEPCMDHISTORY is TRUE); KEY
 // INSERT toggles insert mode; UP, DOWN, LEFT, RIGHT, TOP and BOTTOM have no meaning here (GPCMDnn).
 // EDIT, BROWSE, VIEW and OPEN (by ZFLOPTION.OPENWITH's letter, any other letter edits) open the

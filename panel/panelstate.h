@@ -18,7 +18,9 @@
 #include "panel/dialog_names.h"
 #include "panel/dialog_run.h"
 #include "panel/flist.h"
+#include "panel/menu.h"
 #include "panel/popup.h"
+#include "panel/primary_menu.h"
 #include "panel/stand_ins.h"
 
 struct Session;
@@ -27,6 +29,7 @@ struct MenuBarMenu;
 struct Task;
 struct PanelDialogDef;
 struct PanelChooser;
+struct PanelMenus;
 
 // The panel's calls into work that later screens build: the file list, the dialog runtime, the
 // menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
@@ -36,7 +39,7 @@ struct PanelCalls {
     void (*flistEnd)(Session* s) = FlistEnd;
     // "DIALOG <name>" (the name upper-cased) and "MENU <name>".
     void (*dialogStart)(Session* s, std::string_view name) = DialogCommand;
-    void (*menuRead)(Session* s, std::string_view name) = StandInMenuRead;
+    void (*menuRead)(Session* s, std::string_view name) = MenuCommandRead;
     // The last-edit checkpoint: the file, its line and mode recorded when the program last ended
     // a task (true), or nothing (false); and the record made before END of a task while the
     // window closes.
@@ -44,14 +47,18 @@ struct PanelCalls {
     void (*checkpointWrite)(Session* s, Task* task) = CheckpointWrite;
     // The primary option menu, shown when the last frame of a kept-open program ends, by RETURN
     // and when start-up opened nothing.
-    void (*primaryMenuShow)(Session* s) = StandInPrimaryMenuShow;
+    void (*primaryMenuShow)(Session* s) = PrimaryMenuShow;
     // The menu bar's pull-down of entry id under its button; a popup menu's item picked.
-    void (*menuBarPulldown)(Session* s, int id) = StandInMenuBarPulldown;
+    void (*menuBarPulldown)(Session* s, int id) = MenuBarButtonPulldown;
     void (*popupPick)(Session* s, int id) = PopupMenuCommand;
+    // A popup menu of that kind with those items (and, for the menu bar, each item's entry id)
+    // shown at ZPOPUP.COL / ZPOPUP.ROW.
+    void (*popupShow)(Session* s, std::string_view kind, const std::vector<std::string>& items,
+                      const std::vector<int>& entries) = PopupMenuShow;
     // The word under the task's cursor selected (a double click).
     void (*selectWord)(Task* task) = SelectWordAtCursor;
     // Enter on a menu (or with no frame yet), a dialog and a file list.
-    void (*menuEnter)(Session* s) = StandInFieldRun;
+    void (*menuEnter)(Session* s) = MenuEnter;
     void (*dialogEnter)(Session* s) = PanelDialogValuesStore;
     void (*flistEnter)(Session* s) = StandInFieldRun;
     // True when a file-list line command is typed (Enter in the PC style).
@@ -99,9 +106,10 @@ struct PanelState {
     std::shared_ptr<PanelDialogDef> dialog;
     std::vector<int> listLcmdSet;
     int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
-    PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
-    bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
-    PanelPopup popup;                 // the popup menu last built (panel/popup.h)
+    PanelChooser* chooser = nullptr;    // the file or folder chooser running (panel/chooser.h)
+    bool flistNewEditsShown = false;    // FLIST47 (en-masse edits coerced) shown once a run
+    PanelPopup popup;                   // the popup menu last built (panel/popup.h)
+    std::shared_ptr<PanelMenus> menus;  // the current and in-memory menus (panel/menu.h)
 
     PanelState();
     ~PanelState();

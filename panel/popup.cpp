@@ -456,6 +456,12 @@ void PopupMenuTrack(Session* s) {
     UiPost(msg);
 }
 
+void PopupMenuShow(Session* s, std::string_view kind, const std::vector<std::string>& items,
+                   const std::vector<int>& entries) {
+    PopupMenuItemsSet(s, kind, items, entries);
+    PopupMenuTrack(s);
+}
+
 void PopupMenuCommand(Session* s, int id) {
     if (!s) return;
     PanelPopup& pp = Popup(s);

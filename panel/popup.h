@@ -40,6 +40,9 @@ int PopupMenuItemsSet(Session* s, std::string_view kind, const std::vector<std::
 // Shows the session's item list as a boxed list and waits for the choice, which is posted to the
 // main window as command 100 + n. An empty list shows nothing.
 void PopupMenuTrack(Session* s);
+// PopupMenuItemsSet, then PopupMenuTrack: the menu bar's pull-downs come this way.
+void PopupMenuShow(Session* s, std::string_view kind, const std::vector<std::string>& items,
+                   const std::vector<int>& entries);
 // The window's command 100..199: acts on item id - 100 of the popup last shown by its kind.
 // Nothing before the first popup or for an id past the list.
 void PopupMenuCommand(Session* s, int id);

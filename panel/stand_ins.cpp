@@ -16,12 +16,6 @@ void StandInPrint(Session* s) {
     StandInGeneralCommand(s, "PRINT");
 }
 
-void StandInMenuRead(Session*, std::string_view) {}
-
-void StandInPrimaryMenuShow(Session*) {}
-
-void StandInMenuBarPulldown(Session*, int) {}
-
 void StandInFieldRun(Session* s) {
     Panel* p = SessionGetPanel(s);
     std::string text = PanelGetCommandField(p);

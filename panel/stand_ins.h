@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Session;
 struct Task;
@@ -14,13 +15,7 @@ void StandInGeneralCommand(Session* s, std::string_view verb);
 // PRINT where no menu, dialog or task is on top (a file list, whose PRINT comes with its file
 // verbs): says so (GPCMD5 for PRINT).
 void StandInPrint(Session* s);
-// MENU <name>: nothing is shown.
-void StandInMenuRead(Session* s, std::string_view name);
-// The primary option menu: nothing is shown.
-void StandInPrimaryMenuShow(Session* s);
-// The menu bar's pull-down of an entry: nothing.
-void StandInMenuBarPulldown(Session* s, int id);
-// Enter on a menu, a dialog or a file list: the command field's text runs as a primary command,
+// Enter on a dialog or a file list not shown: the command field's text runs as a primary command,
 // the field emptied and the cursor in it.
 void StandInFieldRun(Session* s);
 // A file-list line command typed (Enter in the PC style): never.

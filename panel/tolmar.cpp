@@ -28,10 +28,12 @@
 #include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/general_commands.h"
+#include "panel/option_jump.h"
 #include "panel/options.h"
 #include "panel/painter.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
+#include "panel/primary_menu.h"
 #include "panel/profile.h"
 #include "panel/stand_ins.h"
 #include "panel/startup.h"
@@ -88,6 +90,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     // The edition's own frames, status row, commands and dialogs.
     FrontendSet(s, &kHooks);
     s->hooks.generalDispatch = PanelGeneralCommandDispatch;
+    s->hooks.menuJump = OptionJump;
     PanelDialogsInstall(s);
     PanelFlistInstall(s);
     PanelFlistEnterInstall(s);
@@ -101,6 +104,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
 
     PanelProfileLoad(s);
     PanelStateGet(s)->menuBarShown = VarGet(s, "ZMENUSTYLE") == "ModernH";
+    PrimaryTitleBuild(s);
     VarSet(s, "ZATTRCHOICE", "'Ignore','MustBeOn','MustBeOff'");
     // Fonts belong to the terminal: ZFONT.DISPLAY is kept as a stored value only.
     PanelResize(s, cols, rows);

@@ -73,6 +73,7 @@ std::string FilePathSearch(Session* s, std::string_view listVar, std::string_vie
     std::string last = s->installFolder;
     if (listVar == "ZPATH.DIALOGS") last = OsPathJoin(last, "Dialogs");
     if (listVar == "ZPATH.MACROS") last = OsPathJoin(last, "Macros");
+    if (listVar == "ZPATH.MENUS") last = OsPathJoin(last, "Menus");
     std::string value = listVar.empty() ? std::string() : VarGet(s, listVar);
     std::string list(CutList(value, kMaxListValue));
     list = list.empty() ? last : list + ";" + last;

@@ -20,7 +20,8 @@ bool FilePathNameIsSafe(std::string_view name);
 // component, the first (in byte order) that differs only in case; "" when there is none.
 std::string FileFindInFolder(const std::string& folder, std::string_view name);
 
-// The full path of the first folder of the list in variable listVar (then the install folder)
+// The full path of the first folder of the list in variable listVar (then the install folder, or
+// its Dialogs, Macros or Menus folder for ZPATH.DIALOGS, ZPATH.MACROS and ZPATH.MENUS)
 // that holds fileName, matched without regard to case inside each folder; "" when none does.
 // Reports nothing.
 std::string FilePathSearch(Session* s, std::string_view listVar, std::string_view fileName);

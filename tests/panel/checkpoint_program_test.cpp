@@ -63,10 +63,12 @@ TEST_F(CheckpointProgramTest, ClosingRecordsTheTaskAndTheNextStartOpensIt) {
     EXPECT_EQ(t.ReadFile(checkpoint), "Filename=" + path + "\nOrdinalLinenum=40\nMode=B\n");
 
     // A start without files: the same file, line 40 on the first row; closed again, it is
-    // recorded again as it was opened, in browse.
+    // recorded again as it was opened, in browse, and the program, kept open for the
+    // checkpoint's task, falls back to the primary option menu once before it ends.
     screen = Run({});
-    EXPECT_EQ(FirstRecordRow(screen), "record 40") << screen;
     EXPECT_EQ(t.ReadFile(checkpoint), "Filename=" + path + "\nOrdinalLinenum=40\nMode=B\n");
+    EXPECT_NE(screen.find("  0  Settings"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("[title]  VEK/TolmarEdition"), std::string::npos) << screen;
 }
 
 TEST_F(CheckpointProgramTest, WithTheOptionOffTheCheckpointIsLeftAlone) {

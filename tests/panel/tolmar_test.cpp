@@ -104,6 +104,14 @@ class TolmarTest : public ::testing::Test {
         return rc;
     }
 
+    // A start without files: it shows the primary option menu (the recorder reads it, so no
+    // frame is pushed); the events after it are the test's own.
+    void StartToMenu() {
+        ASSERT_EQ(Start(), 0);
+        ASSERT_EQ(g_events, std::vector<std::string>{"menu PrimeOptLegacy"});
+        g_events.clear();
+    }
+
     // Types a command into the command field and presses Enter.
     void Type(std::string_view text) {
         Panel* p = SessionGetPanel(s);
@@ -182,7 +190,9 @@ TEST_F(TolmarTest, NewUserOnTheDefaultRootIsToldAndRecoversOptionsLast) {
     ASSERT_FALSE(t.Messages().empty());
     EXPECT_EQ(t.Messages()[0], "Created READ/WRITE directory for saving of modified options:\n\n" +
                                    root + "/System/tester\n\n");
-    EXPECT_EQ(g_events, std::vector<std::string>{"dialog RECOVEROPTIONS retrieve=0"});
+    // The primary option menu of a start without files, then the recovery of options.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"menu PrimeOptLegacy",
+                                                  "dialog RECOVEROPTIONS retrieve=0"}));
     EXPECT_FALSE(s->startedWithArgs);
     EXPECT_EQ(UiGetTitle(), "VEK");
 }
@@ -197,7 +207,8 @@ TEST_F(TolmarTest, SharedReadWriteRootMakesOnlyTheUsersFoldersWithTheirMessages)
                   "Created user directory for VEK options files:\n\n" + rw + "/System/tester",
                   "Created user directory for VEK temporary files:\n\n" + rw + "/Temp/tester",
               }));
-    EXPECT_TRUE(g_events.empty());  // no RECOVEROPTIONS: start-up made no folder of its own
+    // No RECOVEROPTIONS (start-up made no folder of its own): only the primary option menu.
+    EXPECT_EQ(g_events, std::vector<std::string>{"menu PrimeOptLegacy"});
 }
 
 TEST_F(TolmarTest, UnusableAccountNameStopsStartUp) {
@@ -384,7 +395,7 @@ TEST_F(TolmarTest, TypedCommandsAreKeptExceptSecrets) {
 }
 
 TEST_F(TolmarTest, ClosingEndsEveryFrameHoweverMany) {
-    ASSERT_EQ(Start(), 0);
+    StartToMenu();
     for (int i = 0; i < 100; ++i) PanelDisplayFramePush(s, "dialog", std::to_string(i));
     PanelDisplayFramePush(s, "menu", "M");
     TolmarCloseRequest(s);
@@ -395,7 +406,7 @@ TEST_F(TolmarTest, ClosingEndsEveryFrameHoweverMany) {
 }
 
 TEST_F(TolmarTest, TaskAnsweredCancelKeepsTheProgramRunning) {
-    ASSERT_EQ(Start(), 0);
+    StartToMenu();
     Task* task = TaskNewFromLines(s, {"x"}, 'E', t.root() + "/a.txt");
     ASSERT_NE(task, nullptr);
     PanelDisplayFramePush(s, "task", task->fileSpec);
@@ -433,7 +444,7 @@ TEST_F(TolmarTest, EndWithNoFrameAndExitCloseTheProgram) {
 }
 
 TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
-    ASSERT_EQ(Start(), 0);
+    StartToMenu();
     Type("dialog colors");
     Type("menu keys");
     EXPECT_EQ(g_events, (std::vector<std::string>{"dialog COLORS retrieve=1", "menu keys"}));
@@ -547,7 +558,7 @@ TEST_F(TolmarTest, PanelNeverGrowsPastItsLimitsOnAResize) {
 }
 
 TEST_F(TolmarTest, ResizeShowsTheTopFrameAgain) {
-    ASSERT_EQ(Start(), 0);
+    StartToMenu();
     PanelDisplayFramePush(s, "dialog", "colors");
     Resize(100, 30);
     EXPECT_EQ(g_events, std::vector<std::string>{"dialog COLORS retrieve=0"});
@@ -555,7 +566,7 @@ TEST_F(TolmarTest, ResizeShowsTheTopFrameAgain) {
 }
 
 TEST_F(TolmarTest, PostedCommandsRunThroughTheRunner) {
-    ASSERT_EQ(Start(), 0);
+    StartToMenu();
     UiPostCommand(s->mainWindow, "DIALOG POSTED");
     UiPumpPosted();
     EXPECT_EQ(g_events, std::vector<std::string>{"dialog POSTED retrieve=0"});

@@ -331,6 +331,9 @@ void HeadlessPrintReport() {
     }
     for (const HeadlessShown& s : H().shown)
         std::printf("[%s] %s\n", s.kind.c_str(), s.text.c_str());
+    // The terminal window's title, as a terminal's title bar would show it.
+    std::string title = UiGetTitle();
+    if (!title.empty()) std::printf("[title] %s\n", title.c_str());
     std::fflush(stdout);
 }
 

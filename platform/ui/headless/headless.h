@@ -54,5 +54,5 @@ void HeadlessOnDialog(std::function<void(UiWindow dialog)> script);
 void HeadlessSetChoices(const char* list);
 // The title, folder and pattern the last file chooser was asked with.
 const UiFileChoice& HeadlessLastFileChoice();
-// The last screen, each painted window's grid and every message, to standard output.
+// The last screen, each painted window's grid, every message and the title, to standard output.
 void HeadlessPrintReport();

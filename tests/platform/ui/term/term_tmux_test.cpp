@@ -178,10 +178,13 @@ class TolmarInTmux : public ::testing::Test {
         });
     }
 
+    // The panel is up: its command row, labelled " Option" under a legacy menu (the primary
+    // option menu of a start without files) and "Command" elsewhere.
     bool PanelShown() {
         return WaitFor([&] {
             std::vector<std::string> lines = Screen();
-            return !lines.empty() && lines[0].rfind(" COMMAND ===>", 0) == 0;
+            return !lines.empty() && (lines[0].rfind(" COMMAND ===>", 0) == 0 ||
+                                      lines[0].rfind("  OPTION ===>", 0) == 0);
         });
     }
 
@@ -258,9 +261,14 @@ class TolmarInTmux : public ::testing::Test {
 TEST_F(TolmarInTmux, DrawsThePanelAndFollowsAResize) {
     pid_t pid = StartProgram();
     ASSERT_GT(pid, 0);
+    // Started without a file: the primary option menu.
+    EXPECT_TRUE(WaitFor([&] { return ScreenHas("0  Settings"); }));
     EXPECT_EQ(Format("#{alternate_on}"), "1");
     EXPECT_EQ(Format("#{mouse_sgr_flag}"), "1");
-    EXPECT_EQ(Format("#{pane_title}"), "VEK");
+    // The primary option menu titles the window.
+    EXPECT_EQ(
+        Format("#{pane_title}"),
+        " VEK/TolmarEdition 7.0 Primary Option Panel  (3270-ENTER = Ctrl+Enter,  CR = Enter)");
     // The caret waits in the command field, which runs from column 15 to 79.
     EXPECT_EQ(Format("#{cursor_x},#{cursor_y}"), "14,0");
     std::vector<std::string> lines = Screen(true);
@@ -561,8 +569,12 @@ TEST_F(TolmarInTmux, SplitOpensTheProgramInAPaneBesideAndEndThereLeavesThisOne) 
     Tmux("display-message -p -t " + Quote(second) + " '#{pane_top},#{pane_left}'", &where);
     EXPECT_EQ(where.substr(0, 2), "0,");
     EXPECT_NE(where, "0,0\n");
-    ASSERT_TRUE(WaitFor([&] { return capture(second).rfind(" COMMAND ===>", 0) == 0; }))
-        << capture(second);
+    // The program beside was started without a file: its primary option menu.
+    ASSERT_TRUE(WaitFor([&] {
+        std::string shown = capture(second);
+        return shown.rfind("  OPTION ===>", 0) == 0 &&
+               shown.find("0  Settings") != std::string::npos;
+    })) << capture(second);
     EXPECT_EQ(capture(second).find("hello from the first"), std::string::npos);
 
     Tmux("send-keys -t " + Quote(second) + " -l end");
