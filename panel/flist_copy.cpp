@@ -17,6 +17,7 @@
 #include "core/session/var.h"
 #include "panel/dialog_run.h"
 #include "panel/flist.h"
+#include "panel/flist_commands.h"
 #include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
@@ -109,6 +110,8 @@ CopyResult CopyOneFile(Session* s, const std::string& src, const std::string& ta
         return r;
     }
     if (rc != 0) return r;  // the user or the mode declined to overwrite
+    // The list read again afterwards shows the new file, when it lists its folder.
+    FlistPendLocateSet(s, dst, false);
     return Copied(s, src, move, OS_file_delete);
 }
 
@@ -158,6 +161,7 @@ CopyResult CopyFolder(Session* s, const std::string& src, const std::string& ful
         return r;
     }
     ShowMsg(s, "FILESERV90", "Created directory:\n\n%s", into.c_str());
+    FlistPendLocateSet(s, into, true);
     return CopyTree(s, src, into, move);
 }
 
@@ -212,7 +216,7 @@ CopyResult CopyOne(Session* s) {
 
 // The list below the dialog read again once, after the disk changed under it.
 void ListRefresh(Session* s) {
-    if (FlistCurrent(s)) PcmdFlistRefresh(s);
+    if (FlistCurrent(s)) PanelPcmdFlistRefresh(s);
 }
 
 void LineCommandsClear(Session* s) {
