@@ -356,7 +356,10 @@ int PanelFlistBuild(Session* s) {
     pf->rows.clear();
     pf->firstShown = nullptr;
     for (auto& kind : pf->pending) kind.clear();
+    pf->excluded.clear();
     if (FlistBuild(s) != 0 || (list->listing && list->listing->cancelled)) return -1;
+    pf->builtDirs = list->showDirs || list->recursive;
+    pf->builtFiles = list->showFiles;
     // Neither kind shown scans nothing: the list is empty, not missing.
     if (!list->listing) list->listing = new DirListRoot();
     FlistCountShown(s);

@@ -33,6 +33,9 @@ struct PanelFlist {
     std::vector<DirEntry*> rows;
     // Line commands queued by Enter, one list per kind in the order above.
     std::array<std::vector<DirEntry*>, kPanelFlistPendingKinds> pending;
+    // Entries hidden by the line command X since the listing was built (RESET X shows them).
+    std::vector<DirEntry*> excluded;
+    bool builtDirs = false, builtFiles = false;  // the kinds the listing was read with
     DirEntry* topMarker = nullptr;     // "Top of List" / "Bottom of List" rows, made once per
     DirEntry* bottomMarker = nullptr;  //   listing from its pool (null until painted)
     std::string dateFormat;            // ZDATEFORMAT when the list was made: USA, EUR, ISO, JIS

@@ -17,6 +17,7 @@
 #include "core/session/var.h"
 #include "panel/dialog_run.h"
 #include "panel/flist.h"
+#include "panel/flist_commands.h"
 #include "panel/flist_enter.h"
 #include "panel/frames.h"
 #include "panel/panel.h"
@@ -31,6 +32,7 @@ namespace {
 struct CopyResult {
     bool failed = false;
     bool changed = false;
+    int action = DIRACT_NONE;  // DIRACT_COPY or DIRACT_MOVE once the source was copied whole
 };
 
 std::string NoTrailingSlash(std::string path) {
@@ -68,14 +70,15 @@ bool Asked(Session* s, const std::string& question) {
     return VarGet(s, "ZYESNOANSWER") == "YES";
 }
 
-void Mark(Session* s, const std::string& path, int action) {
-    if (DirEntry* e = PanelFlistEntryFind(s, path)) {
-        e->action = action;
-        if (PanelFlist* pf = PanelFlistCurrent(s)) pf->actionsChanged = true;
-    }
+// The Action code of a copied source on its entry (null: none is listed).
+void Mark(Session* s, DirEntry* e, int action) {
+    if (!e || action == DIRACT_NONE) return;
+    e->action = action;
+    if (PanelFlist* pf = PanelFlistCurrent(s)) pf->actionsChanged = true;
 }
 
-// A source copied whole: a copy marks it Copied; a move deletes it (remove) and marks it Moved.
+// A source copied whole: a copy is to be marked Copied; a move deletes it (remove) and is to be
+// marked Moved.
 CopyResult Copied(Session* s, const std::string& src, bool move,
                   int (*remove)(Session*, const std::string&)) {
     CopyResult r;
@@ -85,7 +88,7 @@ CopyResult Copied(Session* s, const std::string& src, bool move,
         r.failed = true;
         return r;
     }
-    Mark(s, src, move ? DIRACT_MOVE : DIRACT_COPY);
+    r.action = move ? DIRACT_MOVE : DIRACT_COPY;
     return r;
 }
 
@@ -109,6 +112,8 @@ CopyResult CopyOneFile(Session* s, const std::string& src, const std::string& ta
         return r;
     }
     if (rc != 0) return r;  // the user or the mode declined to overwrite
+    // The list read again afterwards shows the new file, when it lists its folder.
+    FlistPendLocateSet(s, dst, false);
     return Copied(s, src, move, OS_file_delete);
 }
 
@@ -158,6 +163,7 @@ CopyResult CopyFolder(Session* s, const std::string& src, const std::string& ful
         return r;
     }
     ShowMsg(s, "FILESERV90", "Created directory:\n\n%s", into.c_str());
+    FlistPendLocateSet(s, into, true);
     return CopyTree(s, src, into, move);
 }
 
@@ -212,7 +218,21 @@ CopyResult CopyOne(Session* s) {
 
 // The list below the dialog read again once, after the disk changed under it.
 void ListRefresh(Session* s) {
-    if (FlistCurrent(s)) PcmdFlistRefresh(s);
+    if (FlistCurrent(s)) PanelPcmdFlistRefresh(s);
+}
+
+// One source of a run: copied by the COPY completion's engine, ZCOPY.MANY.RC and
+// ZCOPY.MANY.CHANGED set for it. The source's entry, when the caller has it, is marked directly
+// (a lookup by path for each of thousands of files would cost the run its speed).
+CopyResult CopyOneOfMany(Session* s, DirEntry* entry) {
+    VarSet(s, "ZCOPY.MANY", "TRUE");
+    const std::string src = NoTrailingSlash(VarGet(s, "Copy.From"));
+    CopyResult r = CopyOne(s);
+    VarSet(s, "ZCOPY.MANY", "FALSE");
+    VarSet(s, "ZCOPY.MANY.RC", r.failed ? "-1" : "0");
+    VarSet(s, "ZCOPY.MANY.CHANGED", r.changed ? "TRUE" : "FALSE");
+    Mark(s, entry ? entry : PanelFlistEntryFind(s, src), r.action);
+    return r;
 }
 
 void LineCommandsClear(Session* s) {
@@ -288,12 +308,13 @@ void PanelCopyManyShow(Session* s) {
 }
 
 void FileCopyMany(Session* s) {
-    CopyResult r = CopyOne(s);
     if (VarGet(s, "ZCOPY.MANY") == "TRUE") {
-        VarSet(s, "ZCOPY.MANY.RC", r.failed ? "-1" : "0");
-        VarSet(s, "ZCOPY.MANY.CHANGED", r.changed ? "TRUE" : "FALSE");
+        CopyOneOfMany(s, nullptr);
         return;
     }
+    const std::string src = NoTrailingSlash(VarGet(s, "Copy.From"));
+    CopyResult r = CopyOne(s);
+    Mark(s, PanelFlistEntryFind(s, src), r.action);
     if (r.failed) {
         DisplayFrameDrop(s);
         PanelDialogRun(s, "copy");
@@ -325,11 +346,9 @@ void PanelCopyManyApply(Session* s) {
         if (stop)
             ShowMsg(s, "FLIST67", "Multi-file COPY cancelled via ESC key at file:  %s",
                     e->name.c_str());
-        VarSet(s, "ZCOPY.MANY", "TRUE");
-        FileCopyMany(s);
-        VarSet(s, "ZCOPY.MANY", "FALSE");
-        changed |= VarGet(s, "ZCOPY.MANY.CHANGED") == "TRUE";
-        if (VarGet(s, "ZCOPY.MANY.RC") == "0") MainTitleUpdate(s, "COPY " + e->name);
+        const CopyResult r = CopyOneOfMany(s, e);
+        changed |= r.changed;
+        if (!r.failed) MainTitleUpdate(s, "COPY " + e->name);
         if (stop) break;
     }
     queue.clear();

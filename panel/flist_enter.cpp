@@ -20,6 +20,7 @@
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_commands.h"
 #include "panel/flist_copy.h"
 #include "panel/flist_verbs.h"
 #include "panel/frames.h"
@@ -216,7 +217,7 @@ bool PathAndTypeApply(Session* s, PanelFlist* pf) {
         TypeHistoryAdd(s, mask);
     }
     if (!pathChanged && !typeChanged) return false;
-    PcmdFlistRefresh(s);
+    PanelPcmdFlistRefresh(s);
     CursorToCommand(s);
     return true;
 }
@@ -245,6 +246,7 @@ void ExcludeAll(Session* s, PanelFlist* pf, std::vector<DirEntry*>& queue) {
     if (queue.empty()) return;
     for (DirEntry* e : queue) {
         e->hidden = true;
+        pf->excluded.push_back(e);
         SetLcmd(e, "");
     }
     const FlistWindow* list = pf->list;

@@ -13,6 +13,7 @@
 #include "core/session/var.h"
 #include "panel/dialog_run.h"
 #include "panel/flist.h"
+#include "panel/flist_commands.h"
 #include "panel/flist_enter.h"
 #include "platform/os/files.h"
 
@@ -40,7 +41,7 @@ void Resume(Session* s, char letter) {
     const DisplayFrame* top = DisplayFrameTop(s);
     if (VarGet(s, "ZFLIST.PROPREFRESH") != "TRUE" || !top || top->kind != "filelist") return;
     VarSet(s, "ZFLIST.PROPREFRESH", "FALSE");
-    PcmdFlistRefresh(s);
+    PanelPcmdFlistRefresh(s);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/session/var.h"
 #include "panel/fixedrows.h"
 #include "panel/flist.h"
+#include "panel/flist_commands.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "platform/os/files.h"
@@ -22,24 +23,25 @@
 
 namespace {
 
-// The Tolmar edition's Action codes (core/files/dirsort.cpp names them for the ACTION sort).
+// The Action codes an entry holds are the core's (DIRACT_*, set by the file services of both
+// editions); these are the ones the Tolmar edition's Action column names.
 enum : int {
-    kActBrowse = 1,
-    kActChange = 2,
-    kActCopy = 3,
-    kActCreate = 4,
-    kActEdit = 6,
-    kActFind = 7,
-    kActInfo = 8,
-    kActOpen = 10,
-    kActPrint = 11,
-    kActRename = 12,
-    kActSearch = 13,
-    kActSeteor = 14,
-    kActTouch = 15,
-    kActUsercmd = 16,
-    kActView = 17,
-    kActWith = 18,
+    kActBrowse = DIRACT_BROWSE,
+    kActChange = DIRACT_CHANGE,
+    kActCopy = DIRACT_COPY,
+    kActCreate = DIRACT_CREATE,
+    kActEdit = DIRACT_EDIT,
+    kActFind = DIRACT_FIND,
+    kActInfo = DIRACT_INFO,
+    kActOpen = DIRACT_OPEN,
+    kActPrint = DIRACT_PRINT,
+    kActRename = DIRACT_RENAME,
+    kActSearch = DIRACT_SEARCH,
+    kActSeteor = DIRACT_SETEOR,
+    kActTouch = DIRACT_TOUCH,
+    kActUsercmd = DIRACT_USERCMD,
+    kActView = DIRACT_VIEW,
+    kActWith = DIRACT_WITH,
 };
 
 bool FileListOnTop(Session* s) {
@@ -353,4 +355,5 @@ void PanelFlistInstall(Session* s) {
     calls.flistEnd = FlistEnd;
     calls.flistStatus = PanelFlistStatusShow;
     calls.flistThumb = PanelFlistThumb;
+    PanelFlistCommandsInstall(s);
 }

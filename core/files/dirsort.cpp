@@ -103,19 +103,16 @@ void SortGroups(DirEntryList& list, char order, Key key) {
     list.swap(out);
 }
 
+// The sort word of an Action code. Entries hold the DIRACT_* codes in both editions; the Tolmar
+// edition has no RESTORE action, so such an entry sorts as one without an action there.
 const char* ActionWord(bool tolmar, int code) {
-    static const char* const kLumira[] = {
+    static const char* const kWords[] = {
         "ZZZZZZZ", "BROWSE",  "CHANGE", "COPY",  "CREATE",    "DELETE",    "EDIT",     "FIND",
         "INFO",    "MOVE",    "OPEN",   "PRINT", "RENAME",    "RESTORE",   "SEARCH",   "SETEOR",
         "TOUCH",   "USERCMD", "VIEW",   "WITH",  "CUTTOCLIP", "CPYTOCLIP", "PASTECLIP"};
-    static const char* const kTolmar[] = {"ZZZZZZZ", "BROWSE",  "CHANGE", "COPY",   "CREATE",
-                                          "DELETE",  "EDIT",    "FIND",   "INFO",   "MOVE",
-                                          "OPEN",    "PRINT",   "RENAME", "SEARCH", "SETEOR",
-                                          "TOUCH",   "USERCMD", "VIEW",   "WITH"};
-    if (tolmar) {
-        return code >= 0 && code < static_cast<int>(std::size(kTolmar)) ? kTolmar[code] : "ZZZZZZZ";
-    }
-    return code >= 0 && code < static_cast<int>(std::size(kLumira)) ? kLumira[code] : "ZZZZZZZ";
+    if (code < 0 || code >= static_cast<int>(std::size(kWords))) return "ZZZZZZZ";
+    if (tolmar && (code == DIRACT_RESTORE || code > DIRACT_WITH)) return "ZZZZZZZ";
+    return kWords[code];
 }
 
 // "ARSH" with '.' for each clear attribute; "ZZZZ" when all four are clear.

@@ -16,7 +16,8 @@
 
 std::vector<DirEntry*> FlistShownFiles(FlistWindow* list) {
     std::vector<DirEntry*> out;
-    if (!list || !list->listing) return out;
+    // A list showing no files has none to work on, whatever its listing holds.
+    if (!list || !list->listing || !list->showFiles) return out;
     for (DirEntry* e : list->listing->files)
         if (!e->hidden && !e->isMarker) out.push_back(e);
     return out;

@@ -369,3 +369,56 @@ TEST_F(PanelFlistCopyTest, TheBrowseButtonsTakeTheFolderChosen) {
     EXPECT_NE(PanelFlistEntryFind(s, w + "/src"), nullptr);
     HeadlessSetChoices("");
 }
+
+TEST_F(PanelFlistCopyTest, AFileCopiedIntoTheListedFolderIsShownAfterwards) {
+    for (int i = 0; i < 40; ++i) ts.WriteFile("long/m" + std::to_string(100 + i) + ".txt", "m\n");
+    ts.WriteFile("long/z.txt", "z\n");
+    folder = ts.root() + "/long";
+    List(folder);
+    Command("BOTTOM");
+    Lcmd("z.txt", "C");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:COPYMANY") << Screen();
+    Set("ZCOPY.TO", folder);
+    Enter();
+    ASSERT_EQ(Top(), "filelist:FLIST");
+    ASSERT_TRUE(OsExists(folder + "/z-Copy.txt"));
+    bool onScreen = false;
+    for (const DirEntry* e : PanelFlistCurrent(s)->rows) onScreen |= e->name == "z-Copy.txt";
+    EXPECT_TRUE(onScreen) << Screen();
+    EXPECT_NE(Screen().find("z-Copy.txt"), std::string::npos) << Screen();
+}
+
+TEST_F(PanelFlistCopyTest, ARunOfPropertyPanelsReadsTheListAgainOnlyAtItsEnd) {
+    Lcmd("a.txt", "I");
+    Lcmd("b.txt", "I");
+    DirEntry* b = PanelFlistEntryFind(s, folder + "/b.txt");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:PROPERTY");
+    Set("Property.AttrReadOnly", "TRUE");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:PROPERTY");
+    EXPECT_EQ(VarGet(s, "Property.FileSpec"), folder + "/b.txt");
+    // The queue still points into the listing it was read from.
+    EXPECT_EQ(PanelFlistEntryFind(s, folder + "/b.txt"), b);
+    Enter();
+    EXPECT_EQ(Top(), "filelist:FLIST");
+    EXPECT_NE(PanelFlistEntryFind(s, folder + "/b.txt"), b);
+    const std::string fields =
+        PanelFlistEntryFields(PanelFlistCurrent(s), PanelFlistEntryFind(s, folder + "/a.txt"));
+    EXPECT_NE(fields.find("..R."), std::string::npos) << fields;
+    OsChmod(folder + "/a.txt", 0644);
+}
+
+TEST_F(PanelFlistCopyTest, ARenameTheFileSystemRefusesShowsTheEditionsMessageAndThePanel) {
+    Lcmd("a.txt", "R");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:RENAME");
+    Set("Rename.File.New", "b.txt");
+    Enter();
+    EXPECT_TRUE(Shown("FILESERV95:  File not renamed:\n\n" + folder + "/a.txt"))
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Top(), "dialog:RENAME");
+    EXPECT_EQ(ts.ReadFile(folder + "/b.txt"), "line\n");
+    EXPECT_TRUE(OsExists(folder + "/a.txt"));
+}
