@@ -26,6 +26,7 @@
 #include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_edopt.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -52,6 +53,7 @@ enum : int {
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
+    kEditOptions = 153,
     kEnd = 154,
     kExit = 156,
     kFileScan = 159,
@@ -64,6 +66,8 @@ enum : int {
     kMenu = 172,
     kOpen = 174,
     kPrint = 182,
+    kPrintSetup = 183,
+    kPrintStyle = 184,
     kRetrieve = 187,
     kReturn = 188,
     kRight = 189,
@@ -246,6 +250,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kPrint:
             PrintGeneral(s);
+            return;
+        case kEditOptions:
+            PanelEdOptGeneral(s);
+            return;
+        case kPrintSetup:
+            PrimaryCommandRun(s, "DIALOG PRINTSETUP");
+            return;
+        case kPrintStyle:
+            PrimaryCommandRun(s, "DIALOG PSTLLIST");
             return;
         case kFileScan:
             FileScanCommand(s, operands);

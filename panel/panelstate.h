@@ -26,6 +26,7 @@ struct MenuBarMenu;
 struct Task;
 struct PanelDialogDef;
 struct PanelChooser;
+struct PanelPrintStyle;
 
 // The panel's calls into work that later screens build: the file list, the dialog runtime, the
 // menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
@@ -100,6 +101,8 @@ struct PanelState {
     int enterCursorRow = 0;  // the cursor's row when a dialog's ENTER ran its command; 0: none
     PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
     bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
+    // The print style being listed and edited (panel/dialog_printstyle.h); made on first use.
+    std::shared_ptr<PanelPrintStyle> printStyle;
 
     PanelState();
     ~PanelState();
