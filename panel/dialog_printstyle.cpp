@@ -126,8 +126,10 @@ void PanelPstlListShow(Session* s) {
     std::vector<PrintStyleFolder> folders = PrintStyleListRows(s);
     int n = 0;
     for (const PrintStyleFolder& f : folders) {
-        if (folders.size() > 1) VarSet(s, "PstlList.List." + std::to_string(++n), "<In: " + f.folder + ">");
-        for (const std::string& row : f.rows) VarSet(s, "PstlList.List." + std::to_string(++n), row);
+        if (folders.size() > 1)
+            VarSet(s, "PstlList.List." + std::to_string(++n), "<In: " + f.folder + ">");
+        for (const std::string& row : f.rows)
+            VarSet(s, "PstlList.List." + std::to_string(++n), row);
     }
     VarSet(s, "PstlList.List.0", std::to_string(n));
     PanelDialogRun(s, "pstllist");

@@ -137,7 +137,8 @@ int PropertyAdd(Session* s, PropSheet* sheet, std::string_view name, std::string
                 static_cast<int>(value.size()), value.data());
         return -1;
     } else if (item.kind == PROP_BOOL && value != "TRUE" && value != "FALSE") {
-        ShowMsg(s, "PROPSHEET40", "PropertyAdd: invalid BOOL value, must be TRUE or FALSE,\n\n'%.*s'",
+        ShowMsg(s, "PROPSHEET40",
+                "PropertyAdd: invalid BOOL value, must be TRUE or FALSE,\n\n'%.*s'",
                 static_cast<int>(value.size()), value.data());
         return -1;
     }

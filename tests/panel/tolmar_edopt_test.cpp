@@ -96,8 +96,10 @@ TEST_F(EditOptions, PopupCommandsAreSplitAndSaidToWaitForTheNextRun) {
     Edit("PopupCommands");
     ASSERT_EQ(TopName(), "PSSTRING");
     Answer("Cut,Copy,\"Find ABC\",:I");
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "DLGEDITOR5:  Modified edit popup commands do not take effect until VEK terminates."});
+    EXPECT_EQ(
+        Messages(),
+        std::vector<std::string>{
+            "DLGEDITOR5:  Modified edit popup commands do not take effect until VEK terminates."});
     EXPECT_EQ(Popups(), (std::vector<std::string>{"Cut", "Copy", "Find ABC", ":I"}));
     EXPECT_EQ(VarGet(s, "PsList.List.3"), "PopupCommands              Cut,Copy,\"Find ABC\",:I");
     EXPECT_NE(OptionsFile().find("PopupCommands Cut,Copy,\"Find ABC\",:I\n"), std::string::npos);
@@ -114,7 +116,8 @@ TEST_F(EditOptions, PopupTextsSplitAndJoin) {
         {"A B", {"A", "B"}, "A,B"},
         {",, A,,B ", {"A", "B"}, "A,B"},
         {"A,\"B C,D", {"A", "B C,D"}, "A,\"B C,D\""},
-        {"1,2,3,4,5,6,7,8,9,10,11,12,13", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
          "1,2,3,4,5,6,7,8,9,10,11,12"},
         {"A,\"\",B", {"A", "", "B"}, "A"},
         {"", {}, ""},
@@ -124,7 +127,8 @@ TEST_F(EditOptions, PopupTextsSplitAndJoin) {
         PanelEdOptPopupSet(s, c.text);
         EXPECT_EQ(VarGet(s, "ZEDIT.POPUP.RAW"), c.text);
         std::vector<std::string> items;
-        for (int n = 1; n <= 12; ++n) items.push_back(VarGet(s, "ZEDIT.POPUP." + std::to_string(n)));
+        for (int n = 1; n <= 12; ++n)
+            items.push_back(VarGet(s, "ZEDIT.POPUP." + std::to_string(n)));
         items.resize(c.items.size());
         EXPECT_EQ(items, c.items);
         for (size_t n = c.items.size() + 1; n <= 12; ++n)
@@ -156,7 +160,8 @@ TEST_F(EditOptions, PopupItemsAndRowsTooLongAreRefused) {
     PropSheetMake(s, "T", "TEST");
     EXPECT_EQ(PanelEdOptPopupRowAdd(s), -1);
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"DLGEDITOR15:  Edit popup commands longer than 255 characters in all."});
+              std::vector<std::string>{
+                  "DLGEDITOR15:  Edit popup commands longer than 255 characters in all."});
 }
 
 TEST_F(EditOptions, APopupRowTooLongForTheListIsLeftOutAndTheRestShows) {

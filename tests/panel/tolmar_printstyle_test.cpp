@@ -3,6 +3,8 @@
 // list changes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,8 @@ TEST_F(PrintStyles, DeletingTheActiveStyleSwitchesToDefaultWhateverItsCase) {
     VarSet(s, "ZPRNSTYLE", "mine");
     LineCommands({{"MINE", "d"}});
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"DLGPRINTSTYLE15:  Deleting active print style, style set to DEFAULT"});
+              std::vector<std::string>{
+                  "DLGPRINTSTYLE15:  Deleting active print style, style set to DEFAULT"});
     EXPECT_EQ(VarGet(s, "ZPRNSTYLE"), "DEFAULT");
     EXPECT_FALSE(OsIsFile(user + "/mine.pstl"));
     EXPECT_TRUE(OsIsFile(all + "/MINE.pstl"));
@@ -84,7 +87,8 @@ TEST_F(PrintStyles, SOnTwoRowsSelectsTheLaterAndEveryCommandRuns) {
     ts.ClearMessages();
     // A refusal on an earlier row does not empty the commands after it.
     LineCommands({{"DEFAULT", "d"}, {"MINE", "s"}});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGPRINTSTYLE10:  Not allowed to delete print style DEFAULT"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGPRINTSTYLE10:  Not allowed to delete print style DEFAULT"});
     EXPECT_EQ(VarGet(s, "ZPRNSTYLE"), "MINE");
     EXPECT_EQ(VarGet(s, "PstlList.Name"), "MINE");
 }
@@ -113,6 +117,67 @@ TEST_F(PrintStyles, EditingAStyleFillsMissingKeysWithDefaults) {
     ASSERT_EQ(TopName(), "PSLIST");
     EXPECT_EQ(VarGet(s, "PsList.List.2"), "MarginTop         3");
     EXPECT_EQ(VarGet(s, "PsList.List.19"), "ColorPrint        FALSE");
+}
+
+// PRINTSETUP over the list: lp's destinations (an lpstat of the test's own answers them) in a
+// chooser; the one marked S becomes the print setup's, ending the chooser drops the setup.
+class PrintSetupChooser : public PrintStyles {
+   protected:
+    void SetUp() override {
+        PrintStyles::SetUp();
+        const std::string lpstat =
+            ts.WriteFile("bin/lpstat", "#!/bin/sh\nprintf 'laser\\noffice\\n'\n");
+        std::filesystem::permissions(lpstat, std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        const char* path = std::getenv("PATH");
+        oldPath = path ? path : "";
+        setenv("PATH", (ts.root() + "/bin:" + oldPath).c_str(), 1);
+    }
+    void TearDown() override {
+        setenv("PATH", oldPath.c_str(), 1);
+        PrintStyles::TearDown();
+    }
+    void Post(UiMsg m) {
+        m.window = s->mainWindow;
+        UiPost(m);
+    }
+    // S beside the n-th destination, then Enter, queued for the chooser's loop.
+    void PostSelect(int n) {
+        UiMsg click;
+        click.code = UI_MOUSE;
+        click.x = 1;
+        click.y = P()->firstBodyRow + 3 + n - 1;
+        click.id = 1;
+        click.key.code = 1;
+        Post(click);
+        click.key.code = 0;
+        Post(click);
+        UiMsg ch;
+        ch.code = UI_CHAR;
+        ch.key.ch = 's';
+        Post(ch);
+        UiMsg enter;
+        enter.code = UI_KEY;
+        enter.key.code = UIK_ENTER;
+        Post(enter);
+    }
+    std::string oldPath;
+};
+
+TEST_F(PrintSetupChooser, TheDestinationMarkedSBecomesThePrintSetups) {
+    PostSelect(2);
+    Command("PRINTSETUP");
+    EXPECT_TRUE(s->edit.print.setupMade);
+    EXPECT_EQ(s->edit.print.setup.destination, "office");
+    EXPECT_EQ(TopName(), "PSTLLIST");
+    EXPECT_EQ(FramesNamed("PSTLLIST"), 1);
+    EXPECT_EQ(FramesNamed("dummy"), 0);
+    EXPECT_NE(Screen().find("Style in use:"), std::string::npos) << Screen();
+    // Ended without a choice: printing goes back to the system's defaults.
+    Command("PRINTSETUP");
+    EXPECT_FALSE(s->edit.print.setupMade);
+    EXPECT_EQ(TopName(), "PSTLLIST");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 }  // namespace

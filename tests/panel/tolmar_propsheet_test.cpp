@@ -107,7 +107,8 @@ TEST_F(PropList, ATextLongerThanAValueIsRefused) {
     LineCommands({{"Comment", "e"}});
     ASSERT_EQ(TopName(), "PSSTRING");
     Answer(std::string(96, 'x'));
-    EXPECT_TRUE(Shown("PROPSHEET95:  Property 'Comment' value too long.")) << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(Shown("PROPSHEET95:  Property 'Comment' value too long."))
+        << ::testing::PrintToString(Messages());
     EXPECT_EQ(TopName(), "PSSTRING");
     EXPECT_EQ(Item("Comment")->value, "");
 }
@@ -131,14 +132,21 @@ TEST(PropertyAdd, RefusesWhatDoesNotFitOrParse) {
         std::string name, type, value, message;
     } cases[] = {
         {name32, "string", "", "PROPSHEET5:  PropertyAdd: name too long: " + name32},
-        {"V", "string", std::string(96, 'v'), "PROPSHEET10:  PropertyAdd: value too long: " + std::string(96, 'v')},
-        {"N1", "NUMBER,x,9", "1", "PROPSHEET20:  PropertyAdd: for NUMBER, min or max value is invalid."},
-        {"N2", "number,5", "1", "PROPSHEET25:  PropertyAdd: for NUMBER, min and max values are required."},
-        {"N3", "NUMBER,0,99999999999", "1", "PROPSHEET20:  PropertyAdd: for NUMBER, min or max value is invalid."},
-        {"N4", "NUMBER,0,9", "-1", "PROPSHEET45:  PropertyAdd: invalid NUMBER value, must be integer,\n\n'-1'"},
-        {"B", "BOOL", "true", "PROPSHEET40:  PropertyAdd: invalid BOOL value, must be TRUE or FALSE,\n\n'true'"},
+        {"V", "string", std::string(96, 'v'),
+         "PROPSHEET10:  PropertyAdd: value too long: " + std::string(96, 'v')},
+        {"N1", "NUMBER,x,9", "1",
+         "PROPSHEET20:  PropertyAdd: for NUMBER, min or max value is invalid."},
+        {"N2", "number,5", "1",
+         "PROPSHEET25:  PropertyAdd: for NUMBER, min and max values are required."},
+        {"N3", "NUMBER,0,99999999999", "1",
+         "PROPSHEET20:  PropertyAdd: for NUMBER, min or max value is invalid."},
+        {"N4", "NUMBER,0,9", "-1",
+         "PROPSHEET45:  PropertyAdd: invalid NUMBER value, must be integer,\n\n'-1'"},
+        {"B", "BOOL", "true",
+         "PROPSHEET40:  PropertyAdd: invalid BOOL value, must be TRUE or FALSE,\n\n'true'"},
         {"C", "CHOICE", "x",
-         "PROPSHEET35:  PropertyAdd: unknown property type or missing required parameters,\n\n'CHOICE'"},
+         "PROPSHEET35:  PropertyAdd: unknown property type or missing required "
+         "parameters,\n\n'CHOICE'"},
         {"C2", "CHOICE," + std::string(48, 'c'), "x",
          "PROPSHEET30:  PropertyAdd: choice too long: " + std::string(48, 'c')},
     };
