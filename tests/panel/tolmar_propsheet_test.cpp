@@ -169,3 +169,35 @@ TEST(PropertyAdd, RefusesWhatDoesNotFitOrParse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bool or choice value longer than a value holds (a macro may set the dialog's variable) is
+// refused, the property unchanged and its dialog shown again.
+TEST_F(PropList, ABoolOrChoiceTooLongForAValueIsRefused) {
+    const struct {
+        const char* row;
+        const char* dialog;
+        void (*apply)(Session*);
+        const char* value;
+    } cases[] = {{"Flag", "PSBOOL", PsBoolApply, "PsBool.Value"},
+                 {"Mode", "PSCHOICE", PsChoiceApply, "PsChoice.Value"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        LineCommands({{c.row, "e"}});
+        ASSERT_EQ(TopName(), c.dialog);
+        const std::string before = Item(c.row)->value;
+        ts.ClearMessages();
+        VarSet(s, c.value, std::string(96, 'T'));
+        c.apply(s);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"PROPSHEET100:  Property '" +
+                                                       std::string(c.row) + "' value too long."});
+        EXPECT_EQ(Item(c.row)->value, before);
+        EXPECT_EQ(TopName(), c.dialog);
+        EXPECT_EQ(FramesNamed(c.dialog), 1);
+        Command("CANCEL");
+        ASSERT_EQ(TopName(), "PSLIST");
+    }
+}
+
+}  // namespace
