@@ -30,6 +30,8 @@
 // One chooser being shown: what it lists, where, and what it gives back.
 struct PanelChooser {
     bool folders = false;  // the folder chooser
+    bool listed = false;   // a chooser of the caller's items (fixed), no folder
+    std::vector<std::string> fixed;
     std::string title;
     std::string folder;     // the folder listed, ending with '/'
     std::string shownPath;  // the Path field as painted (a longer folder shows cut)
@@ -86,6 +88,10 @@ bool MaskPasses(std::string_view masks, std::string_view name) {
 void List(PanelChooser* c) {
     c->items.clear();
     c->top = 0;
+    if (c->listed) {
+        for (const std::string& item : c->fixed) c->items.push_back({item, false});
+        return;
+    }
     const std::string mask = Mask(*c);
     std::vector<PanelChooser::Item> dirs, files;
     OsDirScan(c->folder, [&](const OsDirItem& item) {
@@ -131,11 +137,16 @@ void Paint(Session* s) {
     const int width = p->columns;
     Add(p, "CHOOSERTITLE", c->title, "", POBJ_STATIC, b, 2, static_cast<int>(c->title.size()), 0,
         labelFg, labelBg);
-    Add(p, "CHOOSERLABEL", "Path:", "", POBJ_STATIC, b + 1, 2, 5, 0, labelFg, labelBg);
     c->shownPath = c->folder.substr(0, kFieldMax);
-    Add(p, "CHOOSERPATH", c->folder, "", POBJ_INPUT, b + 1, 8, width - 9, kFieldMax, inFg, inBg);
+    if (!c->listed) {
+        Add(p, "CHOOSERLABEL", "Path:", "", POBJ_STATIC, b + 1, 2, 5, 0, labelFg, labelBg);
+        Add(p, "CHOOSERPATH", c->folder, "", POBJ_INPUT, b + 1, 8, width - 9, kFieldMax, inFg,
+            inBg);
+    }
     std::string help;
-    if (c->folders) {
+    if (c->listed) {
+        help = "S takes an entry, END cancels.";
+    } else if (c->folders) {
         Add(p, "CHOOSERSELECT", "Select", kSelectCommand, POBJ_BUTTON, b + 2, 2, 6, 0, btnFg,
             btnBg);
         help = "S enters a folder, '..' goes up, Select takes the folder shown, END cancels.";
@@ -324,6 +335,15 @@ void PanelChooseFolder(Session* s, std::string* out, std::string_view title,
     Run(s, &c, out);
 }
 
+void PanelChooseItem(Session* s, std::string* out, std::string_view title,
+                     const std::vector<std::string>& items) {
+    PanelChooser c;
+    c.listed = true;
+    c.title = std::string(title);
+    c.fixed = items;
+    Run(s, &c, out);
+}
+
 void PanelFileBrowseCall(Session* s, std::string* out, std::string_view startFolder,
                          std::string_view proposed) {
     PanelFileBrowseTitledCall(s, out, "Navigate then select or specify a file", startFolder,
@@ -360,7 +380,7 @@ void PanelChooserEnter(Session* s) {
     if (!c || !p) return;
     std::string command = PanelGetCommandField(p);
     PanelSetCommandField(p, "");
-    if (command == "..") {
+    if (command == ".." && !c->listed) {
         Go(s, c, PathParent(c->folder));
         return;
     }
@@ -406,6 +426,10 @@ void PanelChooserEnter(Session* s) {
         size_t index = static_cast<size_t>(c->top + n - 1);
         if (mark != "S" || index >= c->items.size()) continue;
         const PanelChooser::Item& item = c->items[index];
+        if (c->listed) {
+            Finish(c, item.name);
+            return;
+        }
         if (item.isDir) {
             Go(s, c, c->folder + item.name);
             return;

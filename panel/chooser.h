@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Session;
 
@@ -25,6 +26,9 @@ void PanelChooseFile(Session* s, std::string* out, std::string_view title,
 // The panel's folder chooser titled title in startFolder (the current folder when empty).
 void PanelChooseFolder(Session* s, std::string* out, std::string_view title,
                        std::string_view startFolder);
+// A chooser of the caller's items titled title: S beside one takes it; *out is empty when ended.
+void PanelChooseItem(Session* s, std::string* out, std::string_view title,
+                     const std::vector<std::string>& items);
 
 // The dialog call points of the edition (DialogCalls): FileBrowse, FileBrowseTitled and
 // FolderBrowse.

@@ -29,6 +29,8 @@
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_printstyle.h"
+#include "panel/dialog_propsheet.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
@@ -165,15 +167,15 @@ const DialogEntry kDialogs[] = {
     {"PFKEYSSHIFT", NotBuilt, NotBuilt, ""},
     {"PFKEYSSHOW", NotBuilt, NotBuilt, ""},
     {"PRIMEOPTMENUBAR", PrimeOptMenuBarShow, Nothing, ""},
-    {"PRINTSETUP", NotBuilt, nullptr, ""},
+    {"PRINTSETUP", PanelPrintSetupShow, nullptr, ""},
     {"PROPERTY", nullptr, PanelFilePropertyApply, "property"},
-    {"PSBOOL", NotBuilt, NotBuilt, ""},
-    {"PSCHOICE", NotBuilt, NotBuilt, ""},
-    {"PSLIST", NotBuilt, NotBuilt, ""},
-    {"PSNUMBER", NotBuilt, NotBuilt, ""},
-    {"PSSTRING", NotBuilt, NotBuilt, ""},
-    {"PSTLLIST", NotBuilt, NotBuilt, ""},
-    {"PSTLNEW", NotBuilt, nullptr, ""},
+    {"PSBOOL", PsBoolShow, PsBoolApply, ""},
+    {"PSCHOICE", PsChoiceShow, PsChoiceApply, ""},
+    {"PSLIST", PsListShow, PsListApply, ""},
+    {"PSNUMBER", PsNumberShow, PsNumberApply, ""},
+    {"PSSTRING", PsStringShow, PsStringApply, ""},
+    {"PSTLLIST", PanelPstlListShow, PanelPstlListApply, ""},
+    {"PSTLNEW", PanelPstlNewShow, nullptr, ""},
     {"QRFELCMD", QrfELcmdOpen, PanelQrfELcmdApply, ""},
     {"QRFEPCMD", QrfEPcmdOpen, PanelQrfEPcmdApply, ""},
     {"QRFFLCMD", QrfFLcmdOpen, PanelQrfFLcmdApply, ""},

@@ -37,6 +37,7 @@
 #include "panel/dialog_help.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
+#include "panel/dialog_edopt.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -46,11 +47,8 @@
 #include "panel/frames.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
-<<<<<<< HEAD
 #include "panel/popup.h"
-=======
 #include "panel/primary_menu.h"
->>>>>>> t5menus
 #include "panel/stand_ins.h"
 #include "panel/tolmar.h"
 #include "panel/winproc.h"
@@ -92,6 +90,7 @@ enum : int {
     kDynListNew = 150,
     kEdit = 151,
     kEditClrWords = 152,
+    kEditOptions = 153,
     kEnd = 154,
     kEpCmd = 155,
     kExit = 156,
@@ -107,11 +106,8 @@ enum : int {
     kKeys = 167,
     kKey = 168,
     kLeft = 169,
-<<<<<<< HEAD
     kMapNetworkDrive = 171,
-=======
     kMainMenu = 170,
->>>>>>> t5menus
     kMenu = 172,
     kMultiList = 173,
     kOpen = 174,
@@ -518,6 +514,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         case kPrint:
             PrintGeneral(s);
             return;
+        case kEditOptions:
+            PanelEdOptGeneral(s);
+            return;
         case kFileScan:
             FileScanCommand(s, operands);
             return;
@@ -596,7 +595,6 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             OpenThenQueue(s, operands, mode == 'B' || mode == 'V' ? mode : 'E');
             return;
         }
-<<<<<<< HEAD
         case kBackup:
             Backup(s, operands);
             return;
@@ -652,10 +650,8 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         case kConvert:
         case kDelEol:
             // DELEOL acts as a key function; the conversion dialogs open by their names.
-=======
         case kFunction:
             LegacyOptionRun(s, NameUpper(FirstWord(operands)));
->>>>>>> t5menus
             return;
         case kHelp:
             HelpCommand(s, operands);

@@ -30,6 +30,7 @@ struct Task;
 struct PanelDialogDef;
 struct PanelChooser;
 struct PanelMenus;
+struct PanelPrintStyle;
 
 // The panel's calls into work that later screens build: the file list, the dialog runtime, the
 // menus, the last-edit checkpoint and word selection. Each starts as its stand-in; the screen
@@ -110,6 +111,10 @@ struct PanelState {
     bool flistNewEditsShown = false;    // FLIST47 (en-masse edits coerced) shown once a run
     PanelPopup popup;                   // the popup menu last built (panel/popup.h)
     std::shared_ptr<PanelMenus> menus;  // the current and in-memory menus (panel/menu.h)
+    PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
+    bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
+    // The print style being listed and edited (panel/dialog_printstyle.h); made on first use.
+    std::shared_ptr<PanelPrintStyle> printStyle;
 
     PanelState();
     ~PanelState();

@@ -8,6 +8,7 @@
 
 #include "core/session/color_selectors.h"
 #include "core/session/keycmd.h"
+#include "core/session/msg.h"
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr size_t kLineMax = 511;
 constexpr const char* kPopupDefault = "Cut,Copy,Paste,Delete,:I,:TS,:TJ";
+constexpr size_t kPopupItemMax = 255;  // characters of one edit popup command
 
 constexpr OptionsKeyMap kEditorLumira[] = {
     {"NewEdits", "ZEDIT.NEWEDITS", "KeepInCurrentSession"},
@@ -293,6 +295,14 @@ void PanelEdOptPopupSet(Session* s, std::string_view text) {
             if (end == std::string_view::npos) end = text.size();
             item = text.substr(pos, end - pos);
             pos = end;
+        }
+        if (item.size() > kPopupItemMax) {
+            // Never cut into a different command: the item is left out, and said so.
+            ShowMsg(s, "DLGEDITOR10",
+                    "Edit popup command longer than %zu characters left out: %.*s", kPopupItemMax,
+                    static_cast<int>(std::min<size_t>(item.size(), 64)), item.data());
+            --n;
+            continue;
         }
         std::snprintf(name, sizeof name, "ZEDIT.POPUP.%d", n);
         VarSet(s, name, item);

@@ -32,6 +32,7 @@ struct VarStore;
 struct Task;
 struct PanelState;
 struct MacroArea;
+struct PropSheet;
 
 struct Session {
     // Folders of the installation.
@@ -93,6 +94,8 @@ struct Session {
     // Dialog call points (core/session/dialogs.h).
     DialogState dialogs;
     HelpState help;  // the HELP command, the contents' search
+    // The current property sheet (core/session/propsheet.h), or null.
+    std::shared_ptr<PropSheet> propSheet;
 
     // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run

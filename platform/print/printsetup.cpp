@@ -103,3 +103,20 @@ PrintSetup PrintSetupDefault() {
     setup.paperName = paper;
     return setup;
 }
+
+std::vector<std::string> PrintDestinations() {
+    std::vector<std::string> out;
+    std::string lpstat = OsFindProgram("lpstat");
+    std::string text;
+    if (lpstat.empty() || OsProcessRunCapture({lpstat, "-e"}, &text, 1 << 16) != 0) return out;
+    // One name a line; a line with a blank is a message, not a destination.
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = Trim(std::string_view(text).substr(0, end));
+        if (!line.empty() && line.find_first_of(" \t") == std::string_view::npos)
+            out.emplace_back(line);
+        if (end == std::string::npos) break;
+        text.erase(0, end + 1);
+    }
+    return out;
+}

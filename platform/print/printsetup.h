@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct PrintSetup {
     std::string destination;  // lp's destination; empty: none (the PDF is kept)
@@ -18,3 +19,5 @@ PrintSetup PrintSetupDefault();
 // The size in points of a paper named as libpaper names them ("a4", "Letter" ...); false, with
 // nothing set, for a name it does not know.
 bool PrintPaperSize(std::string_view name, double* width, double* height);
+// The destinations lp knows (lpstat -e), in its order; empty without lpstat or without any.
+std::vector<std::string> PrintDestinations();

@@ -169,3 +169,20 @@ TEST_F(PanelChooserTest, TheTaskBelowShowsAgainWhenTheChooserEnds) {
     EXPECT_NE(screen.find("first line"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("Pick one"), std::string::npos) << screen;
 }
+
+namespace {
+
+TEST_F(PanelChooserTest, ItemChooserGivesTheItemMarkedS) {
+    PostSelect(2);
+    std::string out;
+    PanelChooseItem(s, &out, "Select the printer", {"laser", "office", "plotter"});
+    EXPECT_EQ(out, "office");
+    EXPECT_EQ(DisplayFrameTop(s), nullptr);
+    EXPECT_TRUE(Messages().empty()) << ts.LastMessage();
+    // Nothing chosen: nothing given.
+    PanelChooseItem(s, &out, "Select the printer", {"laser"});
+    EXPECT_EQ(out, "");
+    EXPECT_NE(Screen().find("S takes an entry, END cancels."), std::string::npos) << Screen();
+}
+
+}  // namespace
