@@ -111,8 +111,6 @@ struct PanelState {
     bool flistNewEditsShown = false;    // FLIST47 (en-masse edits coerced) shown once a run
     PanelPopup popup;                   // the popup menu last built (panel/popup.h)
     std::shared_ptr<PanelMenus> menus;  // the current and in-memory menus (panel/menu.h)
-    PanelChooser* chooser = nullptr;  // the file or folder chooser running (panel/chooser.h)
-    bool flistNewEditsShown = false;  // FLIST47 (en-masse edits coerced) shown once a run
     // The print style being listed and edited (panel/dialog_printstyle.h); made on first use.
     std::shared_ptr<PanelPrintStyle> printStyle;
 

@@ -353,7 +353,7 @@ int Run(Session* s, const PanelPopup& pp) {
 
 // ---- acting on the choice ----
 
-void MenuBarItem(Session* s, const PanelPopup& pp, size_t n) {
+void MenuBarPick(Session* s, const PanelPopup& pp, size_t n) {
     const std::string& item = pp.items[n];
     int entry = n < pp.entries.size() ? pp.entries[n] : 0;
     if (entry <= 0) {
@@ -471,7 +471,7 @@ void PopupMenuCommand(Session* s, int id) {
     if (item == kSeparator) return;
     Panel* p = SessionGetPanel(s);
     if (pp.kind == "MENUBAR") {
-        MenuBarItem(s, pp, static_cast<size_t>(n));
+        MenuBarPick(s, pp, static_cast<size_t>(n));
     } else if (pp.kind == "PCMDHISTORY") {
         if (!p) return;
         PanelSetCommandField(p, item);
