@@ -12,6 +12,7 @@
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
+#include "panel/dialog_def.h"
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/panel/shipped_dialogs_fixture.h"
@@ -181,6 +182,16 @@ TEST_F(TolmarEditFileDialogs, TheBrowseButtonsTakeTheFileChosen) {
     EXPECT_TRUE(DialogOnTop("COPYL")) << Screen();
     EXPECT_EQ(VarGet(s, "ZIMPORT.FILESPEC"), chosen);
     EXPECT_NE(Screen().find("chosen file.txt"), std::string::npos) << Screen();
+}
+
+TEST_F(TolmarEditFileDialogs, ThePanelsOfTheseDialogsParseWithoutAWord) {
+    for (const char* name :
+         {"find",     "change",   "helptoc",  "tocfind",   "qrfgpcmd", "qrffpcmd", "qrfepcmd",
+          "qrfelcmd", "qrfflcmd", "HelpEdit", "HelpFlist", "HelpIx",   "FileOpen", "Create",
+          "Replace",  "export",   "copyl",    "hexin",     "locate",   "Labels"}) {
+        EXPECT_NE(PanelDialogDefParse(s, name), nullptr) << name;
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << name;
+    }
 }
 
 TEST_F(TolmarEditFileDialogs, WithoutATaskTheBlockPanelsAreRefused) {
