@@ -90,6 +90,25 @@ TEST_F(TolmarEditFileDialogs, ExportWritesTheWholeName) {
     EXPECT_FALSE(OsExists(ts.root() + "/src/my"));
 }
 
+TEST_F(TolmarEditFileDialogs, CreateWritesTheBlockToANameWithBlanksAndQuotes) {
+    Open({"one", "two", "three"});
+    for (const char* number : {"000001", "000002"}) {
+        const int row = RowWith(number);
+        ASSERT_GT(row, 0) << Screen();
+        Click(row, 1);
+        Chars("cc");
+    }
+    Command("");
+    Command("DIALOG CREATE");
+    ASSERT_TRUE(DialogOnTop("CREATE")) << Screen();
+    const std::string target = ts.root() + "/src/it's new.txt";
+    TypeField("File:", target);
+    Command("");
+    EXPECT_EQ(ts.ReadFile(target).substr(0, 3), "one") << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ts.ReadFile(target).find("three"), std::string::npos);
+    EXPECT_EQ(editCommands.back(), "CREATE '" + ts.root() + "/src/it''s new.txt'");
+}
+
 TEST_F(TolmarEditFileDialogs, ANameWithASemicolonRunsNoSecondCommand) {
     Open({"one", "two"});
     Command("SELECT ALL");
