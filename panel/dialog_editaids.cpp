@@ -1,12 +1,10 @@
 #include "panel/dialog_editaids.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "core/edit/line.h"
+#include "core/dialogs/labels.h"
 #include "core/edit/task.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
@@ -24,8 +22,6 @@ std::string Trimmed(std::string_view text) {
     if (a == std::string_view::npos) return "";
     return std::string(text.substr(a, text.find_last_not_of(' ') - a + 1));
 }
-
-constexpr int kLabelRowTextMax = 71;
 
 }  // namespace
 
@@ -84,35 +80,6 @@ void PanelLocateApply(Session* s) {
     PrimaryCommandRun(s, "locate " + value);
 }
 
-void PanelLabelsShow(Session* s) {
-    Task* task = SessionGetCurrentTask(s);
-    int n = 0;
-    if (task)
-        for (LineRecord* l = task->first; l; l = l->next) {
-            if (l->kind != LineKind::DATA || !LineHasLabel(l)) continue;
-            const std::string label = Trimmed(LineGetLabel(l));
-            if (label.size() < 2 || label[0] != '.') continue;
-            char number[16];
-            std::snprintf(number, sizeof number, "%08d", static_cast<int>(LineGetNumber(l)));
-            std::string name = label.substr(1);
-            if (name.size() < 8) name.resize(8, ' ');
-            const unsigned char* text = LineDisplayText(task, l);
-            const int length = std::min<int>(l->length, kLabelRowTextMax);
-            std::string row =
-                name + number + "  " +
-                std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(length));
-            VarSet(s, "Labels.List." + std::to_string(++n), row);
-        }
-    if (n == 0) {
-        ShowMsg(s, "LABELS05", "No labels in this file.");
-        return;
-    }
-    VarSet(s, "Labels.List.0", std::to_string(n));
-    VarSet(s, "Labels.Title", "Labels for " + TaskGetFileName(task));
-    VarSet(s, "Labels.Popup.Reply", "");
-    PanelDialogRun(s, "Labels");
-}
-
 void PanelLabelsApply(Session* s) {
     const int n = std::atoi(VarGet(s, "Labels.List.0").c_str());
     bool any = false;
@@ -127,10 +94,8 @@ void PanelLabelsApply(Session* s) {
             break;
         }
         const std::string row = VarGet(s, "Labels.List." + std::to_string(i));
-        const std::string label = row.substr(0, std::min(row.find(' '), row.size()));
-        // The label itself never holds a blank or ';', but it is quoted all the same.
         PanelDisplayFramePop(s);
-        PrimaryCommandRun(s, "LOCATE " + CommandQuote("." + label.substr(0, 8)));
+        PrimaryCommandRun(s, LabelsLocateCommand(row));
         return;
     }
     if (!any) ShowMsg(s, "LABELS30", "You must select an entry before completing dialog.");

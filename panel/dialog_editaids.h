@@ -9,6 +9,5 @@ void PanelHexinShow(Session* s);
 void PanelHexinApply(Session* s);
 void PanelLocateShow(Session* s);
 void PanelLocateApply(Session* s);
-// The rows of the current task's labelled lines; LABELS05 when it has none.
-void PanelLabelsShow(Session* s);
+// ENTER on LABELS (shown by LabelsShow): L or S beside a row locates its label.
 void PanelLabelsApply(Session* s);

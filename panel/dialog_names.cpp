@@ -11,6 +11,7 @@
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
 #include "core/dialogs/compdir.h"
+#include "core/dialogs/labels.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -135,7 +136,7 @@ const DialogEntry kDialogs[] = {
     {"KEYSALTSHIFT", NotBuilt, NotBuilt, ""},
     {"KEYSCTRL", NotBuilt, NotBuilt, ""},
     {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
-    {"LABELS", PanelLabelsShow, PanelLabelsApply, ""},
+    {"LABELS", LabelsShow, PanelLabelsApply, ""},
     {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
     {"MENUSTYLE", NotBuilt, NotBuilt, ""},
     {"MESSAGEEDIT", NotBuilt, NotBuilt, ""},

@@ -5,6 +5,7 @@
 #include "core/commands/general_commands.h"
 #include "core/commands/help_command.h"
 #include "core/dialogs/find.h"
+#include "core/dialogs/labels.h"
 #include "core/dialogs/template.h"
 #include "core/edit/charedit.h"
 #include "core/edit/clipboard_commands.h"
@@ -231,6 +232,7 @@ void EditCommandsInstall(Session* s) {
     GeneralCommandsInstall(s);
     TemplateDialogsInstall(s);
     FindDialogsInstall(s);
+    LabelsDialogsInstall(s);
     HelpCommandsInstall(s);
     MacroInstall(s);
 }

@@ -12,6 +12,7 @@
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
 #include "core/session/var.h"
+#include "panel/dialog_def.h"
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
 #include "tests/panel/shipped_dialogs_fixture.h"
@@ -87,6 +88,25 @@ TEST_F(TolmarEditFileDialogs, ExportWritesTheWholeName) {
     Command("");
     EXPECT_EQ(ts.ReadFile(target).substr(0, 3), "one") << ::testing::PrintToString(Messages());
     EXPECT_FALSE(OsExists(ts.root() + "/src/my"));
+}
+
+TEST_F(TolmarEditFileDialogs, CreateWritesTheBlockToANameWithBlanksAndQuotes) {
+    Open({"one", "two", "three"});
+    for (const char* number : {"000001", "000002"}) {
+        const int row = RowWith(number);
+        ASSERT_GT(row, 0) << Screen();
+        Click(row, 1);
+        Chars("cc");
+    }
+    Command("");
+    Command("DIALOG CREATE");
+    ASSERT_TRUE(DialogOnTop("CREATE")) << Screen();
+    const std::string target = ts.root() + "/src/it's new.txt";
+    TypeField("File:", target);
+    Command("");
+    EXPECT_EQ(ts.ReadFile(target).substr(0, 3), "one") << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ts.ReadFile(target).find("three"), std::string::npos);
+    EXPECT_EQ(editCommands.back(), "CREATE '" + ts.root() + "/src/it''s new.txt'");
 }
 
 TEST_F(TolmarEditFileDialogs, ANameWithASemicolonRunsNoSecondCommand) {
@@ -181,6 +201,16 @@ TEST_F(TolmarEditFileDialogs, TheBrowseButtonsTakeTheFileChosen) {
     EXPECT_TRUE(DialogOnTop("COPYL")) << Screen();
     EXPECT_EQ(VarGet(s, "ZIMPORT.FILESPEC"), chosen);
     EXPECT_NE(Screen().find("chosen file.txt"), std::string::npos) << Screen();
+}
+
+TEST_F(TolmarEditFileDialogs, ThePanelsOfTheseDialogsParseWithoutAWord) {
+    for (const char* name :
+         {"find",     "change",   "helptoc",  "tocfind",   "qrfgpcmd", "qrffpcmd", "qrfepcmd",
+          "qrfelcmd", "qrfflcmd", "HelpEdit", "HelpFlist", "HelpIx",   "FileOpen", "Create",
+          "Replace",  "export",   "copyl",    "hexin",     "locate",   "Labels"}) {
+        EXPECT_NE(PanelDialogDefParse(s, name), nullptr) << name;
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << name;
+    }
 }
 
 TEST_F(TolmarEditFileDialogs, WithoutATaskTheBlockPanelsAreRefused) {

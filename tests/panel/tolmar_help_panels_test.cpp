@@ -97,6 +97,27 @@ TEST_F(TolmarHelpPanels, SBesideAContentsRowOpensGeneralHelpAtItsHeading) {
     EXPECT_EQ(VarGet(s, "HelpTOC.List.Top"), "0");
 }
 
+TEST_F(TolmarHelpPanels, TwoContentsRowsStartTwoAndTheFirstComesOnTop) {
+    Command("DIALOG HELPTOC");
+    const std::string second = VarGet(s, "HelpTOC.List.2");
+    const std::string third = VarGet(s, "HelpTOC.List.3");
+    const std::string topic = second.substr(0, second.find_last_not_of(' ') + 1);
+    const std::string next = third.substr(0, third.find_last_not_of(' ') + 1);
+    LineCommand(topic.substr(topic.find_first_not_of(' ')), "s");
+    LineCommand(next.substr(next.find_first_not_of(' ')), "s");
+    Command("");
+    ASSERT_EQ(starts.size(), 2u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(VarGet(s, "HelpTOC.List.Top"), "1");
+    EXPECT_TRUE(DialogOnTop("HELPTOC"));
+
+    starts.clear();
+    LineCommand(next.substr(next.find_first_not_of(' ')), "d");
+    Command("");
+    EXPECT_TRUE(Shown("HELP15:  'D' line command not supported in this list"))
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(starts, Starts{});
+}
+
 TEST_F(TolmarHelpPanels, FindAndRfindWalkTheContents) {
     Command("HELPTOCRFIND");
     EXPECT_TRUE(Shown("HELP30:  Table of Contents, RFIND requires previous FIND."))
