@@ -30,7 +30,7 @@ struct PanelMenus {
     std::vector<DynamicMenu> dynamic;
     int counter = 0;  // the number of the last in-memory menu built
     std::string helpMenu;
-    std::string clipSaid;  // the menu whose clipping was last said: it is said once
+    std::string noted;  // the menu whose cut or clipping was last said: it is said once
 };
 
 PanelMenus* PanelMenusGet(Session* s);
@@ -38,8 +38,9 @@ PanelMenus* PanelMenusGet(Session* s);
 // MENU <name>: reads the menu (MENU50 when there is no source, the parser's message on a
 // fault; then the frame on top is drawn again and -1), lays it out in the body rows (" Option"
 // as the command label in the style Legacy), pushes a "menu" frame unless that menu is on top
-// already, and titles the window. A menu taller than the body rows shows what fits, with MENU53
-// once; more than 32 options, the first 32 with MENU55 once. 0 when shown.
+// already, and titles the window. More than 32 options keeps the first 32 (MENU55); a menu
+// taller than the body rows shows what fits (MENU53); each said once while that menu stays up.
+// 0 when shown.
 int MenuRead(Session* s, std::string_view name);
 // Enter on a menu: the command field's text (a leading '&' dropped and the text kept in the
 // field, else the field emptied): empty shows the menu again; else the first option beginning
