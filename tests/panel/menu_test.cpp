@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/session/frame.h"
@@ -329,6 +330,32 @@ TEST_F(MenuScreen, MenuBarEntriesRunTheirCommandOrPullTheirSubmenuDown) {
     EXPECT_EQ(g_popup.items, std::vector<std::string>{"Level 1 ..."});
     MenuBarPulldown(s, "Level 7", "27", 8, 8);
     EXPECT_EQ(g_picked, "deep");
+}
+
+TEST_F(MenuScreen, TwoItemsOfOneZmbNameEachRunTheirOwnEntry) {
+    auto bar = std::make_shared<MenuBarMenu>();
+    MenuBarItem file;
+    file.id = 1;
+    file.name = "File";
+    file.submenu = std::make_unique<MenuBarMenu>();
+    for (auto [id, name, command] :
+         {std::tuple{11, "Open", "PICK plain"}, std::tuple{12, "Open...", "PICK dots"}}) {
+        MenuBarItem item;
+        item.id = id;
+        item.name = name;
+        item.command = command;
+        file.submenu->items.push_back(std::move(item));
+    }
+    bar->items.push_back(std::move(file));
+    PanelStateGet(s)->menuBar = bar;
+    PanelStateGet(s)->calls.popupShow = PopupRecord;
+    MenuBarPulldown(s, " File ", "1", 1, 2);
+    ASSERT_EQ(g_popup.items, (std::vector<std::string>{"Open", "Open..."}));
+    EXPECT_TRUE(MenuBarPopupPick(s, 0, 2, 2));
+    EXPECT_EQ(g_picked, "plain");
+    EXPECT_TRUE(MenuBarPopupPick(s, 1, 3, 2));
+    EXPECT_EQ(g_picked, "dots");
+    EXPECT_FALSE(MenuBarPopupPick(s, 2, 4, 2));
 }
 
 TEST_F(MenuScreen, ABarButtonClickedPullsItsSubmenuDown) {
