@@ -116,8 +116,8 @@ size_t Layout(Session* s, Panel* p, const MenuDef& def) {
         if (shown < 1 || DLMAddObj(p, "MENUOPTION", caption, e.option, POBJ_BUTTON, row, 2, shown,
                                    buttonWidth, buttonFg, buttonBg) != 0)
             break;
-        if (verbs && AddText(p, "MENUVERB", Padded(e.verb, verbWidth), row, verbCol, labelFg,
-                             labelBg) != 0)
+        if (verbs &&
+            AddText(p, "MENUVERB", Padded(e.verb, verbWidth), row, verbCol, labelFg, labelBg) != 0)
             break;
         if (!e.annotation.empty() &&
             AddText(p, "MENUANNOTATION", e.annotation, row, annotationCol, labelFg, labelBg) != 0)
@@ -190,16 +190,19 @@ int MenuRead(Session* s, std::string_view name) {
     PanelInvalidateAll(p);
     PanelCursorToCommandField(p);
     MainTitleUpdate(s, WindowTitle(s, menu));
-    // Said once, when the menu comes up (not when it is drawn again): a terminal cannot be made
-    // taller.
+    // Said once, when the menu comes up (not each time it is drawn again): a file cut at the
+    // options a menu holds, and a terminal that cannot be made taller.
     bool clipped = placed < menu.entries.size();
-    if (clipped && m->clipSaid != menu.name)
-        ShowMsg(s, "MENU53", "Menu %s does not fit the window: it shows %zu of its %zu options.",
-                menu.name.c_str(), placed, menu.entries.size());
-    m->clipSaid = clipped ? menu.name : std::string();
-    if (!clipped && pushed && menu.cut)
-        ShowMsg(s, "MENU55", "Menu %s has more than %zu options: the rest are left out.",
-                menu.name.c_str(), kMenuEntriesMax);
+    if (m->noted != menu.name) {
+        if (menu.cut)
+            ShowMsg(s, "MENU55", "Menu %s has more than %zu options: the rest are left out.",
+                    menu.name.c_str(), kMenuEntriesMax);
+        if (clipped)
+            ShowMsg(s, "MENU53",
+                    "Menu %s does not fit the window: it shows %zu of its %zu options.",
+                    menu.name.c_str(), placed, menu.entries.size());
+    }
+    m->noted = clipped || menu.cut ? menu.name : std::string();
     return 0;
 }
 
@@ -239,7 +242,8 @@ std::string MenuBarToDynamicMenus(Session* s, const MenuBarMenu& level) {
     char title[32];
     std::snprintf(title, sizeof title, "DynamicMenu%03d", ++m->counter);
     size_t index = m->dynamic.size();
-    m->dynamic.push_back(DynamicMenu{AsciiUpper(title), {"Title=\"" + std::string(title) + "\""}, 0});
+    m->dynamic.push_back(
+        DynamicMenu{AsciiUpper(title), {"Title=\"" + std::string(title) + "\""}, 0});
     for (const MenuBarItem& item : level.items) {
         std::string line = "\"" + item.name + "\",\"NULL\",";
         if (item.submenu) {
@@ -287,17 +291,17 @@ void MenuBarPulldown(Session* s, std::string_view label, std::string_view idText
     } else if (item->submenu) {
         MenuBarPopupShow(s, *item->submenu, row, column);
     } else {
-        ShowMsg(s, "MENUBAR05", "Menu item has no primary command or sub-menu:  %s",
-                shown.c_str());
+        ShowMsg(s, "MENUBAR05", "Menu item has no primary command or sub-menu:  %s", shown.c_str());
     }
 }
 
 void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int column) {
+    PanelMenus* m = PanelMenusGet(s);
     std::vector<std::string> items;
-    std::vector<int> entries;
+    m->popupIds.clear();
     for (const MenuBarItem& item : submenu.items) {
         items.push_back(item.submenu ? item.name + " ..." : item.name);
-        entries.push_back(item.id);
+        m->popupIds.push_back(item.id);
         std::string var = "ZMB.";
         for (char c : item.name)
             if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) var += c;
@@ -305,5 +309,16 @@ void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int colum
     }
     VarSet(s, "ZPOPUP.COL", std::to_string(column));
     VarSet(s, "ZPOPUP.ROW", std::to_string(row));
-    PanelStateGet(s)->calls.popupShow(s, "MENUBAR", items, entries);
+    m->popupItems = items;
+    PanelStateGet(s)->calls.popupShow(s, "MENUBAR", items, m->popupIds);
+}
+
+bool MenuBarPopupPick(Session* s, size_t n, int row, int column) {
+    PanelMenus* m = PanelMenusGet(s);
+    if (n >= m->popupIds.size()) return false;
+    // Copies: the pull-down may show the next popup over these lists.
+    std::string label = m->popupItems[n];
+    std::string id = std::to_string(m->popupIds[n]);
+    MenuBarPulldown(s, label, id, row, column);
+    return true;
 }

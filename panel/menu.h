@@ -30,7 +30,10 @@ struct PanelMenus {
     std::vector<DynamicMenu> dynamic;
     int counter = 0;  // the number of the last in-memory menu built
     std::string helpMenu;
-    std::string clipSaid;  // the menu whose clipping was last said: it is said once
+    std::string noted;  // the menu whose cut or clipping was last said: it is said once
+    // The menu-bar popup shown last: its items and, item by item, the entries' IDs.
+    std::vector<std::string> popupItems;
+    std::vector<int> popupIds;
 };
 
 PanelMenus* PanelMenusGet(Session* s);
@@ -38,8 +41,9 @@ PanelMenus* PanelMenusGet(Session* s);
 // MENU <name>: reads the menu (MENU50 when there is no source, the parser's message on a
 // fault; then the frame on top is drawn again and -1), lays it out in the body rows (" Option"
 // as the command label in the style Legacy), pushes a "menu" frame unless that menu is on top
-// already, and titles the window. A menu taller than the body rows shows what fits, with MENU53
-// once; more than 32 options, the first 32 with MENU55 once. 0 when shown.
+// already, and titles the window. More than 32 options keeps the first 32 (MENU55); a menu
+// taller than the body rows shows what fits (MENU53); each said once while that menu stays up.
+// 0 when shown.
 int MenuRead(Session* s, std::string_view name);
 // Enter on a menu: the command field's text (a leading '&' dropped and the text kept in the
 // field, else the field emptied): empty shows the menu again; else the first option beginning
@@ -62,6 +66,10 @@ void MenuBarPulldown(Session* s, std::string_view label, std::string_view idText
 // after one with its own submenu), each entry's "ZMB.<letters>" variable holds its ID, and
 // ZPOPUP.COL / ZPOPUP.ROW the place.
 void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int column);
+
+// Item n (from 0) of the menu-bar popup shown last chosen: its own entry pulled down at (row,
+// column), even where two items' letters make one "ZMB." name; false for no such item.
+bool MenuBarPopupPick(Session* s, size_t n, int row, int column);
 
 // The panel's calls (PanelCalls): MENU <name>, and a bar button's click on entry id (the
 // button under the cursor gives the label; the pull-down opens at the cursor).

@@ -147,8 +147,7 @@ bool NextLine(const MenuLineSource& next, std::string* line) {
 bool MenuDefParse(Session* s, const MenuLineSource& next, MenuDef* def) {
     std::string line;
     if (!NextLine(next, &line) || AsciiUpper(std::string_view(line).substr(0, 6)) != "TITLE=") {
-        ShowMsg(s, "MENU5", "Menu %s, first record must be 'Title=...title...'",
-                def->name.c_str());
+        ShowMsg(s, "MENU5", "Menu %s, first record must be 'Title=...title...'", def->name.c_str());
         return false;
     }
     def->title = Cut(TitleOf(s, std::string_view(line).substr(6)), kMenuTitleMax);

@@ -1,15 +1,17 @@
 // Menus on the panel, driven as a user does: menu files written into a folder of ZPATH.MENUS and
 // shown with MENU, options typed or clicked, the in-memory menus of the menu style ModernV and the
 // menu bar's entries; the faults of a menu file each with its message.
+#include "panel/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/session/frame.h"
 #include "core/session/var.h"
-#include "panel/menu.h"
 #include "panel/options.h"
 #include "tests/support/tolmar_fixture.h"
 
@@ -181,15 +183,17 @@ TEST_F(MenuScreen, EachFaultOfAMenuFileHasItsMessage) {
 
 TEST_F(MenuScreen, AMenuKeepsThirtyTwoOptionsAndShowsWhatFits) {
     std::string text = "Title=Many\n";
+    Menu("words", "Title=Words\n10,\"Ten\",PICK ten\n");
     for (int i = 1; i <= 33; ++i)
         text += "o" + std::to_string(i) + ",NULL,PICK " + std::to_string(i) + "\n";
     Menu("many", text);
     Command("menu many");
     int fits = P()->bodyRows - 1;
     ASSERT_LT(fits, 32);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"MENU53:  Menu MANY does not fit the window: "
-                                                   "it shows " +
-                                                   std::to_string(fits) + " of its 32 options."});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "MENU55:  Menu MANY has more than 32 options: the rest are left out.",
+                              "MENU53:  Menu MANY does not fit the window: it shows " +
+                                  std::to_string(fits) + " of its 32 options."}));
     EXPECT_EQ(BodyRow(1 + fits), "  o" + std::to_string(fits));
     // An option beyond the window can still be typed; showing the menu again says nothing.
     ts.ClearMessages();
@@ -198,13 +202,15 @@ TEST_F(MenuScreen, AMenuKeepsThirtyTwoOptionsAndShowsWhatFits) {
     Command("");
     EXPECT_TRUE(Messages().empty()) << ts.LastMessage();
 
-    // A taller window holds them all: the 33rd is left out with its own message.
+    // A taller window holds them all: the 33rd is left out, said when the menu comes up again.
     PanelResize(s, 80, 60);
     DisplayFrameDrop(s);
+    Command("menu words");
     ts.ClearMessages();
     Command("menu many");
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "MENU55:  Menu MANY has more than 32 options: the rest are left out."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "MENU55:  Menu MANY has more than 32 options: the rest are left out."});
     EXPECT_EQ(BodyRow(33), "  o32");
     EXPECT_EQ(BodyRow(34), "");
     // The option left out is no option: its text runs as a command.
@@ -277,8 +283,8 @@ TEST_F(MenuScreen, ModernVShowsTheMenuBarAsMenus) {
     Command("h");
     EXPECT_EQ(TopName(), "menu DYNAMICMENU003");
     EXPECT_EQ(BodyRow(2), "  Level 1");
-    EXPECT_EQ(UiGetTitle(), " VEK/" + VarGet(s, "ZVEKEDITION") + "Edition " +
-                                VarGet(s, "ZVEKVERSION"));
+    EXPECT_EQ(UiGetTitle(),
+              " VEK/" + VarGet(s, "ZVEKEDITION") + "Edition " + VarGet(s, "ZVEKVERSION"));
     // Built once: the counter goes on from where it stopped.
     size_t built = PanelMenusGet(s)->dynamic.size();
     Command("menu DynamicMenu001");
@@ -325,6 +331,32 @@ TEST_F(MenuScreen, MenuBarEntriesRunTheirCommandOrPullTheirSubmenuDown) {
     EXPECT_EQ(g_popup.items, std::vector<std::string>{"Level 1 ..."});
     MenuBarPulldown(s, "Level 7", "27", 8, 8);
     EXPECT_EQ(g_picked, "deep");
+}
+
+TEST_F(MenuScreen, TwoItemsOfOneZmbNameEachRunTheirOwnEntry) {
+    auto bar = std::make_shared<MenuBarMenu>();
+    MenuBarItem file;
+    file.id = 1;
+    file.name = "File";
+    file.submenu = std::make_unique<MenuBarMenu>();
+    for (auto [id, name, command] :
+         {std::tuple{11, "Open", "PICK plain"}, std::tuple{12, "Open...", "PICK dots"}}) {
+        MenuBarItem item;
+        item.id = id;
+        item.name = name;
+        item.command = command;
+        file.submenu->items.push_back(std::move(item));
+    }
+    bar->items.push_back(std::move(file));
+    PanelStateGet(s)->menuBar = bar;
+    PanelStateGet(s)->calls.popupShow = PopupRecord;
+    MenuBarPulldown(s, " File ", "1", 1, 2);
+    ASSERT_EQ(g_popup.items, (std::vector<std::string>{"Open", "Open..."}));
+    EXPECT_TRUE(MenuBarPopupPick(s, 0, 2, 2));
+    EXPECT_EQ(g_picked, "plain");
+    EXPECT_TRUE(MenuBarPopupPick(s, 1, 3, 2));
+    EXPECT_EQ(g_picked, "dots");
+    EXPECT_FALSE(MenuBarPopupPick(s, 2, 4, 2));
 }
 
 TEST_F(MenuScreen, ABarButtonClickedPullsItsSubmenuDown) {

@@ -25,8 +25,9 @@ class PrimaryMenuProgramTest : public ::testing::Test {
 
 TEST_F(PrimaryMenuProgramTest, StartedWithoutAFileItShowsThePrimaryOptionMenu) {
     std::string screen = TolmarProgramRun({}, rw, t.root());
-    EXPECT_NE(screen.find("[title]  VEK/TolmarEdition 7.0 Primary Option Panel  (3270-ENTER = Ctrl+Enter,  "
-                          "CR = Enter)"),
+    EXPECT_NE(screen.find(
+                  "[title]  VEK/TolmarEdition 7.0 Primary Option Panel  (3270-ENTER = Ctrl+Enter,  "
+                  "CR = Enter)"),
               std::string::npos)
         << screen;
     EXPECT_EQ(screen.rfind("  OPTION ===>", 0), 0u) << screen;

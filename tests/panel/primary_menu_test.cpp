@@ -1,6 +1,8 @@
 // The primary option menu in its three styles and its title, the legacy option shortcuts
 // (FUNCTION LEGACY_OPT_*), MAINMENU and the option jumps ("=3.4"), with the menus and dialogs
 // the edition ships, driven through the panel as a user does.
+#include "panel/primary_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include "panel/dialog_names.h"
 #include "panel/menu.h"
 #include "panel/option_jump.h"
-#include "panel/primary_menu.h"
 #include "tests/support/tolmar_fixture.h"
 
 namespace {

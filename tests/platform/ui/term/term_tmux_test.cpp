@@ -620,3 +620,38 @@ TEST_F(TolmarInTmux, EditFromAFileListSavedAndEndedShowsEditedAndTheNewSize) {
     ASSERT_TRUE(AfterProgram(pid));
     ExpectTerminalGivenBack();
 }
+
+// The menu style ModernH: the menu bar on row 1; a click on a bar button whose entry has a
+// command runs it (here EXIT, which ends the program).
+TEST_F(TolmarInTmux, AMenuBarButtonClickedRunsItsEntry) {
+    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
+    std::ofstream(userSystem_ + "/OptionsMenuBar.txt")
+        << "MENU\n"
+           "  MENUITEM NAME=File ID=1\n"
+           "  MENU\n"
+           "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
+           "  MENUEND\n"
+           "  MENUITEM NAME=Quit ID=2 PCMD=\"EXIT\"\n"
+           "MENUEND\n";
+    for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
+    Type("clear; stty -g > " + Quote(dir_ + "/before"));
+    Type(StartLine());
+    // The bar on row 1, the command row under it, and the primary menu of the style.
+    ASSERT_TRUE(WaitFor([&] {
+        std::vector<std::string> lines = Screen();
+        return lines.size() > 1 && lines[0].rfind("  File  Quit", 0) == 0 &&
+               lines[1].rfind(" COMMAND ===>", 0) == 0 && ScreenHas("Menu style is 'ModernH'.");
+    })) <<
+        [&] {
+            std::string all;
+            for (const std::string& line : Screen()) all += line + "\n";
+            return all;
+        }();
+    pid_t pid = ProgramPid();
+    ASSERT_GT(pid, 0);
+    // A left press and release on " Quit " (columns 8 to 13 of row 1), as the terminal reports it.
+    Tmux("send-keys -t 0 -l " + Quote("\x1b[<0;10;1M\x1b[<0;10;1m"));
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+    ExpectTerminalGivenBack();
+}
