@@ -261,10 +261,6 @@ TEST_F(PopupScreen, HistoryPopupsOpenToTheLeftAndAClickChooses) {
     EXPECT_TRUE(escapeLeft);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PopupScreen, ChoiceArrowOffersTheChoicesAndSetsTheField) {
     VarSet(s, "MODFILES.STYLE", "ALPHA");
     Dlg("modfiles",
