@@ -261,6 +261,24 @@ TEST_F(PopupScreen, HistoryPopupsOpenToTheLeftAndAClickChooses) {
     EXPECT_TRUE(escapeLeft);
 }
 
+TEST_F(PopupScreen, InputFieldPopupEditsTheFieldUnderTheCursor) {
+    Open({"one"});
+    Field("find one");
+    const int row = P()->commandRow;
+    PostKey(UIK_DOWN);  // Copy
+    PostKey(UIK_ENTER);
+    RightClick(row, 20);
+    PostKey(UIK_END);  // Delete
+    PostKey(UIK_ENTER);
+    RightClick(row, 20);
+    EXPECT_EQ(PanelGetCommandField(P()), "");
+    PostKey(UIK_DOWN);
+    PostKey(UIK_DOWN);  // Paste
+    PostKey(UIK_ENTER);
+    RightClick(row, 16);
+    EXPECT_EQ(PanelGetCommandField(P()), "find one");
+}
+
 TEST_F(PopupScreen, ChoiceArrowOffersTheChoicesAndSetsTheField) {
     VarSet(s, "MODFILES.STYLE", "ALPHA");
     Dlg("modfiles",
