@@ -336,12 +336,13 @@ int Run(Session* s, const PanelPopup& pp) {
             result = Input(s, pp, &b, msg);
         } else if (mine && msg.code == UI_PAINT) {
             PanelPaint(s);
-        } else if (mine) {
+        } else if (mine &&
+                   (msg.code == UI_COMMAND || msg.code == UI_RESIZE || msg.code == UI_CLOSE)) {
             // A command, a resize or the window closing: the popup goes first, the message then
             // has the window as the user left it.
             UiPost(msg);
             break;
-        } else {
+        } else if (!mine) {
             UiDispatch(msg);
         }
         if (result == kKeep) Draw(s, p, pp, b);

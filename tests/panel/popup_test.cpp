@@ -261,4 +261,49 @@ TEST_F(PopupScreen, HistoryPopupsOpenToTheLeftAndAClickChooses) {
     EXPECT_TRUE(escapeLeft);
 }
 
+TEST_F(PopupScreen, InputFieldPopupEditsTheFieldUnderTheCursor) {
+    Open({"one"});
+    Field("find one");
+    const int row = P()->commandRow;
+    PostKey(UIK_DOWN);  // Copy
+    PostKey(UIK_ENTER);
+    RightClick(row, 20);
+    PostKey(UIK_END);  // Delete
+    PostKey(UIK_ENTER);
+    RightClick(row, 20);
+    EXPECT_EQ(PanelGetCommandField(P()), "");
+    PostKey(UIK_DOWN);
+    PostKey(UIK_DOWN);  // Paste
+    PostKey(UIK_ENTER);
+    RightClick(row, 16);
+    EXPECT_EQ(PanelGetCommandField(P()), "find one");
+}
+
+TEST_F(PopupScreen, ChoiceArrowOffersTheChoicesAndSetsTheField) {
+    VarSet(s, "MODFILES.STYLE", "ALPHA");
+    Dlg("modfiles",
+        "DIALOG { TITLE=Pick }\nOBJ { TYPE=INPUT_CHOICE VAR=&Style NAME=Style "
+        "CHOICES=\"ALPHA,,BETA,GAMMA\" ROW=2 COL=4 WIDTH=16 }\n");
+    Command("DIALOG MODFILES");
+    const int row = PanelRow(2);
+    int arrow = 0;
+    for (int c = 1; c <= P()->columns && !arrow; ++c)
+        if (PanelIsChoiceArrowAt(P(), row, c)) arrow = c;
+    ASSERT_NE(arrow, 0) << Screen();
+    PostLook();
+    PostKey(UIK_DOWN);
+    PostKey(UIK_ENTER);
+    Click(row, arrow);
+    UiPumpPosted();
+    // The box ends at the arrow's left cell, the empty choice skipped.
+    const PanelObject* obj = PanelObjectAt(P(), row, arrow);
+    ASSERT_NE(obj, nullptr);
+    const int right = obj->column + obj->displayWidth - 3;
+    EXPECT_EQ(
+        BoxRows(row + 1, 5, right - 8, 9),
+        (std::vector<std::string>{"+-------+", "| ALPHA |", "| BETA  |", "| GAMMA |", "+-------+"}))
+        << g_shown;
+    EXPECT_EQ(PanelObjectGetValue(P(), obj), "BETA");
+}
+
 }  // namespace
