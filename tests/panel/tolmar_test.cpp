@@ -462,8 +462,8 @@ TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
     Type("menu end");
     EXPECT_EQ(DisplayFrameTop(s)->kind, "dialog");
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
-    Type("codcreate");
-    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The CODCREATE command is not available yet.");
+    Type("fontset");
+    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTSET command is not available yet.");
 }
 
 TEST_F(TolmarTest, PrintOfAMenuOrDialogPrintsTheScreenUnderItsName) {

@@ -623,6 +623,41 @@ TEST_F(TolmarInTmux, EditFromAFileListSavedAndEndedShowsEditedAndTheNewSize) {
 
 // The menu style ModernH: the menu bar on row 1; a click on a bar button whose entry has a
 // command runs it (here EXIT, which ends the program).
+TEST_F(TolmarInTmux, AMenuBarButtonPullsItsSubmenuDownAndDownEnterRunsAnItem) {
+    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
+    std::ofstream(userSystem_ + "/OptionsMenuBar.txt")
+        << "MENU\n"
+           "  MENUITEM NAME=File ID=1\n"
+           "  MENU\n"
+           "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
+           "    MENUITEM NAME=\"Leave\" ID=12 PCMD=\"EXIT\"\n"
+           "  MENUEND\n"
+           "MENUEND\n";
+    for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
+    Type("clear; stty -g > " + Quote(dir_ + "/before"));
+    Type(StartLine());
+    ASSERT_TRUE(WaitFor([&] {
+        std::vector<std::string> lines = Screen();
+        return lines.size() > 1 && lines[0].rfind("  File", 0) == 0 &&
+               ScreenHas("Menu style is 'ModernH'.");
+    }));
+    pid_t pid = ProgramPid();
+    ASSERT_GT(pid, 0);
+    // A click on " File " (columns 2 to 7 of row 1) pulls its submenu down as a boxed list.
+    Tmux("send-keys -t 0 -l " + Quote("\x1b[<0;4;1M\x1b[<0;4;1m"));
+    ASSERT_TRUE(WaitFor([&] { return ScreenHas("Open") && ScreenHas("Leave"); })) << [&] {
+        std::string all;
+        for (const std::string& line : Screen()) all += line + "\n";
+        return all;
+    }();
+    // Down moves the bar from Open to Leave; Enter runs Leave's EXIT.
+    Tmux("send-keys -t 0 Down");
+    Tmux("send-keys -t 0 Enter");
+    ASSERT_TRUE(AfterProgram(pid));
+    EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
+    ExpectTerminalGivenBack();
+}
+
 TEST_F(TolmarInTmux, AMenuBarButtonClickedRunsItsEntry) {
     std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
     std::ofstream(userSystem_ + "/OptionsMenuBar.txt")
