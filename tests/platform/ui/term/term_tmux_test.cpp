@@ -196,6 +196,15 @@ class TolmarInTmux : public ::testing::Test {
                Quote("echo $$ > " + Quote(dir_ + "/pid") + "; exec " + Quote(Bin()) + args);
     }
 
+    // The program started in ModernH style under a menu bar of these entries.
+    void StartUnderMenuBar(const std::string& entries) {
+        std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
+        std::ofstream(userSystem_ + "/OptionsMenuBar.txt") << "MENU\n" << entries << "MENUEND\n";
+        for (const char* f : {"before", "after", "pid", "rc"})
+            std::filesystem::remove(dir_ + "/" + f);
+        Type("clear; stty -g > " + Quote(dir_ + "/before"));
+        Type(StartLine());
+    }
     pid_t ProgramPid() {
         if (!FileReady("pid")) return -1;
         return static_cast<pid_t>(std::atoi(ReadAll(dir_ + "/pid").c_str()));
@@ -624,18 +633,12 @@ TEST_F(TolmarInTmux, EditFromAFileListSavedAndEndedShowsEditedAndTheNewSize) {
 // The menu style ModernH: the menu bar on row 1; a click on a bar button whose entry has a
 // command runs it (here EXIT, which ends the program).
 TEST_F(TolmarInTmux, AMenuBarButtonPullsItsSubmenuDownAndDownEnterRunsAnItem) {
-    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
-    std::ofstream(userSystem_ + "/OptionsMenuBar.txt")
-        << "MENU\n"
-           "  MENUITEM NAME=File ID=1\n"
-           "  MENU\n"
-           "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
-           "    MENUITEM NAME=\"Leave\" ID=12 PCMD=\"EXIT\"\n"
-           "  MENUEND\n"
-           "MENUEND\n";
-    for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
-    Type("clear; stty -g > " + Quote(dir_ + "/before"));
-    Type(StartLine());
+    StartUnderMenuBar(
+        "  MENUITEM NAME=File ID=1\n"
+        "  MENU\n"
+        "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
+        "    MENUITEM NAME=\"Leave\" ID=12 PCMD=\"EXIT\"\n"
+        "  MENUEND\n");
     ASSERT_TRUE(WaitFor([&] {
         std::vector<std::string> lines = Screen();
         return lines.size() > 1 && lines[0].rfind("  File", 0) == 0 &&
@@ -659,18 +662,12 @@ TEST_F(TolmarInTmux, AMenuBarButtonPullsItsSubmenuDownAndDownEnterRunsAnItem) {
 }
 
 TEST_F(TolmarInTmux, AMenuBarButtonClickedRunsItsEntry) {
-    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
-    std::ofstream(userSystem_ + "/OptionsMenuBar.txt")
-        << "MENU\n"
-           "  MENUITEM NAME=File ID=1\n"
-           "  MENU\n"
-           "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
-           "  MENUEND\n"
-           "  MENUITEM NAME=Quit ID=2 PCMD=\"EXIT\"\n"
-           "MENUEND\n";
-    for (const char* f : {"before", "after", "pid", "rc"}) std::filesystem::remove(dir_ + "/" + f);
-    Type("clear; stty -g > " + Quote(dir_ + "/before"));
-    Type(StartLine());
+    StartUnderMenuBar(
+        "  MENUITEM NAME=File ID=1\n"
+        "  MENU\n"
+        "    MENUITEM NAME=\"Open\" ID=11 PCMD=\"DIALOG FILEOPEN\"\n"
+        "  MENUEND\n"
+        "  MENUITEM NAME=Quit ID=2 PCMD=\"EXIT\"\n");
     // The bar on row 1, the command row under it, and the primary menu of the style.
     ASSERT_TRUE(WaitFor([&] {
         std::vector<std::string> lines = Screen();
