@@ -11,8 +11,10 @@
 #include "core/files/filecompare.h"
 #include "core/files/fileopen.h"
 #include "core/session/dialogs.h"
+#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
+#include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
@@ -34,7 +36,11 @@ DirListRoot* FilesOf(Session* s, const std::string& folder, const std::string& t
     root->maxEntries = 0x7fffffff;
     root->wantFiles = true;
     root->fileMask = type;
+    // The scan shows its progress in the title, which gets its text back afterwards.
+    const std::string title = MainWindowGetTitle(s);
+    s->views.dirListProgress = 0;
     DirListScan(s, root, folder.back() == '/' ? folder : folder + "/", type, false, false);
+    if (!s->batch) MainWindowSetTitle(s, title);
     DirListSortByName(s, root->files, 'A');
     return root;
 }

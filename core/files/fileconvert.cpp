@@ -101,11 +101,14 @@ int ConvertCommit(Conversion& c) {
     return 0;
 }
 
-bool LengthAllowed(Session* s, long length) {
-    if (length >= 1 && length <= kFileConvertLreclMax) return true;
-    const std::string text = std::to_string(length);
+void LengthRefused(Session* s, const std::string& text) {
     ShowMsg(s, "DLGCNVRT180", "Record length '%s' must be a whole number from 1 to %ld",
             text.c_str(), kFileConvertLreclMax);
+}
+
+bool LengthAllowed(Session* s, long length) {
+    if (length >= 1 && length <= kFileConvertLreclMax) return true;
+    LengthRefused(s, std::to_string(length));
     return false;
 }
 
@@ -184,9 +187,7 @@ long ConvertLengthParse(Session* s, std::string_view text) {
         if (number) value = value * 10 + (ch - '0');
     }
     if (number && value >= 1 && value <= kFileConvertLreclMax) return value;
-    const std::string shown(text);
-    ShowMsg(s, "DLGCNVRT180", "Record length '%s' must be a whole number from 1 to %ld",
-            shown.c_str(), kFileConvertLreclMax);
+    LengthRefused(s, std::string(text));
     return 0;
 }
 
