@@ -8,6 +8,8 @@
 #include "core/dialogs/about.h"
 #include "core/dialogs/alias.h"
 #include "core/dialogs/backup.h"
+#include "core/dialogs/pathassociate.h"
+#include "core/dialogs/regapp.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -21,6 +23,8 @@
 #include "panel/dialog_backspace.h"
 #include "panel/dialog_backup.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_pathassoc.h"
+#include "panel/dialog_regapp.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
@@ -148,8 +152,8 @@ const DialogEntry kDialogs[] = {
     {"MODWINDOW", nullptr, Nothing, "modwindow"},
     {"MULTOPEN", NotBuilt, NotBuilt, ""},
     {"NEWSCHEME", NotBuilt, NotBuilt, ""},
-    {"PATHASSOCIATE", NotBuilt, NotBuilt, ""},
-    {"PATHASSOCIATENEW", NotBuilt, NotBuilt, ""},
+    {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
+    {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
     {"PATHS", NotBuilt, NotBuilt, ""},
     {"PFKEYSALT", NotBuilt, NotBuilt, ""},
     {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
@@ -173,10 +177,10 @@ const DialogEntry kDialogs[] = {
     {"QRFGPCMD", NotBuilt, NotBuilt, ""},
     {"RECENT", NotBuilt, NotBuilt, ""},
     {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
-    {"REGAPP", NotBuilt, NotBuilt, ""},
-    {"REGAPPEDIT", NotBuilt, NotBuilt, ""},
-    {"REGEXT", NotBuilt, NotBuilt, ""},
-    {"REGEXTEDIT", NotBuilt, NotBuilt, ""},
+    {"REGAPP", RegAppShow, PanelRegAppApply, ""},
+    {"REGAPPEDIT", RegAppEditShow, RegAppEditApply, ""},
+    {"REGEXT", RegExtShow, PanelRegExtApply, ""},
+    {"REGEXTEDIT", RegExtEditShow, RegExtEditApply, ""},
     {"RENAME", nullptr, PanelFileRenameApply, "rename"},
     {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
     {"REPLACE", NotBuilt, NotBuilt, ""},

@@ -26,6 +26,8 @@
 #include "core/session/usercmd.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_backup.h"
+#include "panel/dialog_regapp.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -46,9 +48,12 @@ enum : int {
     kBottom = 117,
     kBrowse = 118,
     kCancel = 119,
+    kCodBackupFrom = 120,
+    kCodBackupTo = 121,
     kCodCopy = 129,
     kCodCopyManyPath = 131,
     kCodFlistPxbPath = 136,
+    kCodRegAppEdit = 139,
     kDialog = 147,
     kDown = 149,
     kEdit = 151,
@@ -258,6 +263,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCancel:
             Cancel(s);
+            return;
+        case kCodBackupFrom:
+            PanelBackupBrowseFrom(s);
+            return;
+        case kCodBackupTo:
+            PanelBackupBrowseTo(s);
+            return;
+        case kCodRegAppEdit:
+            PanelRegAppBrowse(s);
             return;
         case kCodCopy:
             CopyToBrowse(s);
