@@ -12,6 +12,8 @@
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
 #include "core/dialogs/labels.h"
+#include "core/dialogs/pathassociate.h"
+#include "core/dialogs/regapp.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -30,8 +32,10 @@
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_pathassoc.h"
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_propsheet.h"
+#include "panel/dialog_regapp.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
@@ -159,8 +163,8 @@ const DialogEntry kDialogs[] = {
     {"MODWINDOW", nullptr, Nothing, "modwindow"},
     {"MULTOPEN", NotBuilt, NotBuilt, ""},
     {"NEWSCHEME", NotBuilt, NotBuilt, ""},
-    {"PATHASSOCIATE", NotBuilt, NotBuilt, ""},
-    {"PATHASSOCIATENEW", NotBuilt, NotBuilt, ""},
+    {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
+    {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
     {"PATHS", NotBuilt, NotBuilt, ""},
     {"PFKEYSALT", NotBuilt, NotBuilt, ""},
     {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
@@ -184,10 +188,10 @@ const DialogEntry kDialogs[] = {
     {"QRFGPCMD", QrfGPcmdOpen, PanelQrfGPcmdApply, ""},
     {"RECENT", NotBuilt, NotBuilt, ""},
     {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
-    {"REGAPP", NotBuilt, NotBuilt, ""},
-    {"REGAPPEDIT", NotBuilt, NotBuilt, ""},
-    {"REGEXT", NotBuilt, NotBuilt, ""},
-    {"REGEXTEDIT", NotBuilt, NotBuilt, ""},
+    {"REGAPP", RegAppShow, PanelRegAppApply, ""},
+    {"REGAPPEDIT", RegAppEditShow, RegAppEditApply, ""},
+    {"REGEXT", RegExtShow, PanelRegExtApply, ""},
+    {"REGEXTEDIT", RegExtEditShow, RegExtEditApply, ""},
     {"RENAME", nullptr, PanelFileRenameApply, "rename"},
     {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
     {"REPLACE", PanelReplaceShow, PanelReplaceApply, ""},

@@ -405,6 +405,22 @@ void PanelDialogValuesStore(Session* s) {
     PanelStateGet(s)->enterCursorRow = 0;
 }
 
+void PanelDialogFieldsKeep(Session* s) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    Panel* p = SessionGetPanel(s);
+    PanelDialogDef* def = top && top->kind == "dialog" && p ? ShownDialog(s) : nullptr;
+    if (!def) return;
+    for (const PanelDialogObject& o : def->objects) {
+        if (o.type != PDO_INPUT_CHOICE && o.type != PDO_INPUT_NUMBER && o.type != PDO_INPUT_TEXT)
+            continue;
+        PanelObject* field = PanelFindObject(p, InField(o));
+        if (!field) continue;
+        // A password is never kept in the profile.
+        if (o.password) VarDeclare(s, o.var, false);
+        VarSet(s, o.var, PanelObjectGetValue(p, field));
+    }
+}
+
 void DialogCloseComplete(Session* s) {
     PanelDisplayFramePop(s);
 }

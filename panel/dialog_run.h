@@ -20,6 +20,9 @@ int PanelDialogRun(Session* s, std::string_view name);
 int DialogPlaceObject(Session* s, PanelDialogObject* obj);
 // ENTER on a dialog (nothing when the top frame is no dialog or there is no current dialog).
 void PanelDialogValuesStore(Session* s);
+// Keeps what the user typed into the current dialog's input fields in their variables, unchecked
+// (a command of the dialog shows it again, as a browse button does).
+void PanelDialogFieldsKeep(Session* s);
 // The completion of the dialogs that only close: the top frame popped, the one below shown.
 void DialogCloseComplete(Session* s);
 

@@ -33,11 +33,13 @@
 #include "core/session/var.h"
 #include "core/session/views.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_backup.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_edopt.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_regapp.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
 #include "panel/fixedrows.h"
@@ -71,6 +73,8 @@ enum : int {
     kCodCnvFtoV = 126,
     kCodCnvTerm = 127,
     kCodCnvVtoF = 128,
+    kCodBackupFrom = 120,
+    kCodBackupTo = 121,
     kCodCopy = 129,
     kCodCopyL = 130,
     kCodCopyManyPath = 131,
@@ -84,6 +88,7 @@ enum : int {
     kConvert = 144,
     kDelEol = 145,
     kDiagnose = 146,
+    kCodRegAppEdit = 139,
     kDialog = 147,
     kDialogTest = 148,
     kDown = 149,
@@ -541,6 +546,15 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
         case kCodCnvTerm:
         case kCodCnvVtoF:
             ConvertFileBrowse(s);
+            return;
+        case kCodBackupFrom:
+            PanelBackupBrowseFrom(s);
+            return;
+        case kCodBackupTo:
+            PanelBackupBrowseTo(s);
+            return;
+        case kCodRegAppEdit:
+            PanelRegAppBrowse(s);
             return;
         case kCodCopy:
             CopyToBrowse(s);

@@ -6,6 +6,8 @@
 #include "core/commands/help_command.h"
 #include "core/commands/stand_ins.h"
 #include "core/dialogs/dynlist.h"
+#include "core/dialogs/pathassociate.h"
+#include "core/dialogs/regapp.h"
 #include "core/edit/cursor.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
@@ -542,4 +544,6 @@ void GeneralCommandsInstall(Session* s) {
     if (edition != "LUMIRA") return;
     s->hooks.generalDispatch = GeneralCommandDispatch;
     DynListDialogsInstall(s);
+    PathAssociateDialogsInstall(s);
+    RegDialogsInstall(s);
 }

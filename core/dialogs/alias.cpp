@@ -7,7 +7,6 @@
 #include "core/session/aliaslist.h"
 #include "core/session/cmdtables.h"
 #include "core/session/dialogs.h"
-#include "core/session/frontend.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
@@ -49,13 +48,7 @@ void ListShow(Session* s, const AliasKind& k, void (*apply)(Session*)) {
         return;
     }
     VarSet(s, std::string(k.definition) + ".Popup.Reply", "");
-    const int result = DialogRun(s, k.definition);
-    if (result == DLG_OK)
-        apply(s);
-    else if (result == DLG_HELP)
-        MainWindowPostCommand(s, "HELP");
-    else
-        DialogClose(s);
+    DialogRunApplying(s, k.definition, apply);
 }
 
 void DeleteVerb(Session* s, const AliasKind& k, std::string_view verb) {

@@ -57,6 +57,8 @@ bool BackupNewCheck(Session* s, std::string* source, std::string* backup) {
 }  // namespace
 
 void BackupShow(Session* s) {
+    // The list shown again ends any edit of one of its rules.
+    OptionsStateGet(s).backupEditing.clear();
     const std::vector<BackupPathEntry>* rules = OptionsBackupPathsRead(s);
     size_t width = 0;
     for (const BackupPathEntry& e : *rules) width = std::max(width, e.source.size());
@@ -91,6 +93,15 @@ void BackupPathDelete(Session* s, std::string_view row) {
     OptionsBackupPathsWrite(s);
 }
 
+void BackupRuleEdit(Session* s, std::string_view row) {
+    std::string from, to;
+    BackupRowSplit(s, row, &from, &to);
+    VarSet(s, "BackupNew.From", from);
+    VarSet(s, "BackupNew.To", to);
+    OptionsStateGet(s).backupEditing = from;
+    BackupNewShow(s);
+}
+
 void BackupNewShow(Session* s) {
     VarSet(s, "ZBACKUP.NEW.FROM", "");
     VarSet(s, "ZBACKUP.NEW.TO", "");
@@ -109,9 +120,19 @@ void BackupNewApply(Session* s) {
     VarSet(s, "BackupNew.From", "");
     VarSet(s, "BackupNew.To", "");
     std::vector<BackupPathEntry>* rules = OptionsBackupPathsRead(s);
-    // The catch-all rule stays last.
-    auto at = !rules->empty() && rules->back().source == "*" ? rules->end() - 1 : rules->end();
-    rules->insert(at, BackupPathEntry{source, backup});
+    std::string& editing = OptionsStateGet(s).backupEditing;
+    auto edited = std::find_if(rules->begin(), rules->end(), [&](const BackupPathEntry& e) {
+        return !editing.empty() && e.source == editing;
+    });
+    editing.clear();
+    if (edited != rules->end()) {
+        // An edited rule keeps its place: a copy added after it would never be used.
+        *edited = BackupPathEntry{source, backup};
+    } else {
+        // The catch-all rule stays last.
+        auto at = !rules->empty() && rules->back().source == "*" ? rules->end() - 1 : rules->end();
+        rules->insert(at, BackupPathEntry{source, backup});
+    }
     OptionsBackupPathsWrite(s);
     DialogClose(s);
 }

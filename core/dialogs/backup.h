@@ -14,9 +14,13 @@ void BackupShow(Session* s);
 bool BackupRowSplit(Session* s, std::string_view row, std::string* source, std::string* backup);
 // Deletes the first rule whose source is the row's and writes OptionsBackupPaths.txt.
 void BackupPathDelete(Session* s, std::string_view row);
+// Edits the rule of a row: its folders put into BackupNew.From / .To and the new-rule dialog
+// shown; applying it replaces that rule in place.
+void BackupRuleEdit(Session* s, std::string_view row);
 // Empties ZBACKUP.NEW.FROM and .TO and shows "BackupNew" (BackupNew.From / .To kept).
 void BackupNewShow(Session* s);
 // ENTER on the new-rule dialog: the folders checked (a backup folder of "*" is
-// "<source>/$BackupFiles", created when missing), the rule added before a last "*" rule and the
-// Options file written; the list shown again. A refusal shows the dialog again as entered.
+// "<source>/$BackupFiles", created when missing), the rule edited replaced in place or a new rule
+// added before a last "*" rule, and the Options file written; the list shown again. A refusal shows
+// the dialog again as entered.
 void BackupNewApply(Session* s);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/profiles/pathassoc.h"
 #include "core/profiles/pathsearch.h"
 #include "core/session/alias.h"
 #include "core/session/ask.h"
@@ -694,12 +695,7 @@ std::string AssociatedProfile(Session* s, std::string_view path) {
     std::string_view dir = path.substr(0, slash);
     size_t cut = dir.find_last_of("/.");
     if (cut == std::string_view::npos) return "";
-    std::string folder = Upper(dir.substr(cut + 1));
-    for (int n = 1;; ++n) {
-        std::string assoc = VarGet(s, "ZPATH.ASSOCIATE.PATH" + std::to_string(n));
-        if (assoc.empty()) return "";
-        if (assoc == folder) return VarGet(s, "ZPATH.ASSOCIATE.PROF" + std::to_string(n));
-    }
+    return PathAssocProfileOf(s, Upper(dir.substr(cut + 1)));
 }
 
 // The profile an extension names: its entry in the profile aliases, else the extension itself.

@@ -106,6 +106,16 @@ void DialogShowAgain(Session* s, std::string_view name) {
     PrimaryCommandRun(s, command);
 }
 
+void DialogRunApplying(Session* s, std::string_view definition, void (*apply)(Session*)) {
+    const int result = DialogRun(s, definition);
+    if (result == DLG_OK)
+        apply(s);
+    else if (result == DLG_HELP)
+        MainWindowPostCommand(s, "HELP");
+    else
+        DialogClose(s);
+}
+
 void DialogPostAgain(Session* s, std::string_view name) {
     DialogDrop(s);
     MainWindowPostCommand(s, "DIALOG " + std::string(name));

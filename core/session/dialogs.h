@@ -89,6 +89,9 @@ int DialogShow(Session* s, std::string_view definition);
 void DialogClose(Session* s);
 void DialogDrop(Session* s);
 void DialogShowAgain(Session* s, std::string_view name);
+// Runs the definition modally (DialogRun) and acts on how it ended: OK calls apply, Help posts
+// "HELP", anything else closes the dialog.
+void DialogRunApplying(Session* s, std::string_view definition, void (*apply)(Session*));
 // The same through the main window: the frame dropped now, "DIALOG <name>" posted.
 void DialogPostAgain(Session* s, std::string_view name);
 void HelpFlistShow(Session* s);

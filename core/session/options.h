@@ -132,18 +132,7 @@ void OptionsAltKeysWrite(Session* s);
 
 // --- Registered applications and extensions ----------------------------------------------------
 
-struct RegAppEntry {
-    std::string name;         // at most 15 characters
-    std::string description;  // at most 127
-    std::string openWith;     // at most 255
-    std::string interpret;    // at most 7
-};
-
-struct RegExtEntry {
-    std::string extension;    // at most 15 characters
-    std::string application;  // at most 15
-};
-
+// RegAppEntry and RegExtEntry: optstate.h.
 // Both are found along ZPATH.FILEPROFILES and written into its first folder. The readers empty
 // the list first; 0, or -1 after "Unable to read option file '%s'" when no folder holds the file.
 int OptionsRegAppRead(Session* s, std::vector<RegAppEntry>* list);

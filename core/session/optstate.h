@@ -16,6 +16,27 @@ struct BackupPathEntry {
     std::string backup;
 };
 
+// A registered application: a program of the workstation under a short name.
+struct RegAppEntry {
+    std::string name;         // at most 15 characters
+    std::string description;  // at most 127
+    std::string openWith;     // at most 255
+    std::string interpret;    // at most 7
+};
+
+// A registered extension: files with it open with the application of that name.
+struct RegExtEntry {
+    std::string extension;    // at most 15 characters
+    std::string application;  // at most 15
+};
+
+// The registration entries the edit dialogs edit, by name ("": a new entry). The lists
+// themselves are read afresh by every step, so a step never writes back a stale copy.
+struct RegDialogState {
+    std::string appEditing;
+    std::string extEditing;
+};
+
 inline constexpr int kColorSelectorCount = 22;
 
 struct OptionsState {
@@ -26,6 +47,8 @@ struct OptionsState {
     bool colorCursorLine = false;                   // ZEDIT.COLORCURSORLINE is "TRUE"
     std::vector<BackupPathEntry> backupPaths;
     bool backupPathsLoaded = false;  // the backup-paths file was read once
+    std::string backupEditing;       // source of the rule the new-rule dialog edits ("": none)
+    RegDialogState reg;
 };
 
 // The state of a session, made on first use.

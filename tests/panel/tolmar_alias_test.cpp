@@ -41,48 +41,11 @@ class TolmarAlias : public DialogScreen {
     Items Prfs() const { return AliasListItems(SessionGetAliasProfs(s)); }
     std::string OptionsFile(const char* name) { return ts.ReadFile(OptionsUserFilePath(s, name)); }
     bool OptionsFileExists(const char* name) { return OsExists(OptionsUserFilePath(s, name)); }
-    bool DialogOnTop(const char* name) const {
-        const DisplayFrame* top = DisplayFrameTop(s);
-        return top && top->kind == "dialog" && top->name == name;
-    }
-    int FramesNamed(const char* name) const {
-        int n = 0;
-        for (const DisplayFrame& f : s->frames) n += f.kind == "dialog" && f.name == name;
-        return n;
-    }
-    // The Panel row showing the alias, 0 when none does.
-    int AliasRow(const std::string& verb) {
-        for (int r = 1; r <= 24; ++r)
-            if (Row(r).rfind("   " + verb + " ", 0) == 0) return r;
-        return 0;
-    }
-    // Types each line command beside its alias, then presses Enter.
-    void LineCommands(const std::vector<std::pair<std::string, std::string>>& commands) {
-        for (const auto& [verb, command] : commands) {
-            const int row = AliasRow(verb);
-            ASSERT_GT(row, 0) << verb << "\n" << Screen();
-            Click(row, 2);
-            Chars(command);
-        }
-        Command("");
-    }
-    // Types text into the field after the label on the dialog's screen.
-    void Field(const std::string& label, const std::string& text) {
-        for (int r = 1; r <= 24; ++r) {
-            const size_t at = Row(r).find(label);
-            if (at == std::string::npos) continue;
-            Click(r, static_cast<int>(at + label.size() + 2));
-            PanelEraseEof(P());
-            Chars(text);
-            return;
-        }
-        FAIL() << label << "\n" << Screen();
-    }
     // New on the list, both fields typed, Enter.
     void Enter(const std::string& alias, const std::string& actual, const char* second) {
         Command("New");
-        Field("Alias:", alias);
-        Field(second, actual);
+        TypeAfter("Alias:", alias);
+        TypeAfter(second, actual);
         Command("");
     }
 };
@@ -94,20 +57,20 @@ TEST_F(TolmarAlias, TheListShowsEveryAliasPaddedTo14) {
     EXPECT_EQ(VarGet(s, "AliasCmd.List.0"), "4");
     EXPECT_EQ(VarGet(s, "AliasCmd.List.1"), "AA              FIND");
     EXPECT_EQ(VarGet(s, "AliasCmd.List.4"), "ABCDEFGHIJKLMN  FIND");
-    EXPECT_EQ(AliasRow("BB"), AliasRow("AA") + 1);
+    EXPECT_EQ(EntryRow("BB"), EntryRow("AA") + 1);
 }
 
 TEST_F(TolmarAlias, DBesideTwoRowsDeletesBothAndShowsTheListOnce) {
     Command("DIALOG ALIASCMD");
-    LineCommands({{"AA", "d"}, {"CC", "d"}});
+    LineCommandsBeside({{"AA", "d"}, {"CC", "d"}});
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(Cmds(), (Items{{"BB", "CHANGE"}}));
     EXPECT_EQ(OptionsFile("OptionsAliasCmds.txt"), "BB CHANGE\n");
     EXPECT_TRUE(DialogOnTop("ALIASCMD"));
     EXPECT_EQ(FramesNamed("ALIASCMD"), 1);
     EXPECT_EQ(VarGet(s, "AliasCmd.List.0"), "1");
-    EXPECT_EQ(AliasRow("AA"), 0);
-    EXPECT_GT(AliasRow("BB"), 0);
+    EXPECT_EQ(EntryRow("AA"), 0);
+    EXPECT_GT(EntryRow("BB"), 0);
 }
 
 TEST_F(TolmarAlias, ACommandCountsByItsFirstLetter) {
@@ -127,7 +90,7 @@ TEST_F(TolmarAlias, ACommandCountsByItsFirstLetter) {
 
 TEST_F(TolmarAlias, AnotherLineCommandStopsThePass) {
     Command("DIALOG ALIASCMD");
-    LineCommands({{"AA", "d"}, {"BB", "x"}, {"CC", "d"}});
+    LineCommandsBeside({{"AA", "d"}, {"BB", "x"}, {"CC", "d"}});
     EXPECT_TRUE(Shown("DLGALCMD5:  'X' line command not supported in this list"))
         << ::testing::PrintToString(Messages());
     EXPECT_EQ(Cmds(), (Items{{"BB", "CHANGE"}, {"CC", "LOCATE"}}));
@@ -143,7 +106,7 @@ TEST_F(TolmarAlias, ANewCommandAliasIsStoredUpperCasedAndListed) {
     EXPECT_EQ(OptionsFile("OptionsAliasCmds.txt"), "AA FIND\nBB CHANGE\nCC LOCATE\nFF FIND\n");
     EXPECT_TRUE(DialogOnTop("ALIASCMD"));
     EXPECT_EQ(FramesNamed("AEDITCMD"), 0);
-    EXPECT_GT(AliasRow("FF"), 0);
+    EXPECT_GT(EntryRow("FF"), 0);
 }
 
 TEST_F(TolmarAlias, ABadCommandAliasIsRefusedAndTheListStaysAsItWas) {
@@ -223,7 +186,7 @@ TEST_F(TolmarAlias, AProfileAliasIsReplacedOrDeletedInPlace) {
 
 TEST_F(TolmarAlias, DOnTheProfileList) {
     Command("DIALOG ALIASPRF");
-    LineCommands({{"P1", "D"}, {"P3", "Q"}});
+    LineCommandsBeside({{"P1", "D"}, {"P3", "Q"}});
     EXPECT_EQ(Prfs(), (Items{{"P2", "JAVA"}, {"P3", "C"}}));
     EXPECT_EQ(OptionsFile("OptionsAliasProfs.txt"), "P2 JAVA\nP3 C\n");
     EXPECT_TRUE(Shown("DLGALPRF5:  'Q' line command not supported in this list"));

@@ -11,6 +11,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/os/files.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/panel/dialog_fixture.h"
 
 namespace {
@@ -30,25 +31,6 @@ class TolmarBackup : public DialogScreen {
         ts.ClearMessages();
     }
     std::string Options() { return ts.ReadFile(OptionsUserFilePath(s, "OptionsBackupPaths.txt")); }
-    int FramesNamed(const char* name) const {
-        int n = 0;
-        for (const DisplayFrame& f : s->frames) n += f.kind == "dialog" && f.name == name;
-        return n;
-    }
-    int RuleRow(const std::string& source) {
-        for (int r = 1; r <= 24; ++r)
-            if (Row(r).rfind("   " + source + " ", 0) == 0) return r;
-        return 0;
-    }
-    void LineCommands(const std::vector<std::pair<std::string, std::string>>& commands) {
-        for (const auto& [source, command] : commands) {
-            const int row = RuleRow(source);
-            ASSERT_GT(row, 0) << source << "\n" << Screen();
-            Click(row, 2);
-            Chars(command);
-        }
-        Command("");
-    }
 };
 
 TEST_F(TolmarBackup, RowsPadTheSourcesToTheLongest) {
@@ -61,7 +43,7 @@ TEST_F(TolmarBackup, RowsPadTheSourcesToTheLongest) {
 
 TEST_F(TolmarBackup, DBesideTwoRulesDeletesBothAndShowsTheListOnce) {
     const size_t below = s->frames.size() - 1;
-    LineCommands({{"/src/a", "d"}, {"/x", "d"}});
+    LineCommandsBeside({{"/src/a", "d"}, {"/x", "d"}});
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(Options(), "\"/src/longer\" \"/bk/l\"\n\"*\" \"*\"\n");
     EXPECT_EQ(FramesNamed("BACKUP"), 1);
@@ -71,7 +53,7 @@ TEST_F(TolmarBackup, DBesideTwoRulesDeletesBothAndShowsTheListOnce) {
 }
 
 TEST_F(TolmarBackup, AnotherLetterIsRefusedAndLaterRowsAreNotRun) {
-    LineCommands({{"/src/a", "q"}, {"/x", "d"}});
+    LineCommandsBeside({{"/src/a", "q"}, {"/x", "d"}});
     EXPECT_TRUE(Shown("Unkbown line command 'Q'")) << ::testing::PrintToString(Messages());
     EXPECT_EQ(VarGet(s, "Backup.List.0"), "4");
     EXPECT_EQ(FramesNamed("BACKUP"), 1);
@@ -123,6 +105,59 @@ TEST_F(TolmarBackupNew, AStarBackupIsAFolderInsideTheSourceBeforeTheCatchAll) {
     EXPECT_EQ(FramesNamed("BACKUP"), 1);
     EXPECT_EQ(VarGet(s, "Backup.List.0"), "5");
     EXPECT_EQ(VarGet(s, "BackupNew.From"), "");
+}
+
+TEST_F(TolmarBackupNew, AnEditedRuleIsReplacedInPlace) {
+    ts.WriteFile("proj/a.txt", "a\n");
+    ts.WriteFile("bk1/.keep", "");
+    ts.WriteFile("bk2/.keep", "");
+    const std::string folder = ts.root() + "/proj";
+    NewRule(folder, ts.root() + "/bk1");
+    ASSERT_EQ(Messages(), std::vector<std::string>{});
+    LineCommandsBeside({{folder, "e"}});
+    ASSERT_TRUE(DialogOnTop("BACKUPNEW")) << Screen();
+    EXPECT_EQ(VarGet(s, "BackupNew.From"), folder);
+    EXPECT_EQ(VarGet(s, "BackupNew.To"), ts.root() + "/bk1");
+    TypeAfter("To:", ts.root() + "/bk2");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Options(), "\"/src/a\" \"/bk/a\"\n\"/src/longer\" \"/bk/l\"\n\"/x\" \"/bk/x\"\n\"" +
+                             folder + "\" \"" + ts.root() + "/bk2\"\n\"*\" \"*\"\n");
+    EXPECT_EQ(VarGet(s, "Backup.List.0"), "5");
+    EXPECT_TRUE(DialogOnTop("BACKUP"));
+
+    // A rule added after the edit is new again.
+    NewRule(ts.root() + "/bk1", ts.root() + "/bk2");
+    EXPECT_EQ(VarGet(s, "Backup.List.0"), "6");
+}
+
+TEST_F(TolmarBackupNew, TheBrowseCommandsFillTheFoldersFromTheChooser) {
+    VarSet(s, "BackupNew.From", "");
+    VarSet(s, "BackupNew.To", "");
+    Command("DIALOG BACKUPNEW");
+    ASSERT_TRUE(DialogOnTop("BACKUPNEW")) << Screen();
+    TypeAfter("To:", "/typed/before");
+    HeadlessSetChoices("/chosen/source|CANCEL|/chosen/backup");
+    Command("CODBACKUPFROM");
+    EXPECT_EQ(VarGet(s, "BackupNew.From"), "/chosen/source");
+    EXPECT_EQ(VarGet(s, "BackupNew.To"), "/typed/before");
+    EXPECT_NE(Screen().find("/chosen/source"), std::string::npos) << Screen();
+    EXPECT_TRUE(DialogOnTop("BACKUPNEW"));
+    EXPECT_EQ(FramesNamed("BACKUPNEW"), 1);
+    // A cancelled chooser empties the field.
+    Command("CODBACKUPFROM");
+    EXPECT_EQ(VarGet(s, "BackupNew.From"), "");
+    Command("CODBACKUPTO");
+    EXPECT_EQ(VarGet(s, "BackupNew.To"), "/chosen/backup");
+    EXPECT_TRUE(DialogOnTop("BACKUPNEW"));
+    HeadlessSetChoices("");
+
+    // Away from the new-rule dialog the commands do nothing.
+    Command("Cancel");
+    ASSERT_TRUE(DialogOnTop("BACKUP"));
+    Command("CODBACKUPTO");
+    EXPECT_EQ(VarGet(s, "BackupNew.To"), "/chosen/backup");
+    EXPECT_TRUE(DialogOnTop("BACKUP"));
 }
 
 }  // namespace
