@@ -62,7 +62,9 @@ class PanelFlistCommandTest : public TolmarScreen {
     }
     bool Listed(const std::string& name) { return RowOf(name) != 0; }
     std::string Status() { return Row(24); }
-    std::string OptionsFile() { return ts.ReadFile(ts.root() + "/rw/System/tester/OptionsFileList.txt"); }
+    std::string OptionsFile() {
+        return ts.ReadFile(ts.root() + "/rw/System/tester/OptionsFileList.txt");
+    }
     std::string folder;
 };
 

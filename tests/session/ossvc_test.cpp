@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <regex>
 #include <string>
 #include <vector>
@@ -136,6 +137,19 @@ TEST(OsFileCopy, NewTargetKeepsModeAndTimes) {
     ASSERT_EQ(OsFileInfoGet(dst, false, &info), 0);
     EXPECT_EQ(info.mode, 0750u);
     EXPECT_EQ(info.modified, 1000000000);
+}
+
+TEST(OsFileCopy, ANewTargetNeverReplacesANameThatExistsAndLeavesNothingBehind) {
+    TestSession t;
+    std::string src = t.WriteFile("src.txt", "new");
+    std::string dst = t.WriteFile("dst.txt", "old");
+    errno = 0;
+    EXPECT_EQ(OsFileCopy(src, dst, false), -1);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(t.ReadFile(dst), "old");
+    EXPECT_EQ(OsFileCopy(src, t.root() + "/fresh.txt", false), 0);
+    EXPECT_EQ(t.ReadFile(t.root() + "/fresh.txt"), "new");
+    EXPECT_EQ(Names(t.root()), (std::vector<std::string>{"dst.txt", "fresh.txt", "rw", "src.txt"}));
 }
 
 TEST(OsFileCopy, LongestNamesCopy) {
