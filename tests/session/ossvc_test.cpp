@@ -15,6 +15,7 @@
 
 #include "core/session/var.h"
 #include "platform/os/files.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -150,6 +151,19 @@ TEST(OsFileCopy, ANewTargetNeverReplacesANameThatExistsAndLeavesNothingBehind) {
     EXPECT_EQ(OsFileCopy(src, t.root() + "/fresh.txt", false), 0);
     EXPECT_EQ(t.ReadFile(t.root() + "/fresh.txt"), "new");
     EXPECT_EQ(Names(t.root()), (std::vector<std::string>{"dst.txt", "fresh.txt", "rw", "src.txt"}));
+}
+
+TEST(DirCopyTreeEscape, EscStopsBeforeTheNextFileAndSaysWhere) {
+    TestSession t;
+    for (const char* name : {"a", "b", "c", "d"}) t.WriteFile(std::string("src/") + name, name);
+    const std::string src = t.root() + "/src", dst = t.root() + "/dst";
+    OsMakeDir(dst, 0777);
+    HeadlessEscapeAfterPolls(3);
+    EXPECT_EQ(DirCopyTree(t.session(), src, dst, "ALWAYS"), -2);
+    HeadlessEscapeAfterPolls(0);
+    EXPECT_EQ(t.LastMessage(),
+              "OS25:  Directory copy cancelled via ESC key at file:  " + src + "/c");
+    EXPECT_EQ(Names(dst), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(OsFileCopy, LongestNamesCopy) {
