@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -341,9 +342,9 @@ namespace {
 int NewFileCopy(int in, const struct stat& st, const std::string& dst) {
     OsFd out(open(OsDirName(dst).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (out.fd < 0) return 1;
-    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    const std::array times{st.st_atim, st.st_mtim};
     if (CopyBytes(in, out.fd) != 0 || fchmod(out.fd, st.st_mode & 07777) != 0 ||
-        futimens(out.fd, times) != 0)
+        futimens(out.fd, times.data()) != 0)
         return -1;
     const std::string self = "/proc/self/fd/" + std::to_string(out.fd);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, dst.c_str(), AT_SYMLINK_FOLLOW) == 0)
