@@ -1,7 +1,10 @@
 #include "bench/bench_panel.h"
 
+#include "core/commands/edit_commands.h"
 #include "core/session/frontend.h"
 #include "core/session/session.h"
+#include "core/session/var.h"
+#include "panel/flist.h"
 #include "panel/frames.h"
 #include "panel/options.h"
 #include "panel/winproc.h"
@@ -21,5 +24,19 @@ Session* BenchPanelSession(int columns, int rows, void (*moreHooks)(FrontendHook
     FrontendSet(s, hooks);
     s->mainWindow = UiWindowCreate("VEK", PanelMainWindowProc, s);
     PanelResize(s, columns, rows);
+    return s;
+}
+
+Session* BenchFlistSession(int columns, int rows) {
+    Session* s = BenchPanelSession(columns, rows, PanelFlistHooksFill);
+    EditCommandsInstall(s);
+    PanelFlistInstall(s);
+    for (const char* name :
+         {"ZFLOPTION.SHOW.FILES", "ZFLOPTION.SHOW.DIRS", "ZFLOPTION.SHOW.FIELD.SIZE",
+          "ZFLOPTION.SHOW.FIELD.DATE", "ZFLOPTION.SHOW.FIELD.ATTR", "ZFLOPTION.SHOW.FIELD.ACTION"})
+        VarSet(s, name, "TRUE");
+    VarSet(s, "ZFLOPTION.MAXENTRIES", "200000");
+    VarSet(s, "ZDATEFORMAT", "USA");
+    VarSet(s, "ZFLIST.LASTSORT", "NAME");
     return s;
 }

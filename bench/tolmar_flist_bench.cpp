@@ -49,19 +49,7 @@ const std::string& Folder() {
 }
 
 Session* Shared() {
-    static Session* s = [] {
-        Session* n = BenchPanelSession(132, 60, PanelFlistHooksFill);
-        EditCommandsInstall(n);
-        PanelFlistInstall(n);
-        for (const char* name : {"ZFLOPTION.SHOW.FILES", "ZFLOPTION.SHOW.DIRS",
-                                 "ZFLOPTION.SHOW.FIELD.SIZE", "ZFLOPTION.SHOW.FIELD.DATE",
-                                 "ZFLOPTION.SHOW.FIELD.ATTR", "ZFLOPTION.SHOW.FIELD.ACTION"})
-            VarSet(n, name, "TRUE");
-        VarSet(n, "ZFLOPTION.MAXENTRIES", "200000");
-        VarSet(n, "ZDATEFORMAT", "USA");
-        VarSet(n, "ZFLIST.LASTSORT", "NAME");
-        return n;
-    }();
+    static Session* s = BenchFlistSession(132, 60);
     return s;
 }
 

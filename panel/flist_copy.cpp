@@ -98,7 +98,8 @@ CopyResult CopyOneFile(Session* s, const std::string& src, const std::string& ta
     const std::string ext = VarGet(s, "ZCOPY.NEWEXT");
     if (!ext.empty() && ext != "*") dst = WithNewExt(dst, ext);
     // Names are told apart by case here: only the same text or the same file is the source.
-    if (dst == src || OsSameFile(src, dst)) {
+    // The target first: most often it does not exist, and then the source is not looked at.
+    if (dst == src || OsSameFile(dst, src)) {
         if (move) {
             ShowMsg(s, "", "Not allowed to move to SELF:\n\n%s", dst.c_str());
             return r;
@@ -178,8 +179,11 @@ CopyResult CopyOne(Session* s) {
         return r;
     }
     CopyToHistoryAdd(s, to);
-    const bool srcDir = OsIsDir(src);
-    if (!srcDir && !OsExists(src)) {
+    OsFileInfo info;
+    // A link leading nowhere still exists (its copy reports the failure).
+    const bool srcExists = OsFileInfoGet(src, true, &info) == 0 || OsExists(src);
+    const bool srcDir = srcExists && info.type == OS_TYPE_DIR;
+    if (!srcExists) {
         ShowMsg(s, "FILESERV05", "%s does not exist.", src.c_str());
         r.failed = true;
         return r;

@@ -314,7 +314,8 @@ void CopyExecute(Session* s) {
 }
 
 void CopyToHistoryAdd(Session* s, std::string_view text) {
-    if (text.empty()) return;
+    // Already the newest (each file of a many-file copy adds the same target): nothing moves.
+    if (text.empty() || VarGet(s, ChoiceName(1)) == text) return;
     std::vector<std::string> entries{std::string(text)};
     bool dropped = false;
     for (int i = 1; i <= kCopyHistoryMax; ++i) {

@@ -10,6 +10,7 @@
 #include "core/session/var.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ int CopyTree(Session* s, const std::string& src, const std::string& dst, std::st
     for (const std::string& name : names) {
         std::string from = OsPathJoin(src, name);
         std::string to = OsPathJoin(dst, name);
+        // A long copy stops within one file of ESC; what was copied stays, a move deletes nothing.
+        if (UiEscapePoll()) {
+            ShowMsg(s, "OS25", "Directory copy cancelled via ESC key at file:  %s", from.c_str());
+            return -2;
+        }
         OsFileInfo info;
         if (OsFileInfoGet(from, false, &info) != 0) {
             FileServiceFailMsg(s, from, "C");

@@ -39,7 +39,7 @@ int OS_file_copy(Session* s, const std::string& src, const std::string& dst, std
 // Copies the content of folder src into folder dst recursively with OS_file_copy and mode,
 // making missing folders; links are copied as links, never followed. A target inside the source
 // is refused. Stops at the first file or folder that fails or is refused: 0, or that result
-// (-1 reported, -2 silent).
+// (-1 reported, -2 silent); ESC stops it before the next file with OS25 and -2.
 int DirCopyTree(Session* s, const std::string& src, const std::string& dst, std::string_view mode);
 // Deletes one file or symbolic link: a folder is refused (OS15), a read-only file is deleted only
 // after the user agrees. 0, or -1 (reported; silent when the user said no).

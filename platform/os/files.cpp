@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -332,6 +333,28 @@ int OsTouch(const std::string& path) {
     return futimens(f.fd, nullptr);
 }
 
+namespace {
+
+// A new file's copy as an unnamed file in dst's folder (O_TMPFILE), given the name dst only once
+// whole; linkat refuses an existing name (EEXIST) as RENAME_NOREPLACE does. One directory entry
+// made instead of a temporary name and its rename. 0, -1 (errno set), or 1 when the folder's file
+// system (or a missing /proc) leaves it to the named temporary file; in is back at its start then.
+int NewFileCopy(int in, const struct stat& st, const std::string& dst) {
+    OsFd out(open(OsDirName(dst).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (out.fd < 0) return 1;
+    const std::array times{st.st_atim, st.st_mtim};
+    if (CopyBytes(in, out.fd) != 0 || fchmod(out.fd, st.st_mode & 07777) != 0 ||
+        futimens(out.fd, times.data()) != 0)
+        return -1;
+    const std::string self = "/proc/self/fd/" + std::to_string(out.fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, dst.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return close(out.release()) == 0 ? 0 : -1;
+    if (errno == EEXIST) return -1;
+    return lseek(in, 0, SEEK_SET) == 0 ? 1 : -1;
+}
+
+}  // namespace
+
 int OsFileCopy(const std::string& src, const std::string& dst, bool replace) {
     OsFd in(open(src.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.fd < 0) return -1;
@@ -341,12 +364,11 @@ int OsFileCopy(const std::string& src, const std::string& dst, bool replace) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
+    // A new target is given its name without replacing one: a name that exists by then fails
+    // with EEXIST, so it is not looked up first.
     if (!replace) {
-        struct stat dst_st;
-        if (lstat(dst.c_str(), &dst_st) == 0) {
-            errno = EEXIST;
-            return -1;
-        }
+        int rc = NewFileCopy(in.fd, st, dst);
+        if (rc <= 0) return rc;
     }
     std::string tempPath;
     OsFd out(OsTempBeside(dst, &tempPath));

@@ -422,3 +422,24 @@ TEST_F(PanelFlistCopyTest, ARenameTheFileSystemRefusesShowsTheEditionsMessageAnd
     EXPECT_EQ(ts.ReadFile(folder + "/b.txt"), "line\n");
     EXPECT_TRUE(OsExists(folder + "/a.txt"));
 }
+
+TEST_F(PanelFlistCopyTest, EscDuringAFolderMoveStopsItAndTheSourceStaysWhole) {
+    const std::string w = ts.root() + "/w";
+    OsMakeDir(w, 0777);
+    Lcmd("src", "M");
+    Enter();
+    ASSERT_EQ(Top(), "dialog:COPY");
+    Set("ZCOPY.TO", w);
+    // The tree is walked deep, deep/y.txt, x.txt: the third poll finds ESC before x.txt.
+    HeadlessEscapeAfterPolls(3);
+    Enter();
+    HeadlessEscapeAfterPolls(0);
+    EXPECT_TRUE(
+        Shown("OS25:  Directory copy cancelled via ESC key at file:  " + folder + "/src/x.txt"))
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(ts.ReadFile(w + "/src/deep/y.txt"), "line\n");
+    EXPECT_FALSE(OsExists(w + "/src/x.txt"));
+    EXPECT_EQ(ts.ReadFile(folder + "/src/deep/y.txt"), "line\n");
+    EXPECT_EQ(ts.ReadFile(folder + "/src/x.txt"), "line\n");
+    EXPECT_EQ(Top(), "filelist:FLIST");
+}

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/session/var.h"
 #include "platform/os/files.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -136,6 +138,32 @@ TEST(OsFileCopy, NewTargetKeepsModeAndTimes) {
     ASSERT_EQ(OsFileInfoGet(dst, false, &info), 0);
     EXPECT_EQ(info.mode, 0750u);
     EXPECT_EQ(info.modified, 1000000000);
+}
+
+TEST(OsFileCopy, ANewTargetNeverReplacesANameThatExistsAndLeavesNothingBehind) {
+    TestSession t;
+    std::string src = t.WriteFile("src.txt", "new");
+    std::string dst = t.WriteFile("dst.txt", "old");
+    errno = 0;
+    EXPECT_EQ(OsFileCopy(src, dst, false), -1);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(t.ReadFile(dst), "old");
+    EXPECT_EQ(OsFileCopy(src, t.root() + "/fresh.txt", false), 0);
+    EXPECT_EQ(t.ReadFile(t.root() + "/fresh.txt"), "new");
+    EXPECT_EQ(Names(t.root()), (std::vector<std::string>{"dst.txt", "fresh.txt", "rw", "src.txt"}));
+}
+
+TEST(DirCopyTreeEscape, EscStopsBeforeTheNextFileAndSaysWhere) {
+    TestSession t;
+    for (const char* name : {"a", "b", "c", "d"}) t.WriteFile(std::string("src/") + name, name);
+    const std::string src = t.root() + "/src", dst = t.root() + "/dst";
+    OsMakeDir(dst, 0777);
+    HeadlessEscapeAfterPolls(3);
+    EXPECT_EQ(DirCopyTree(t.session(), src, dst, "ALWAYS"), -2);
+    HeadlessEscapeAfterPolls(0);
+    EXPECT_EQ(t.LastMessage(),
+              "OS25:  Directory copy cancelled via ESC key at file:  " + src + "/c");
+    EXPECT_EQ(Names(dst), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(OsFileCopy, LongestNamesCopy) {
