@@ -55,8 +55,8 @@ TEST(FlistProgram, AFolderOnTheCommandLineShowsItsList) {
     const struct {
         const char* name;
         const char* size;
-    } entries[] = {{"sub1", "<DIR>"}, {"sub2", "<DIR>"}, {"a.txt", " 3 "},
-                   {"b.c", " 3 "},    {"c.h", " 3 "}};
+    } entries[] = {
+        {"sub1", "<DIR>"}, {"sub2", "<DIR>"}, {"a.txt", " 3 "}, {"b.c", " 3 "}, {"c.h", " 3 "}};
     for (size_t n = 0; n < std::size(entries); ++n) {
         const std::string& row = rows[5 + n];
         EXPECT_EQ(row.rfind(std::string("    ") + entries[n].name + " ", 0), 0u) << all;
@@ -66,8 +66,9 @@ TEST(FlistProgram, AFolderOnTheCommandLineShowsItsList) {
     bool status = false;
     for (std::string row : rows) {
         row.erase(row.find_last_not_of(' ') + 1);
-        status = status || row == "  Mode(Edit)  Show(Dir+File)  Dirs(2)  Files(3)  Bytes(9)  "
-                                  "SortBy(NAME)";
+        status = status || row ==
+                               "  Mode(Edit)  Show(Dir+File)  Dirs(2)  Files(3)  Bytes(9)  "
+                               "SortBy(NAME)";
     }
     EXPECT_TRUE(status) << all;
     EXPECT_FALSE(Has(all, "[box]")) << all;
