@@ -250,6 +250,19 @@ TEST_F(EditInputTest, TheWheelScrollsByItsSettingPerNotch) {
     HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, 120);
     UiPumpPosted();
     EXPECT_EQ(TopNumber(), top + 6);
+    // "0": each whole notch back runs DOWN 1, one at a time or two in one movement.
+    for (int notch = 1; notch <= 2; ++notch) {
+        HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, -120);
+        UiPumpPosted();
+        EXPECT_EQ(TopNumber(), top + 6 + notch) << notch;
+    }
+    HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, -240);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), top + 10);
+    // The command field's wheel scrolls the same way.
+    HeadlessMouse(Field(), UI_WHEEL, 10, 10, 0, -120);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), top + 11);
 }
 
 TEST_F(EditInputTest, The3270StyleSubmitsByItsKeysAndEnterMovesToTheNextRow) {
