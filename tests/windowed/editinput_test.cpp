@@ -18,6 +18,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/caret.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
@@ -631,6 +632,51 @@ TEST_F(EditMouseTest, AKeyRepaintsOnlyTheRowsItChanged) {
     TaskWindowCommand(s, 381, 0);  // RESET
     UiPumpPosted();
     EXPECT_NE(Painted().find("Xine 4"), std::string::npos) << Painted();
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+C, Ctrl+X and Ctrl+V typed in the command field: on the task's selection when it has one,
+// else left to the field's own copy, cut and paste (the system clipboard), the task untouched.
+TEST_F(EditInputTest, TheFieldsCopyCutAndPasteTakeTheTasksSelectionWhenThereIsOne) {
+    Start();
+    UiClipboardSet("before");
+    HeadlessTypeInto(Field(), "find x");
+    for (const char* key : {"\x03", "\x18", "\x16"}) {
+        Type(Field(), key);
+        EXPECT_EQ(UiClipboardGet(), "before") << int(key[0]);
+        EXPECT_EQ(Line(1), "line 1");
+        EXPECT_EQ(Line(2), "line 2");
+        EXPECT_EQ(UiWindowText(Field()), "find x");
+    }
+    EXPECT_EQ(TaskGetDataLineCount(task), 3);
+    EXPECT_FALSE(task->modified);
+
+    // "line" of line 1 selected: Ctrl+C copies it, Ctrl+X cuts it.
+    auto selectLine = [&](int n) {
+        CursorAt(n, 1);
+        for (int i = 0; i < 4; ++i) Key(Data(), UIK_RIGHT, UIM_SHIFT);
+        ASSERT_TRUE(TaskHasSelection(task));
+    };
+    selectLine(1);
+    Type(Field(), "\x03");
+    EXPECT_EQ(UiClipboardGet(), "line");
+    EXPECT_EQ(Line(1), "line 1");
+    UiClipboardSet("before");
+    selectLine(1);
+    Type(Field(), "\x18");
+    EXPECT_EQ(UiClipboardGet(), "line");
+    EXPECT_EQ(Line(1), " 1");
+    EXPECT_FALSE(TaskHasSelection(task));
+    // Ctrl+V pastes it over a selection of line 2's "line".
+    selectLine(2);
+    UiClipboardSet("LINE");
+    Type(Field(), "\x16");
+    EXPECT_EQ(Line(2), "LINE 2");
+    EXPECT_EQ(UiWindowText(Field()), "find x");
+    EXPECT_NE(Painted().find("LINE 2"), std::string::npos) << Painted();
 }
 
 }  // namespace
