@@ -44,6 +44,10 @@ class EditInputTest : public ::testing::Test {
     void Start(int lines = 3) {
         std::string text;
         for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + "\n";
+        StartOn(text);
+    }
+    // The edition started on a file holding text.
+    void StartOn(const std::string& text) {
         file = t.WriteFile("a.txt", text);
         StartupEnv env;
         env.programPath = std::string(VEK_BIN_DIR) + "/LumiraEdition";
@@ -107,6 +111,17 @@ class EditInputTest : public ::testing::Test {
         return 0;
     }
     std::string Painted() { return HeadlessWindowText(Data()); }
+    std::vector<std::string> PaintedRows() {
+        std::vector<std::string> rows;
+        const std::string text = Painted();
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            rows.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return rows;
+    }
 
     TestSession t;
     Session* s = nullptr;
@@ -162,7 +177,9 @@ TEST_F(EditInputTest, WindowsEnterRunsTypedLineCommandsThenMovesToTheNextDataLin
     Key(Data(), UIK_ENTER);
     EXPECT_EQ(TaskGetDataLineCount(task), 2);
     EXPECT_EQ(Line(2), "line 3");
-    EXPECT_EQ(task->cursorRow, deleted + 1);
+    // The row of the deleted line now shows the next one: the cursor stays on it.
+    EXPECT_EQ(task->cursorRow, deleted);
+    EXPECT_EQ(TaskGetCursorLine(task), TaskGetDataLine(task, 2));
     EXPECT_EQ(Painted().find("line 2"), std::string::npos) << Painted();
 
     // Without a command or line command Enter only moves to the next row.
@@ -677,6 +694,44 @@ TEST_F(EditInputTest, TheFieldsCopyCutAndPasteTakeTheTasksSelectionWhenThereIsOn
     EXPECT_EQ(Line(2), "LINE 2");
     EXPECT_EQ(UiWindowText(Field()), "find x");
     EXPECT_NE(Painted().find("LINE 2"), std::string::npos) << Painted();
+}
+
+}  // namespace
+
+namespace {
+
+// A whole editing session by keys, as a user sees it: D over line 3's prefix and Enter delete it
+// and leave the cursor on the next data line; a CHANGE from the command field marks its lines
+// ==CHG> and says what it changed; SAVE writes both changes.
+TEST_F(EditInputTest, AWholeSessionByKeysShowsEachStepAndSavesBoth) {
+    StartOn("alpha\nbeta\ngamma\ndelta\n");
+    Key(Field(), UIK_TAB);
+    for (int i = 0; i < 3; ++i) Key(Data(), UIK_DOWN);
+    ASSERT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+    Type(Data(), "D");
+    Key(Data(), UIK_ENTER);
+    EXPECT_EQ(Line(3), "delta");
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+    std::vector<std::string> rows = PaintedRows();
+    ASSERT_GE(static_cast<int>(rows.size()), task->cursorRow);
+    EXPECT_NE(rows[static_cast<size_t>(task->cursorRow - 1)].find("delta"), std::string::npos)
+        << Painted();
+    EXPECT_EQ(Painted().find("gamma"), std::string::npos) << Painted();
+
+    Key(Data(), UIK_HOME);
+    HeadlessTypeInto(Field(), "change a b all");
+    Key(Field(), UIK_ENTER);
+    EXPECT_EQ(t.LastMessage(), "FIND70:  Changed 4 occurrences in 3 lines");
+    rows = PaintedRows();
+    int changed = 0;
+    for (const std::string& row : rows) changed += row.find("==CHG>") != std::string::npos;
+    EXPECT_EQ(changed, 3) << Painted();
+    for (const char* line : {"blphb", "betb", "deltb"})
+        EXPECT_NE(Painted().find(line), std::string::npos) << line << "\n" << Painted();
+
+    HeadlessTypeInto(Field(), "save");
+    Key(Field(), UIK_ENTER);
+    EXPECT_EQ(t.ReadFile(file), "blphb\nbetb\ndeltb\n");
 }
 
 }  // namespace
