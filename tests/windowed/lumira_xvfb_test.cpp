@@ -184,6 +184,15 @@ std::string RootWithProfile(TestSession& t, const std::string& profile) {
     return rw;
 }
 
+// The program in the Windows Enter style started on greek.txt holding text and placed as
+// StartPlaced places it; the window's id ("" when none came), the file's path in *file.
+std::string StartWindowsStyle(TestSession& t, const std::string& text, std::string* file,
+                              pid_t* pid) {
+    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
+    *file = t.WriteFile("greek.txt", text);
+    return StartPlaced(rw, *file, pid);
+}
+
 }  // namespace
 
 TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
@@ -286,11 +295,9 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
 TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     TestSession t;
-    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
-    std::string file = t.WriteFile("greek.txt", "alpha\nbeta\ngamma\ndelta\n");
-
+    std::string file;
     pid_t pid = 0;
-    std::string id = StartPlaced(rw, file, &pid);
+    std::string id = StartWindowsStyle(t, "alpha\nbeta\ngamma\ndelta\n", &file, &pid);
     ASSERT_FALSE(id.empty());
     auto keys = [&](const std::string& what) { Keys(id, what); };
     // From the command field to the Top of Data row, down to line 3's prefix: D and Enter
@@ -316,11 +323,9 @@ TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
 TEST(LumiraProgram, TheCommandFieldCutsCopiesAndPastesThroughTheClipboard) {
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     TestSession t;
-    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
-    std::string file = t.WriteFile("greek.txt", "alpha\nbeta\n");
-
+    std::string file;
     pid_t pid = 0;
-    std::string id = StartPlaced(rw, file, &pid);
+    std::string id = StartWindowsStyle(t, "alpha\nbeta\n", &file, &pid);
     ASSERT_FALSE(id.empty());
     auto keys = [&](const std::string& what) { Keys(id, what); };
     // Tab to the data rows and Home back to the command field. Cut "beta" out of the field, paste
