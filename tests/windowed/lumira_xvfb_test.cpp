@@ -328,10 +328,8 @@ TEST(LumiraProgram, TheCommandFieldCutsCopiesAndPastesThroughTheClipboard) {
     std::string id = StartWindowsStyle(t, "alpha\nbeta\n", &file, &pid);
     ASSERT_FALSE(id.empty());
     auto keys = [&](const std::string& what) { Keys(id, what); };
-    // Tab to the data rows and Home back to the command field. Cut "beta" out of the field, paste
-    // it into "change alpha ... all": line 1 becomes "beta".
-    keys("key Tab");
-    keys("key Home");
+    // Keys typed at once go to the command field. Cut "beta" out of it, paste it into
+    // "change alpha ... all": line 1 becomes "beta".
     keys("type beta");
     keys("key shift+Home ctrl+x");
     keys("type 'change alpha '");
