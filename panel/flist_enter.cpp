@@ -185,6 +185,14 @@ bool PathAndTypeApply(Session* s, PanelFlist* pf) {
     std::string folder;
     if (PanelObject* field = PanelFindObject(p, "FLISTPXBPATH")) {
         std::string value = PanelObjectGetValue(p, field);
+        // A path longer than the field holds is shown cut: left as shown, it is no new path.
+        const size_t holds = static_cast<size_t>(std::max(field->contentWidth, 0));
+        if (first.size() > holds) {
+            std::string cut = first.substr(0, holds);
+            cut.erase(cut.find_last_not_of(' ') + 1);
+            cut.erase(0, cut.find_first_not_of(' '));
+            if (value == cut) value.clear();
+        }
         if (!value.empty() && !list->paths.empty()) {
             folder = value.back() == '/' ? value : value + "/";
             if (value[0] != '/' || !OsIsDir(folder)) {

@@ -539,14 +539,33 @@ void CursorNextRow(Task* task) {
     CursorDown(task, 0);
 }
 
+namespace {
+
+// Whether a row of the frame shows the line (compared by address only: never read through it).
+bool InFrame(const Task* task, const LineRecord* line) {
+    for (int r = 1; r <= LastRow(task); ++r)
+        if (TaskGetFrameLine(task, r) == line) return true;
+    return false;
+}
+
+}  // namespace
+
 int CursorNewLine(Task* task) {
+    const LineRecord* before = task->cursorRow > 0 ? TaskGetCursorLine(task) : nullptr;
+    // A line opened for typing that Enter drops moves the cursor on as before.
+    for (const LineRecord* l = task->insertFirst; l && before; l = l->next) {
+        if (l == before) before = nullptr;
+        if (l == task->insertLast) break;
+    }
     const int rc = task->session->edit.files.enter(task);
     if (rc != 0) return rc;
     if (task->cursorRow < 1) return 0;
     // Lines this Enter opened for typing (I, TE) keep the cursor on the first of them, so what is
     // typed next goes there and never over the line below.
     if (task->insertFirst && TaskGetCursorLine(task) == task->insertFirst) return 0;
-    CursorDown(task, 0);
+    // When the cursor's line left the screen in this Enter (deleted by a line command, excluded),
+    // its row already shows what came after it: that is the next line, not the one below it.
+    if (!before || InFrame(task, before)) CursorDown(task, 0);
     for (int guard = 0; task->cursorRow > 0 && guard < kFrameRowsMax; ++guard) {
         LineRecord* l = TaskGetCursorLine(task);
         if (!l || l->kind == LineKind::DATA || l->kind == LineKind::BOF) break;

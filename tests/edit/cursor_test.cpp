@@ -336,6 +336,32 @@ TEST_F(CursorTest, NextRowAndNewLine) {
     EXPECT_EQ(RowNow(), 0);
 }
 
+namespace {
+
+std::string CursorLineText(Task* task) {
+    LineRecord* line = TaskGetCursorLine(task);
+    if (!line) return "<none>";
+    return std::string(reinterpret_cast<const char*>(LineGetText(line)),
+                       static_cast<size_t>(LineGetLength(line)));
+}
+
+}  // namespace
+
+// A line command that removes the cursor's line: its row now shows the line after it, where the
+// cursor stays.
+TEST_F(CursorTest, NewLineAfterTheCursorsLineWasDeletedStaysOnTheLineThatFollowed) {
+    for (const char* command : {"D", "D2", "X"}) {
+        SCOPED_TRACE(command);
+        Make({"one", "two", "three", "four", "five"}, 20);
+        At(2, 1);
+        task->cursorCol = 1;
+        LineCmdFieldSet(task, DataLine(2), command);
+        TaskLineCmdAdd(task, DataLine(2));
+        EXPECT_EQ(CursorNewLine(task), 0);
+        EXPECT_EQ(CursorLineText(task), command == std::string("D2") ? "four" : "three");
+    }
+}
+
 TEST_F(CursorTest, MouseClickBelowTheLastLine) {
     Make({"a", "b", "c"});
     s()->edit.charWidth = 8;

@@ -11,6 +11,7 @@
 #include "core/files/save_commands.h"
 #include "core/session/dsnvars.h"
 #include "core/session/frame.h"
+#include "platform/ui/ui.h"
 #include "tests/support/files_fixture.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST_F(SaveAsTest, NewNameBecomesTheTasksFileInEditMode) {
         EXPECT_EQ(TaskGetMode(task), 'E');
         EXPECT_EQ(TaskGetLcmdWidth(task), TaskLcmdWidthFor(s(), 'E'));
         EXPECT_EQ(VarGet(s(), "ZDSNNAME"), "copy.cbl");
+        // The window's title names the new file.
+        EXPECT_EQ(UiGetTitle().rfind(" copy.cbl  Path=" + dir, 0), 0u) << UiGetTitle();
         EXPECT_TRUE(Has("FILE90:  File saved"));
         // Later saves go to the new file.
         LineTextSet(task, DataLine(1), reinterpret_cast<const unsigned char*>("z"), 1);

@@ -9,10 +9,13 @@
 
 #include "core/edit/tasklife.h"
 #include "core/files/dirlist.h"
+#include "core/files/fileopen.h"
 #include "core/files/flist.h"
 #include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/tasklist.h"
+#include "core/session/var.h"
+#include "core/session/winpos.h"
 #include "panel/flist.h"
 #include "platform/os/files.h"
 #include "tests/panel/flist_fixture.h"
@@ -246,4 +249,107 @@ TEST_F(PanelFlistEnterTest, AListShownAgainReadsItsEditedFilesAgain) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->size, 26u);
     EXPECT_EQ(PanelFlistActionText(a), "Edited");
+}
+
+namespace {
+
+// The files a second instance was started on, "<mode> <path>" each; what it answers.
+std::vector<std::string> g_started;
+int g_startAnswer = 0;
+
+int RecordInstance(Session*, const std::string& path, char mode) {
+    g_started.push_back(std::string(1, mode) + " " + path);
+    return g_startAnswer;
+}
+
+}  // namespace
+
+// With "Keep visible" on, a file opened from the list goes to a new instance placed over this
+// window, and the list stays; a folder still opens as a nested list here.
+TEST_F(PanelFlistEnterTest, KeepVisibleOpensFilesInANewInstanceAndTheListStays) {
+    g_started.clear();
+    g_startAnswer = 0;
+    FileOpenSetNewInstance(s, RecordInstance);
+    VarSet(s, "ZFLOPTION.KEEPVISIBLE", "TRUE");
+    FlistWindow* outer = L();
+    Lcmd("a.txt", "E");
+    Enter();
+    Lcmd("b.txt", "b");
+    Enter();
+    EXPECT_EQ(g_started,
+              (std::vector<std::string>{"E " + folder + "/a.txt", "B " + folder + "/b.txt"}));
+    EXPECT_EQ(TaskCount(s), 0);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "filelist");
+    EXPECT_EQ(L(), outer);
+    EXPECT_EQ(VarGet(s, "ZEDIT.NEWEDITS"), "NewSessionCascade");
+    EXPECT_TRUE(OsExists(SavedWindowPath(s, "current")));
+    EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
+
+    // An instance that cannot be used: the file opens here.
+    g_startAnswer = 1;
+    Lcmd("c.txt", "E");
+    Enter();
+    EXPECT_EQ(g_started.size(), 3u);
+    ASSERT_EQ(TaskCount(s), 1);
+    EXPECT_EQ(s->currentTask->fileSpec, folder + "/c.txt");
+    PrimaryCommandRun(s, "END");
+
+    Lcmd("d1", "E");
+    Enter();
+    EXPECT_EQ(g_started.size(), 3u);
+    EXPECT_EQ(L()->paths.front(), folder + "/d1/");
+
+    // Off: the file opens in this instance.
+    VarSet(s, "ZFLOPTION.KEEPVISIBLE", "FALSE");
+    VarSet(s, "ZEDIT.NEWEDITS", "KeepInCurrentSession");
+    Lcmd("x.txt", "E");
+    Enter();
+    EXPECT_EQ(g_started.size(), 3u);
+    EXPECT_EQ(TaskCount(s), 1);
+}
+
+// A folder path longer than 256 bytes is listed whole: its path bar, title, rows and status, and
+// Enter runs the line commands there rather than taking the path bar for a new path.
+TEST_F(PanelFlistEnterTest, AFolderPathLongerThan256BytesListsAndRunsItsLineCommands) {
+    std::string deep = ts.root();
+    std::string relative;
+    for (char part = 'a'; deep.size() <= 300; ++part) {
+        relative += (relative.empty() ? "" : "/") + std::string(60, part);
+        deep = ts.root() + "/" + relative;
+    }
+    ts.WriteFile(relative + "/one.txt", "1\n");
+    ts.WriteFile(relative + "/two.txt", "22\n");
+    ts.WriteFile(relative + "/inner/three.txt", "333\n");
+    ASSERT_GT(deep.size(), 256u);
+    ASSERT_EQ(PanelFlistCreate(s, deep, "*.*"), 0);
+    EXPECT_EQ(L()->paths.front(), deep + "/");
+    EXPECT_EQ(VarGet(s, "ZFLISTPATH"), deep);
+    std::string title;
+    for (char c : deep + "/") title += c == '/' ? std::string(" > ") : std::string(1, c);
+    PanelObject* titleObject = PanelFindObject(P(), "FLISTPATHOBJ");
+    ASSERT_NE(titleObject, nullptr);
+    // The title holds as much of the path as a row can.
+    const std::string shown = PanelObjectGetValue(P(), titleObject);
+    EXPECT_GE(shown.size(), 200u) << shown;
+    EXPECT_EQ(title.find(shown), 1u) << shown;
+    const std::string screen = Screen();
+    for (const char* name : {"inner", "one.txt", "two.txt"})
+        EXPECT_NE(screen.find(name), std::string::npos) << name << "\n" << screen;
+    EXPECT_NE(screen.find("Dirs(1)  Files(2)  Bytes(5)"), std::string::npos) << screen;
+
+    VarSet(s, "ZFLOPTION.CONFIRMDELETE", "FALSE");
+    Lcmd("one.txt", "D");
+    Enter();
+    EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
+    EXPECT_FALSE(OsExists(deep + "/one.txt"));
+    EXPECT_EQ(L()->paths.front(), deep + "/");
+    EXPECT_NE(Screen().find("Dirs(1)  Files(1)  Bytes(3)"), std::string::npos) << Screen();
+
+    Lcmd("inner", "S");
+    Enter();
+    EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
+    EXPECT_EQ(L()->paths.front(), deep + "/inner/");
+    EXPECT_NE(Screen().find("three.txt"), std::string::npos) << Screen();
+    Command("..");
+    EXPECT_EQ(L()->paths.front(), deep + "/");
 }

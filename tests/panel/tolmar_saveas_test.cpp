@@ -9,6 +9,7 @@
 #include "core/session/frame.h"
 #include "core/session/var.h"
 #include "panel/fieldedit.h"
+#include "platform/ui/ui.h"
 #include "tests/panel/dialog_fixture.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST_F(TolmarSaveAs, ANewNameSavesAndTheDialogCloses) {
     EXPECT_EQ(ts.ReadFile(ts.root() + "/src/copy.txt"), "one\ntwo\n");
     EXPECT_EQ(T()->fileSpec, ts.root() + "/src/copy.txt");
     EXPECT_EQ(VarGet(s, "ZDSNNAME"), "copy.txt");
+    EXPECT_EQ(UiGetTitle().rfind(" copy.txt  Path=" + ts.root() + "/src", 0), 0u) << UiGetTitle();
     EXPECT_EQ(T()->cursorRow, 0);
 }
 

@@ -18,6 +18,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/caret.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
@@ -43,6 +44,10 @@ class EditInputTest : public ::testing::Test {
     void Start(int lines = 3) {
         std::string text;
         for (int i = 1; i <= lines; ++i) text += "line " + std::to_string(i) + "\n";
+        StartOn(text);
+    }
+    // The edition started on a file holding text.
+    void StartOn(const std::string& text) {
         file = t.WriteFile("a.txt", text);
         StartupEnv env;
         env.programPath = std::string(VEK_BIN_DIR) + "/LumiraEdition";
@@ -106,6 +111,17 @@ class EditInputTest : public ::testing::Test {
         return 0;
     }
     std::string Painted() { return HeadlessWindowText(Data()); }
+    std::vector<std::string> PaintedRows() {
+        std::vector<std::string> rows;
+        const std::string text = Painted();
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            rows.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return rows;
+    }
 
     TestSession t;
     Session* s = nullptr;
@@ -161,7 +177,9 @@ TEST_F(EditInputTest, WindowsEnterRunsTypedLineCommandsThenMovesToTheNextDataLin
     Key(Data(), UIK_ENTER);
     EXPECT_EQ(TaskGetDataLineCount(task), 2);
     EXPECT_EQ(Line(2), "line 3");
-    EXPECT_EQ(task->cursorRow, deleted + 1);
+    // The row of the deleted line now shows the next one: the cursor stays on it.
+    EXPECT_EQ(task->cursorRow, deleted);
+    EXPECT_EQ(TaskGetCursorLine(task), TaskGetDataLine(task, 2));
     EXPECT_EQ(Painted().find("line 2"), std::string::npos) << Painted();
 
     // Without a command or line command Enter only moves to the next row.
@@ -250,6 +268,19 @@ TEST_F(EditInputTest, TheWheelScrollsByItsSettingPerNotch) {
     HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, 120);
     UiPumpPosted();
     EXPECT_EQ(TopNumber(), top + 6);
+    // "0": each whole notch back runs DOWN 1, one at a time or two in one movement.
+    for (int notch = 1; notch <= 2; ++notch) {
+        HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, -120);
+        UiPumpPosted();
+        EXPECT_EQ(TopNumber(), top + 6 + notch) << notch;
+    }
+    HeadlessMouse(Data(), UI_WHEEL, 10, 10, 0, -240);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), top + 10);
+    // The command field's wheel scrolls the same way.
+    HeadlessMouse(Field(), UI_WHEEL, 10, 10, 0, -120);
+    UiPumpPosted();
+    EXPECT_EQ(TopNumber(), top + 11);
 }
 
 TEST_F(EditInputTest, The3270StyleSubmitsByItsKeysAndEnterMovesToTheNextRow) {
@@ -618,6 +649,89 @@ TEST_F(EditMouseTest, AKeyRepaintsOnlyTheRowsItChanged) {
     TaskWindowCommand(s, 381, 0);  // RESET
     UiPumpPosted();
     EXPECT_NE(Painted().find("Xine 4"), std::string::npos) << Painted();
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+C, Ctrl+X and Ctrl+V typed in the command field: on the task's selection when it has one,
+// else left to the field's own copy, cut and paste (the system clipboard), the task untouched.
+TEST_F(EditInputTest, TheFieldsCopyCutAndPasteTakeTheTasksSelectionWhenThereIsOne) {
+    Start();
+    UiClipboardSet("before");
+    HeadlessTypeInto(Field(), "find x");
+    for (const char* key : {"\x03", "\x18", "\x16"}) {
+        Type(Field(), key);
+        EXPECT_EQ(UiClipboardGet(), "before") << int(key[0]);
+        EXPECT_EQ(Line(1), "line 1");
+        EXPECT_EQ(Line(2), "line 2");
+        EXPECT_EQ(UiWindowText(Field()), "find x");
+    }
+    EXPECT_EQ(TaskGetDataLineCount(task), 3);
+    EXPECT_FALSE(task->modified);
+
+    // "line" of line 1 selected: Ctrl+C copies it, Ctrl+X cuts it.
+    auto selectLine = [&](int n) {
+        CursorAt(n, 1);
+        for (int i = 0; i < 4; ++i) Key(Data(), UIK_RIGHT, UIM_SHIFT);
+        ASSERT_TRUE(TaskHasSelection(task));
+    };
+    selectLine(1);
+    Type(Field(), "\x03");
+    EXPECT_EQ(UiClipboardGet(), "line");
+    EXPECT_EQ(Line(1), "line 1");
+    UiClipboardSet("before");
+    selectLine(1);
+    Type(Field(), "\x18");
+    EXPECT_EQ(UiClipboardGet(), "line");
+    EXPECT_EQ(Line(1), " 1");
+    EXPECT_FALSE(TaskHasSelection(task));
+    // Ctrl+V pastes it over a selection of line 2's "line".
+    selectLine(2);
+    UiClipboardSet("LINE");
+    Type(Field(), "\x16");
+    EXPECT_EQ(Line(2), "LINE 2");
+    EXPECT_EQ(UiWindowText(Field()), "find x");
+    EXPECT_NE(Painted().find("LINE 2"), std::string::npos) << Painted();
+}
+
+}  // namespace
+
+namespace {
+
+// A whole editing session by keys, as a user sees it: D over line 3's prefix and Enter delete it
+// and leave the cursor on the next data line; a CHANGE from the command field marks its lines
+// ==CHG> and says what it changed; SAVE writes both changes.
+TEST_F(EditInputTest, AWholeSessionByKeysShowsEachStepAndSavesBoth) {
+    StartOn("alpha\nbeta\ngamma\ndelta\n");
+    Key(Field(), UIK_TAB);
+    for (int i = 0; i < 3; ++i) Key(Data(), UIK_DOWN);
+    ASSERT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+    Type(Data(), "D");
+    Key(Data(), UIK_ENTER);
+    EXPECT_EQ(Line(3), "delta");
+    EXPECT_EQ(task->cursorRow, FrameGetLineRow(task, TaskGetDataLine(task, 3)));
+    std::vector<std::string> rows = PaintedRows();
+    ASSERT_GE(static_cast<int>(rows.size()), task->cursorRow);
+    EXPECT_NE(rows[static_cast<size_t>(task->cursorRow - 1)].find("delta"), std::string::npos)
+        << Painted();
+    EXPECT_EQ(Painted().find("gamma"), std::string::npos) << Painted();
+
+    Key(Data(), UIK_HOME);
+    HeadlessTypeInto(Field(), "change a b all");
+    Key(Field(), UIK_ENTER);
+    EXPECT_EQ(t.LastMessage(), "FIND70:  Changed 4 occurrences in 3 lines");
+    rows = PaintedRows();
+    int changed = 0;
+    for (const std::string& row : rows) changed += row.find("==CHG>") != std::string::npos;
+    EXPECT_EQ(changed, 3) << Painted();
+    for (const char* line : {"blphb", "betb", "deltb"})
+        EXPECT_NE(Painted().find(line), std::string::npos) << line << "\n" << Painted();
+
+    HeadlessTypeInto(Field(), "save");
+    Key(Field(), UIK_ENTER);
+    EXPECT_EQ(t.ReadFile(file), "blphb\nbetb\ndeltb\n");
 }
 
 }  // namespace

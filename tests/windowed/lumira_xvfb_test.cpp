@@ -160,6 +160,20 @@ int ColouredIn(const std::vector<std::vector<std::string>>& shot, int y, const s
         std::count(shot[static_cast<size_t>(y)].begin(), shot[static_cast<size_t>(y)].end(), rgb));
 }
 
+// xdotool commands (keys, typing) sent to the window with the focus on it; each is given 0.3 s.
+void Keys(const std::string& id, const std::string& what) {
+    Shell("xdotool windowfocus --sync " + id + " " + what);
+    usleep(300000);
+}
+
+// Closes the window, answering the boxes that come before and after; the program's exit status.
+int CloseAnswering(const std::string& id, pid_t pid) {
+    AnswerBoxes();
+    CloseWindow(id);
+    AnswerBoxes();
+    return WaitExit(pid);
+}
+
 // A read/write root for the program, the user's profile in it holding these lines; its path.
 std::string RootWithProfile(TestSession& t, const std::string& profile) {
     std::string rw = t.root() + "/lumira";
@@ -168,6 +182,15 @@ std::string RootWithProfile(TestSession& t, const std::string& profile) {
     t.WriteFile("lumira/System/" + user + "/VEKRQ.prf", profile);
     OsMakeDirs(rw + "/Temp/" + user, 0700);
     return rw;
+}
+
+// The program in the Windows Enter style started on greek.txt holding text and placed as
+// StartPlaced places it; the window's id ("" when none came), the file's path in *file.
+std::string StartWindowsStyle(TestSession& t, const std::string& text, std::string* file,
+                              pid_t* pid) {
+    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
+    *file = t.WriteFile("greek.txt", text);
+    return StartPlaced(rw, *file, pid);
 }
 
 }  // namespace
@@ -272,16 +295,11 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
 TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
     ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
     TestSession t;
-    std::string rw = RootWithProfile(t, "ZENTERKEYFIRSTTIME=TRUE\nZENTER.STYLE=Windows\n");
-    std::string file = t.WriteFile("greek.txt", "alpha\nbeta\ngamma\ndelta\n");
-
+    std::string file;
     pid_t pid = 0;
-    std::string id = StartPlaced(rw, file, &pid);
+    std::string id = StartWindowsStyle(t, "alpha\nbeta\ngamma\ndelta\n", &file, &pid);
     ASSERT_FALSE(id.empty());
-    auto keys = [&](const std::string& what) {
-        Shell("xdotool windowfocus --sync " + id + " " + what);
-        usleep(300000);
-    };
+    auto keys = [&](const std::string& what) { Keys(id, what); };
     // From the command field to the Top of Data row, down to line 3's prefix: D and Enter
     // delete it.
     keys("key Tab Down Down Down");
@@ -296,9 +314,41 @@ TEST(LumiraProgram, AWholeEditingSessionByKeysEndsInTheSavedFile) {
     keys("key Home");
     keys("type save");
     keys("key Return");
-    AnswerBoxes();
-    CloseWindow(id);
-    AnswerBoxes();
-    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_EQ(CloseAnswering(id, pid), 0);
     EXPECT_EQ(t.ReadFile(file), "blphb\nbetb\ndeltb\n");
+}
+
+// With no selection in the task, the command field's Ctrl+X, Ctrl+C and Ctrl+V are the field's own
+// cut, copy and paste through the X11 clipboard.
+TEST(LumiraProgram, TheCommandFieldCutsCopiesAndPastesThroughTheClipboard) {
+    ASSERT_NE(getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    TestSession t;
+    std::string file;
+    pid_t pid = 0;
+    std::string id = StartWindowsStyle(t, "alpha\nbeta\n", &file, &pid);
+    ASSERT_FALSE(id.empty());
+    auto keys = [&](const std::string& what) { Keys(id, what); };
+    // Keys typed at once go to the command field. Cut "beta" out of it, paste it into
+    // "change alpha ... all": line 1 becomes "beta".
+    keys("type beta");
+    keys("key shift+Home ctrl+x");
+    keys("type 'change alpha '");
+    keys("key ctrl+v");
+    keys("type ' all'");
+    keys("key Return");
+    AnswerBoxes();
+    // Copy "gamma", drop it from the field, paste it into "change beta ... all".
+    keys("key Home");
+    keys("type gamma");
+    keys("key shift+Home ctrl+c BackSpace");
+    keys("type 'change beta '");
+    keys("key ctrl+v");
+    keys("type ' all'");
+    keys("key Return");
+    AnswerBoxes();
+    keys("key Home");
+    keys("type save");
+    keys("key Return");
+    EXPECT_EQ(CloseAnswering(id, pid), 0);
+    EXPECT_EQ(t.ReadFile(file), "gamma\ngamma\n");
 }

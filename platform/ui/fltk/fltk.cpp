@@ -220,6 +220,15 @@ int HandleEvent(Fl_Widget* widget, UiWindow window, int e) {
         case FL_KEYDOWN:
         case FL_KEYUP: {
             UiWindow to = UiGetFocus() ? UiGetFocus() : window;
+            // The program gave the keys to a field FLTK does not have focused (a focus given
+            // before the window was mapped does not hold): the field takes them from now on.
+            if (auto it = F().widgets.find(to); to != window && it != F().widgets.end()) {
+                auto* field = dynamic_cast<Fl_Input*>(it->second);
+                if (field && field != widget && field->visible_r()) {
+                    Fl::focus(field);
+                    return field->handle(e);
+                }
+            }
             UiKey key = KeyOf(Fl::event_key());
             if (key.code != UIK_NONE) {
                 UiMsg m;
