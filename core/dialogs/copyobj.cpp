@@ -85,8 +85,7 @@ void CopyObjApply(Session* s) {
         const std::string target = PathAddSlash(first) + to + "." + k->ext;
         if (source.empty()) {
             ShowMsg(s, "DLGCOPYOBJ20", "'%s' not found.", from.c_str());
-        } else if (!FilePathSearch(s, k->list, to + "." + k->ext).empty() ||
-                   OsExists(target)) {
+        } else if (!FilePathSearch(s, k->list, to + "." + k->ext).empty() || OsExists(target)) {
             ShowMsg(s, "DLGCOPYOBJ10", "'%s' already exists, request ignored.", to.c_str());
         } else if (first.empty() || OsFileCopy(source, target, false) != 0) {
             ShowMsg(s, "DLGCOPYOBJ15", "Unable to copy '%s'", from.c_str());

@@ -288,4 +288,23 @@ TEST_F(FileProfiles, RenamingKeepsTheFolderAndNeverOverwrites) {
     EXPECT_EQ(ts.ReadFile(user + "/wide.fp"), "Recfm=FIXED\nMaxRecLen=100\n");
 }
 
+TEST_F(FileProfiles, RulesAcrossFieldsMendOrRefuseTheRow) {
+    ts.WriteFile("user/LONG.fp", "Recfm=VARIABLE\nMaxRecLen=2000\n");
+    const std::string before = ts.ReadFile(user + "/LONG.fp");
+    Edit("LONG", "TrailingBlanksOption", "PadBlanksOnWrite");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGFILEPROF55:  Field 'TrailingBlanksOption' value "
+                              "'PadBlanksOnWrite' not valid when record length exceeds 1000."});
+    EXPECT_EQ(ts.ReadFile(user + "/LONG.fp"), before);
+    Command("Cancel");
+    Command("Cancel");
+    Edit("LONG", "EndOfFileCharWrite", "TRUE");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "DLGFILEPROF70:  EOFCharWrite is TRUE, EOFCharRead automatically set to TRUE."});
+    const std::string text = ts.ReadFile(user + "/LONG.fp");
+    for (const char* line : {"BOOLeofread=TRUE\n", "BOOLeofwrite=TRUE\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+}
+
 }  // namespace
