@@ -9,6 +9,8 @@
 #include "core/dialogs/alias.h"
 #include "core/dialogs/backup.h"
 #include "core/dialogs/compdir.h"
+#include "core/dialogs/copyobj.h"
+#include "core/dialogs/fileprofile.h"
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
 #include "core/dialogs/labels.h"
@@ -30,6 +32,7 @@
 #include "panel/dialog_convert.h"
 #include "panel/dialog_editaids.h"
 #include "panel/dialog_editfiles.h"
+#include "panel/dialog_fileprof.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_pathassoc.h"
@@ -56,6 +59,14 @@ void Nothing(Session*) {}
 
 void JobViewConnections(Session* s) {
     PrimaryCommandRun(s, "JOBVIEW CONNECTIONS");
+}
+
+void CopyObjShow(Session* s) {
+    PanelDialogRun(s, "copyobj");
+}
+
+void RenameObjShow(Session* s) {
+    PanelDialogRun(s, "renameobj");
 }
 
 void PrimeOptMenuBarShow(Session* s) {
@@ -102,7 +113,7 @@ const DialogEntry kDialogs[] = {
     {"COPY", PanelCopyShow, FileCopyMany, ""},
     {"COPYL", PanelCopyLShow, PanelCopyLApply, ""},
     {"COPYMANY", PanelCopyManyShow, PanelCopyManyApply, ""},
-    {"COPYOBJ", NotBuilt, NotBuilt, ""},
+    {"COPYOBJ", CopyObjShow, CopyObjApply, ""},
     {"CREATE", PanelCreateShow, PanelCreateApply, ""},
     {"DELPATHS", NotBuilt, NotBuilt, ""},
     {"DISPLAYCODES", NotBuilt, NotBuilt, ""},
@@ -123,11 +134,11 @@ const DialogEntry kDialogs[] = {
     {"FLISTOPTIONS", NotBuilt, NotBuilt, ""},
     {"FONT", NotBuilt, NotBuilt, ""},
     {"FONTLIST", NotBuilt, NotBuilt, ""},
-    {"FPNEW", NotBuilt, NotBuilt, ""},
-    {"FPRECFMF", NotBuilt, nullptr, ""},
-    {"FPRECFMR", NotBuilt, nullptr, ""},
-    {"FPRECFMV", NotBuilt, nullptr, ""},
-    {"FPTYPE", NotBuilt, NotBuilt, ""},
+    {"FPNEW", PanelFPNewShow, PanelFPNewApply, ""},
+    {"FPRECFMF", PanelFileProfileSheetShow, nullptr, ""},
+    {"FPRECFMR", PanelFileProfileSheetShow, nullptr, ""},
+    {"FPRECFMV", PanelFileProfileSheetShow, nullptr, ""},
+    {"FPTYPE", PanelFPTypeShow, PanelFPTypeApply, ""},
     {"FSRESULT", nullptr, nullptr, "fsresult"},
     {"GENOPT", NotBuilt, NotBuilt, ""},
     {"HELPEDIT", PanelHelpEditShow, DialogCloseComplete, ""},
@@ -193,7 +204,7 @@ const DialogEntry kDialogs[] = {
     {"REGEXT", RegExtShow, PanelRegExtApply, ""},
     {"REGEXTEDIT", RegExtEditShow, RegExtEditApply, ""},
     {"RENAME", nullptr, PanelFileRenameApply, "rename"},
-    {"RENAMEOBJ", NotBuilt, NotBuilt, ""},
+    {"RENAMEOBJ", RenameObjShow, RenameObjApply, ""},
     {"REPLACE", PanelReplaceShow, PanelReplaceApply, ""},
     {"RPCMD", NotBuilt, NotBuilt, ""},
     {"SAVEAS", PanelSaveAsShow, PanelSaveAsApply, ""},
@@ -281,6 +292,7 @@ void PanelDialogsInstall(Session* s) {
     calls.helpEditShow = PanelHelpEditShow;
     calls.helpFlistShow = PanelHelpFlistShow;
     calls.locateShow = PanelLocateShow;
+    calls.fileProfileEditBegin = FileProfileEditRun;
     DialogCallsSet(s, &calls);
 }
 

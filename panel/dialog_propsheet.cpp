@@ -12,6 +12,7 @@
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "panel/dialog_edopt.h"
+#include "panel/dialog_fileprof.h"
 #include "panel/dialog_names.h"
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_run.h"
@@ -40,6 +41,8 @@ void HandToOwner(Session* s, const std::string& helpKey, const std::string& row)
         PanelEdOptRowApply(s, row);
     else if (helpKey == "PRINTSTYLE")
         PanelPrintStyleSheetApply(s, row);
+    else if (helpKey == "FILEPROF")
+        PanelFileProfileRowApply(s, row);
 }
 
 // Stores an accepted value, hands the row on and goes back to the list.

@@ -33,6 +33,7 @@ struct Task;
 struct PanelState;
 struct MacroArea;
 struct PropSheet;
+struct FileProfile;
 
 struct Session {
     // Folders of the installation.
@@ -74,6 +75,10 @@ struct Session {
 
     // File profiles.
     bool profilePrnAliasShown = false;  // PRN was aliased to TXT once in this run, with its message
+    // The profile the File Profile Options sheet edits (core/dialogs/fileprofile.h), or null;
+    // and whether a numbering row changed since it was last written.
+    std::shared_ptr<FileProfile> profileEditing;
+    bool profileNumberingChanged = false;
     // Edit engine: edit-window geometry, colour table, task-bar layout, once-per-run warnings.
     EditSessionState edit;
 
