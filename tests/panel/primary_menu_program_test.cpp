@@ -43,4 +43,11 @@ TEST_F(PrimaryMenuProgramTest, AnUnknownMenuStyleFallsBackToTheLegacyMenu) {
     EXPECT_NE(screen.find("  0  Settings"), std::string::npos) << screen;
 }
 
+TEST_F(PrimaryMenuProgramTest, JumpZeroSevenListsTheFileProfiles) {
+    std::string screen = TolmarProgramRun({"-S=0.7"}, rw, t.root());
+    EXPECT_NE(screen.find(" File profiles"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("   COBOL"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("  0  Settings"), std::string::npos) << screen;
+}
+
 }  // namespace
