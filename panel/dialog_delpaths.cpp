@@ -64,7 +64,8 @@ void PanelDelPathsShow(Session* s) {
         OptionsFileWrite(s, kPathsFile, text, "DelPaths20");
     }
     if (kept.empty()) {
-        std::string text = "There are no paths available for restore of deleted files at this time.";
+        std::string text =
+            "There are no paths available for restore of deleted files at this time.";
         if (VarGet(s, "ZRECYCLE") != "TRUE")
             text +=
                 "\n\nTo save deleted files, set OPTIONS, item GENERAL, checkbox 'Save deleted "

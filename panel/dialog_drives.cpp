@@ -132,8 +132,9 @@ void BuildDriveRows(Session* s) {
         typeWidth = std::max(typeWidth, m.type.size());
         rows.push_back({m, space});
     }
-    VarSet(s, "DriveList.Header", std::string("Total  ") + " Alloc  " + "  Free   " +
-                                      Padded("Type", typeWidth) + "  Mounted on");
+    VarSet(s, "DriveList.Header",
+           std::string("Total  ") + " Alloc  " + "  Free   " + Padded("Type", typeWidth) +
+               "  Mounted on");
     int n = 0;
     for (const Row& r : rows) {
         ++n;
@@ -254,8 +255,8 @@ void PanelDriveToURL2Apply(Session* s) {
     url.erase(0, std::min(url.find_first_not_of(' '), url.size()));
     if (url.rfind("\\\\", 0) != 0) {
         url = "not mapped";
-        ShowMsg(s, "DLGDRIVETOURL10", "Server not in form:  \\\\server-name\n\nServer reset to '%s'",
-                url.c_str());
+        ShowMsg(s, "DLGDRIVETOURL10",
+                "Server not in form:  \\\\server-name\n\nServer reset to '%s'", url.c_str());
     }
     const std::string var = std::string("ZMAPNETWORKDRIVE.") + drive[0];
     VarSet(s, var, url);

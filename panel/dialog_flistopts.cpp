@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/files/flist_multi.h"
 #include "core/session/command.h"
+#include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/keycmd.h"
-#include "core/files/flist_multi.h"
 #include "core/session/msg.h"
-#include "core/session/ossvc.h"
 #include "core/session/options.h"
+#include "core/session/ossvc.h"
 #include "core/session/var.h"
 #include "core/session/zpath.h"
 #include "panel/dialog_run.h"
@@ -52,8 +53,8 @@ void HistoryShow(Session* s, const char* list, const std::string& (*entry)(Sessi
 // The row chosen with S; 0 when none was (after "Unknown line command." for another letter
 // first) with "Double click on desired entry." and the panel drawn again.
 int HistoryChoice(Session* s, const char* list) {
-    const int n = std::clamp(std::atoi(VarGet(s, std::string(list) + ".List.0").c_str()), 0,
-                             kHistory);
+    const int n =
+        std::clamp(std::atoi(VarGet(s, std::string(list) + ".List.0").c_str()), 0, kHistory);
     int chosen = 0;
     for (int i = 1; i <= n; ++i) {
         const std::string var = "ZLISTLCMD." + std::to_string(i);
@@ -246,4 +247,18 @@ void PanelMultOpenApply(Session* s) {
     FlistOpenFromBars(s);
     if (!VarGet(s, "ZMULTOPEN.FIND.1").empty() && PcmdFlistFind(s, "") == 0)
         PrimaryCommandRun(s, "END");
+}
+
+void PanelMultOpenBrowse(Session* s, std::string_view number) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (!top || top->kind != "dialog" || top->name != "MULTOPEN") return;
+    const size_t a = number.find_first_not_of(' ');
+    const std::string digit(a == std::string_view::npos ? "" : number.substr(a, 1));
+    if (digit.size() != 1 || digit[0] < '1' || digit[0] > '8') return;
+    PanelDialogFieldsKeep(s);
+    std::string folder;
+    FolderBrowse(s, &folder);
+    if (folder.empty()) return;
+    VarSet(s, "ZMULTOPEN.PATH." + digit, folder);
+    PanelFrameRedraw(s);
 }

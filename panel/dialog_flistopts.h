@@ -4,6 +4,8 @@
 // macro overrides) and MULTOPEN (one file list over up to eight folders).
 #pragma once
 
+#include <string_view>
+
 struct Session;
 
 // FILTERS: the pairs into the fields. Enter: the rows with a mask stored from pair 1 on ('/' in
@@ -30,3 +32,6 @@ void PanelFlistOptionsApply(Session* s);
 // them (narrowed by ZMULTOPEN.FIND.1 when set); a failure shows the panel again.
 void PanelMultOpenShow(Session* s);
 void PanelMultOpenApply(Session* s);
+// CODMLISTPATH n: the folder chooser for MULTOPEN's folder n (1 to 8), what was typed kept; a
+// chosen folder fills the field, the panel is drawn again. Away from MULTOPEN nothing happens.
+void PanelMultOpenBrowse(Session* s, std::string_view number);

@@ -140,8 +140,8 @@ void PanelRecentApply(Session* s) {
         if (command == "S") command = "E";
         if (command == "X") {
             removals.push_back(path);
-        } else if (command.size() == 1 && std::string_view("BEVIP").find(command[0]) !=
-                                              std::string_view::npos) {
+        } else if (command.size() == 1 &&
+                   std::string_view("BEVIP").find(command[0]) != std::string_view::npos) {
             if (PanelFileVerbDispatch(s, path, command) != 0) {
                 ShowMsg(s, "DLGRECENT10", "Line command '%c' failed on file '%s'", command[0],
                         path.c_str());

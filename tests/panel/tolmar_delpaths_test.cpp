@@ -32,9 +32,7 @@ class DeletedFilePaths : public ListDialogScreen {
     void WriteList(const std::string& text) {
         OptionsFileWrite(s, "PathsDeletedFiles.txt", text, "");
     }
-    std::string ListFile() {
-        return ts.ReadFile(OptionsUserFilePath(s, "PathsDeletedFiles.txt"));
-    }
+    std::string ListFile() { return ts.ReadFile(OptionsUserFilePath(s, "PathsDeletedFiles.txt")); }
     std::vector<std::string> bins;
     std::string gone;
 };

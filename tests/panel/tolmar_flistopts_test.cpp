@@ -11,6 +11,7 @@
 #include "panel/flist.h"
 #include "panel/options.h"
 #include "panel/profile.h"
+#include "platform/ui/headless/headless.h"
 #include "tests/panel/propsheet_fixture.h"
 
 namespace {
@@ -84,8 +85,8 @@ TEST_F(FlistDialogs, HistoriesOpenTheEntryChosenWithS) {
 
     // The first line command decides, even with S on a later row.
     LineCommands({{a, "q"}, {b, "s"}});
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Unknown line command.", "Double click on desired entry."}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Unknown line command.",
+                                                    "Double click on desired entry."}));
     EXPECT_EQ(TopName(), "FLISTHISTORYPATH");
 
     ts.ClearMessages();
@@ -94,6 +95,25 @@ TEST_F(FlistDialogs, HistoriesOpenTheEntryChosenWithS) {
     ASSERT_NE(FlistCurrent(s), nullptr);
     EXPECT_EQ(FlistCurrent(s)->paths.at(0), b + "/");
     EXPECT_EQ(FlistFrames(), 1);
+}
+
+TEST_F(FlistDialogs, TheTypeHistoryReopensTheListWithTheChosenMask) {
+    Command("DIALOG FLISTHISTORYEXT");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No history yet for Ext."});
+    const std::string a = ts.root() + "/a";
+    ts.WriteFile("a/one.txt", "");
+    ts.WriteFile("a/two.cbl", "");
+    VarSet(s, "ZFLISTPXBPATH", a);
+    ASSERT_EQ(PanelFlistCreate(s, a, "*.*"), 0);
+    TypeHistoryAdd(s, "*.cbl");
+    ts.ClearMessages();
+    Command("DIALOG FLISTHISTORYEXT");
+    LineCommands({{"*.cbl", "s"}});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(VarGet(s, "ZFLISTPXBEXT"), "*.cbl");
+    EXPECT_EQ(FlistFrames(), 1);
+    EXPECT_NE(Screen().find("two.cbl"), std::string::npos) << Screen();
+    EXPECT_EQ(Screen().find("one.txt"), std::string::npos) << Screen();
 }
 
 TEST_F(FlistDialogs, FlistOptionsRefuseBadFieldsAndKeepTheOldValues) {
@@ -106,7 +126,8 @@ TEST_F(FlistDialogs, FlistOptionsRefuseBadFieldsAndKeepTheOldValues) {
     const Case cases[] = {
         {"DirMask:", "", "DLGFLISTOPTIONS25:  DIRMASK field must be specified."},
         {"DirMask:", "abc", "DLGFLISTOPTIONS20:  Field 'DirMask' must have wildcard."},
-        {"File profile:", "NOPE", "DLGFLISTOPTIONS30:  File profile override 'NOPE' does not exist."},
+        {"File profile:", "NOPE",
+         "DLGFLISTOPTIONS30:  File profile override 'NOPE' does not exist."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -174,6 +195,21 @@ TEST_F(MultiPathOpen, TickedFoldersCloseUpAndOpenOneList) {
     EXPECT_EQ(FlistFrames(), 1);
     EXPECT_NE(Screen().find("Multipath list for file type:  *.*"), std::string::npos) << Screen();
     EXPECT_NE(Screen().find("two.txt"), std::string::npos) << Screen();
+}
+
+TEST_F(MultiPathOpen, TheBrowseCommandFillsOneFolder) {
+    Folder(1, a, true);
+    Command("DIALOG MULTOPEN");
+    HeadlessSetChoices((b + "|CANCEL").c_str());
+    Command("CODMLISTPATH 4");
+    EXPECT_EQ(VarGet(s, "ZMULTOPEN.PATH.4"), b);
+    EXPECT_EQ(FramesNamed("MULTOPEN"), 1);
+    EXPECT_NE(Screen().find(b), std::string::npos) << Screen();
+    // Ended, the chooser changes nothing.
+    Command("CODMLISTPATH 1");
+    EXPECT_EQ(VarGet(s, "ZMULTOPEN.PATH.1"), a);
+    EXPECT_EQ(TopName(), "MULTOPEN");
+    HeadlessSetChoices("");
 }
 
 TEST_F(MultiPathOpen, BadFoldersAndNoTicksShowThePanelAgain) {

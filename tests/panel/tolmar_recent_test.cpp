@@ -36,7 +36,8 @@ class RecentFiles : public ListDialogScreen {
 
 TEST_F(RecentFiles, AnEmptyHistoryShowsNoList) {
     Show({});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGRECENT5:  Most recent edits list is empty."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"DLGRECENT5:  Most recent edits list is empty."});
     EXPECT_EQ(FramesNamed("RECENT"), 0);
 }
 
@@ -96,7 +97,8 @@ TEST_F(RecentFiles, XRemovesOnlyItsOwnSlotAndARefusalBelowRemovesNothing) {
 
     // The last rows gone, the list ends.
     LineCommands({{"x.txt.bak", "x"}, {"y.txt", "x"}});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGRECENT5:  Most recent edits list is empty."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"DLGRECENT5:  Most recent edits list is empty."});
     EXPECT_EQ(FramesNamed("RECENT"), 0);
 }
 
