@@ -48,23 +48,10 @@ std::string Unescape(const std::string& field) {
     return out;
 }
 
-struct Mount {
-    std::string point, type;
-};
-
-std::vector<Mount> Mounts() {
+std::vector<DriveMount> Mounts() {
     std::vector<std::string> lines;
-    std::vector<Mount> mounts;
-    if (OsReadTextLines(MountTable(), &lines) != 0) return mounts;
-    for (const std::string& line : lines) {
-        char point[4096], type[256];
-        if (std::sscanf(line.c_str(), "%*s %4095s %255s", point, type) != 2) continue;
-        Mount m{Unescape(point), type};
-        // A point mounted over again shows only the last mount.
-        std::erase_if(mounts, [&](const Mount& o) { return o.point == m.point; });
-        mounts.push_back(m);
-    }
-    return mounts;
+    if (OsReadTextLines(MountTable(), &lines) != 0) return {};
+    return DriveMountsParse(lines);
 }
 
 struct Space {
@@ -120,12 +107,12 @@ int Count(Session* s, const std::string& var) {
 
 void BuildDriveRows(Session* s) {
     struct Row {
-        Mount mount;
+        DriveMount mount;
         Space space;
     };
     std::vector<Row> rows;
     size_t typeWidth = 4;
-    for (const Mount& m : Mounts()) {
+    for (const DriveMount& m : Mounts()) {
         Space space = Query(m.point);
         // The kernel's own file systems (proc, sysfs, cgroup ...) hold no space: not drives.
         if (space.answered && space.total == 0) continue;
@@ -163,6 +150,19 @@ std::string DriveFigures(std::uint64_t totalBytes, std::uint64_t freeBytes) {
                   static_cast<unsigned long long>(total - std::min(free, total)), letter,
                   static_cast<unsigned long long>(free), letter);
     return text;
+}
+
+std::vector<DriveMount> DriveMountsParse(const std::vector<std::string>& lines) {
+    std::vector<DriveMount> mounts;
+    for (const std::string& line : lines) {
+        char point[4096], type[256];
+        if (std::sscanf(line.c_str(), "%*s %4095s %255s", point, type) != 2) continue;
+        DriveMount m{Unescape(point), type};
+        // A point mounted over again shows only the last mount.
+        std::erase_if(mounts, [&](const DriveMount& o) { return o.point == m.point; });
+        mounts.push_back(m);
+    }
+    return mounts;
 }
 
 void DriveMountTableSet(const std::string& path) {

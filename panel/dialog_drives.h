@@ -6,12 +6,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Session;
 
 // The three figures of a row: total, allocated and free, each right-aligned in 5 characters with
 // its unit letter and two blanks; K while the total is at most 9999 KB, M below 9999 MB, else G.
 std::string DriveFigures(std::uint64_t totalBytes, std::uint64_t freeBytes);
+// One line of the mount table: where a file system is mounted (octal escapes such as \040 undone)
+// and its type. A point mounted again keeps only its last mount; lines without both fields are
+// skipped.
+struct DriveMount {
+    std::string point, type;
+};
+std::vector<DriveMount> DriveMountsParse(const std::vector<std::string>& lines);
 // The mount table read (the system's own unless a test names another file).
 void DriveMountTableSet(const std::string& path);
 
