@@ -30,14 +30,18 @@
 #include "panel/dialog_backup.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
+#include "panel/dialog_delpaths.h"
+#include "panel/dialog_drives.h"
 #include "panel/dialog_editaids.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_fileprof.h"
+#include "panel/dialog_flistopts.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_pathassoc.h"
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_propsheet.h"
+#include "panel/dialog_recent.h"
 #include "panel/dialog_regapp.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
@@ -115,23 +119,23 @@ const DialogEntry kDialogs[] = {
     {"COPYMANY", PanelCopyManyShow, PanelCopyManyApply, ""},
     {"COPYOBJ", CopyObjShow, CopyObjApply, ""},
     {"CREATE", PanelCreateShow, PanelCreateApply, ""},
-    {"DELPATHS", NotBuilt, NotBuilt, ""},
+    {"DELPATHS", PanelDelPathsShow, PanelDelPathsApply, ""},
     {"DISPLAYCODES", NotBuilt, NotBuilt, ""},
     {"DISPLAYOPT", NotBuilt, NotBuilt, ""},
     {"DLGTEST", PanelDlgTestShow, PanelDlgTestApply, ""},
-    {"DRIVELIST", NotBuilt, NotBuilt, ""},
-    {"DRIVETOURL", NotBuilt, NotBuilt, ""},
-    {"DRIVETOURL2", NotBuilt, NotBuilt, ""},
+    {"DRIVELIST", PanelDriveListShow, PanelDriveListApply, ""},
+    {"DRIVETOURL", PanelDriveToURLShow, PanelDriveToURLApply, ""},
+    {"DRIVETOURL2", PanelDriveToURL2Show, PanelDriveToURL2Apply, ""},
     {"DYNLISTNEW", NotBuilt, NotBuilt, ""},
     {"DYNLISTOPEN", NotBuilt, NotBuilt, ""},
     {"ENTERKEY", NotBuilt, NotBuilt, ""},
     {"EXPORT", PanelExportShow, PanelExportApply, ""},
     {"FILEOPEN", PanelFileOpenShow, PanelFileOpenApply, ""},
-    {"FILTERS", NotBuilt, NotBuilt, ""},
+    {"FILTERS", PanelFiltersShow, PanelFiltersApply, ""},
     {"FIND", FindShow, FindDialogApply, ""},
-    {"FLISTHISTORYEXT", NotBuilt, NotBuilt, ""},
-    {"FLISTHISTORYPATH", NotBuilt, NotBuilt, ""},
-    {"FLISTOPTIONS", NotBuilt, NotBuilt, ""},
+    {"FLISTHISTORYEXT", PanelFlistHistoryExtShow, PanelFlistHistoryExtApply, ""},
+    {"FLISTHISTORYPATH", PanelFlistHistoryPathShow, PanelFlistHistoryPathApply, ""},
+    {"FLISTOPTIONS", PanelFlistOptionsShow, PanelFlistOptionsApply, ""},
     {"FONT", NotBuilt, NotBuilt, ""},
     {"FONTLIST", NotBuilt, NotBuilt, ""},
     {"FPNEW", PanelFPNewShow, PanelFPNewApply, ""},
@@ -172,7 +176,7 @@ const DialogEntry kDialogs[] = {
     {"MODPFKEYS", nullptr, Nothing, "modpfkeys"},
     {"MODUTILITIES", nullptr, Nothing, "modutilities"},
     {"MODWINDOW", nullptr, Nothing, "modwindow"},
-    {"MULTOPEN", NotBuilt, NotBuilt, ""},
+    {"MULTOPEN", PanelMultOpenShow, PanelMultOpenApply, ""},
     {"NEWSCHEME", NotBuilt, NotBuilt, ""},
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
@@ -197,7 +201,7 @@ const DialogEntry kDialogs[] = {
     {"QRFFLCMD", QrfFLcmdOpen, PanelQrfFLcmdApply, ""},
     {"QRFFPCMD", QrfFPcmdOpen, PanelQrfFPcmdApply, ""},
     {"QRFGPCMD", QrfGPcmdOpen, PanelQrfGPcmdApply, ""},
-    {"RECENT", NotBuilt, NotBuilt, ""},
+    {"RECENT", PanelRecentShow, PanelRecentApply, ""},
     {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
     {"REGAPP", RegAppShow, PanelRegAppApply, ""},
     {"REGAPPEDIT", RegAppEditShow, RegAppEditApply, ""},

@@ -38,6 +38,7 @@
 #include "panel/dialog_convert.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_edopt.h"
+#include "panel/dialog_flistopts.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_regapp.h"
 #include "panel/editview.h"
@@ -81,6 +82,7 @@ enum : int {
     kCodCreate = 132,
     kCodFileOpen = 134,
     kCodFlistPxbPath = 136,
+    kCodMListPath = 137,
     kCodReplace = 140,
     kCompare = 142,
     kCompareDir = 143,
@@ -564,6 +566,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCodFlistPxbPath:
             FlistPathBrowse(s);
+            return;
+        case kCodMListPath:
+            PanelMultOpenBrowse(s, operands);
             return;
         case kCodFileOpen:
             PanelFileOpenBrowse(s);

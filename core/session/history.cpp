@@ -198,6 +198,14 @@ void FileHistoryAdd(Session* s, std::string_view path) {
     FileHistorySave(s);
 }
 
+void FileHistoryRemove(Session* s, std::string_view path) {
+    auto& files = s->history.files;
+    auto found = std::find(files.begin(), files.end(), path);
+    if (path.empty() || found == files.end()) return;
+    std::rotate(found, found + 1, files.end());
+    files.back() = kFileHistoryPlaceholder;
+}
+
 void FileHistoryLoad(Session* s) {
     if (!Usable(s)) return;
     std::vector<std::string> lines;

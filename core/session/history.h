@@ -54,6 +54,9 @@ void PcmdHistorySave(Session* s);
 // (FrontendHooks::fileHistoryMenu) and saves it afterwards; a path already at the top changes
 // nothing. Paths compare exactly: names differing in letter case are different files here.
 void FileHistoryAdd(Session* s, std::string_view path);
+// Removes the slot holding exactly the path (a longer name that begins with it is another file);
+// the later slots move up and the last holds the placeholder. Nothing is saved here.
+void FileHistoryRemove(Session* s, std::string_view path);
 // Reads VEKFileHistory.txt into slots 0..23; slots after the last line keep their text.
 void FileHistoryLoad(Session* s);
 // Writes every non-empty slot, placeholders included, one per line.

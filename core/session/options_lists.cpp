@@ -281,11 +281,13 @@ void TolmarFiltersRead(Session* s) {
 
 void TolmarFiltersWrite(Session* s) {
     std::string text;
-    for (int n = 1;; ++n) {
+    // Every pair with a mask is kept: one without an annotation is still a filter, and stopping
+    // there would lose the pairs after it at the next start.
+    for (int n = 1; n <= kTolmarFiltersMax; ++n) {
         std::string mask = VarGet(s, Numbered("ZFILTERS.FILETYPE.%d", n));
         std::string annotation = VarGet(s, Numbered("ZFILTERS.ANNOTATE.%d", n));
-        if (mask.empty() || annotation.empty()) break;
-        text += mask + " " + annotation + "\n";
+        if (mask.empty()) continue;
+        text += mask + (annotation.empty() ? "" : " " + annotation) + "\n";
     }
     OptionsFileWrite(s, "OptionsFilters.txt", text, "OPTIONS30");
 }

@@ -9,11 +9,13 @@
 
 #include "core/edit/line.h"
 #include "core/edit/task.h"
+#include "core/edit/tasklife.h"
 #include "core/files/fileopen.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
 #include "core/session/keycmd.h"
 #include "core/session/session.h"
+#include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
 
@@ -45,6 +47,10 @@ class LabelsTest : public ::testing::Test {
             if (l->kind == LineKind::DATA && l->number == 3) LineLabelSet(l, ".LAST");
         PostedCommands();
         ts.ClearMessages();
+    }
+    void TearDown() override {
+        DisplayFramePopAll(s);
+        while (Task* task = TaskFirst(s)) TaskDestroy(task);
     }
     // The chosen row and action, then the dialog's OK.
     void Apply(int rows, const std::string& action) {

@@ -441,12 +441,16 @@ TEST_F(Options, TolmarFiltersArePairs) {
     OptionsFiltersRead(s);
     EXPECT_EQ(VarGet(s, "ZFILTERS.FILETYPE.10"), "*.EXE");
     EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.11"), "All Files");
+    // A pair without an annotation is still written, and the pairs after it stay.
     VarSet(s, "ZFILTERS.ANNOTATE.3", "");
     OptionsFiltersWrite(s);
-    EXPECT_EQ(Read(User("OptionsFilters.txt")),
-              "*.cbl COBOL Program Source\n*.cpy COBOL Copybook\n");
+    EXPECT_EQ(Read(User("OptionsFilters.txt")).substr(0, 69),
+              "*.cbl COBOL Program Source\n*.cpy COBOL Copybook\n*.cbl;*.cpy\n*.cpp;*.c");
     OptionsFiltersRead(s);
     EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.2"), "COBOL Copybook");
+    EXPECT_EQ(VarGet(s, "ZFILTERS.FILETYPE.3"), "*.cbl;*.cpy");
+    EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.3"), "");
+    EXPECT_EQ(VarGet(s, "ZFILTERS.ANNOTATE.11"), "All Files");
 }
 
 // --- Message actions ---------------------------------------------------------------------------
