@@ -32,6 +32,7 @@
 #include "panel/dialog_convert.h"
 #include "panel/dialog_delpaths.h"
 #include "panel/dialog_drives.h"
+#include "panel/dialog_dynlist.h"
 #include "panel/dialog_editaids.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_fileprof.h"
@@ -126,8 +127,8 @@ const DialogEntry kDialogs[] = {
     {"DRIVELIST", PanelDriveListShow, PanelDriveListApply, ""},
     {"DRIVETOURL", PanelDriveToURLShow, PanelDriveToURLApply, ""},
     {"DRIVETOURL2", PanelDriveToURL2Show, PanelDriveToURL2Apply, ""},
-    {"DYNLISTNEW", NotBuilt, NotBuilt, ""},
-    {"DYNLISTOPEN", NotBuilt, NotBuilt, ""},
+    {"DYNLISTNEW", PanelDynListNewShow, PanelDynListNewApply, ""},
+    {"DYNLISTOPEN", PanelDynListOpenShow, PanelDynListOpenApply, ""},
     {"ENTERKEY", NotBuilt, NotBuilt, ""},
     {"EXPORT", PanelExportShow, PanelExportApply, ""},
     {"FILEOPEN", PanelFileOpenShow, PanelFileOpenApply, ""},

@@ -36,6 +36,7 @@
 #include "panel/dialog_backup.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
+#include "panel/dialog_dynlist.h"
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_edopt.h"
 #include "panel/dialog_flistopts.h"
@@ -80,6 +81,7 @@ enum : int {
     kCodCopyL = 130,
     kCodCopyManyPath = 131,
     kCodCreate = 132,
+    kCodDynListNew = 133,
     kCodFileOpen = 134,
     kCodFlistPxbPath = 136,
     kCodMListPath = 137,
@@ -569,6 +571,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCodMListPath:
             PanelMultOpenBrowse(s, operands);
+            return;
+        case kCodDynListNew:
+            PanelDynListPathBrowse(s);
             return;
         case kCodFileOpen:
             PanelFileOpenBrowse(s);

@@ -207,23 +207,25 @@ int DynListNewApply(Session* s) {
         DialogPostAgain(s, "DYNLISTNEW");
         return -1;
     }
-    std::string name = VarGet(s, "DynListNew.Name");
-    if (name.empty()) {
-        ShowMsg(s, "DLGDYNLIST25", "Dynamic File List name required.");
-        DialogPostAgain(s, "DYNLISTNEW");
-        return -1;
-    }
-    name = AsciiUpper(name);
-    VarSet(s, "DynListNew.Name", name);
-    bool valid = std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    });
-    if (!valid) {
-        ShowMsg(s, "DLGDYNLIST20", "list name must be from set:  A to Z,  0 to 9,  -");
+    if (!DynListNewNameCheck(s)) {
         DialogPostAgain(s, "DYNLISTNEW");
         return -1;
     }
     return DynListWrite(s) == 0 ? 0 : -1;
+}
+
+bool DynListNewNameCheck(Session* s) {
+    const std::string name = AsciiUpper(VarGet(s, "DynListNew.Name"));
+    if (name.empty()) {
+        ShowMsg(s, "DLGDYNLIST25", "Dynamic File List name required.");
+        return false;
+    }
+    VarSet(s, "DynListNew.Name", name);
+    const bool valid = std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
+    if (!valid) ShowMsg(s, "DLGDYNLIST20", "list name must be from set:  A to Z,  0 to 9,  -");
+    return valid;
 }
 
 void DynListDialogsInstall(Session* s) {
