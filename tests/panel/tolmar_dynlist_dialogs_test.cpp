@@ -112,6 +112,21 @@ TEST_F(DynamicLists, CopyAndRenameInOneEnterShowBothDialogs) {
     EXPECT_EQ(VarGet(s, "RENAMEOBJ.FROM"), "BETA");
     EXPECT_EQ(VarGet(s, "ZRENAMEOBJ.TITLE"), "Rename Dynamic List");
     EXPECT_EQ(VarGet(s, "ZDYNLISTCOMPILED"), "FALSE");
+
+    TypeInto(3, "To name:", "delta");
+    Command("");
+    ASSERT_EQ(TopName(), "COPYOBJ") << ts.LastMessage();
+    TypeInto(3, "To name:", "gamma");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(OsExists(beta));
+    EXPECT_TRUE(OsExists(s->rwRoot + "/System/tester/delta.dld"));
+    EXPECT_EQ(ts.ReadFile(s->rwRoot + "/System/tester/gamma.dld"), ts.ReadFile(alpha));
+    // The object dialogs keep names in lower case; the list below shows them, built again.
+    ASSERT_EQ(TopName(), "DYNLISTOPEN");
+    EXPECT_EQ(VarGet(s, "DynListOpen.List.0"), "3");
+    EXPECT_NE(RowOf("GAMMA"), 0) << Screen();
+    EXPECT_NE(RowOf("DELTA"), 0) << Screen();
 }
 
 // The name becomes a file name in the user's folder: only letters, digits and hyphens.
