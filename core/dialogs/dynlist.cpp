@@ -9,6 +9,7 @@
 #include "core/files/dynlist.h"
 #include "core/files/dynlist_open.h"
 #include "core/session/ask.h"
+#include "core/session/cmdtables.h"
 #include "core/session/dialogs.h"
 #include "core/session/frontend.h"
 #include "core/session/keycmd.h"
@@ -224,7 +225,10 @@ bool DynListNewNameCheck(Session* s) {
     const bool valid = std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
     });
-    if (!valid) ShowMsg(s, "DLGDYNLIST20", "list name must be from set:  A to Z,  0 to 9,  -");
+    // The character screen reports an unreadable definition as DLGDYNLIST20.
+    if (!valid)
+        ShowMsg(s, SessionIsTolmar(s) ? "DLGDYNLIST40" : "DLGDYNLIST20",
+                "list name must be from set:  A to Z,  0 to 9,  -");
     return valid;
 }
 

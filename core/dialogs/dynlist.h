@@ -22,7 +22,8 @@ int DynListNewDialog(Session* s);
 // DynListWrite. 0 written, else not.
 int DynListNewApply(Session* s);
 // The name of DynListNew upper-cased in place and checked: it becomes a file name, so only
-// letters, digits and hyphens (DLGDYNLIST25 when empty, DLGDYNLIST20). True when it may be written.
+// letters, digits and hyphens (DLGDYNLIST25 when empty, DLGDYNLIST20;
+// the character screen's DLGDYNLIST40). True when it may be written.
 bool DynListNewNameCheck(Session* s);
 // Makes these the openers of DIALOG DYNLISTOPEN and DIALOG DYNLISTNEW.
 void DynListDialogsInstall(Session* s);

@@ -137,7 +137,7 @@ TEST_F(DynamicLists, ANewListIsWrittenOnlyUnderAPlainName) {
     };
     const Case cases[] = {
         {"", "DLGDYNLIST25:  Dynamic File List name required."},
-        {"../X", "DLGDYNLIST20:  list name must be from set:  A to Z,  0 to 9,  -"},
+        {"../X", "DLGDYNLIST40:  list name must be from set:  A to Z,  0 to 9,  -"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
