@@ -296,12 +296,11 @@ void MenuBarPulldown(Session* s, std::string_view label, std::string_view idText
 }
 
 void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int column) {
-    PanelMenus* m = PanelMenusGet(s);
     std::vector<std::string> items;
-    m->popupIds.clear();
+    std::vector<int> entries;
     for (const MenuBarItem& item : submenu.items) {
         items.push_back(item.submenu ? item.name + " ..." : item.name);
-        m->popupIds.push_back(item.id);
+        entries.push_back(item.id);
         std::string var = "ZMB.";
         for (char c : item.name)
             if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) var += c;
@@ -309,16 +308,6 @@ void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int colum
     }
     VarSet(s, "ZPOPUP.COL", std::to_string(column));
     VarSet(s, "ZPOPUP.ROW", std::to_string(row));
-    m->popupItems = items;
-    PanelStateGet(s)->calls.popupShow(s, "MENUBAR", items, m->popupIds);
-}
-
-bool MenuBarPopupPick(Session* s, size_t n, int row, int column) {
-    PanelMenus* m = PanelMenusGet(s);
-    if (n >= m->popupIds.size()) return false;
-    // Copies: the pull-down may show the next popup over these lists.
-    std::string label = m->popupItems[n];
-    std::string id = std::to_string(m->popupIds[n]);
-    MenuBarPulldown(s, label, id, row, column);
-    return true;
+    // The popup keeps each item's entry, so two items of one "ZMB." name run their own.
+    PanelStateGet(s)->calls.popupShow(s, "MENUBAR", items, entries);
 }

@@ -31,9 +31,6 @@ struct PanelMenus {
     int counter = 0;  // the number of the last in-memory menu built
     std::string helpMenu;
     std::string noted;  // the menu whose cut or clipping was last said: it is said once
-    // The menu-bar popup shown last: its items and, item by item, the entries' IDs.
-    std::vector<std::string> popupItems;
-    std::vector<int> popupIds;
 };
 
 PanelMenus* PanelMenusGet(Session* s);
@@ -66,10 +63,6 @@ void MenuBarPulldown(Session* s, std::string_view label, std::string_view idText
 // after one with its own submenu), each entry's "ZMB.<letters>" variable holds its ID, and
 // ZPOPUP.COL / ZPOPUP.ROW the place.
 void MenuBarPopupShow(Session* s, const MenuBarMenu& submenu, int row, int column);
-
-// Item n (from 0) of the menu-bar popup shown last chosen: its own entry pulled down at (row,
-// column), even where two items' letters make one "ZMB." name; false for no such item.
-bool MenuBarPopupPick(Session* s, size_t n, int row, int column);
 
 // The panel's calls (PanelCalls): MENU <name>, and a bar button's click on entry id (the
 // button under the cursor gives the label; the pull-down opens at the cursor).

@@ -298,11 +298,12 @@ TEST_F(MenuScreen, ModernVShowsTheMenuBarAsMenus) {
 struct Popup {
     std::string kind;
     std::vector<std::string> items;
+    std::vector<int> entries;
 };
 Popup g_popup;
 void PopupRecord(Session*, std::string_view kind, const std::vector<std::string>& items,
-                 const std::vector<int>&) {
-    g_popup = Popup{std::string(kind), items};
+                 const std::vector<int>& entries) {
+    g_popup = Popup{std::string(kind), items, entries};
 }
 
 TEST_F(MenuScreen, MenuBarEntriesRunTheirCommandOrPullTheirSubmenuDown) {
@@ -352,11 +353,12 @@ TEST_F(MenuScreen, TwoItemsOfOneZmbNameEachRunTheirOwnEntry) {
     PanelStateGet(s)->calls.popupShow = PopupRecord;
     MenuBarPulldown(s, " File ", "1", 1, 2);
     ASSERT_EQ(g_popup.items, (std::vector<std::string>{"Open", "Open..."}));
-    EXPECT_TRUE(MenuBarPopupPick(s, 0, 2, 2));
+    // Each item carries its own entry, which the popup's pick pulls down.
+    ASSERT_EQ(g_popup.entries, (std::vector<int>{11, 12}));
+    MenuBarPulldown(s, g_popup.items[0], std::to_string(g_popup.entries[0]), 2, 2);
     EXPECT_EQ(g_picked, "plain");
-    EXPECT_TRUE(MenuBarPopupPick(s, 1, 3, 2));
+    MenuBarPulldown(s, g_popup.items[1], std::to_string(g_popup.entries[1]), 3, 2);
     EXPECT_EQ(g_picked, "dots");
-    EXPECT_FALSE(MenuBarPopupPick(s, 2, 4, 2));
 }
 
 TEST_F(MenuScreen, ABarButtonClickedPullsItsSubmenuDown) {
