@@ -10,6 +10,7 @@
 #include "core/dialogs/backup.h"
 #include "core/dialogs/compdir.h"
 #include "core/dialogs/copyobj.h"
+#include "core/dialogs/displaycodes.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
@@ -31,6 +32,7 @@
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
 #include "panel/dialog_delpaths.h"
+#include "panel/dialog_displayopt.h"
 #include "panel/dialog_drives.h"
 #include "panel/dialog_dynlist.h"
 #include "panel/dialog_editaids.h"
@@ -121,8 +123,8 @@ const DialogEntry kDialogs[] = {
     {"COPYOBJ", CopyObjShow, CopyObjApply, ""},
     {"CREATE", PanelCreateShow, PanelCreateApply, ""},
     {"DELPATHS", PanelDelPathsShow, PanelDelPathsApply, ""},
-    {"DISPLAYCODES", NotBuilt, NotBuilt, ""},
-    {"DISPLAYOPT", NotBuilt, NotBuilt, ""},
+    {"DISPLAYCODES", DisplayCodesShow, DisplayCodesApply, ""},
+    {"DISPLAYOPT", DisplayOptShow, DisplayOptApply, ""},
     {"DLGTEST", PanelDlgTestShow, PanelDlgTestApply, ""},
     {"DRIVELIST", PanelDriveListShow, PanelDriveListApply, ""},
     {"DRIVETOURL", PanelDriveToURLShow, PanelDriveToURLApply, ""},

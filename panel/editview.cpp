@@ -170,7 +170,7 @@ int ComposeDataRow(Task* t, RowOut& out, int frameRow, int prefix, int data) {
             if (LineIsHexRow(line)) HexRowFill(t, HexRowOwner(line), line);
             if (!LineTextUnshifted(line->kind)) first = offset;
             count = RowTextCopy(t, line, first, std::min(shown, kPanelRowCells),
-                                DisplayCodesApply(s), bytes);
+                                DisplayCodesInEffect(s), bytes);
         }
         int selStart = LineGetSelStart(line), selEnd = LineGetSelEnd(line);
         bool found = line->found && !TaskHasSelection(t);

@@ -235,7 +235,7 @@ void DataWindowPaint(Session* s, Task* t, const DataPaintView& v, const UiRect& 
     p.textX = p.prefix * v.charWidth + 2;
     p.textCols = std::max(v.cols - p.prefix, 0);
     p.beyond = std::max(v.cols - (TaskGetMaxRecLen(t) + p.prefix - t->horzOffset), 0);
-    p.codes = DisplayCodesApply(s);
+    p.codes = DisplayCodesInEffect(s);
     const std::string font = VarGet(s, "ZFONT.DISPLAY");
     const std::string face = font.substr(0, font.find(','));
     p.leadShift =

@@ -74,7 +74,7 @@ void DataBannerFill(LineKind kind, char* out, int count) {
     if (count > len) std::memcpy(out + (count - len) / 2, title.data(), title.size());
 }
 
-bool DisplayCodesApply(Session* s) {
+bool DisplayCodesInEffect(Session* s) {
     const std::string font = VarGet(s, "ZFONT.DISPLAY");
     return std::string_view(font).substr(0, font.find(',')) != "Terminal";
 }

@@ -26,7 +26,7 @@ bool LineTextUnshifted(LineKind kind);
 // more than the title's length is available.
 void DataBannerFill(LineKind kind, char* out, int count);
 // Display codes apply unless the display font's face is "Terminal".
-bool DisplayCodesApply(Session* session);
+bool DisplayCodesInEffect(Session* session);
 // Copies at most `count` characters of the line from index `first` into out, translated for
 // display (EBCDIC lines, only the columns copied), each byte replaced by its display code when
 // `codes` and the code is not 0, NUL shown as a blank. Returns the number copied.

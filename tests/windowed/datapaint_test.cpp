@@ -150,7 +150,7 @@ TEST_F(DataPaint, PrefixesByKindAndTheirColours) {
     EXPECT_EQ(Cell(RowOf(4), 5).color, Pair(CLR_LINE_LABEL));
 }
 
-TEST_F(DataPaint, DisplayCodesApplyExceptUnderTheTerminalFace) {
+TEST_F(DataPaint, DisplayCodesInEffectExceptUnderTheTerminalFace) {
     Open({std::string("\x01x\0y", 4)}, 10, 40, 6);
     SessionGetDisplayCodes(s())[1] = 0xFE;
     Paint();
