@@ -22,11 +22,16 @@ struct OptionItem {
 };
 
 constexpr OptionItem kItems[] = {
-    {"FieldEffect", "ZFIELDEFFECT"},     {"OutlineColor", "ZOUTLINECOLOR"},
-    {"CursorInsert", "ZCURSOR.INSERT"},  {"CursorOvertype", "ZCURSOR.OVERTYPE"},
-    {"PcmdLbl", "ZPCMDLBL"},             {"PcmdLblSuffix", "ZPCMDLBLSUFFIX"},
-    {"HistoryButton", "ZHISTORYBTN"},    {"EnterButton", "ZENTERBTN"},
-    {"CloseButton", "ZCLOSEBTN"},        {"ScrollBarV", "ZSCROLLBAR.V"},
+    {"FieldEffect", "ZFIELDEFFECT"},
+    {"OutlineColor", "ZOUTLINECOLOR"},
+    {"CursorInsert", "ZCURSOR.INSERT"},
+    {"CursorOvertype", "ZCURSOR.OVERTYPE"},
+    {"PcmdLbl", "ZPCMDLBL"},
+    {"PcmdLblSuffix", "ZPCMDLBLSUFFIX"},
+    {"HistoryButton", "ZHISTORYBTN"},
+    {"EnterButton", "ZENTERBTN"},
+    {"CloseButton", "ZCLOSEBTN"},
+    {"ScrollBarV", "ZSCROLLBAR.V"},
 };
 
 // The History, Enter and Close buttons, in that order.

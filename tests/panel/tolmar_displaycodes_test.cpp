@@ -18,7 +18,10 @@ class TolmarDisplayCodes : public ShippedDialogs {
    protected:
     void SetUp() override {
         ShippedDialogs::SetUp();
-        Open({"a\x01" "b\x02" "c"});
+        Open(
+            {"a\x01"
+             "b\x02"
+             "c"});
     }
     std::string CodesFile() {
         return ts.ReadFile(ts.root() + "/rw/System/tester/OptionsDisplayCodes.txt");
@@ -42,9 +45,9 @@ TEST_F(TolmarDisplayCodes, QuickCharacterFillsTheControlCodesAndTheDialogComesBa
     EXPECT_EQ(VarGet(s, "DisplayCodes.QuickChar"), "");
 
     std::string expected;
-    for (int code : {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,
-                     14,  15,  16,  17,  18,  19,  20,  21,  22,  23,  24,  25,  26,  27,
-                     28,  29,  30,  31,  65,  127, 129, 141, 143, 144, 157, 160, 255}) {
+    for (int code :
+         {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,  16,  17,  18,  19, 20,
+          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 65, 127, 129, 141, 143, 144, 157, 160, 255}) {
         char line[40];
         std::snprintf(line, sizeof line, "DisplayCode %03d %03d\n", code, code == 65 ? 35 : 46);
         expected += line;

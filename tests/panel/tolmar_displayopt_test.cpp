@@ -124,4 +124,21 @@ TEST_F(TolmarDisplayOpt, AnotherFieldEffectMakesANewPanelWithTheFlatFill) {
     EXPECT_EQ(VarGet(s, "DisplayOpt.FieldEffect"), "None");
 }
 
+// A first start stacks the dialogs below the one it shows: DISPLAYOPT shows itself when the frame
+// above it goes, once, and Enter on it goes on to the frame below.
+TEST_F(TolmarDisplayOpt, AStackedFrameShowsItselfOnceAndEnterGoesOnBelow) {
+    PanelDisplayFramePush(s, "dialog", "BACKSPACE");
+    PanelDisplayFramePush(s, "dialog", "DISPLAYOPT");
+    PanelFrameRedraw(s);
+    ASSERT_TRUE(DialogOnTop("DISPLAYOPT")) << Screen();
+    EXPECT_EQ(FramesNamed("DISPLAYOPT"), 1);
+    EXPECT_GT(RowWith("Overtype cursor:"), 0) << Screen();
+    Toggle("Enter button");
+    Command("");
+    EXPECT_EQ(VarGet(s, "ZENTERBTN"), "TRUE");
+    EXPECT_NE(PanelFindObject(P(), "ENTERBTN"), nullptr);
+    EXPECT_EQ(FramesNamed("DISPLAYOPT"), 0);
+    EXPECT_TRUE(DialogOnTop("BACKSPACE")) << Screen();
+}
+
 }  // namespace
