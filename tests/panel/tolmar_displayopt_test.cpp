@@ -124,6 +124,24 @@ TEST_F(TolmarDisplayOpt, AnotherFieldEffectMakesANewPanelWithTheFlatFill) {
     EXPECT_EQ(VarGet(s, "DisplayOpt.FieldEffect"), "None");
 }
 
+// Only the four field effects are taken: another name leaves the dialog up with the choice
+// refused and nothing stored.
+TEST_F(TolmarDisplayOpt, AFieldEffectOutsideTheFourIsRefused) {
+    Command("DIALOG DISPLAYOPT");
+    TypeAfter("Field effect:", "TightOutline");
+    Command("");
+    EXPECT_EQ(PanelSessionFieldEffectMargin(s), 1);
+    Command("DIALOG DISPLAYOPT");
+    TypeAfter("Field effect:", "Shadowed");
+    Toggle("Close button");
+    Command("");
+    EXPECT_TRUE(DialogOnTop("DISPLAYOPT")) << Screen();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"DLG25:  'SHADOWED' is not a valid choice."});
+    EXPECT_EQ(VarGet(s, "ZFIELDEFFECT"), "TightOutline");
+    EXPECT_EQ(VarGet(s, "ZCLOSEBTN"), "FALSE");
+    EXPECT_EQ(PanelSessionFieldEffectMargin(s), 1);
+}
+
 // A first start stacks the dialogs below the one it shows: DISPLAYOPT shows itself when the frame
 // above it goes, once, and Enter on it goes on to the frame below.
 TEST_F(TolmarDisplayOpt, AStackedFrameShowsItselfOnceAndEnterGoesOnBelow) {
