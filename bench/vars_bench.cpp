@@ -39,11 +39,11 @@ Session* Shared() {
         std::string dir = (std::filesystem::temp_directory_path() / "vekbench_vars").string();
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/vars.dlg") << "DIALOG { TITLE=Variables }\n"
-                                            "OBJ { TYPE=OUTPUT VAR=&Header ROW=1 COL=2 }\n"
+                                            "OBJ { TYPE=OUTPUT VAR=&Header ROW=1 COL=2 WIDTH=76 }\n"
                                             "OBJ { TYPE=LIST VAR=&List ROW=2 }\n";
         std::ofstream(dir + "/varfind.dlg")
             << "DIALOG { TITLE=Find }\n"
-               "OBJ { TYPE=INPUT_TEXT VAR=&Find NAME=Find LABEL=Find: ROW=2 COL=4 WIDTH=40 }\n";
+               "OBJ { TYPE=INPUT_TEXT VAR=&Find NAME=Find LABEL=\"Find:\" ROW=2 COL=4 WIDTH=40 }\n";
         VarSet(out, "ZPATH.DIALOGS", dir);
         for (int i = 1; i <= kVariables; ++i)
             VarSet(out, Name(i), "value of variable " + std::to_string(i) + " with  blanks");

@@ -86,8 +86,7 @@ void PanelVarsApply(Session* s) {
         } else if (command[0] == 'E' || command[0] == 'S') {
             if (!name.empty()) Edit(s, name);
         } else {
-            ShowMsg(s, "DLGVARS5", "'%s' line command not supported in this list",
-                    command.c_str());
+            ShowMsg(s, "DLGVARS5", "'%s' line command not supported in this list", command.c_str());
             stoppedAt = name;
             stoppedRow = row;
             break;

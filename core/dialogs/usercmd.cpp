@@ -21,8 +21,8 @@ constexpr size_t kNameMaxPanel = 15;
 constexpr size_t kNameMaxWindow = 10;
 
 // The seven keys in the order they are written, each with its dialog variable.
-constexpr const char* kKeys[] = {"Name", "Description", "Command", "Mode",
-                                 "Interpret", "Stop", "Batch"};
+constexpr const char* kKeys[] = {"Name",      "Description", "Command", "Mode",
+                                 "Interpret", "Stop",        "Batch"};
 
 std::string Field(std::string_view key) {
     return "UserCmd2." + std::string(key);
@@ -102,8 +102,8 @@ void UserCmd2Apply(Session* s) {
         pairs.push_back({key, VarGet(s, Field(key))});
         // A longer value would be written but refused by every later read of the file.
         if (pairs.back().value.size() > kPObjValueMax) {
-            ShowMsg(s, "DLGUSERCMD35", "%s longer than %zu characters.",
-                    AsciiUpper(key).c_str(), kPObjValueMax);
+            ShowMsg(s, "DLGUSERCMD35", "%s longer than %zu characters.", AsciiUpper(key).c_str(),
+                    kPObjValueMax);
             Again(s);
             return;
         }

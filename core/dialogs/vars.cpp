@@ -46,8 +46,9 @@ int VarsRowsBuild(Session* s) {
         for (int i = 0; i < kWindowBlankRows; ++i)
             VarSet(s, "Vars.List." + std::to_string(++n), std::string(8, ' '));
     VarSet(s, "Vars.List.0", std::to_string(n));
-    VarSet(s, "Vars.Header", panel ? "  " + Padded("Name", width) + "  Persist  Value"
-                                   : Padded("      Name", width) + "  Persist        Value");
+    VarSet(s, "Vars.Header",
+           panel ? "  " + Padded("Name", width) + "  Persist  Value"
+                 : Padded("      Name", width) + "  Persist        Value");
     return n;
 }
 

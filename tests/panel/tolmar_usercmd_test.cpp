@@ -139,8 +139,10 @@ TEST_F(UserCommands, ANewCommandIsCheckedThenWrittenToTheFirstFolder) {
         const char* message;
     };
     for (const Case& c : {
-             Case{"MY CMD", "ls", "DLGUSERCMD20:  No blanks or punctuation allowed in User Command name."},
-             Case{"MY_CMD", "ls", "DLGUSERCMD20:  No blanks or punctuation allowed in User Command name."},
+             Case{"MY CMD", "ls",
+                  "DLGUSERCMD20:  No blanks or punctuation allowed in User Command name."},
+             Case{"MY_CMD", "ls",
+                  "DLGUSERCMD20:  No blanks or punctuation allowed in User Command name."},
              Case{"ABCDEFGHIJKLMNOP", "ls", "DLGUSERCMD25:  NAME too long."},
              Case{"NEWCMD", "", "DLGUSERCMD30:  NAME, DESCRIPTION, and COMMAND must be specified."},
          }) {

@@ -49,7 +49,8 @@ TEST_F(Variables, RowsShowNamePersistAndValueUnderTheirHeader) {
               "AAVAR" + std::string(width - 5, ' ') + "    NO     a  b  c");
     EXPECT_EQ(VarGet(s, "Vars.List." + std::to_string(a + 1)),
               "AAVAR2" + std::string(width - 6, ' ') + "    YES    two");
-    EXPECT_EQ(VarGet(s, "Vars.Header"), "  Name" + std::string(width - 4, ' ') + "  Persist  Value");
+    EXPECT_EQ(VarGet(s, "Vars.Header"),
+              "  Name" + std::string(width - 4, ' ') + "  Persist  Value");
     // The list's own variables and variables without a value are left out.
     VarSet(s, "VarEdit.Name", "X");
     VarSet(s, "EMPTYVAR", "");
@@ -119,6 +120,16 @@ TEST_F(Variables, EditKeepsTheBlanksOfTheValueAndStoresTheFlag) {
     EXPECT_EQ(TopName(), "VARS");
     EXPECT_EQ(VarGet(s, "AAVAR2"), "new  value");
     EXPECT_TRUE(VarLocate(s, "AAVAR2")->persist);
+}
+
+TEST_F(Variables, AValueLongerThanTheEditFieldIsNotOfferedForEditing) {
+    VarSet(s, "AAVAR3", std::string(300, 'x'));
+    Find("AAVAR");
+    LineCommands({{"AAVAR3", "e"}});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGVARS25:  Value of 'AAVAR3' is longer than "
+                                                   "255 characters and cannot be edited."});
+    EXPECT_EQ(TopName(), "VARS");
+    EXPECT_EQ(VarGet(s, "AAVAR3"), std::string(300, 'x'));
 }
 
 TEST_F(Variables, NewMakesAVariableAndAnEmptyNameIsRefused) {
