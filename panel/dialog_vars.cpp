@@ -54,7 +54,7 @@ bool Edit(Session* s, const std::string& name) {
     const Var* v = VarLocate(s, name);
     if (!v) return false;
     if (v->value.size() > kEditValueMax) {
-        ShowMsg(s, "DLGVARS25", "Value of '%s' is longer than %zu characters and cannot be edited.",
+        ShowMsg(s, "DLGVARS45", "Value of '%s' is longer than %zu characters and cannot be edited.",
                 name.c_str(), kEditValueMax);
         return false;
     }
@@ -68,7 +68,10 @@ bool Edit(Session* s, const std::string& name) {
 }  // namespace
 
 void VarsShow(Session* s) {
-    VarsRowsBuild(s);
+    const int n = VarsRowsBuild(s);
+    // Cleared variables may leave the first row shown past the end of the list.
+    const int top = std::atoi(VarGet(s, "Vars.List.Top").c_str());
+    if (top < 0 || top >= n) VarSet(s, "Vars.List.Top", std::to_string(std::max(n - 1, 0)));
     PanelDialogRun(s, "vars");
 }
 

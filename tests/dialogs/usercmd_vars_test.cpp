@@ -36,7 +36,8 @@ TEST_F(UserCmdAndVarsInAWindow, TheNameIsCheckedUnderTheWindowsIds) {
         const char* message;
     };
     for (const Case& c : {
-             Case{"MY_CMD", "DLGUSERCMD15:  No blanks or punctuation allowed in User Command name."},
+             Case{"MY_CMD",
+                  "DLGUSERCMD15:  No blanks or punctuation allowed in User Command name."},
              Case{"ABCDEFGHIJK", "DLGUSERCMD20:  NAME too long."},
              Case{"", "DLGUSERCMD25:  NAME, DESCRIPTION, and COMMAND must be specified."},
          }) {

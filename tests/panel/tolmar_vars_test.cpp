@@ -100,6 +100,18 @@ TEST_F(Variables, DeleteClearsEachVariableAndTheListComesBackOnceWithoutThem) {
     EXPECT_EQ(RowOf("AAVAR"), 0) << Screen();
 }
 
+TEST_F(Variables, ClearingTheLastRowShownLeavesTheListOnItsNewLastRow) {
+    VarSet(s, "ZZZZLAST", "x");
+    Find("ZZZZ");
+    const int n = std::atoi(VarGet(s, "Vars.List.0").c_str());
+    ASSERT_EQ(Top() + 1, n);
+    LineCommands({{"ZZZZLAST", "d"}});
+    EXPECT_EQ(VarGet(s, "Vars.List.0"), std::to_string(n - 1));
+    EXPECT_EQ(Top() + 1, n - 1);
+    const std::string last = VarGet(s, "Vars.List." + std::to_string(n - 1));
+    EXPECT_NE(RowOf(last.substr(0, last.find(' '))), 0) << Screen();
+}
+
 TEST_F(Variables, EditKeepsTheBlanksOfTheValueAndStoresTheFlag) {
     for (const char* command : {"e", "s"}) {
         SCOPED_TRACE(command);
@@ -126,7 +138,7 @@ TEST_F(Variables, AValueLongerThanTheEditFieldIsNotOfferedForEditing) {
     VarSet(s, "AAVAR3", std::string(300, 'x'));
     Find("AAVAR");
     LineCommands({{"AAVAR3", "e"}});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGVARS25:  Value of 'AAVAR3' is longer than "
+    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGVARS45:  Value of 'AAVAR3' is longer than "
                                                    "255 characters and cannot be edited."});
     EXPECT_EQ(TopName(), "VARS");
     EXPECT_EQ(VarGet(s, "AAVAR3"), std::string(300, 'x'));
