@@ -4,7 +4,10 @@
 // list's commands (TOP, BOTTOM, UP, DOWN, RESET, LEFT, RIGHT) and the scroll bar.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct Session;
 struct PanelDialogObject;
@@ -18,6 +21,9 @@ void ListSortEntries(Session* s, PanelDialogObject* list);
 void ListLcmdClear(Session* s);
 // Copies the line-command fields of the rows shown into ZLISTLCMD.<i>.
 void ListLcmdHarvest(Session* s);
+// The line commands typed beside entries 1 .. rows, in entry order, each upper-cased and emptied
+// (an entry and its command). Only the typed ones are looked at, so a long list costs nothing.
+std::vector<std::pair<int, std::string>> ListLcmdTake(Session* s, int rows);
 // Puts entry k (from 1) on the first list row and draws the rows again.
 void ListSetTop(Session* s, int first);
 // The scroll steps, each collecting the typed line commands first.

@@ -17,6 +17,8 @@
 #include "core/dialogs/labels.h"
 #include "core/dialogs/pathassociate.h"
 #include "core/dialogs/regapp.h"
+#include "core/dialogs/usercmd.h"
+#include "core/dialogs/vars.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -49,6 +51,8 @@
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
 #include "panel/dialog_template.h"
+#include "panel/dialog_usercmd.h"
+#include "panel/dialog_vars.h"
 #include "panel/flist_copy.h"
 #include "panel/flist_services.h"
 #include "panel/frames.h"
@@ -218,13 +222,13 @@ const DialogEntry kDialogs[] = {
     {"TASKLIST", NotBuilt, NotBuilt, ""},
     {"TEMPLATE", PanelTemplateShow, PanelTemplateApply, ""},
     {"TOCFIND", TocFindShow, TocFindApply, ""},
-    {"UCMDNEW", NotBuilt, nullptr, ""},
-    {"USERCMD", NotBuilt, NotBuilt, ""},
-    {"USERCMD2", NotBuilt, NotBuilt, ""},
-    {"VAREDIT", NotBuilt, NotBuilt, ""},
-    {"VARFIND", NotBuilt, NotBuilt, ""},
-    {"VARNEW", NotBuilt, nullptr, ""},
-    {"VARS", NotBuilt, NotBuilt, ""},
+    {"UCMDNEW", PanelUcmdNewShow, nullptr, ""},
+    {"USERCMD", PanelUserCmdShow, PanelUserCmdApply, ""},
+    {"USERCMD2", PanelUserCmd2Show, UserCmd2Apply, ""},
+    {"VAREDIT", PanelVarEditShow, Vars2Apply, ""},
+    {"VARFIND", PanelVarFindShow, PanelVarFindApply, ""},
+    {"VARNEW", PanelVarNewShow, nullptr, ""},
+    {"VARS", VarsShow, PanelVarsApply, ""},
     {"WINPOSSIZE", NotBuilt, NotBuilt, ""},
     {"WINSAVED", NotBuilt, NotBuilt, ""},
     {"XCMD", NotBuilt, NotBuilt, ""},

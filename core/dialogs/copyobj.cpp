@@ -75,6 +75,14 @@ bool Names(Session* s, const char* dialog, const char* id, const char* what, std
 
 }  // namespace
 
+void ObjectDialogFields(Session* s, std::string_view dialog, std::string_view title,
+                        std::string_view from) {
+    const std::string d(dialog);
+    VarSet(s, "Z" + d + ".TITLE", title);
+    VarSet(s, d + ".FROM", from);
+    VarSet(s, d + ".TO", "");
+}
+
 void CopyObjApply(Session* s) {
     std::string from, to;
     if (!Names(s, "COPYOBJ", "DLGCOPYOBJ5", "Copy", &from, &to)) return;

@@ -4,7 +4,14 @@
 // along. Names are lower-cased; nothing is ever overwritten.
 #pragma once
 
+#include <string_view>
+
 struct Session;
+
+// The fields COPYOBJ or RENAMEOBJ (dialog) starts from: the title naming the kind, the object's
+// name, no new name.
+void ObjectDialogFields(Session* s, std::string_view dialog, std::string_view title,
+                        std::string_view from);
 
 // COPYOBJ's apply step over ZCOPYOBJ.TITLE, CopyObj.From and CopyObj.To: a new name of other
 // characters than letters, digits and '-' (or none) is refused (DLGCOPYOBJ5) and the dialog shown

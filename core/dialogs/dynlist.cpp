@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/copyobj.h"
 #include "core/files/dirlist.h"
 #include "core/files/dynlist.h"
 #include "core/files/dynlist_open.h"
@@ -69,9 +70,7 @@ void Chosen(Session* s, std::string* file, std::string* scope) {
 // The copy or rename dialog over the definition: its title, the name it starts from, no target.
 void ObjectDialogPost(Session* s, const std::string& dialog, const char* title,
                       const std::string& from) {
-    VarSet(s, "Z" + dialog + ".TITLE", title);
-    VarSet(s, dialog + ".FROM", from);
-    VarSet(s, dialog + ".TO", "");
+    ObjectDialogFields(s, dialog, title, from);
     MainWindowPostCommand(s, "DIALOG " + dialog);
 }
 

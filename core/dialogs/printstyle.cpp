@@ -1,13 +1,9 @@
 #include "core/dialogs/printstyle.h"
 
-#include <algorithm>
-
 #include "core/profiles/pathobj.h"
-#include "core/session/keycmd.h"
 #include "core/session/propsheet.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
-#include "platform/os/dirscan.h"
 
 namespace {
 
@@ -39,26 +35,6 @@ constexpr PrintStyleField kFields[kPrintStyleFields] = {
 
 constexpr const char* kListVar = "ZPATH.PRINTSTYLES";
 constexpr const char* kExt = ".pstl";
-constexpr size_t kFoldersMax = 4;
-constexpr size_t kNameColumn = 17;
-
-std::vector<std::string> Folders(Session* s) {
-    std::vector<std::string> out;
-    const std::string list = VarGet(s, kListVar);
-    size_t i = 0;
-    while (i <= list.size() && out.size() < kFoldersMax) {
-        size_t end = list.find(';', i);
-        if (end == std::string::npos) end = list.size();
-        if (end > i) out.push_back(list.substr(i, end - i));
-        i = end + 1;
-    }
-    return out;
-}
-
-bool EndsWithPstl(const std::string& name) {
-    return name.size() > 5 && AsciiUpper(name.substr(name.size() - 5)) == ".PSTL";
-}
-
 }  // namespace
 
 std::span<const PrintStyleField> PrintStyleFieldTable() {
@@ -109,36 +85,5 @@ int PrintStyleWrite(Session* s, const PrintStyleRecord& record, std::string_view
 }
 
 std::vector<PrintStyleFolder> PrintStyleListRows(Session* s) {
-    std::vector<PrintStyleFolder> out;
-    std::vector<std::string> seen;  // upper-case names listed so far
-    for (const std::string& folder : Folders(s)) {
-        PrintStyleFolder f;
-        f.folder = folder;
-        std::vector<std::string> names;
-        OsDirScan(folder, [&](const OsDirItem& item) {
-            std::string file = item.name;
-            if (!item.isDir && EndsWithPstl(file)) names.push_back(file);
-            return true;
-        });
-        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-            return AsciiUpper(a) < AsciiUpper(b);
-        });
-        for (const std::string& file : names) {
-            const std::string stem = file.substr(0, file.size() - 5);
-            const std::string upper = AsciiUpper(stem);
-            if (std::find(seen.begin(), seen.end(), upper) != seen.end()) continue;
-            seen.push_back(upper);
-            std::string describe;
-            PObjReadKey(s, kListVar, stem, kExt, "Describe", &describe);
-            std::string row = upper;
-            if (!describe.empty()) {
-                row += row.size() >= kNameColumn - 1 ? std::string(2, ' ')
-                                                     : std::string(kNameColumn - row.size(), ' ');
-                row += describe;
-            }
-            f.rows.push_back(row);
-        }
-        out.push_back(std::move(f));
-    }
-    return out;
+    return PObjListRows(s, kListVar, kExt, "Describe");
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/profiles/pathobj.h"
+
 struct Session;
 
 // One setting: its property row, its key in the file, its width, type and default.
@@ -42,10 +44,7 @@ int PrintStyleSetField(PrintStyleRecord* record, std::string_view row);
 int PrintStyleWrite(Session* s, const PrintStyleRecord& record, std::string_view name);
 
 // The styles of one folder of ZPATH.PRINTSTYLES, as a list shows them.
-struct PrintStyleFolder {
-    std::string folder;
-    std::vector<std::string> rows;  // "NAME" or "NAME<blanks>description", sorted by name
-};
+using PrintStyleFolder = PObjFolderRows;
 // The folders of ZPATH.PRINTSTYLES (at most four) with the styles each adds: a name already
 // listed from an earlier folder (in any case) is left out. A style with a Describe value shows
 // its name padded to 17 columns (two blanks after a longer one), then the description.

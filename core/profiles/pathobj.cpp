@@ -1,10 +1,14 @@
 #include "core/profiles/pathobj.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/profiles/pathsearch.h"
+#include "core/session/keycmd.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
+#include "core/session/var.h"
+#include "platform/os/dirscan.h"
 
 namespace {
 
@@ -21,6 +25,22 @@ bool ReadLine(std::FILE* stream, std::string* line) {
     }
     if (!line->empty() && line->back() == '\r') line->pop_back();
     return any;
+}
+
+constexpr size_t kListFoldersMax = 4;
+constexpr size_t kListNameColumn = 17;
+
+std::vector<std::string> ListFolders(Session* s, std::string_view listVar) {
+    std::vector<std::string> out;
+    const std::string list = VarGet(s, listVar);
+    size_t i = 0;
+    while (i <= list.size() && out.size() < kListFoldersMax) {
+        size_t end = list.find(';', i);
+        if (end == std::string::npos) end = list.size();
+        if (end > i) out.push_back(list.substr(i, end - i));
+        i = end + 1;
+    }
+    return out;
 }
 
 bool IsTolmar(const Session* s) {
@@ -151,4 +171,44 @@ void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, st
         }
     }
     FileCommit(file.get());
+}
+
+std::vector<PObjFolderRows> PObjListRows(Session* s, std::string_view listVar, std::string_view ext,
+                                         std::string_view describeKey) {
+    std::vector<PObjFolderRows> out;
+    std::vector<std::string> seen;  // upper-case names listed so far
+    const std::string upperExt = AsciiUpper(ext);
+    for (const std::string& folder : ListFolders(s, listVar)) {
+        PObjFolderRows f;
+        f.folder = folder;
+        std::vector<std::string> names;
+        OsDirScan(folder, [&](const OsDirItem& item) {
+            const std::string& file = item.name;
+            if (!item.isDir && file.size() > upperExt.size() &&
+                AsciiUpper(file.substr(file.size() - upperExt.size())) == upperExt)
+                names.push_back(file);
+            return true;
+        });
+        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return AsciiUpper(a) < AsciiUpper(b);
+        });
+        for (const std::string& file : names) {
+            const std::string stem = file.substr(0, file.size() - upperExt.size());
+            const std::string upper = AsciiUpper(stem);
+            if (std::find(seen.begin(), seen.end(), upper) != seen.end()) continue;
+            seen.push_back(upper);
+            std::string describe;
+            PObjReadKey(s, listVar, stem, ext, describeKey, &describe);
+            std::string row = upper;
+            if (!describe.empty()) {
+                row += row.size() >= kListNameColumn - 1
+                           ? std::string(2, ' ')
+                           : std::string(kListNameColumn - row.size(), ' ');
+                row += describe;
+            }
+            f.rows.push_back(row);
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
 }

@@ -45,3 +45,15 @@ int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::
 // Reports nothing.
 void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
                  std::string_view keyword, std::string* out);
+
+// The objects "<name><ext>" of one folder of a ZPATH.* list, as the object lists show them.
+struct PObjFolderRows {
+    std::string folder;
+    std::vector<std::string> rows;  // "NAME" or "NAME<blanks>description", sorted by name
+};
+// The folders of listVar (at most four) with the objects each adds: the files ending in ext (in
+// any case), sorted by name, less a name already listed from an earlier folder (in any case).
+// A row is the name upper-cased; when the file has a describeKey value, the name padded to 17
+// columns (two blanks after a longer one), then the value.
+std::vector<PObjFolderRows> PObjListRows(Session* s, std::string_view listVar, std::string_view ext,
+                                         std::string_view describeKey);

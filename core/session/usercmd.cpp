@@ -44,7 +44,11 @@ int UserCmdParse(std::string_view text, UserCmdFile* out, int* badLine) {
         }
         std::string_view key = row.substr(0, eq);
         std::string value(row.substr(eq + 1));
-        if (SameKey(key, "Command"))
+        if (SameKey(key, "Name"))
+            out->name = value;
+        else if (SameKey(key, "Description"))
+            out->description = value;
+        else if (SameKey(key, "Command"))
             out->command = value;
         else if (SameKey(key, "Mode"))
             out->mode = value;

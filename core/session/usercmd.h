@@ -13,7 +13,7 @@ inline constexpr size_t kUserCmdKeyMax = 15;
 inline constexpr size_t kUserCmdValueMax = 199;
 
 struct UserCmdFile {
-    std::string command, mode, interpret, stop, batch;
+    std::string name, description, command, mode, interpret, stop, batch;
 };
 
 // Reads the keys of a .ucmd text (the first seven lines; keys matched by name, case ignored).
