@@ -73,7 +73,9 @@ class ColorSchemes : public ListDialogScreen {
         }
         FAIL() << label << "\n" << Screen();
     }
-    Pair Element(int element) { return ColorSchemeCurrent(s).elements[static_cast<size_t>(element)]; }
+    Pair Element(int element) {
+        return ColorSchemeCurrent(s).elements[static_cast<size_t>(element)];
+    }
     std::string user, all;
     ColorScheme night;
 };
@@ -81,10 +83,9 @@ class ColorSchemes : public ListDialogScreen {
 TEST_F(ColorSchemes, EachFolderListsTheSchemesNotListedBefore) {
     List();
     EXPECT_EQ(VarGet(s, "ColorList.Scheme"), "3270BLUE");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"<In: " + AsciiUpper(user + "/") + ">",
-                                                "3270BLUE", "NIGHT",
-                                                "<In: " + AsciiUpper(all + "/") + ">",
-                                                "OTHER"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"<In: " + AsciiUpper(user + "/") + ">", "3270BLUE", "NIGHT",
+                                        "<In: " + AsciiUpper(all + "/") + ">", "OTHER"}));
     EXPECT_NE(Screen().find("Scheme in use: 3270BLUE"), std::string::npos) << Screen();
 }
 
@@ -113,9 +114,10 @@ TEST_F(ColorSchemes, SelectReadsTheSchemeAndTheListComesBackInItsColours) {
     EXPECT_EQ(ColorSchemeCurrent(s).palette[10], 0x102030u);
     EXPECT_EQ(TopName(), "COLORLIST");
     EXPECT_EQ(FramesNamed("COLORLIST"), 1);
-    // The panel is built again: its labels in the new scheme's colours.
+    // The panel is built again, its fixed rows too: labels in the new scheme's colours.
     const int row = PanelRow(1);
     EXPECT_EQ(ColorAt(row, 5), 4 * 16 + 9) << Screen();
+    EXPECT_EQ(ColorAt(1, 3), 4 * 16 + 9) << Screen();  // the command row's label
 }
 
 TEST_F(ColorSchemes, CommandsRunInRowOrderAndARefusalEndsTheWalk) {
@@ -128,8 +130,8 @@ TEST_F(ColorSchemes, CommandsRunInRowOrderAndARefusalEndsTheWalk) {
     // Both rows act; a D on OTHER, shared from the second folder, leaves it and says so.
     ts.ClearMessages();
     LineCommands({{"NIGHT", "s"}, {"OTHER", "d"}});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGCLRLIST25:  Unable to delete '" + all +
-                                                   "/other.cs'"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"DLGCLRLIST25:  Unable to delete '" + all + "/other.cs'"});
     EXPECT_EQ(VarGet(s, "ZCOLORSCHEME"), "NIGHT");
     EXPECT_TRUE(OsIsFile(all + "/other.cs"));
     EXPECT_EQ(FramesNamed("COLORLIST"), 1);
@@ -181,8 +183,9 @@ TEST_F(ColorSchemes, NewSchemeNamesAreCheckedThenTheColoursAreWritten) {
         const char* name;
         const char* message;
     };
-    for (const Case& c : {Case{"my-1", "DLGCLRLIST5:  Scheme name must be all alphanumeric (A-Z, 0-9)"},
-                          Case{"", "DLGCLRLIST10:  Scheme name required"}}) {
+    for (const Case& c :
+         {Case{"my-1", "DLGCLRLIST5:  Scheme name must be all alphanumeric (A-Z, 0-9)"},
+          Case{"", "DLGCLRLIST10:  Scheme name required"}}) {
         ts.ClearMessages();
         TypeAfter("Scheme name:", c.name);
         Command("");
@@ -259,6 +262,26 @@ TEST_F(ColorSchemes, ColorsRefusesAColourOutsideThePalette) {
     }
 }
 
+TEST_F(ColorSchemes, ASchemeLineOutsideThePaletteChangesNothing) {
+    struct Case {
+        const char* line;
+        const char* message;  // null: passed over without one
+    };
+    for (const Case& c :
+         {Case{"EditText=99,200", "'EDIT TEXT' foreground color must be between 0 and 15."},
+          Case{"EditText=3,-1", "'EDIT TEXT' background color must be between 0 and 15."},
+          Case{"Color99=1,2,3", nullptr}, Case{"Color-1=1,2,3", nullptr}}) {
+        SCOPED_TRACE(c.line);
+        ts.ClearMessages();
+        ts.WriteFile("user/odd.cs", std::string("Scheme=ODD\n") + c.line + "\n");
+        ASSERT_EQ(ColorSchemeRead(s, "ODD"), 0);
+        EXPECT_EQ(ColorSchemeCurrent(s).palette, ColorSchemeBuiltIn().palette);
+        EXPECT_EQ(Element(PE_EDITTEXT), (Pair{0, 3}));
+        EXPECT_EQ(Messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    }
+}
+
 // CLRPALETTE over the list: the 16 entries as red, green and blue.
 class Palette : public ColorSchemes {
    protected:
@@ -303,7 +326,8 @@ TEST_F(Palette, TwoEqualEntriesStoreNothingAndThePanelComesBackAsTyped) {
     Command("");
     EXPECT_EQ(Messages(), std::vector<std::string>{"DLGCLRPAL5:  Duplicate color in palette."});
     EXPECT_EQ(ColorSchemeCurrent(s).palette, ColorSchemeBuiltIn().palette);
-    EXPECT_EQ(ts.ReadFile(user + "/3270blue.cs"), ColorSchemeText("3270BLUE", ColorSchemeBuiltIn()));
+    EXPECT_EQ(ts.ReadFile(user + "/3270blue.cs"),
+              ColorSchemeText("3270BLUE", ColorSchemeBuiltIn()));
     EXPECT_EQ(TopName(), "CLRPALETTE");
     EXPECT_EQ(FramesNamed("CLRPALETTE"), 1);
     EXPECT_NE(DialogRow(9).find(" 5   9     9     9"), std::string::npos) << Screen();
