@@ -209,6 +209,18 @@ TEST_F(ColorSchemes, NewSchemeNamesAreCheckedThenTheColoursAreWritten) {
     EXPECT_EQ(ColorSchemeCurrent(s).elements, mine.elements);
 }
 
+TEST_F(ColorSchemes, ANewSchemeThatCannotBeWrittenKeepsTheSchemeInUse) {
+    VarSet(s, "ZPATH.COLORIZATION", ts.root() + "/missing;" + user);
+    Command("DIALOG NEWSCHEME");
+    TypeAfter("Scheme name:", "dark2");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGCLRLIST50:  Unable to open color scheme 'DARK2' for write"});
+    EXPECT_EQ(VarGet(s, "ZCOLORSCHEME"), "3270BLUE");
+    EXPECT_EQ(TopName(), "NEWSCHEME");
+    EXPECT_EQ(FramesNamed("NEWSCHEME"), 1);
+}
+
 TEST_F(ColorSchemes, ColorsStoresUpToTheFirstRefusedPairAndStillWritesTheScheme) {
     Command("DIALOG COLORS");
     ASSERT_EQ(TopName(), "COLORS") << Screen();
