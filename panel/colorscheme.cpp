@@ -159,6 +159,20 @@ void ColorLine(std::string_view rest, ColorScheme* scheme) {
     scheme->palette[static_cast<size_t>(index)] = Rgb(r, g, b);
 }
 
+// True, after its message naming the element, when a colour lies outside the palette.
+bool OutsidePalette(Session* s, int element, int fg, int bg) {
+    const char* name = kSelectorNames[element];
+    if (fg < 0 || fg > 15) {
+        ShowMsg(s, "", "'%s' foreground color must be between 0 and 15.", name);
+        return true;
+    }
+    if (bg < 0 || bg > 15) {
+        ShowMsg(s, "", "'%s' background color must be between 0 and 15.", name);
+        return true;
+    }
+    return false;
+}
+
 // "<fg>,<bg>" for one element, as a colour selector takes it: equal colours become 0,3 with a
 // message, a colour outside the palette is refused with a message.
 void ElementLine(Session* s, int element, std::string_view text, ColorScheme* scheme) {
@@ -175,16 +189,8 @@ void ElementLine(Session* s, int element, std::string_view text, ColorScheme* sc
                 element, fg, bg);
         return;
     }
-    const char* name = kSelectorNames[element];
-    if (fg < 0 || fg > 15) {
-        ShowMsg(s, "", "'%s' foreground color must be between 0 and 15.", name);
-        return;
-    }
-    if (bg < 0 || bg > 15) {
-        ShowMsg(s, "", "'%s' background color must be between 0 and 15.", name);
-        return;
-    }
-    pair = {static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
+    if (!OutsidePalette(s, element, fg, bg))
+        pair = {static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
 }
 
 void SchemeLine(Session* s, std::string_view line, ColorScheme* scheme) {
@@ -220,6 +226,10 @@ void ColorSchemeSet(Session* s, const ColorScheme& scheme) {
     PanelProfileState(s)->scheme = scheme;
     PaletteCopied(s);
     // Objects keep the colours they were built with: the scheme shows through a new Panel.
+    PanelRemake(s);
+}
+
+void PanelRemake(Session* s) {
     if (Panel* p = SessionGetPanel(s)) PanelResize(s, p->columns, p->rows);
 }
 
@@ -237,6 +247,16 @@ int ColorSchemeSetElement(Session* s, int element, int fg, int bg) {
     PanelProfileState(s)->scheme.elements[static_cast<size_t>(element)] = {
         static_cast<uint8_t>(fg), static_cast<uint8_t>(bg)};
     return 0;
+}
+
+int ColorSchemeSelectorSet(Session* s, int element, int fg, int bg) {
+    if (element < 0 || element >= kSchemeElements || OutsidePalette(s, element, fg, bg)) return -1;
+    if (fg == bg) {
+        ShowMsg(s, "", "'%s' foreground color must be different than background color.",
+                kSelectorNames[element]);
+        return -1;
+    }
+    return ColorSchemeSetElement(s, element, fg, bg);
 }
 
 int ColorSchemeElements(Session* s, std::string_view name, ColorScheme* scheme) {

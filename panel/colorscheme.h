@@ -64,6 +64,12 @@ void ColorSchemeSet(Session* s, const ColorScheme& scheme);
 // or element out of range, a colour index outside 0..15 or a foreground equal to the background.
 int ColorSchemeSetPalette(Session* s, int index, uint32_t rgb);
 int ColorSchemeSetElement(Session* s, int element, int fg, int bg);
+// The edition's colour selector: as ColorSchemeSetElement, but a colour outside 0..15 and equal
+// colours are refused with their message (empty ID) naming the element.
+int ColorSchemeSelectorSet(Session* s, int element, int fg, int bg);
+// Makes the session's Panel anew at its size, so that every object is built again in the
+// colours of now and the frame on top is drawn again.
+void PanelRemake(Session* s);
 
 // Reads "<name in lower case>.cs" found along ZPATH.COLORIZATION over the session's scheme and
 // sets ZCOLORSCHEME to name. 0, or -1 after DLGCLRLIST45 (nothing changed). A name holding '/'

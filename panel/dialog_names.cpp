@@ -31,6 +31,7 @@
 #include "panel/dialog_attributes.h"
 #include "panel/dialog_backspace.h"
 #include "panel/dialog_backup.h"
+#include "panel/dialog_colors.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
 #include "panel/dialog_delpaths.h"
@@ -107,13 +108,13 @@ const DialogEntry kDialogs[] = {
     {"CLRFIELD", NotBuilt, NotBuilt, ""},
     {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},
     {"CLRLIST", NotBuilt, NotBuilt, ""},
-    {"CLRPALETTE", NotBuilt, nullptr, ""},
+    {"CLRPALETTE", PanelClrPaletteShow, PanelClrPaletteApply, ""},
     {"CLRWORD", NotBuilt, NotBuilt, ""},
     {"CLRWORDNEW", NotBuilt, NotBuilt, ""},
     {"CLRWORDNEWNAME", NotBuilt, NotBuilt, ""},
     {"CLRWORDS", NotBuilt, NotBuilt, ""},
-    {"COLORLIST", NotBuilt, NotBuilt, ""},
-    {"COLORS", NotBuilt, NotBuilt, ""},
+    {"COLORLIST", PanelColorListShow, PanelColorListApply, ""},
+    {"COLORS", PanelColorsShow, PanelColorsApply, ""},
     {"COMPARE", PanelCompareShow, PanelCompareApply, ""},
     {"COMPDIR", CompDirShow, DirCompareRun, ""},
     {"CONVERT1", PanelConvert1Show, PanelConvert1Apply, ""},
@@ -184,7 +185,7 @@ const DialogEntry kDialogs[] = {
     {"MODUTILITIES", nullptr, Nothing, "modutilities"},
     {"MODWINDOW", nullptr, Nothing, "modwindow"},
     {"MULTOPEN", PanelMultOpenShow, PanelMultOpenApply, ""},
-    {"NEWSCHEME", NotBuilt, NotBuilt, ""},
+    {"NEWSCHEME", PanelNewSchemeShow, PanelNewSchemeApply, ""},
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
     {"PATHS", NotBuilt, NotBuilt, ""},

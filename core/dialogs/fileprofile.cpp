@@ -34,10 +34,6 @@ std::string Decimal(long n) {
     return std::to_string(n);
 }
 
-bool EndsWithFp(const std::string& name) {
-    return name.size() > 3 && AsciiUpper(name.substr(name.size() - 3)) == ".FP";
-}
-
 const char* RecfmName(char recfm) {
     return recfm == 'F' ? "FIXED" : recfm == 'R' ? "RDP" : "VARIABLE";
 }
@@ -329,11 +325,17 @@ bool ObjectFolderLookup(const std::vector<std::string>* listing,
                        [&](const std::string& name) { return AsciiUpper(name) == upper; });
 }
 
-std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
+std::vector<FileProfileFolder> ObjectFolderRows(Session* s, std::string_view listVar,
+                                                std::string_view ext) {
+    const std::string suffix = AsciiUpper(ext);
+    auto named = [&](const std::string& name) {
+        return name.size() > suffix.size() &&
+               AsciiUpper(name.substr(name.size() - suffix.size())) == suffix;
+    };
     std::vector<FileProfileFolder> out;
     std::vector<std::vector<std::string>> kept;  // the first listings, for the hiding rule
     kept.reserve(kListingsKept);
-    const std::string list = VarGet(s, kListVar);
+    const std::string list = VarGet(s, listVar);
     size_t i = 0;
     while (i < list.size()) {
         size_t end = list.find(';', i);
@@ -343,7 +345,7 @@ std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
         if (folder.empty()) continue;
         std::vector<std::string> names;
         if (OsDirScan(folder, [&](const OsDirItem& item) {
-                if (!item.isDir && EndsWithFp(item.name)) names.push_back(item.name);
+                if (!item.isDir && named(item.name)) names.push_back(item.name);
                 return true;
             }) != 0)
             continue;  // a folder that cannot be listed gives no rows and no marker
@@ -362,6 +364,10 @@ std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
         out.push_back(std::move(f));
     }
     return out;
+}
+
+std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
+    return ObjectFolderRows(s, kListVar, ".fp");
 }
 
 FileProfile* FileProfileEditing(Session* s) {

@@ -24,6 +24,10 @@ struct FileProfileFolder {
     std::vector<std::string> rows;
 };
 std::vector<FileProfileFolder> FileProfileListRows(Session* s);
+// The same for the files ending in ext (".cs", without regard to case) of each folder of the
+// list in variable listVar.
+std::vector<FileProfileFolder> ObjectFolderRows(Session* s, std::string_view listVar,
+                                                std::string_view ext);
 
 // The profile being edited, or null; forgetting it frees it.
 FileProfile* FileProfileEditing(Session* s);

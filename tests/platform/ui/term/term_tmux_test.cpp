@@ -687,3 +687,63 @@ TEST_F(TolmarInTmux, AMenuBarButtonClickedRunsItsEntry) {
     EXPECT_EQ(ReadAll(dir_ + "/rc"), "0\n");
     ExpectTerminalGivenBack();
 }
+
+TEST_F(TolmarInTmux, SelectingAColourSchemeRedrawsThePanelInItsColours) {
+    // NIGHT gives the dialogs' labels the colours of the status row.
+    std::string scheme = ReadAll(std::string(VEK_SOURCE_DIR) + "/data/common/Profiles/3270blue.cs");
+    const size_t at = scheme.find("DialogLabel=11,0");
+    ASSERT_NE(at, std::string::npos);
+    scheme.replace(at, 16, "DialogLabel=7,10");
+    std::ofstream(userSystem_ + "/night.cs") << scheme;
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    Enter("DIALOG COLORLIST");
+    // The row of a text on the screen, -1 when none shows it.
+    auto rowOf = [&](const std::string& text) {
+        std::vector<std::string> lines = Screen();
+        for (size_t r = 0; r < lines.size(); ++r)
+            if (lines[r].find(text) != std::string::npos) return static_cast<int>(r);
+        return -1;
+    };
+    auto shown = [&] {
+        std::string all;
+        for (const std::string& line : Screen()) all += line + "\n";
+        return all;
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        return rowOf("Scheme in use: 3270BLUE") >= 0 && rowOf("   NIGHT") >= 0;
+    })) << shown();
+    const int label = rowOf("Scheme in use:");
+    const size_t labelCol = Screen()[static_cast<size_t>(label)].find("Scheme");
+    // A cell of the screen: the capture gives each colour change once, so a row takes the
+    // colours the rows above it left.
+    auto cellAt = [&](size_t row, size_t col) {
+        std::vector<std::string> lines = Screen(true);
+        std::string above;
+        for (size_t r = 0; r < row && r < lines.size(); ++r) above += lines[r];
+        const size_t skip = Cells(above).size();
+        std::vector<Cell> cells = Cells(above + (row < lines.size() ? lines[row] : ""));
+        return skip + col < cells.size() ? cells[skip + col] : Cell{};
+    };
+    auto labelCell = [&] { return cellAt(static_cast<size_t>(label), labelCol); };
+    auto statusCell = [&] { return cellAt(23, 2); };
+    const Cell before = labelCell();
+    EXPECT_NE(before.bg, statusCell().bg);
+    // S beside NIGHT (a click on its line-command cell), then the Enter function.
+    const int night = rowOf("   NIGHT");
+    Tmux("send-keys -t 0 -l " + Quote("\x1b[<0;2;" + std::to_string(night + 1) + "M\x1b[<0;2;" +
+                                      std::to_string(night + 1) + "m"));
+    Tmux("send-keys -t 0 -l s");
+    Keys("C-j");
+    ASSERT_TRUE(WaitFor([&] { return rowOf("Scheme in use: NIGHT") >= 0; })) << shown();
+    const Cell after = labelCell();
+    EXPECT_EQ(after.fg, statusCell().fg);
+    EXPECT_EQ(after.bg, statusCell().bg);
+    EXPECT_NE(after.bg, before.bg);
+    // The fixed rows too: the command row's label is a dialog label.
+    EXPECT_EQ(cellAt(0, 2).bg, statusCell().bg);
+
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
