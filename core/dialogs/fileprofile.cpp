@@ -34,8 +34,10 @@ std::string Decimal(long n) {
     return std::to_string(n);
 }
 
-bool EndsWithFp(const std::string& name) {
-    return name.size() > 3 && AsciiUpper(name.substr(name.size() - 3)) == ".FP";
+// True when the name ends in the extension (".fp", any case) and has a name before it.
+bool EndsWithExt(const std::string& name, std::string_view ext) {
+    return name.size() > ext.size() &&
+           AsciiUpper(name.substr(name.size() - ext.size())) == AsciiUpper(ext);
 }
 
 const char* RecfmName(char recfm) {
@@ -330,10 +332,15 @@ bool ObjectFolderLookup(const std::vector<std::string>* listing,
 }
 
 std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
+    return ObjectListRows(s, kListVar, ".fp");
+}
+
+std::vector<FileProfileFolder> ObjectListRows(Session* s, std::string_view listVar,
+                                              std::string_view ext) {
     std::vector<FileProfileFolder> out;
     std::vector<std::vector<std::string>> kept;  // the first listings, for the hiding rule
     kept.reserve(kListingsKept);
-    const std::string list = VarGet(s, kListVar);
+    const std::string list = VarGet(s, listVar);
     size_t i = 0;
     while (i < list.size()) {
         size_t end = list.find(';', i);
@@ -343,7 +350,7 @@ std::vector<FileProfileFolder> FileProfileListRows(Session* s) {
         if (folder.empty()) continue;
         std::vector<std::string> names;
         if (OsDirScan(folder, [&](const OsDirItem& item) {
-                if (!item.isDir && EndsWithFp(item.name)) names.push_back(item.name);
+                if (!item.isDir && EndsWithExt(item.name, ext)) names.push_back(item.name);
                 return true;
             }) != 0)
             continue;  // a folder that cannot be listed gives no rows and no marker

@@ -24,6 +24,9 @@ struct FileProfileFolder {
     std::vector<std::string> rows;
 };
 std::vector<FileProfileFolder> FileProfileListRows(Session* s);
+// The same for the files ending in ext (as ".clr", any case) along the folders of listVar.
+std::vector<FileProfileFolder> ObjectListRows(Session* s, std::string_view listVar,
+                                              std::string_view ext);
 
 // The profile being edited, or null; forgetting it frees it.
 FileProfile* FileProfileEditing(Session* s);
