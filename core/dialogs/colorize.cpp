@@ -248,8 +248,7 @@ bool ClrPairTextUnset(std::string_view text) {
     return packed.empty() || packed == kUnsetPair;
 }
 
-int ClrColorPairParse(Session* s, std::string_view label, int* fg, int* bg,
-                      std::string_view text) {
+int ClrColorPairParse(Session* s, std::string_view label, int* fg, int* bg, std::string_view text) {
     const std::string name(label);
     const size_t comma = text.find(',');
     int f = -1, b = -1;
@@ -279,8 +278,7 @@ void ClrWordShow(Session* s) {
     VarSet(s, "ClrWord.BlankIsDelimiter", def->blankIsDelimiter ? "TRUE" : "FALSE");
     VarSet(s, "ClrWord.CaseSense", def->caseSense ? "TRUE" : "FALSE");
     PairShow(s, "ClrWord.ColorLiteral", "ClrWord.LiteralFG", "ClrWord.LiteralBG", def->literals);
-    PairShow(s, "ClrWord.ColorCommentBegEnd", "ClrWord.BegEndFG", "ClrWord.BegEndBG",
-             def->begEnd);
+    PairShow(s, "ClrWord.ColorCommentBegEnd", "ClrWord.BegEndFG", "ClrWord.BegEndBG", def->begEnd);
     VarSet(s, "ClrWord.CommentBegin", def->begEnd.Set() ? def->beginText : "");
     VarSet(s, "ClrWord.CommentEnd", def->begEnd.Set() ? def->endText : "");
     PairShow(s, "ClrWord.ColorCommentToEnd", "ClrWord.ToEndFG", "ClrWord.ToEndBG", def->toEnd);

@@ -30,8 +30,7 @@ bool ClrPairTextUnset(std::string_view text);
 // Two numbers separated by a comma, blanks allowed before each. A missing or out-of-range
 // foreground gives DLGCLRIZ14, background DLGCLRIZ13, equal values DLGCLRIZ60 (the label names the
 // pair); then -1 and nothing stored. Otherwise 0 with *fg and *bg set.
-int ClrColorPairParse(Session* s, std::string_view label, int* fg, int* bg,
-                      std::string_view text);
+int ClrColorPairParse(Session* s, std::string_view label, int* fg, int* bg, std::string_view text);
 
 // CLRWORD: ClrWord.* from the definition being edited, then the form "clrword"; nothing when no
 // definition is being edited.

@@ -150,7 +150,8 @@ TEST_F(Colorization, ARefusedWordFormKeepsWhatWasTypedAndWritesNothing) {
          "DLGCLRIZ14:  'Wordset 1' foreground color must be between 0 and 15."},
         {"Word set 2:", 1, "-1,3",
          "DLGCLRIZ14:  'Wordset 2' foreground color must be between 0 and 15."},
-        {"Literals:", 1, "3,99", "DLGCLRIZ13:  'Literal' background color must be between 0 and 15."},
+        {"Literals:", 1, "3,99",
+         "DLGCLRIZ13:  'Literal' background color must be between 0 and 15."},
         {"Literals:", 1, "3,3",
          "DLGCLRIZ60:  'Literal' foreground color must be different than background color."},
         {"Comment to end:", 1, "0,2", "DLGCLRIZ30:  Comment 'to end' colors missing."},
@@ -183,11 +184,21 @@ TEST_F(Colorization, ARefusedWordFormKeepsWhatWasTypedAndWritesNothing) {
 TEST_F(Colorization, AnAcceptedWordFormIsWrittenAndShownAgain) {
     Edit("COBOL", "CLRWORD");
     TypeInRow("Comment begin/end:", 1, "2,0");
-    TypeInRow("Begin:", 1, "/*");
+    TypeInRow("Begin:", 1, "/,*");
     TypeInRow("End:", 1, "*/");
     TypeInRow("Literals:", 1, " 4, 1");
     TypeInRow("Word set 1:", 1, "0,2");
     TypeInRow("Delimiters:", 1, "( ) ;");
+    TypeInRow("Comment col-to-end:", 1, "5,0");
+    TypeInRow("Col text:", 1, "*");
+    TypeInRow("Column:", 1, "7");
+    // A comma would end the begin text in the file.
+    Command("");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"DLGCLRIZ70:  'Comment begin' may not hold a comma."});
+    EXPECT_EQ(ts.ReadFile(user + "/cobol.clr"), kCobol);
+    ts.ClearMessages();
+    TypeInRow("Begin:", 1, "/*");
     Command("");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(TopName(), "CLRWORD");
@@ -203,6 +214,8 @@ TEST_F(Colorization, AnAcceptedWordFormIsWrittenAndShownAgain) {
     EXPECT_FALSE(def->sets[0].color.Set());
     EXPECT_EQ(ClrWordSetList(*def, 1).size(), 3u);
     EXPECT_EQ(def->toEndText, "*>");
+    EXPECT_EQ(def->colToEndText, "*");
+    EXPECT_EQ(def->colToEndColumn, 7);
 }
 
 TEST_F(Colorization, TheFieldFormChecksEveryRowBeforeStoringAny) {
@@ -280,8 +293,8 @@ TEST_F(Colorization, AWordSetOutsideOneToEightOpensNoList) {
 TEST_F(Colorization, DeleteRemovesOnlyTheFirstFoldersCopy) {
     List();
     LineCommands({{"COBOL", "d"}, {"SHELL", "d"}});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGCLRIZ5:  Unable to delete '" + shared +
-                                                   "/shell.clr'"});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"DLGCLRIZ5:  Unable to delete '" + shared + "/shell.clr'"});
     EXPECT_FALSE(OsIsFile(user + "/cobol.clr"));
     EXPECT_TRUE(OsIsFile(shared + "/COBOL.clr"));
     EXPECT_TRUE(OsIsFile(shared + "/shell.clr"));
@@ -290,6 +303,15 @@ TEST_F(Colorization, DeleteRemovesOnlyTheFirstFoldersCopy) {
     EXPECT_EQ(Rows("ClrList.List"),
               (std::vector<std::string>{"<In: " + AsciiUpper(user) + "/>", "FIXED",
                                         "<In: " + AsciiUpper(shared) + "/>", "COBOL", "SHELL"}));
+    // A delete before a copy: the list is built again once, under the copy dialog.
+    ts.ClearMessages();
+    LineCommands({{"FIXED", "d"}, {"SHELL", "c"}});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(OsIsFile(user + "/FIXED.clr"));
+    EXPECT_EQ(TopName(), "COPYOBJ");
+    EXPECT_EQ(VarGet(s, "COPYOBJ.FROM"), "SHELL");
+    EXPECT_EQ(FramesNamed("CLRLIST"), 1);
+    EXPECT_EQ(Rows("ClrList.List")[1], "<In: " + AsciiUpper(shared) + "/>");
 }
 
 TEST_F(Colorization, ANewTypeIsWrittenOnlyWhenItsFormIsSaved) {
