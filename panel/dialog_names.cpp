@@ -8,6 +8,7 @@
 #include "core/dialogs/about.h"
 #include "core/dialogs/alias.h"
 #include "core/dialogs/backup.h"
+#include "core/dialogs/colorize.h"
 #include "core/dialogs/compdir.h"
 #include "core/dialogs/copyobj.h"
 #include "core/dialogs/displaycodes.h"
@@ -32,6 +33,7 @@
 #include "panel/dialog_backspace.h"
 #include "panel/dialog_backup.h"
 #include "panel/dialog_colors.h"
+#include "panel/dialog_colorize.h"
 #include "panel/dialog_compare.h"
 #include "panel/dialog_convert.h"
 #include "panel/dialog_delpaths.h"
@@ -105,14 +107,14 @@ const DialogEntry kDialogs[] = {
     {"BACKUP", BackupShow, PanelBackupApply, ""},
     {"BACKUPNEW", BackupNewShow, BackupNewApply, ""},
     {"CHANGE", ChangeShow, ChangeApply, ""},
-    {"CLRFIELD", NotBuilt, NotBuilt, ""},
-    {"CLRFIELDNEWNAME", NotBuilt, NotBuilt, ""},
-    {"CLRLIST", NotBuilt, NotBuilt, ""},
+    {"CLRFIELD", ClrFieldShow, ClrFieldApply, ""},
+    {"CLRFIELDNEWNAME", PanelClrFieldNewNameShow, PanelClrFieldNewNameApply, ""},
+    {"CLRLIST", PanelClrListShow, PanelClrListApply, ""},
     {"CLRPALETTE", PanelClrPaletteShow, PanelClrPaletteApply, ""},
-    {"CLRWORD", NotBuilt, NotBuilt, ""},
-    {"CLRWORDNEW", NotBuilt, NotBuilt, ""},
-    {"CLRWORDNEWNAME", NotBuilt, NotBuilt, ""},
-    {"CLRWORDS", NotBuilt, NotBuilt, ""},
+    {"CLRWORD", ClrWordShow, ClrWordApply, ""},
+    {"CLRWORDNEW", PanelClrWordNewShow, PanelClrWordNewApply, ""},
+    {"CLRWORDNEWNAME", PanelClrWordNewNameShow, PanelClrWordNewNameApply, ""},
+    {"CLRWORDS", PanelClrWordsShow, PanelClrWordsApply, ""},
     {"COLORLIST", PanelColorListShow, PanelColorListApply, ""},
     {"COLORS", PanelColorsShow, PanelColorsApply, ""},
     {"COMPARE", PanelCompareShow, PanelCompareApply, ""},

@@ -34,6 +34,7 @@ struct PanelState;
 struct MacroArea;
 struct PropSheet;
 struct FileProfile;
+struct ColorizationDef;
 
 struct Session {
     // Folders of the installation.
@@ -104,6 +105,10 @@ struct Session {
 
     // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run
+    // The definition the colorization dialogs edit (core/dialogs/colorize.h), or null; and the
+    // word set (0..7) whose words the word list shows.
+    std::shared_ptr<ColorizationDef> clrEditing;
+    int clrWordSet = 0;
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
     // that this header needs no complete type to destroy it.
     std::shared_ptr<OptionsState> options;
