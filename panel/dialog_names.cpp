@@ -12,8 +12,10 @@
 #include "core/dialogs/copyobj.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/dialogs/find.h"
+#include "core/dialogs/genoptions.h"
 #include "core/dialogs/helptoc.h"
 #include "core/dialogs/labels.h"
+#include "core/dialogs/messages.h"
 #include "core/dialogs/pathassociate.h"
 #include "core/dialogs/regapp.h"
 #include "core/session/command.h"
@@ -37,8 +39,11 @@
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_fileprof.h"
 #include "panel/dialog_flistopts.h"
+#include "panel/dialog_font.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_menustyle.h"
+#include "panel/dialog_messages.h"
 #include "panel/dialog_pathassoc.h"
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_propsheet.h"
@@ -137,15 +142,15 @@ const DialogEntry kDialogs[] = {
     {"FLISTHISTORYEXT", PanelFlistHistoryExtShow, PanelFlistHistoryExtApply, ""},
     {"FLISTHISTORYPATH", PanelFlistHistoryPathShow, PanelFlistHistoryPathApply, ""},
     {"FLISTOPTIONS", PanelFlistOptionsShow, PanelFlistOptionsApply, ""},
-    {"FONT", NotBuilt, NotBuilt, ""},
-    {"FONTLIST", NotBuilt, NotBuilt, ""},
+    {"FONT", PanelFontShow, PanelFontApply, ""},
+    {"FONTLIST", PanelFontListShow, PanelFontListApply, ""},
     {"FPNEW", PanelFPNewShow, PanelFPNewApply, ""},
     {"FPRECFMF", PanelFileProfileSheetShow, nullptr, ""},
     {"FPRECFMR", PanelFileProfileSheetShow, nullptr, ""},
     {"FPRECFMV", PanelFileProfileSheetShow, nullptr, ""},
     {"FPTYPE", PanelFPTypeShow, PanelFPTypeApply, ""},
     {"FSRESULT", nullptr, nullptr, "fsresult"},
-    {"GENOPT", NotBuilt, NotBuilt, ""},
+    {"GENOPT", GenOptionsShow, GenOptionsApply, ""},
     {"HELPEDIT", PanelHelpEditShow, DialogCloseComplete, ""},
     {"HELPFLIST", PanelHelpFlistShow, DialogCloseComplete, ""},
     {"HELPIX", PanelHelpIxShow, PanelHelpIxApply, ""},
@@ -158,9 +163,9 @@ const DialogEntry kDialogs[] = {
     {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
     {"LABELS", LabelsShow, PanelLabelsApply, ""},
     {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
-    {"MENUSTYLE", NotBuilt, NotBuilt, ""},
-    {"MESSAGEEDIT", NotBuilt, NotBuilt, ""},
-    {"MESSAGES", NotBuilt, NotBuilt, ""},
+    {"MENUSTYLE", PanelMenuStyleShow, PanelMenuStyleApply, ""},
+    {"MESSAGEEDIT", MessageEditShow, MessageEditApply, ""},
+    {"MESSAGES", MessagesShow, PanelMessagesApply, ""},
     {"MODCOLOR", nullptr, Nothing, "modcolor"},
     {"MODCOLOR2", nullptr, Nothing, "modcolor2"},
     {"MODCOLOR3", nullptr, Nothing, "modcolor3"},
@@ -181,7 +186,7 @@ const DialogEntry kDialogs[] = {
     {"NEWSCHEME", NotBuilt, NotBuilt, ""},
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
-    {"PATHS", NotBuilt, NotBuilt, ""},
+    {"PATHS", PathsShow, PathsApply, ""},
     {"PFKEYSALT", NotBuilt, NotBuilt, ""},
     {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
     {"PFKEYSCTRL", NotBuilt, NotBuilt, ""},

@@ -102,6 +102,10 @@ struct Session {
     // The current property sheet (core/session/propsheet.h), or null.
     std::shared_ptr<PropSheet> propSheet;
 
+    // Fonts (core/dialogs/font.h): the fixed-pitch faces, sorted, found once per run.
+    std::vector<std::string> fontFaces;
+    bool fontFacesKnown = false;
+
     // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run
     // Options files and key maps (core/session/optstate.h), made on first use. A shared_ptr so
