@@ -52,8 +52,7 @@ void PanelFontListApply(Session* s) {
         if (command.empty()) continue;
         VarSet(s, var, "");
         if (command[0] != 'S') {
-            ShowMsg(s, "DLGFONT5", "'%s' line command not supported in this list",
-                    command.c_str());
+            ShowMsg(s, "DLGFONT5", "'%s' line command not supported in this list", command.c_str());
             DialogPostAgain(s, "FONTLIST");
             return;
         }

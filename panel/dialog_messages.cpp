@@ -24,7 +24,7 @@ void PanelMessagesApply(Session* s) {
         const bool known = letter == 'D' || letter == 'E' || letter == 'M';
         if (known && acted) continue;
         if (known && id.empty()) {
-            const char* msgId = letter == 'D' ? "DLGMESSAGES5"
+            const char* msgId = letter == 'D'   ? "DLGMESSAGES5"
                                 : letter == 'E' ? "DLGMESSAGES10"
                                                 : "DLGMESSAGES15";
             ShowMsg(s, msgId, "Select entry in list then apply verb.");

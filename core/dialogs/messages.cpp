@@ -107,9 +107,8 @@ void MessageEditApply(Session* s) {
         return;
     }
     if (action.empty() || action.size() > kMsgActionMax || action.find(' ') != std::string::npos) {
-        ShowMsg(s, "MESSAGEEDIT10",
-                "Message action must be one word of 1 to %zu characters:\n\n%s", kMsgActionMax,
-                action.c_str());
+        ShowMsg(s, "MESSAGEEDIT10", "Message action must be one word of 1 to %zu characters:\n\n%s",
+                kMsgActionMax, action.c_str());
         return;
     }
     if (MsgActionEntry* entry = EditedEntry(s)) {

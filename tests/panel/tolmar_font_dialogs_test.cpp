@@ -8,6 +8,7 @@
 
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/panel/shipped_dialogs_fixture.h"
 
@@ -39,7 +40,8 @@ class TolmarFonts : public ShippedDialogs {
     std::vector<std::string> ListRows(const char* prefix) {
         std::vector<std::string> rows;
         const int n = std::stoi(VarGet(s, std::string(prefix) + ".List.0"));
-        for (int i = 1; i <= n; ++i) rows.push_back(VarGet(s, prefix + (".List." + std::to_string(i))));
+        for (int i = 1; i <= n; ++i)
+            rows.push_back(VarGet(s, prefix + (".List." + std::to_string(i))));
         return rows;
     }
 };
@@ -96,9 +98,9 @@ TEST_F(TolmarFonts, FontListLeavesOcrbOutOfTheDisplayFontOnly) {
 
     Command("FONTLIST PRINT");
     ASSERT_TRUE(DialogOnTop("FONTLIST")) << Screen();
-    EXPECT_EQ(ListRows("FontList"), (std::vector<std::string>{"Courier", "Courier New",
-                                                              "DejaVu Sans Mono", "OCRB",
-                                                              "Terminal"}));
+    EXPECT_EQ(ListRows("FontList"),
+              (std::vector<std::string>{"Courier", "Courier New", "DejaVu Sans Mono", "OCRB",
+                                        "Terminal"}));
     EXPECT_EQ(VarGet(s, "FontList.Current"),
               "Current:  Face-Courier,  Size-12,  Weight-Bold,  Charset-DEFAULT");
     EXPECT_GT(FaceRow("OCRB"), 0) << Screen();
@@ -117,8 +119,8 @@ TEST_F(TolmarFonts, FontListTakesOnlyS) {
 
     ts.ClearMessages();
     Command("");
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"DLGFONT10:  Specify line command before commiting dialog."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGFONT10:  Specify line command before commiting dialog."});
     EXPECT_TRUE(DialogOnTop("FONTLIST"));
 }
 
@@ -167,6 +169,36 @@ TEST_F(TolmarFonts, TheChosenFaceOffersItsSizesAndEnterStoresTheSetting) {
     ASSERT_TRUE(DialogOnTop("FONTLIST")) << Screen();
     EXPECT_EQ(VarGet(s, "FontList.Current"),
               "Current:  Face-Courier New,  Size-11,  Weight-Normal,  Charset-DEFAULT");
+}
+
+// A headless screen that says it is 1280 by 1024 pixels.
+const UiBackend* LargeScreen() {
+    static UiBackend b = [] {
+        UiBackend copy = *HeadlessBackend();
+        copy.name = "large";
+        copy.screenPixels = [](int* width, int* height) {
+            *width = 1280;
+            *height = 1024;
+            return true;
+        };
+        return copy;
+    }();
+    return &b;
+}
+
+TEST_F(TolmarFonts, AScreenThatTellsItsPixelsLargeEnoughOffersSixteen) {
+    const UiBackend* before = UiBackendGet();
+    UiBackendSet(LargeScreen());
+    Command("FONTLIST PRINT");
+    Choose("Courier New");
+    EXPECT_EQ(VarGet(s, "ZFONTSIZES"), "8,9,10,11,12,14,16");
+    Command("Cancel");
+    Choose("Courier");
+    EXPECT_EQ(VarGet(s, "ZFONTSIZES"), "10,12,15");
+    // Bold stays for the print font of the same face.
+    EXPECT_EQ(VarGet(s, "Font.Weight"), "Bold");
+    EXPECT_EQ(VarGet(s, "Font.Size"), "12");
+    UiBackendSet(before);
 }
 
 }  // namespace

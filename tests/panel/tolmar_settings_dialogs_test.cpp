@@ -14,6 +14,7 @@
 #include "core/session/options.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "panel/options.h"
 #include "panel/panel.h"
 #include "panel/panelstate.h"
 #include "platform/ui/ui.h"
@@ -25,9 +26,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 class TolmarSettings : public ShippedDialogs {
    protected:
-    std::string OptionsFile(const char* name) {
-        return ts.ReadFile(OptionsUserFilePath(s, name));
-    }
+    std::string OptionsFile(const char* name) { return ts.ReadFile(OptionsUserFilePath(s, name)); }
     void SetActions(const Entries& entries) {
         MsgActions(s).clear();
         for (const auto& [id, action] : entries) MsgActions(s).push_back({id, action});
@@ -51,12 +50,15 @@ class TolmarSettings : public ShippedDialogs {
 
 TEST_F(TolmarSettings, GenOptShowsTheOptionsAndWritesEveryLineInOrder) {
     const std::pair<const char*, const char*> options[] = {
-        {"ZMSGSOUND", "Sound2"},        {"ZMOUSEWHEEL.VSCROLL", "4"},   {"ZMAXFILEHISTORY", "20"},
-        {"ZVSCROLLSPEED", "3"},         {"ZINSERT.PERSIST", "FALSE"},   {"ZWANTTASKLIST", "TRUE"},
-        {"ZRECYCLE", "FALSE"},          {"ZRETRIEVEPCMDHISTORY", "TRUE"}, {"ZLISTLCMDSHOW", "TRUE"},
-        {"ZDATEFORMAT", "ISO"},         {"ZTEXT.MONDAY", "Mo"},         {"ZTEXT.TUESDAY", "Tu"},
-        {"ZTEXT.WEDNESDAY", "We"},      {"ZTEXT.THURSDAY", "Th"},       {"ZTEXT.FRIDAY", "Fr"},
-        {"ZTEXT.SATURDAY", "Sa"},       {"ZTEXT.SUNDAY", ""},
+        {"ZMSGSOUND", "Sound2"},      {"ZMOUSEWHEEL.VSCROLL", "4"},
+        {"ZMAXFILEHISTORY", "20"},    {"ZVSCROLLSPEED", "3"},
+        {"ZINSERT.PERSIST", "FALSE"}, {"ZWANTTASKLIST", "TRUE"},
+        {"ZRECYCLE", "FALSE"},        {"ZRETRIEVEPCMDHISTORY", "TRUE"},
+        {"ZLISTLCMDSHOW", "TRUE"},    {"ZDATEFORMAT", "ISO"},
+        {"ZTEXT.MONDAY", "Mo"},       {"ZTEXT.TUESDAY", "Tu"},
+        {"ZTEXT.WEDNESDAY", "We"},    {"ZTEXT.THURSDAY", "Th"},
+        {"ZTEXT.FRIDAY", "Fr"},       {"ZTEXT.SATURDAY", "Sa"},
+        {"ZTEXT.SUNDAY", ""},
     };
     for (const auto& [name, value] : options) VarSet(s, name, value);
     Command("GENOPTIONS");
@@ -92,8 +94,8 @@ TEST_F(TolmarSettings, PathsStoresTheGoodListsAndShowsTheDialogAgainForABadOne) 
     TypeAfter("Menus:", b + ";" + c);
     TypeAfter("Templates:", "");
     Command("");
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"DLGPATHS5:  '" + ts.root() + "/missing' is not a valid path."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"DLGPATHS5:  '" + ts.root() +
+                                                   "/missing' is not a valid path."});
     EXPECT_EQ(VarGet(s, "ZPATH.DIALOGS"), Dialogs() + ";" + b + ";");
     EXPECT_EQ(VarGet(s, "ZPATH.MACROS"), a);
     EXPECT_EQ(VarGet(s, "ZPATH.MENUS"), b + ";" + c);
@@ -123,6 +125,19 @@ TEST_F(TolmarSettings, PathsStoresTheGoodListsAndShowsTheDialogAgainForABadOne) 
     EXPECT_EQ(FramesNamed("PATHS"), 0);
 }
 
+TEST_F(TolmarSettings, AListTooLongForItsFieldStaysWholeWhenLeftAlone) {
+    std::string list = Folder("a");
+    while (list.size() <= 300) list += ";" + list.substr(0, list.find(';'));
+    VarSet(s, "ZPATH.DIALOGS", Dialogs());
+    VarSet(s, "ZPATH.TEMPLATES", list);
+    Command("PATHS");
+    ASSERT_TRUE(DialogOnTop("PATHS")) << Screen();
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(VarGet(s, "ZPATH.TEMPLATES"), list);
+    EXPECT_EQ(FramesNamed("PATHS"), 0);
+}
+
 TEST_F(TolmarSettings, MessageActionsAreAddedEditedMovedAndDeletedThroughTheList) {
     Open({"one"});
     SetActions({{"GPCMD5", "ShowShortMsg"}, {"FIND10", "Ignore"}});
@@ -140,8 +155,9 @@ TEST_F(TolmarSettings, MessageActionsAreAddedEditedMovedAndDeletedThroughTheList
     TypeAfter("Message ID:", "abc5");
     Command("");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_EQ(Actions(),
-              (Entries{{"GPCMD5", "ShowShortMsg"}, {"FIND10", "Ignore"}, {"ABC5", "ShowPopupMsg"}}));
+    EXPECT_EQ(
+        Actions(),
+        (Entries{{"GPCMD5", "ShowShortMsg"}, {"FIND10", "Ignore"}, {"ABC5", "ShowPopupMsg"}}));
     EXPECT_EQ(OptionsFile("OptionsMessages.txt"),
               "MsgID=GPCMD5  Action=ShowShortMsg\nMsgID=FIND10  Action=Ignore\n"
               "MsgID=ABC5    Action=ShowPopupMsg\n");
@@ -151,7 +167,8 @@ TEST_F(TolmarSettings, MessageActionsAreAddedEditedMovedAndDeletedThroughTheList
     // M moves the entry to the top of the list and of the file.
     LineCommandsEntered({{"ABC5", "m"}});
     EXPECT_EQ(Messages(), std::vector<std::string>{});
-    EXPECT_EQ(OptionsFile("OptionsMessages.txt").substr(0, 33), "MsgID=ABC5    Action=ShowPopupMsg");
+    EXPECT_EQ(OptionsFile("OptionsMessages.txt").substr(0, 33),
+              "MsgID=ABC5    Action=ShowPopupMsg");
     EXPECT_TRUE(DialogOnTop("MESSAGES"));
     EXPECT_EQ(VarGet(s, "Messages.List.1"), "ABC5     ShowPopupMsg");
 
@@ -203,7 +220,8 @@ TEST_F(TolmarSettings, AnEntryTooLongForItsFieldsIsRefusedAndThePanelStays) {
     } cases[] = {
         {"ABCDEFGHIJKLMNOP", "ShowPopupMsg",
          "MESSAGEEDIT5:  Message ID must be one word of 1 to 15 characters:\n\nABCDEFGHIJKLMNOP"},
-        {"", "ShowPopupMsg", "MESSAGEEDIT5:  Message ID must be one word of 1 to 15 characters:\n\n"},
+        {"", "ShowPopupMsg",
+         "MESSAGEEDIT5:  Message ID must be one word of 1 to 15 characters:\n\n"},
         {"A B", "ShowPopupMsg",
          "MESSAGEEDIT5:  Message ID must be one word of 1 to 15 characters:\n\nA B"},
         {"ABC", "ShowPopupMessage1",
@@ -229,12 +247,18 @@ TEST_F(TolmarSettings, AnEntryTooLongForItsFieldsIsRefusedAndThePanelStays) {
 TEST_F(TolmarSettings, MenuStyleIsRefusedWhileAFileIsEdited) {
     Open({"one"});
     Command("DIALOG MENUSTYLE");
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."});
     EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
 }
 
 TEST_F(TolmarSettings, ModernHPutsTheMenuBarOnRowOneAndLegacyTakesItAway) {
+    ts.WriteFile(
+        OptionsUserFilePath(s, "OptionsMenuBar.txt").substr(ts.root().size() + 1),
+        ts.ReadFile(std::string(VEK_SOURCE_DIR) + "/data/tolmar/Profiles/OptionsMenuBar.txt"));
+    OptionsMenuBarRead(s);
+    ASSERT_NE(PanelMenuBar(s), nullptr);
     VarSet(s, "ZMENUSTYLE", "Legacy");
     Command("DIALOG MENUSTYLE");
     ASSERT_TRUE(DialogOnTop("MENUSTYLE")) << Screen();
@@ -247,6 +271,8 @@ TEST_F(TolmarSettings, ModernHPutsTheMenuBarOnRowOneAndLegacyTakesItAway) {
     EXPECT_TRUE(PanelStateGet(s)->menuBarShown);
     EXPECT_EQ(P()->commandRow, 2);
     EXPECT_EQ(P()->firstBodyRow, 3);
+    EXPECT_NE(Row(1).find(" File "), std::string::npos) << Screen();
+    EXPECT_EQ(Row(2).find("COMMAND ===>"), 1u) << Screen();
     EXPECT_TRUE(DialogOnTop("PRIMEOPTMENUBAR")) << Screen();
     EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
 
@@ -258,6 +284,8 @@ TEST_F(TolmarSettings, ModernHPutsTheMenuBarOnRowOneAndLegacyTakesItAway) {
     EXPECT_FALSE(PanelStateGet(s)->menuBarShown);
     EXPECT_EQ(P()->commandRow, 1);
     EXPECT_EQ(P()->firstBodyRow, 2);
+    EXPECT_NE(Row(1).find("===>"), std::string::npos) << Screen();
+    EXPECT_EQ(Row(1).find(" File "), std::string::npos) << Screen();
     EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
     EXPECT_EQ(FramesNamed("PRIMEOPTMENUBAR"), 0);
 }
