@@ -14,8 +14,10 @@
 #include "core/dialogs/displaycodes.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/dialogs/find.h"
+#include "core/dialogs/genoptions.h"
 #include "core/dialogs/helptoc.h"
 #include "core/dialogs/labels.h"
+#include "core/dialogs/messages.h"
 #include "core/dialogs/pathassociate.h"
 #include "core/dialogs/regapp.h"
 #include "core/dialogs/usercmd.h"
@@ -44,8 +46,11 @@
 #include "panel/dialog_editfiles.h"
 #include "panel/dialog_fileprof.h"
 #include "panel/dialog_flistopts.h"
+#include "panel/dialog_font.h"
 #include "panel/dialog_help.h"
 #include "panel/dialog_list.h"
+#include "panel/dialog_menustyle.h"
+#include "panel/dialog_messages.h"
 #include "panel/dialog_pathassoc.h"
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_propsheet.h"
@@ -146,15 +151,15 @@ const DialogEntry kDialogs[] = {
     {"FLISTHISTORYEXT", PanelFlistHistoryExtShow, PanelFlistHistoryExtApply, ""},
     {"FLISTHISTORYPATH", PanelFlistHistoryPathShow, PanelFlistHistoryPathApply, ""},
     {"FLISTOPTIONS", PanelFlistOptionsShow, PanelFlistOptionsApply, ""},
-    {"FONT", NotBuilt, NotBuilt, ""},
-    {"FONTLIST", NotBuilt, NotBuilt, ""},
+    {"FONT", PanelFontShow, PanelFontApply, ""},
+    {"FONTLIST", PanelFontListShow, PanelFontListApply, ""},
     {"FPNEW", PanelFPNewShow, PanelFPNewApply, ""},
     {"FPRECFMF", PanelFileProfileSheetShow, nullptr, ""},
     {"FPRECFMR", PanelFileProfileSheetShow, nullptr, ""},
     {"FPRECFMV", PanelFileProfileSheetShow, nullptr, ""},
     {"FPTYPE", PanelFPTypeShow, PanelFPTypeApply, ""},
     {"FSRESULT", nullptr, nullptr, "fsresult"},
-    {"GENOPT", NotBuilt, NotBuilt, ""},
+    {"GENOPT", GenOptionsShow, GenOptionsApply, ""},
     {"HELPEDIT", PanelHelpEditShow, DialogCloseComplete, ""},
     {"HELPFLIST", PanelHelpFlistShow, DialogCloseComplete, ""},
     {"HELPIX", PanelHelpIxShow, PanelHelpIxApply, ""},
@@ -167,9 +172,9 @@ const DialogEntry kDialogs[] = {
     {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
     {"LABELS", LabelsShow, PanelLabelsApply, ""},
     {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
-    {"MENUSTYLE", NotBuilt, NotBuilt, ""},
-    {"MESSAGEEDIT", NotBuilt, NotBuilt, ""},
-    {"MESSAGES", NotBuilt, NotBuilt, ""},
+    {"MENUSTYLE", PanelMenuStyleShow, PanelMenuStyleApply, ""},
+    {"MESSAGEEDIT", MessageEditShow, MessageEditApply, ""},
+    {"MESSAGES", MessagesShow, PanelMessagesApply, ""},
     {"MODCOLOR", nullptr, Nothing, "modcolor"},
     {"MODCOLOR2", nullptr, Nothing, "modcolor2"},
     {"MODCOLOR3", nullptr, Nothing, "modcolor3"},
@@ -190,7 +195,7 @@ const DialogEntry kDialogs[] = {
     {"NEWSCHEME", PanelNewSchemeShow, PanelNewSchemeApply, ""},
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
-    {"PATHS", NotBuilt, NotBuilt, ""},
+    {"PATHS", PathsShow, PathsApply, ""},
     {"PFKEYSALT", NotBuilt, NotBuilt, ""},
     {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
     {"PFKEYSCTRL", NotBuilt, NotBuilt, ""},

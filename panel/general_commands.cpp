@@ -6,6 +6,7 @@
 
 #include "core/commands/general_commands.h"
 #include "core/commands/help_command.h"
+#include "core/dialogs/font.h"
 #include "core/edit/print_command.h"
 #include "core/edit/task.h"
 #include "core/edit/tasklife.h"
@@ -109,6 +110,7 @@ enum : int {
     kFileScan = 159,
     kFilePartition = 160,
     kFontList = 161,
+    kFontSet = 162,
     kGenOptions = 164,
     kHelp = 165,
     kHelpTocRfind = 166,
@@ -639,6 +641,10 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kFontList:
             FontList(s, operands);
+            return;
+        case kFontSet:
+            FontSet(s, operands);
+            if (DisplayFrameTop(s)) PanelFrameRedraw(s);
             return;
         case kKeys:
             Keys(s);

@@ -11,6 +11,7 @@
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
 #include "windowed/client.h"
+#include "windowed/editfont.h"
 #include "windowed/editinput.h"
 #include "windowed/profile.h"
 #include "windowed/taskbar.h"
@@ -284,4 +285,5 @@ void EditFrameHooksFill(FrontendHooks* hooks) {
     hooks->editFrameLayout = LayoutHook;
     hooks->editFrameResize = ResizeHook;
     hooks->editFrameHide = EditFrameShrink;
+    hooks->displayFontSet = EditFontSet;
 }

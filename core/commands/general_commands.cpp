@@ -6,6 +6,7 @@
 #include "core/commands/help_command.h"
 #include "core/commands/stand_ins.h"
 #include "core/dialogs/dynlist.h"
+#include "core/dialogs/font.h"
 #include "core/dialogs/pathassociate.h"
 #include "core/dialogs/regapp.h"
 #include "core/edit/cursor.h"
@@ -532,8 +533,11 @@ void GeneralCommandDispatch(Session* s, std::string_view verb, std::string_view 
         case kHelp:
             HelpCommand(s, operands);
             return;
+        case kFontSet:
+            FontSet(s, operands);
+            return;
         default:
-            // COMPARE, COMPAREDIR, FONTSET.
+            // COMPARE, COMPAREDIR.
             GeneralCommandUnavailable(s, v);
             return;
     }

@@ -77,6 +77,8 @@ struct FrontendHooks {
     // re-shows the frame below by running its command); null keeps the shared ones.
     void (*framePush)(Session* s, std::string_view kind, std::string_view name) = nullptr;
     void (*framePop)(Session* s) = nullptr;
+    // Makes the display font again from ZFONT.DISPLAY (FONTSET); null: the setting is only kept.
+    void (*displayFontSet)(Session* s) = nullptr;
 };
 
 // Installs a front end's hooks for a session (null: the defaults). The table must outlive it.

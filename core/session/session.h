@@ -103,6 +103,10 @@ struct Session {
     // The current property sheet (core/session/propsheet.h), or null.
     std::shared_ptr<PropSheet> propSheet;
 
+    // Fonts (core/dialogs/font.h): the fixed-pitch faces, sorted, found once per run.
+    std::vector<std::string> fontFaces;
+    bool fontFacesKnown = false;
+
     // Colorization (core/edit/color_def.h).
     bool clrWordSetMsgShown = false;  // CLRSPEC50 is shown once per run
     // The definition the colorization dialogs edit (core/dialogs/colorize.h), or null; and the

@@ -333,6 +333,13 @@ void UiPresent(const UiGrid& grid) {
     if (b && b->present) b->present(grid);
 }
 
+bool UiScreenPixels(int* width, int* height) {
+    const UiBackend* b = State().backend;
+    *width = 0;
+    *height = 0;
+    return b && b->screenPixels && b->screenPixels(width, height) && *width > 0 && *height > 0;
+}
+
 void UiGridSize(int* rows, int* cols) {
     const UiBackend* b = State().backend;
     *rows = 24;

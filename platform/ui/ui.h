@@ -167,6 +167,9 @@ struct UiBackend {
     // on a suspend and taken back and redrawn after. The exit status, or -1 when it could not be
     // started. Null: the child reads nothing (/dev/null) and writes to this program's output.
     int (*foregroundRun)(const std::vector<std::string>& argv);
+    // The screen's size in pixels where the backend knows it (a terminal that reports it); false
+    // when it does not.
+    bool (*screenPixels)(int* width, int* height);
 };
 
 // Backend choice. Programs register the backends they link, then pick one.
@@ -227,6 +230,8 @@ UiWindowMetrics UiWindowMetricsGet();
 void UiPlaceWindow(int x, int y, int width, int height, bool showNormal);
 // Runs a program in the foreground through the backend (see UiBackend) and waits for its end.
 int UiForegroundRun(const std::vector<std::string>& argv);
+// The screen's size in pixels through the backend; false (and 0 x 0) when it is not known.
+bool UiScreenPixels(int* width, int* height);
 
 // The panel.
 void UiPresent(const UiGrid& grid);

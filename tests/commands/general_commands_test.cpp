@@ -190,7 +190,10 @@ TEST_F(LumiraGeneral, CommandsWithTheirMessages) {
         {"HELP",
          "There is no context specific help for idle context.\n\nFor general help, click on menu "
          "'Help'."},
-        {"FONTSET", "GPCMD5:  The FONTSET command is not available yet."},
+        {"FONTSET",
+         "FONTSET15:  FONTSET requires five parameters separated by comma:\n\nP1 = Edit | Dialog "
+         "| Print\n\nP2 = ...face...\n\nP3 = ...size...\n\nP4 = Normal | Bold\n\nP5 = ANSI | "
+         "DEFAULT | OEM\n\nExample:   fontset  Edit,Courier,10,Normal,DEFAULT"},
         {"COMPARE", "GPCMD5:  The COMPARE command is not available yet."},
         {"WINDOW FOO BAR",
          "Error in parms:  FOO BAR\n\nSee HELP, item QUICK REF, item GENERAL PRIMARY COMMANDS, "

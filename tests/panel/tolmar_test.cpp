@@ -463,7 +463,8 @@ TEST_F(TolmarTest, DialogsAndMenusOfLaterScreensShowNothing) {
     EXPECT_EQ(DisplayFrameTop(s)->kind, "dialog");
     EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
     Type("fontset");
-    EXPECT_EQ(t.LastMessage(), "GPCMD5:  The FONTSET command is not available yet.");
+    EXPECT_EQ(t.LastMessage().rfind("FONTSET15:  FONTSET requires five parameters", 0), 0u)
+        << t.LastMessage();
 }
 
 TEST_F(TolmarTest, PrintOfAMenuOrDialogPrintsTheScreenUnderItsName) {

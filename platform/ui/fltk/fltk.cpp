@@ -1221,13 +1221,12 @@ const UiPixelBackend kPixel = {
     ClipboardGet, Dpi,     MenuOpen,
 };
 
-const UiBackend
-    kFltk =
-        {
-            "fltk",  WaitInput, MessageBox, Beep,    SetTitle,  nullptr,
-            nullptr, nullptr,   SetPalette, nullptr, PollInput, nullptr,
-            nullptr, nullptr,   &kPixel,    nullptr, nullptr,  // foreground runs: the windows stay,
-                                                               // the child reads nothing
+const UiBackend kFltk = {
+    "fltk", WaitInput, MessageBox, Beep, SetTitle, nullptr, nullptr, nullptr, SetPalette, nullptr,
+    PollInput, nullptr, nullptr, nullptr, &kPixel, nullptr,
+    nullptr,  // foreground runs: the windows stay,
+              // the child reads nothing
+    nullptr,  // the screen's size: the work area of the window metrics
 };
 
 }  // namespace

@@ -259,7 +259,7 @@ int ForegroundRun(const std::vector<std::string>& argv) {
 const UiBackend kHeadless = {
     "headless", WaitInput, MessageBox,      nullptr, nullptr,       StatusText,
     Present,    GridSize,  nullptr,         nullptr, PollInput,     nullptr,
-    nullptr,    nullptr,   &kHeadlessPixel, nullptr, ForegroundRun,
+    nullptr,    nullptr,   &kHeadlessPixel, nullptr, ForegroundRun, nullptr,
 };
 
 std::string GridText(const UiGrid& g) {

@@ -433,6 +433,16 @@ void Suspend() {
     Resume();
 }
 
+// What the terminal says of its pixel size (many report 0: unknown).
+bool ScreenPixels(int* width, int* height) {
+    struct winsize ws;
+    if (ioctl(g.outFd, TIOCGWINSZ, &ws) != 0 || ws.ws_xpixel == 0 || ws.ws_ypixel == 0)
+        return false;
+    *width = ws.ws_xpixel;
+    *height = ws.ws_ypixel;
+    return true;
+}
+
 bool CheckSize(std::vector<UiMsg>* out) {
     struct winsize ws;
     if (ioctl(g.outFd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
@@ -745,9 +755,9 @@ int ForegroundRun(const std::vector<std::string>& argv) {
 }
 
 const UiBackend kTerm = {
-    "term",   WaitInput,       MessageBox,    Beep,      SetTitle, nullptr, Present,
-    GridSize, SetPalette,      Shutdown,      PollInput, Lost,     nullptr, nullptr,
-    nullptr,  ClipboardExport, ForegroundRun,
+    "term",   WaitInput,       MessageBox,    Beep,         SetTitle, nullptr, Present,
+    GridSize, SetPalette,      Shutdown,      PollInput,    Lost,     nullptr, nullptr,
+    nullptr,  ClipboardExport, ForegroundRun, ScreenPixels,
 };
 
 }  // namespace
