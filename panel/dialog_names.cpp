@@ -13,6 +13,7 @@
 #include "core/dialogs/fileprofile.h"
 #include "core/dialogs/find.h"
 #include "core/dialogs/helptoc.h"
+#include "core/dialogs/keymaps.h"
 #include "core/dialogs/labels.h"
 #include "core/dialogs/pathassociate.h"
 #include "core/dialogs/regapp.h"
@@ -38,6 +39,7 @@
 #include "panel/dialog_fileprof.h"
 #include "panel/dialog_flistopts.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_keys.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_pathassoc.h"
 #include "panel/dialog_printstyle.h"
@@ -129,7 +131,7 @@ const DialogEntry kDialogs[] = {
     {"DRIVETOURL2", PanelDriveToURL2Show, PanelDriveToURL2Apply, ""},
     {"DYNLISTNEW", PanelDynListNewShow, PanelDynListNewApply, ""},
     {"DYNLISTOPEN", PanelDynListOpenShow, PanelDynListOpenApply, ""},
-    {"ENTERKEY", NotBuilt, NotBuilt, ""},
+    {"ENTERKEY", PanelEnterKeyShow, KeysEnterApply, ""},
     {"EXPORT", PanelExportShow, PanelExportApply, ""},
     {"FILEOPEN", PanelFileOpenShow, PanelFileOpenApply, ""},
     {"FILTERS", PanelFiltersShow, PanelFiltersApply, ""},
@@ -152,10 +154,10 @@ const DialogEntry kDialogs[] = {
     {"HELPTOC", HelpTocShow, PanelHelpTocApply, ""},
     {"HEXIN", PanelHexinShow, PanelHexinApply, ""},
     {"JVCONNECTIONS", JobViewConnections, nullptr, ""},
-    {"KEYSALT", NotBuilt, NotBuilt, ""},
-    {"KEYSALTSHIFT", NotBuilt, NotBuilt, ""},
-    {"KEYSCTRL", NotBuilt, NotBuilt, ""},
-    {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
+    {"KEYSALT", KeysAltShow, KeysAltApply, ""},
+    {"KEYSALTSHIFT", PanelKeysAltShiftShow, PanelKeysAltShiftApply, ""},
+    {"KEYSCTRL", KeysCtrlShow, KeysCtrlApply, ""},
+    {"KEYSCTRLSHIFT", PanelKeysCtrlShiftShow, PanelKeysCtrlShiftApply, ""},
     {"LABELS", LabelsShow, PanelLabelsApply, ""},
     {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
     {"MENUSTYLE", NotBuilt, NotBuilt, ""},
@@ -182,11 +184,11 @@ const DialogEntry kDialogs[] = {
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
     {"PATHS", NotBuilt, NotBuilt, ""},
-    {"PFKEYSALT", NotBuilt, NotBuilt, ""},
-    {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
-    {"PFKEYSCTRL", NotBuilt, NotBuilt, ""},
-    {"PFKEYSSHIFT", NotBuilt, NotBuilt, ""},
-    {"PFKEYSSHOW", NotBuilt, NotBuilt, ""},
+    {"PFKEYSALT", KeysPFAltShow, KeysPFAltApply, ""},
+    {"PFKEYSBASE", KeysPFBaseShow, KeysPFBaseApply, ""},
+    {"PFKEYSCTRL", KeysPFCtrlShow, KeysPFCtrlApply, ""},
+    {"PFKEYSSHIFT", KeysPFShiftShow, KeysPFShiftApply, ""},
+    {"PFKEYSSHOW", PanelPFKeysShowShow, PanelPFKeysShowApply, ""},
     {"PRIMEOPTMENUBAR", PrimeOptMenuBarShow, Nothing, ""},
     {"PRINTSETUP", PanelPrintSetupShow, nullptr, ""},
     {"PROPERTY", nullptr, PanelFilePropertyApply, "property"},
