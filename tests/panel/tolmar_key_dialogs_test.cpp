@@ -18,6 +18,7 @@
 #include "panel/options.h"
 #include "panel/profile.h"
 #include "platform/os/env.h"
+#include "platform/os/files.h"
 #include "tests/panel/shipped_dialogs_fixture.h"
 #include "tests/support/program_run.h"
 
@@ -64,6 +65,25 @@ class KeyDialogs : public ShippedDialogs {
     }
 };
 
+TEST_F(KeyDialogs, EveryKeyDialogShowsWholeOnAnEightyByTwentyFourScreenAndCancelKeepsTheMaps) {
+    Open({"one"});
+    VarSet(s, "ZPF01.MAP", "HELP");
+    VarSet(s, "ZALT.A", "ABOUT");
+    for (const char* name :
+         {"PFKEYSBASE", "PFKEYSSHIFT", "PFKEYSCTRL", "PFKEYSALT", "KEYSCTRL", "KEYSALT",
+          "KEYSALTSHIFT", "KEYSCTRLSHIFT", "ENTERKEY", "PFKEYSSHOW"}) {
+        Command(std::string("DIALOG ") + name);
+        EXPECT_TRUE(DialogOnTop(name)) << name << "\n" << Screen();
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << name;
+        EXPECT_NE(RowWith("Cancel"), 0) << name << "\n" << Screen();
+        Command("Cancel");
+        EXPECT_EQ(DisplayFrameTop(s)->kind, "task") << name;
+    }
+    EXPECT_EQ(VarGet(s, "ZPF01.MAP"), "HELP");
+    EXPECT_EQ(VarGet(s, "ZALT.A"), "ABOUT");
+    EXPECT_FALSE(OsExists(UserFolderPath(s, "System") + "/OptionsPFKeys.txt"));
+}
+
 TEST_F(KeyDialogs, APfKeyAndItsLabelAreStoredWrittenAndShownInTheLegend) {
     Open({"one"});
     VarSet(s, "ZPFSHOW", "TRUE");
@@ -91,7 +111,8 @@ TEST_F(KeyDialogs, APfKeyAndItsLabelAreStoredWrittenAndShownInTheLegend) {
 TEST_F(KeyDialogs, KeysWithoutAFieldKeepTheirMappings) {
     VarSet(s, "ZPF42.MAP", "KEEP");
     VarSet(s, "ZPF42.LABEL", "Kp");
-    for (const char* letter : {"H", "I", "J", "M"}) VarSet(s, std::string("ZCTRL.") + letter, "KEEP");
+    for (const char* letter : {"H", "I", "J", "M"})
+        VarSet(s, std::string("ZCTRL.") + letter, "KEEP");
     VarSet(s, "ZCTRLSHIFT.H", "KEEP");
 
     Command("DIALOG PFKEYSALT");
@@ -156,8 +177,7 @@ TEST_F(KeyDialogs, AltMapsTakeDigitsAndNamedKeys) {
 TEST_F(KeyDialogs, AShiftedKeyFileSetsOnlyItsOwnMap) {
     ts.WriteFile("rw/System/AllUsers/OptionsAltShiftKeys.txt",
                  "ZEDIT.UNDO FALSE\nzaltshift.q RFIND\n");
-    ts.WriteFile("rw/System/AllUsers/OptionsCtrlShiftKeys.txt",
-                 "ZCTRLSHIFT.K KEY\nZALT.A SAVE\n");
+    ts.WriteFile("rw/System/AllUsers/OptionsCtrlShiftKeys.txt", "ZCTRLSHIFT.K KEY\nZALT.A SAVE\n");
     VarSet(s, "ZEDIT.UNDO", "TRUE");
     PanelOptionsRead(s);
     EXPECT_EQ(VarGet(s, "ZEDIT.UNDO"), "TRUE");
@@ -283,7 +303,8 @@ TEST(TolmarFirstStart, TheProfileRemembersTheUserAndTheNextStartShowsNone) {
               std::string::npos)
         << first;
     EXPECT_NE(first.find("CARRIAGE-RETURN key:"), std::string::npos) << first;
-    EXPECT_NE(t.ReadFile(profile).find("ZONETIME=TRUE\n"), std::string::npos) << t.ReadFile(profile);
+    EXPECT_NE(t.ReadFile(profile).find("ZONETIME=TRUE\n"), std::string::npos)
+        << t.ReadFile(profile);
 
     const std::string next = TolmarProgramRun({}, rw, t.root());
     EXPECT_EQ(next.find("first invocation"), std::string::npos) << next;
