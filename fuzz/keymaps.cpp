@@ -1,6 +1,6 @@
-// The key-map readers on any bytes: the first byte picks PF, CTRL or ALT keys (its low bits) and
-// the edition (bit 7), the rest is the user's own copy of that file; the map is read as at
-// start-up, written back, and every key of it looked up as a key press would.
+// The key-map readers on any bytes: the first byte picks PF, CTRL, ALT, ALT+Shift or CTRL+Shift
+// keys (its low bits) and the edition (bit 7), the rest is the user's own copy of that file; the
+// map is read as at start-up, written back, and every key of it looked up as a key press would.
 #include <cstddef>
 #include <cstdint>
 
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession fs;
     Session* s = fs.session();
     if (selector & 0x80) s->edition = "Lumira";
-    switch ((selector & 0x7F) % 3) {
+    switch ((selector & 0x7F) % 5) {
         case 0:
             fs.WriteUserOption("OptionsPFKeys.txt", in.Rest());
             OptionsPFKeysRead(s);
@@ -35,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 CommandField field{"field text", {}};
                 CtrlKeyLookup(s, &field, code);
             }
+            break;
+        case 3:
+            fs.WriteUserOption("OptionsAltShiftKeys.txt", in.Rest());
+            OptionsAltShiftKeysRead(s);
+            OptionsAltShiftKeysWrite(s);
+            break;
+        case 4:
+            fs.WriteUserOption("OptionsCtrlShiftKeys.txt", in.Rest());
+            OptionsCtrlShiftKeysRead(s);
+            OptionsCtrlShiftKeysWrite(s);
             break;
         default:
             fs.WriteUserOption("OptionsAltKeys.txt", in.Rest());

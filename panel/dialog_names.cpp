@@ -16,6 +16,7 @@
 #include "core/dialogs/find.h"
 #include "core/dialogs/genoptions.h"
 #include "core/dialogs/helptoc.h"
+#include "core/dialogs/keymaps.h"
 #include "core/dialogs/labels.h"
 #include "core/dialogs/messages.h"
 #include "core/dialogs/pathassociate.h"
@@ -48,6 +49,7 @@
 #include "panel/dialog_flistopts.h"
 #include "panel/dialog_font.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_keys.h"
 #include "panel/dialog_list.h"
 #include "panel/dialog_menustyle.h"
 #include "panel/dialog_messages.h"
@@ -143,7 +145,7 @@ const DialogEntry kDialogs[] = {
     {"DRIVETOURL2", PanelDriveToURL2Show, PanelDriveToURL2Apply, ""},
     {"DYNLISTNEW", PanelDynListNewShow, PanelDynListNewApply, ""},
     {"DYNLISTOPEN", PanelDynListOpenShow, PanelDynListOpenApply, ""},
-    {"ENTERKEY", NotBuilt, NotBuilt, ""},
+    {"ENTERKEY", PanelEnterKeyShow, KeysEnterApply, ""},
     {"EXPORT", PanelExportShow, PanelExportApply, ""},
     {"FILEOPEN", PanelFileOpenShow, PanelFileOpenApply, ""},
     {"FILTERS", PanelFiltersShow, PanelFiltersApply, ""},
@@ -166,10 +168,10 @@ const DialogEntry kDialogs[] = {
     {"HELPTOC", HelpTocShow, PanelHelpTocApply, ""},
     {"HEXIN", PanelHexinShow, PanelHexinApply, ""},
     {"JVCONNECTIONS", JobViewConnections, nullptr, ""},
-    {"KEYSALT", NotBuilt, NotBuilt, ""},
-    {"KEYSALTSHIFT", NotBuilt, NotBuilt, ""},
-    {"KEYSCTRL", NotBuilt, NotBuilt, ""},
-    {"KEYSCTRLSHIFT", NotBuilt, NotBuilt, ""},
+    {"KEYSALT", KeysAltShow, KeysAltApply, ""},
+    {"KEYSALTSHIFT", PanelKeysAltShiftShow, PanelKeysAltShiftApply, ""},
+    {"KEYSCTRL", KeysCtrlShow, KeysCtrlApply, ""},
+    {"KEYSCTRLSHIFT", PanelKeysCtrlShiftShow, PanelKeysCtrlShiftApply, ""},
     {"LABELS", LabelsShow, PanelLabelsApply, ""},
     {"LOCATE", PanelLocateShow, PanelLocateApply, ""},
     {"MENUSTYLE", PanelMenuStyleShow, PanelMenuStyleApply, ""},
@@ -196,11 +198,11 @@ const DialogEntry kDialogs[] = {
     {"PATHASSOCIATE", PathAssociateShow, PanelPathAssociateApply, ""},
     {"PATHASSOCIATENEW", PanelPathAssociateNewShow, PathAssociateNewApply, ""},
     {"PATHS", PathsShow, PathsApply, ""},
-    {"PFKEYSALT", NotBuilt, NotBuilt, ""},
-    {"PFKEYSBASE", NotBuilt, NotBuilt, ""},
-    {"PFKEYSCTRL", NotBuilt, NotBuilt, ""},
-    {"PFKEYSSHIFT", NotBuilt, NotBuilt, ""},
-    {"PFKEYSSHOW", NotBuilt, NotBuilt, ""},
+    {"PFKEYSALT", KeysPFAltShow, KeysPFAltApply, ""},
+    {"PFKEYSBASE", KeysPFBaseShow, KeysPFBaseApply, ""},
+    {"PFKEYSCTRL", KeysPFCtrlShow, KeysPFCtrlApply, ""},
+    {"PFKEYSSHIFT", KeysPFShiftShow, KeysPFShiftApply, ""},
+    {"PFKEYSSHOW", PanelPFKeysShowShow, PanelPFKeysShowApply, ""},
     {"PRIMEOPTMENUBAR", PrimeOptMenuBarShow, Nothing, ""},
     {"PRINTSETUP", PanelPrintSetupShow, nullptr, ""},
     {"PROPERTY", nullptr, PanelFilePropertyApply, "property"},

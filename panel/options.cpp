@@ -246,4 +246,6 @@ void PanelOptionsRead(Session* s) {
     OptionsDisplayRead(s);
     PanelOptionsFileListRead(s);
     OptionsMenuBarRead(s);
+    OptionsAltShiftKeysRead(s);
+    OptionsCtrlShiftKeysRead(s);
 }

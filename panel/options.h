@@ -1,6 +1,7 @@
 // The Tolmar edition's own Options files read at start-up: the display options
-// (OptionsDisplay.txt) and the menu bar (OptionsMenuBar.txt), found as every Options file is (the
-// user's System folder, System/AllUsers, the install folder's Profiles).
+// (OptionsDisplay.txt), the menu bar (OptionsMenuBar.txt) and the Alt+Shift and Ctrl+Shift key
+// maps (their readers are with the other key maps, core/session/options.h), found as every Options
+// file is (the user's System folder, System/AllUsers, the install folder's Profiles).
 #pragma once
 
 #include <memory>
@@ -59,6 +60,7 @@ void PanelFileBrowse(Session* s, std::string_view title, std::string_view folder
 // The process's current folder; "" when it cannot be had.
 std::string CurrentDirGet(Session* s);
 
-// The panel's Options readers in start-up order (display, file list, menu bar): the reader
+// The panel's Options readers in start-up order (display, file list, menu bar, the Alt+Shift
+// and Ctrl+Shift keys): the reader
 // PanelProfileLoad runs after the shared ones.
 void PanelOptionsRead(Session* s);

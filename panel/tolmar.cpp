@@ -20,6 +20,7 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "core/session/winpos.h"
+#include "panel/dialog_keys.h"
 #include "panel/dialog_names.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
@@ -65,6 +66,7 @@ FrontendHooks MakeHooks() {
     EditViewHooksFill(&h);
     PanelFlistHooksFill(&h);
     PanelFlistEnterHooksFill(&h);
+    h.enterKeysChanged = PanelEnterKeysChanged;
     return h;
 }
 
@@ -122,6 +124,8 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     PcmdHistoryLoad(s);
     FileHistoryLoad(s);
     if (newUser) PrimaryCommandRun(s, "DIALOG RECOVEROPTIONS");
+    // Last, over the primary menu and with the profile read: a new user's set-up dialogs.
+    FirstInvocation(s);
     return 0;
 }
 

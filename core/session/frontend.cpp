@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/session/session.h"
+#include "core/session/title.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -46,6 +47,13 @@ void MainWindowClose(Session* s) {
     UiPost(std::move(msg));
 }
 
+void EnterKeysChanged(Session* s) {
+    if (auto changed = Frontend(s).enterKeysChanged) {
+        changed(s);
+        return;
+    }
+    MainWindowSetTitle(s, VersionCaption(s));
+}
 void MainWindowSetTitle(Session*, std::string_view title) {
     UiSetTitle(title);
 }

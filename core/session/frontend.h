@@ -79,6 +79,9 @@ struct FrontendHooks {
     void (*framePop)(Session* s) = nullptr;
     // Makes the display font again from ZFONT.DISPLAY (FONTSET); null: the setting is only kept.
     void (*displayFontSet)(Session* s) = nullptr;
+    // The Enter settings (ZENTER.STYLE, ZENTER.KEY.3270, ZENTER.KEY.CR) changed: the edition's
+    // copies of them refreshed and the title that names the keys rebuilt.
+    void (*enterKeysChanged)(Session* s) = nullptr;
 };
 
 // Installs a front end's hooks for a session (null: the defaults). The table must outlive it.
@@ -92,6 +95,8 @@ void StatusRefresh(Session* s);
 // Posts a command text to the main window (run later by the primary-command runner). Each post
 // is queued with its own text: a later post never replaces an earlier one.
 void MainWindowPostCommand(Session* s, std::string text);
+// The Enter settings changed: the edition's hook, else the main window's caption rebuilt.
+void EnterKeysChanged(Session* s);
 // Posts a close request to the main window.
 void MainWindowClose(Session* s);
 void MainWindowSetTitle(Session* s, std::string_view title);

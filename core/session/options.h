@@ -129,6 +129,13 @@ void OptionsAltKeysRead(Session* s);
 void OptionsPFKeysWrite(Session* s);
 void OptionsCtrlKeysWrite(Session* s);
 void OptionsAltKeysWrite(Session* s);
+// The Tolmar edition's Alt+Shift and Ctrl+Shift maps (ZALTSHIFT.<key>, the 47 keys of the Alt
+// map; ZCTRLSHIFT.<letter>): the same line form, no built-in maps, only their own variables read
+// (any other line refused with OPTIONS97); written under OPTIONS55 and OPTIONS50.
+void OptionsAltShiftKeysRead(Session* s);
+void OptionsCtrlShiftKeysRead(Session* s);
+void OptionsAltShiftKeysWrite(Session* s);
+void OptionsCtrlShiftKeysWrite(Session* s);
 
 // --- Registered applications and extensions ----------------------------------------------------
 

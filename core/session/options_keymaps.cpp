@@ -1,4 +1,5 @@
-// The key-map Options files: PF keys, CTRL keys and ALT keys, "<variable> <value>" per line.
+// The key-map Options files: PF keys, CTRL keys, ALT keys and the Tolmar edition's ALT+Shift and
+// CTRL+Shift keys, "<variable> <value>" per line.
 #include <cctype>
 #include <string>
 #include <unordered_set>
@@ -41,9 +42,23 @@ std::vector<std::string> AltVars() {
     return v;
 }
 
+std::vector<std::string> AltShiftVars() {
+    std::vector<std::string> v;
+    for (const std::string& name : AltKeyNames()) v.push_back("ZALTSHIFT." + name);
+    return v;
+}
+
+std::vector<std::string> CtrlShiftVars() {
+    std::vector<std::string> v;
+    for (char c = 'A'; c <= 'Z'; ++c) v.push_back(std::string("ZCTRLSHIFT.") + c);
+    return v;
+}
+
 const KeyMapFile kPfFile{"OptionsPFKeys.txt", "PF key", PfVars};
 const KeyMapFile kCtrlFile{"OptionsCtrlKeys.txt", "CTRL key", CtrlVars};
 const KeyMapFile kAltFile{"OptionsAltKeys.txt", "ALT key", AltVars};
+const KeyMapFile kAltShiftFile{"OptionsAltShiftKeys.txt", "ALT+Shift key", AltShiftVars};
+const KeyMapFile kCtrlShiftFile{"OptionsCtrlShiftKeys.txt", "CTRL+Shift key", CtrlShiftVars};
 
 struct BuiltinMap {
     const char* var;
@@ -150,4 +165,17 @@ void OptionsCtrlKeysWrite(Session* s) {
 }
 void OptionsAltKeysWrite(Session* s) {
     KeyMapWrite(s, kAltFile, "OPTIONS62", "OPTIONS55");
+}
+
+void OptionsAltShiftKeysRead(Session* s) {
+    KeyMapRead(s, kAltShiftFile);
+}
+void OptionsCtrlShiftKeysRead(Session* s) {
+    KeyMapRead(s, kCtrlShiftFile);
+}
+void OptionsAltShiftKeysWrite(Session* s) {
+    KeyMapWrite(s, kAltShiftFile, "OPTIONS55", "OPTIONS55");
+}
+void OptionsCtrlShiftKeysWrite(Session* s) {
+    KeyMapWrite(s, kCtrlShiftFile, "OPTIONS50", "OPTIONS50");
 }

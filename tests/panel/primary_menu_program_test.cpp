@@ -36,7 +36,8 @@ TEST_F(PrimaryMenuProgramTest, StartedWithoutAFileItShowsThePrimaryOptionMenu) {
 }
 
 TEST_F(PrimaryMenuProgramTest, AnUnknownMenuStyleFallsBackToTheLegacyMenu) {
-    t.WriteFile("prog-rw/System/" + OsUserName() + "/VEKRQ.prf", "ZMENUSTYLE=Fancy\n");
+    t.WriteFile("prog-rw/System/" + OsUserName() + "/VEKRQ.prf",
+                "ZONETIME=TRUE\nZMENUSTYLE=Fancy\n");
     std::string screen = TolmarProgramRun({}, rw, t.root());
     EXPECT_NE(screen.find("Unknown menu style 'Fancy', default = 'Legacy'"), std::string::npos)
         << screen;

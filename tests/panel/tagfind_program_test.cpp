@@ -23,7 +23,7 @@ TEST(TagFindProgram, ATagInAnotherFileOpensItAtTheDefinition) {
                 "#include \"a.h\"\n\n/* the one */\nint foo(void) {\n    return 1;\n}\n");
     t.WriteFile("src/b.c", "int main(void) { return foo(); }\n");
     t.WriteFile("rw/System/" + OsUserName() + "/VEKRQ.prf",
-                "ZCTAGSACTION=browse\nZCTAGSFILE=" + tags + "\n");
+                "ZONETIME=TRUE\nZCTAGSACTION=browse\nZCTAGSFILE=" + tags + "\n");
 
     const std::string out =
         HeadlessProgramRun("TolmarEdition", {"b.c", "-SFIND foo;TAGFIND f"}, rw, t.root() + "/src");

@@ -87,6 +87,9 @@ class TolmarTest : public ::testing::Test {
         env.installVar = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
         env.rwVar = t.root() + "/rw";
         env.home = t.root() + "/home";
+        // A user who has started the program before: the first start's set-up dialogs have
+        // their own tests.
+        VarSet(s, "ZONETIME", "TRUE");
         PanelCalls& calls = PanelStateGet(s)->calls;
         calls.dialogStart = RecordDialog;
         calls.menuRead = RecordMenu;

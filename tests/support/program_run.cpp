@@ -4,8 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Users of the Tolmar runs have started it before: the AllUsers profile (read when the user has
+// none) says so, unless the test wrote one of its own.
+void KnownToTolmar(const std::string& rw) {
+    const std::string allUsers = rw + "/System/AllUsers";
+    if (std::filesystem::exists(allUsers + "/VEKRQ.prf")) return;
+    std::filesystem::create_directories(allUsers);
+    std::ofstream(allUsers + "/VEKRQ.prf") << "ZONETIME=TRUE\n";
+}
+
+}  // namespace
+
 std::string HeadlessProgramRun(const std::string& program, const std::vector<std::string>& args,
                                const std::string& rw, const std::string& cwd) {
+    if (program == "TolmarEdition") KnownToTolmar(rw);
     int fds[2];
     if (pipe(fds) != 0) return "spawn failed";
     posix_spawn_file_actions_t fa;

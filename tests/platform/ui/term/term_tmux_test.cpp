@@ -104,11 +104,13 @@ class TolmarInTmux : public ::testing::Test {
         socket_ = "vektest-" + std::to_string(getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ofstream(dir_ + "/tmux.conf") << "set -g default-terminal tmux-256color\n";
-        // The user's folders exist already, as after a first start: no box asks to be read.
+        // The user's folders exist already, as after a first start: no box asks to be read, and
+        // the profile knows the user (the first start's set-up dialogs have their own tests).
         struct passwd* pw = getpwuid(getuid());
         ASSERT_NE(pw, nullptr);
         userSystem_ = dir_ + "/rw/System/" + pw->pw_name;
         std::filesystem::create_directories(userSystem_);
+        std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZONETIME=TRUE\n";
         std::filesystem::create_directories(dir_ + "/rw/Temp/" + pw->pw_name);
         std::string env = " -e LANG=C.UTF-8 -e VEK_UI=term -e VEKRQ70RW=" + Quote(dir_ + "/rw") +
                           " -e ASAN_OPTIONS=detect_leaks=0";
@@ -198,7 +200,7 @@ class TolmarInTmux : public ::testing::Test {
 
     // The program started in ModernH style under a menu bar of these entries.
     void StartUnderMenuBar(const std::string& entries) {
-        std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZMENUSTYLE=ModernH\n";
+        std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZONETIME=TRUE\nZMENUSTYLE=ModernH\n";
         std::ofstream(userSystem_ + "/OptionsMenuBar.txt") << "MENU\n" << entries << "MENUEND\n";
         for (const char* f : {"before", "after", "pid", "rc"})
             std::filesystem::remove(dir_ + "/" + f);
@@ -341,7 +343,8 @@ TEST_F(TolmarInTmux, FatalSignalsGiveTheTerminalBack) {
 }
 
 TEST_F(TolmarInTmux, CommandRowLegendAndStatusWithAFileAndEndGivesTheTerminalBack) {
-    std::ofstream(userSystem_ + "/VEKRQ.prf") << "ZPFSHOW=TRUE\nZENTER.STYLE=Standard\n";
+    std::ofstream(userSystem_ + "/VEKRQ.prf")
+        << "ZONETIME=TRUE\nZPFSHOW=TRUE\nZENTER.STYLE=Standard\n";
     std::ofstream(dir_ + "/a.txt") << "hello\n";
     pid_t pid = StartProgram(" " + Quote(dir_ + "/a.txt"));
     ASSERT_GT(pid, 0);
@@ -377,7 +380,7 @@ TEST_F(TolmarInTmux, CommandRowLegendAndStatusWithAFileAndEndGivesTheTerminalBac
 TEST_F(TolmarInTmux, ExitClosesTheProgramAndKeepsTheTypedCommand) {
     // The 3270 Enter style with Enter as its Enter key.
     std::ofstream(userSystem_ + "/VEKRQ.prf")
-        << "ZENTER.KEY.3270=Enter\nZENTER.KEY.CR=Ctrl+Enter\n";
+        << "ZONETIME=TRUE\nZENTER.KEY.3270=Enter\nZENTER.KEY.CR=Ctrl+Enter\n";
     pid_t pid = StartProgram();
     ASSERT_GT(pid, 0);
     Command("exit");
