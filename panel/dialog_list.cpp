@@ -197,6 +197,17 @@ void ListLcmdHarvest(Session* s) {
     }
 }
 
+std::vector<ListLcmd> ListLcmdTake(Session* s, int rows) {
+    std::vector<ListLcmd> commands;
+    for (int i = 1; i <= rows; ++i) {
+        std::string command = AsciiUpper(VarGet(s, LcmdVar(i)));
+        if (command.empty()) continue;
+        VarSet(s, LcmdVar(i), "");
+        commands.push_back({i, std::move(command)});
+    }
+    return commands;
+}
+
 void ListSetTop(Session* s, int first) {
     Panel* p;
     PanelDialogObject* list;

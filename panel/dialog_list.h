@@ -4,7 +4,9 @@
 // list's commands (TOP, BOTTOM, UP, DOWN, RESET, LEFT, RIGHT) and the scroll bar.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct Session;
 struct PanelDialogObject;
@@ -18,6 +20,14 @@ void ListSortEntries(Session* s, PanelDialogObject* list);
 void ListLcmdClear(Session* s);
 // Copies the line-command fields of the rows shown into ZLISTLCMD.<i>.
 void ListLcmdHarvest(Session* s);
+// A line command typed beside row (from 1), upper-cased.
+struct ListLcmd {
+    int row;
+    std::string command;
+};
+// The line commands of rows 1 .. rows, each taken out of its ZLISTLCMD.<i> (emptied), in row
+// order: read whole before any acts, since acting may show the list again and empty the rest.
+std::vector<ListLcmd> ListLcmdTake(Session* s, int rows);
 // Puts entry k (from 1) on the first list row and draws the rows again.
 void ListSetTop(Session* s, int first);
 // The scroll steps, each collecting the typed line commands first.
