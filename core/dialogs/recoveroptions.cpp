@@ -12,7 +12,6 @@
 #include "core/session/session.h"
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
-#include "platform/os/env.h"
 #include "platform/os/files.h"
 
 namespace {
@@ -43,11 +42,11 @@ void CopyFiles(Session* s, const std::string& folder, const std::string& setting
 
 void RecoverOptionsShow(Session* s) {
     const std::string edition = VarGet(s, "ZVEKEDITION");
-    std::string home = OsGetEnv("HOME");
-    if (home.empty()) home = "~";
+    // Examples of where options are kept: an install folder's, a user's read/write root, a
+    // shared read/write root.
     VarSet(s, "RecoverOptions.SamplePath1", "/usr/share/vek/" + edition + "/User");
     VarSet(s, "RecoverOptions.SamplePath2",
-           home + "/.local/share/vek/" + edition + "/System/" + s->userName);
+           "~/.local/share/vek/" + edition + "/System/" + s->userName);
     VarSet(s, "RecoverOptions.SamplePath3", "/var/lib/vek/" + edition + "/System/" + s->userName);
     VarSet(s, "RecoverOptions.BtnPushed", "");
     if (SessionIsTolmar(s)) {

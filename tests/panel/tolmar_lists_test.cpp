@@ -90,9 +90,10 @@ TEST_F(RpcmdList, RAndSPutTheCommandIntoTheCommandFieldOnly) {
 }
 
 TEST_F(RpcmdList, RefusalsShowTheListOnceAndChangeNothing) {
-    ExpectRefusals({{nullptr, "", "DLGRPCMD5:  Select a single entry before applying operation."},
-                    {"locate 2", "q", "DLGRPCMD10:  'Q' is not a valid line command for this list."}},
-                   "RPCMD");
+    ExpectRefusals(
+        {{nullptr, "", "DLGRPCMD5:  Select a single entry before applying operation."},
+         {"locate 2", "q", "DLGRPCMD10:  'Q' is not a valid line command for this list."}},
+        "RPCMD");
     EXPECT_EQ(Retrieve(s).size(), 3u);
 }
 
@@ -106,8 +107,8 @@ TEST_F(RpcmdList, XMarksWithAnEOrARefusalAreRemovedAndTheListShowsOnce) {
     // X above a refused command: the same, with the refusal's message; an X below it is not
     // looked at.
     LineCommands({{"change b z all", "x"}, {"locate 2", "q"}});
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"DLGRPCMD10:  'Q' is not a valid line command for this list."});
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGRPCMD10:  'Q' is not a valid line command for this list."});
     EXPECT_EQ(Retrieve(s), std::vector<std::string>{"locate 2"});
     EXPECT_EQ(FramesNamed("RPCMD"), 1);
 }
@@ -192,10 +193,11 @@ TEST_F(TaskListPanel, OtherCommandsAndRowsWithoutAFileAreRefusedOnTheirRow) {
         const char* command;
         const char* message;
     };
-    for (const Case& c : {Case{nullptr, "SS",
-                               "DLGTASKLIST10:  'SS' not supported in this list, use File List "
-                               "for full line command set"},
-                          Case{"no file here", "S", "DLGTASKLIST15:  No file name on 'no file here'"}}) {
+    for (const Case& c :
+         {Case{nullptr, "SS",
+               "DLGTASKLIST10:  'SS' not supported in this list, use File List "
+               "for full line command set"},
+          Case{"no file here", "S", "DLGTASKLIST15:  No file name on 'no file here'"}}) {
         SCOPED_TRACE(c.message);
         ts.ClearMessages();
         if (c.row) VarSet(s, "TaskList.List.3", c.row);
@@ -326,7 +328,8 @@ TEST_F(WindowLists, WinPosSizeRunsWindowWithTheValuesAsTyped) {
 
 TEST_F(WindowLists, XcmdNeedsACommandAndRunsIt) {
     VarSet(s, "Xcmd.Stop", "FALSE");
-    Command("DIALOG XCMD");
+    // SYSTEM without a command opens the panel.
+    Command("SYSTEM");
     ASSERT_EQ(TopName(), "XCMD") << Screen();
     EXPECT_EQ(VarGet(s, "Xcmd.Interpret"), "TRUE");
     EXPECT_EQ(VarGet(s, "Xcmd.Stop"), "TRUE");
