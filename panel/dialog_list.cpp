@@ -197,16 +197,16 @@ void ListLcmdHarvest(Session* s) {
     }
 }
 
-std::vector<std::pair<int, std::string>> ListLcmdTake(Session* s, int rows) {
+std::vector<ListLcmd> ListLcmdTake(Session* s, int rows) {
     std::vector<int> set = PanelStateGet(s)->listLcmdSet;
     std::sort(set.begin(), set.end());
-    std::vector<std::pair<int, std::string>> out;
+    std::vector<ListLcmd> out;
     for (int i : set) {
         if (i < 1 || i > rows) continue;
         std::string command = AsciiUpper(Trimmed(VarGet(s, LcmdVar(i))));
         if (command.empty()) continue;
         VarSet(s, LcmdVar(i), "");
-        out.emplace_back(i, std::move(command));
+        out.push_back({i, std::move(command)});
     }
     return out;
 }

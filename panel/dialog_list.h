@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 struct Session;
@@ -21,9 +20,15 @@ void ListSortEntries(Session* s, PanelDialogObject* list);
 void ListLcmdClear(Session* s);
 // Copies the line-command fields of the rows shown into ZLISTLCMD.<i>.
 void ListLcmdHarvest(Session* s);
-// The line commands typed beside entries 1 .. rows, in entry order, each upper-cased and emptied
-// (an entry and its command). Only the typed ones are looked at, so a long list costs nothing.
-std::vector<std::pair<int, std::string>> ListLcmdTake(Session* s, int rows);
+// A line command typed beside row (from 1), upper-cased.
+struct ListLcmd {
+    int row;
+    std::string command;
+};
+// The line commands typed beside rows 1 .. rows, each taken out of its ZLISTLCMD.<i> (emptied),
+// in row order: read whole before any acts, since acting may show the list again and empty the
+// rest. Only the typed ones are looked at, so a long list costs nothing.
+std::vector<ListLcmd> ListLcmdTake(Session* s, int rows);
 // Puts entry k (from 1) on the first list row and draws the rows again.
 void ListSetTop(Session* s, int first);
 // The scroll steps, each collecting the typed line commands first.

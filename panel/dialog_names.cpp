@@ -20,6 +20,7 @@
 #include "core/dialogs/labels.h"
 #include "core/dialogs/messages.h"
 #include "core/dialogs/pathassociate.h"
+#include "core/dialogs/recoveroptions.h"
 #include "core/dialogs/regapp.h"
 #include "core/dialogs/usercmd.h"
 #include "core/dialogs/vars.h"
@@ -58,11 +59,15 @@
 #include "panel/dialog_propsheet.h"
 #include "panel/dialog_recent.h"
 #include "panel/dialog_regapp.h"
+#include "panel/dialog_rpcmd.h"
 #include "panel/dialog_run.h"
 #include "panel/dialog_saveas.h"
+#include "panel/dialog_tasklist.h"
 #include "panel/dialog_template.h"
 #include "panel/dialog_usercmd.h"
 #include "panel/dialog_vars.h"
+#include "panel/dialog_winpos.h"
+#include "panel/dialog_xcmd.h"
 #include "panel/flist_copy.h"
 #include "panel/flist_services.h"
 #include "panel/frames.h"
@@ -219,7 +224,7 @@ const DialogEntry kDialogs[] = {
     {"QRFFPCMD", QrfFPcmdOpen, PanelQrfFPcmdApply, ""},
     {"QRFGPCMD", QrfGPcmdOpen, PanelQrfGPcmdApply, ""},
     {"RECENT", PanelRecentShow, PanelRecentApply, ""},
-    {"RECOVEROPTIONS", NotBuilt, NotBuilt, ""},
+    {"RECOVEROPTIONS", RecoverOptionsShow, RecoverOptionsApply, ""},
     {"REGAPP", RegAppShow, PanelRegAppApply, ""},
     {"REGAPPEDIT", RegAppEditShow, RegAppEditApply, ""},
     {"REGEXT", RegExtShow, PanelRegExtApply, ""},
@@ -227,9 +232,9 @@ const DialogEntry kDialogs[] = {
     {"RENAME", nullptr, PanelFileRenameApply, "rename"},
     {"RENAMEOBJ", RenameObjShow, RenameObjApply, ""},
     {"REPLACE", PanelReplaceShow, PanelReplaceApply, ""},
-    {"RPCMD", NotBuilt, NotBuilt, ""},
+    {"RPCMD", RpcmdShow, PanelRpcmdApply, ""},
     {"SAVEAS", PanelSaveAsShow, PanelSaveAsApply, ""},
-    {"TASKLIST", NotBuilt, NotBuilt, ""},
+    {"TASKLIST", PanelTaskListShow, PanelTaskListApply, ""},
     {"TEMPLATE", PanelTemplateShow, PanelTemplateApply, ""},
     {"TOCFIND", TocFindShow, TocFindApply, ""},
     {"UCMDNEW", PanelUcmdNewShow, nullptr, ""},
@@ -239,9 +244,9 @@ const DialogEntry kDialogs[] = {
     {"VARFIND", PanelVarFindShow, PanelVarFindApply, ""},
     {"VARNEW", PanelVarNewShow, nullptr, ""},
     {"VARS", VarsShow, PanelVarsApply, ""},
-    {"WINPOSSIZE", NotBuilt, NotBuilt, ""},
-    {"WINSAVED", NotBuilt, NotBuilt, ""},
-    {"XCMD", NotBuilt, NotBuilt, ""},
+    {"WINPOSSIZE", WinPosSizeShow, WinPosSizeApply, ""},
+    {"WINSAVED", WinSavedShow, PanelWinSavedApply, ""},
+    {"XCMD", XcmdShow, XcmdApply, ""},
 };
 
 const DialogEntry* Find(std::string_view upper) {

@@ -42,6 +42,7 @@
 #include "panel/dialog_edopt.h"
 #include "panel/dialog_flistopts.h"
 #include "panel/dialog_help.h"
+#include "panel/dialog_recover.h"
 #include "panel/dialog_regapp.h"
 #include "panel/editview.h"
 #include "panel/fieldedit.h"
@@ -86,6 +87,7 @@ enum : int {
     kCodFileOpen = 134,
     kCodFlistPxbPath = 136,
     kCodMListPath = 137,
+    kCodRecoverPath = 138,
     kCodReplace = 140,
     kCompare = 142,
     kCompareDir = 143,
@@ -463,7 +465,8 @@ void SetName(Session* s, std::string_view operands) {
 
 // SWAPDIRECT: the task list's choice of a task by its full file name.
 void SwapDirect(Session* s, std::string_view operands) {
-    std::string name(Trimmed(operands));
+    // The task list hands the path quoted (CommandQuote): a ';' or blank in it stays in it.
+    std::string name = CommandUnquote(Trimmed(operands));
     if (name.empty()) {
         ShowMsg(s, "SESSION45", "SWAPDIRECT requires one parameter:  P1 = file name");
         return;
@@ -588,6 +591,9 @@ void PanelGeneralCommandDispatch(Session* s, std::string_view verb, std::string_
             return;
         case kCodCopyL:
             PanelCopyLBrowse(s);
+            return;
+        case kCodRecoverPath:
+            PanelRecoverPathBrowse(s);
             return;
         case kReturn:
         case kMainMenu:

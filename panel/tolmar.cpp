@@ -130,6 +130,7 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
 }
 
 void TolmarShutdown(Session* s) {
+    if (s->optionsRecovered) return;
     PcmdHistorySave(s);
     FileHistorySave(s);
     ProfileWrite(s);

@@ -18,7 +18,8 @@ struct StartupEnv;
 // command and file histories, and DIALOG RECOVEROPTIONS for a new user. 0, or -1 when a folder
 // could not be made or the window not created (reported; no loop should run).
 int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::string>& args);
-// After the loop: the command and file histories, the profile, the window's place ("current").
+// After the loop: the command and file histories, the profile, the window's place ("current");
+// none of them once RECOVEROPTIONS has replaced the user's options.
 void TolmarShutdown(Session* s);
 // What closing the main window does: END to the top frame until no frame is left, then the loop
 // ends. A task that stays (Cancel) keeps the program running and is shown again.

@@ -359,6 +359,7 @@ int LumiraStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
 }
 
 void LumiraShutdown(Session* s) {
+    if (s->optionsRecovered) return;
     PcmdHistorySave(s);
     FileHistorySave(s);
     ProfileWrite(s);

@@ -133,6 +133,9 @@ struct Session {
     bool keepOpen = false;
     bool startedWithArgs = false;
     bool profileLoaded = false;
+    // RECOVEROPTIONS replaced the user's options: the exit writes no profile, histories or
+    // window place over them.
+    bool optionsRecovered = false;
 };
 
 // The one session of the process: set once at start-up (tests set and clear it).

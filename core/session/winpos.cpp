@@ -97,6 +97,25 @@ WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, in
     return p;
 }
 
+void WindowNameRestore(Session* s, std::string_view name) {
+    const UiWindowMetrics m = UiWindowMetricsGet();
+    bool found = false;
+    WindowPlace saved = SavedWindowRead(s, name, m.workWidth, m.workHeight, &found);
+    if (!found) return;
+    int x = saved.x, y = saved.y, w = saved.width, h = saved.height;
+    if (!saved.maximized) {
+        x -= m.frameWidth;
+        y -= m.frameHeight;
+        w += 2 * m.frameWidth;
+        h += 2 * m.frameHeight;
+    }
+    y -= m.captionHeight + m.menuHeight;
+    h += m.captionHeight + m.menuHeight;
+    // A place saved while maximized is only moved to, never maximized again.
+    if (!saved.maximized) s->mainPlace.maximized = false;
+    UiPlaceWindow(x, y, w, h, !saved.maximized);
+}
+
 void WindowCommand(Session* s, std::string_view text) {
     const std::string upper = AsciiUpper(text);
     std::string words[8];
@@ -128,21 +147,7 @@ void WindowCommand(Session* s, std::string_view text) {
         const std::string& value = words[i + 1];
         if (key.empty()) continue;
         if (key == "NAME") {
-            bool found = false;
-            WindowPlace saved = SavedWindowRead(s, value, W, H, &found);
-            if (!found) return;
-            int x = saved.x, y = saved.y, w = saved.width, h = saved.height;
-            if (!saved.maximized) {
-                x -= m.frameWidth;
-                y -= m.frameHeight;
-                w += 2 * m.frameWidth;
-                h += 2 * m.frameHeight;
-            }
-            y -= m.captionHeight + m.menuHeight;
-            h += m.captionHeight + m.menuHeight;
-            // A place saved while maximized is only moved to, never maximized again.
-            if (!saved.maximized) s->mainPlace.maximized = false;
-            UiPlaceWindow(x, y, w, h, !saved.maximized);
+            WindowNameRestore(s, value);
             return;
         }
         if (key == "NORMAL") {

@@ -34,6 +34,9 @@ WindowPlace SavedWindowRead(Session* s, std::string_view name, int workWidth, in
 // keyword it knows: a message naming the text. A name with no saved place leaves the window
 // where it is, after its message.
 void WindowCommand(Session* s, std::string_view text);
+// WINDOW NAME <name> for a name held whole (a listed file's name may hold blanks): the place
+// saved under it, as WINDOW NAME restores it.
+void WindowNameRestore(Session* s, std::string_view name);
 // WINDOWSAVE: the operands, one word of letters and digits, name the place saved (as the front
 // end reports it). Without operands, or with another character (a blank too), a WINDOWSAVE
 // message and nothing is written.
