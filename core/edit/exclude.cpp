@@ -128,7 +128,7 @@ int ExcludedMarkersRebuild(Task* task) {
             rc = -1;
             continue;
         }
-        marker->extra->runEnd = l;
+        LineExtraGet(marker)->runEnd = l;
         markers.push_back(marker);
     }
 
@@ -143,7 +143,7 @@ int ExcludedMarkersRebuild(Task* task) {
     task->topLine = top ? top : task->first;
     // The list is final now: the markers' runs are current until the next change.
     for (LineRecord* m : markers)
-        if (m->extra) m->extra->runStamp = task->stamp;
+        if (LineExtra* x = LineExtraOf(m)) x->runStamp = task->stamp;
     task->modified = wasModified;
     FrameRebuild(task);
     task->cursorMoved = true;

@@ -81,11 +81,24 @@ uint8_t ColorByte(const Task* task, int selector) {
 
 void FoundMarkAdd(Task* task, LineRecord* line, int col, int len) {
     FoundMarkSet& set = task->foundMarks;
-    FoundMarkSlot* slot = line->marked ? Find(set, line) : nullptr;
-    if (!slot) {
-        Insert(set, line)->mark = FoundMark{col, len};
+    if (!line->marked && len > 0) {  // the first mark stays in the record
         line->marked = true;
+        line->mark = FoundMark{col, len};
+        ++set.inRecord;
         return;
+    }
+    FoundMarkSlot* slot = line->marked && line->mark.len <= 0 ? Find(set, line) : nullptr;
+    if (!slot) {
+        slot = Insert(set, line);
+        if (!line->marked) {  // an empty mark, which the record cannot tell from none
+            slot->mark = FoundMark{col, len};
+            line->marked = true;
+            return;
+        }
+        // A second mark: the record's one moves to the table, where both go on.
+        slot->mark = line->mark;
+        line->mark = FoundMark{};
+        --set.inRecord;
     }
     if (slot->mark.len >= 0) {  // a second mark: the line's run of ranges starts
         const auto first = static_cast<int32_t>(set.ranges.size());
@@ -112,24 +125,32 @@ void FoundMarksDrop(Task* task, LineRecord* line) {
     if (!line->marked) return;  // most lines: no look-up at all
     line->marked = false;
     FoundMarkSet& set = task->foundMarks;
+    if (line->mark.len > 0) {
+        line->mark = FoundMark{};
+        --set.inRecord;
+        return;
+    }
     FoundMarkSlot* slot = Find(set, line);
     if (!slot) return;
     if (slot->mark.len < 0) set.live -= static_cast<size_t>(-slot->mark.len);
     slot->line = FoundMarkSet::Gone();
     slot->mark = FoundMark{};
     if (--set.lines == 0) {
+        const size_t inRecord = set.inRecord;
         set = FoundMarkSet();
+        set.inRecord = inRecord;
         return;
     }
     Compact(set);
 }
 
 bool FoundMarksAny(const Task* task) {
-    return task->foundMarks.lines > 0;
+    return task->foundMarks.lines > 0 || task->foundMarks.inRecord > 0;
 }
 
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line) {
     if (!line->marked) return {};
+    if (line->mark.len > 0) return std::span<const FoundMark>(&line->mark, 1);
     FoundMarkSet& set = const_cast<Task*>(task)->foundMarks;
     const FoundMarkSlot* slot = Find(set, line);
     if (!slot) return {};

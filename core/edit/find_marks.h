@@ -4,23 +4,22 @@
 //
 // A line's marks go wherever its colours went before: with its buffers (a new text, the line
 // freed) and when it is recoloured.
+//
+// A line with one mark (most lines after FIND ALL or CHANGE ALL) holds it in its own record and
+// costs nothing more; only lines with several marks go into the task's table.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "core/edit/line.h"
+
 struct Task;
-struct LineRecord;
 
-struct FoundMark {
-    int32_t col = 0;  // 1-based
-    int32_t len = 0;
-};
-
-// An open-addressed table keyed by the line: a line with one mark holds it in its slot, a line
-// with more holds where its run of ranges starts (len = -count). 16 bytes a marked line at most
-// half full, no allocation per line.
+// An open-addressed table keyed by the line, for lines with more than one mark: a slot holds
+// where the line's run of ranges starts (len = -count). 16 bytes a line at most half full, no
+// allocation per line.
 struct FoundMarkSlot {
     const LineRecord* line = nullptr;  // null: empty; FoundMarkSet::Gone(): erased
     FoundMark mark;
@@ -32,6 +31,7 @@ struct FoundMarkSet {
     size_t lines = 0;
     std::vector<FoundMark> ranges;  // runs of the lines with several marks; dropped runs linger
     size_t live = 0;                // ranges still in a line's run
+    size_t inRecord = 0;            // lines whose one mark is in their record
     static const LineRecord* Gone() { return reinterpret_cast<const LineRecord*>(alignof(void*)); }
 };
 

@@ -53,7 +53,7 @@ struct LabelStop {
     bool At(const LineRecord* l) const {
         if (!any) return false;
         if (label.empty()) return l == line;
-        return l->extra && LineLabelMatches(l, label);
+        return l->hasExtra && LineLabelMatches(l, label);
     }
 };
 
@@ -160,7 +160,7 @@ int LineIsAtLabel(Task* task, const LineRecord* line, std::string_view label) {
     if (IsLabel(label, ".ZF", ".ZFIRST")) return line == task->first;
     if (IsLabel(label, ".ZL", ".ZLAST")) return line == task->last;
     if (IsLabel(label, ".ZC", ".ZCSR")) return line == CursorOrTop(task);
-    return line->extra && LineLabelMatches(line, label) ? 1 : 0;
+    return line->hasExtra && LineLabelMatches(line, label) ? 1 : 0;
 }
 
 int CursorLineIsLabel(Task* task, std::string_view label) {

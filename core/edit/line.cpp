@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 
 #include "core/edit/arena.h"
 #include "core/edit/find_marks.h"
@@ -33,20 +34,20 @@ bool LengthValid(Task* task, int length) {
     return false;
 }
 
-LineExtra* ExtraGet(LineRecord* line) {
-    if (!line->extra) {
-        line->extra = new LineExtra();
-        std::memcpy(line->extra->lineCmd, kBlankField, sizeof kBlankField);
-        std::memcpy(line->extra->label, kBlankField, sizeof kBlankField);
-    }
-    return line->extra;
+// The rare fields of every line that has them, by the line's address: few lines have any, so a
+// pointer in each record would cost more than the table. Never destroyed: a task freed late in
+// the program's exit still finds it.
+std::unordered_map<const LineRecord*, LineExtra>& Extras() {
+    static auto* extras = new std::unordered_map<const LineRecord*, LineExtra>();
+    return *extras;
 }
 
 void DisplayBufFree(Task* task, LineRecord* line) {
-    if (line->extra && line->extra->displayBuf) {
-        TextBufFree(task, line->extra->displayBuf, line->extra->displayCap);
-        line->extra->displayBuf = nullptr;
-        line->extra->displayCap = 0;
+    LineExtra* x = LineExtraOf(line);
+    if (x && x->displayBuf) {
+        TextBufFree(task, x->displayBuf, x->displayCap);
+        x->displayBuf = nullptr;
+        x->displayCap = 0;
     }
 }
 
@@ -83,6 +84,30 @@ void CaseColumns(Task* task, LineRecord* line, int from, int to, int mode) {
 }
 
 }  // namespace
+
+LineExtra* LineExtraOf(const LineRecord* line) {
+    if (!line->hasExtra) return nullptr;
+    auto it = Extras().find(line);
+    return it == Extras().end() ? nullptr : &it->second;
+}
+
+LineExtra* LineExtraGet(LineRecord* line) {
+    if (LineExtra* x = LineExtraOf(line)) return x;
+    // An entry left by a record that was at this address before is taken over and cleared.
+    LineExtra& x = Extras()[line];
+    x = LineExtra{};
+    std::memcpy(x.lineCmd, kBlankField, sizeof kBlankField);
+    std::memcpy(x.label, kBlankField, sizeof kBlankField);
+    line->hasExtra = true;
+    return &x;
+}
+
+void LineExtraDrop(Task* task, LineRecord* line) {
+    if (!line->hasExtra) return;
+    DisplayBufFree(task, line);
+    Extras().erase(line);
+    line->hasExtra = false;
+}
 
 unsigned char* TextBufAlloc(Task* task, int* capacity, int length) {
     if (capacity) *capacity = 0;
@@ -191,15 +216,15 @@ int LineColorBufAlloc(Task* task, LineRecord* line) {
 
 void LineBuffersWipe(LineRecord* line) {
     if (line->text) std::memset(line->text, 0, static_cast<size_t>(line->capacity));
-    if (line->extra && line->extra->displayBuf)
-        std::memset(line->extra->displayBuf, 0, static_cast<size_t>(line->extra->displayCap));
+    if (const LineExtra* x = LineExtraOf(line); x && x->displayBuf)
+        std::memset(x->displayBuf, 0, static_cast<size_t>(x->displayCap));
 }
 
 void LineFree(Task* task, LineRecord* line) {
     if (!line) return;
     if (LineIsHexRow(line) && !task->hexFilled.empty()) std::erase(task->hexFilled, line);
     LineBuffersFree(task, line);
-    delete line->extra;
+    LineExtraDrop(task, line);
     line->~LineRecord();
     task->pool->RecordFree(line, sizeof(LineRecord));
 }
@@ -210,7 +235,7 @@ LineRecord* LineCopy(Task* task, const LineRecord* line) {
     copy->kind = line->kind;
     copy->ebcdic = line->ebcdic;
     copy->found = line->found;
-    if (LineGetHiddenCount(line)) ExtraGet(copy)->hiddenCount = LineGetHiddenCount(line);
+    if (LineGetHiddenCount(line)) LineExtraGet(copy)->hiddenCount = LineGetHiddenCount(line);
     if (line->colorMem && copy->capacity > 0) {
         if (LineColorBufAlloc(task, copy) == 0)
             std::memcpy(LineColorBuf(copy), LineColorBuf(line), static_cast<size_t>(copy->length));
@@ -220,19 +245,20 @@ LineRecord* LineCopy(Task* task, const LineRecord* line) {
 }
 
 void LineSetSelStart(LineRecord* l, int column) {
-    if (!l->extra && column == 0) return;
-    LineExtra* x = ExtraGet(l);
+    if (!l->hasExtra && column == 0) return;
+    LineExtra* x = LineExtraGet(l);
     x->selStart = column;
     x->selEnd = 0;
 }
 
 void LineSetSelEnd(LineRecord* l, int column) {
-    if (!l->extra) return;
-    if (l->extra->selStart != 0 && column >= l->extra->selStart) {
-        l->extra->selEnd = column;
+    LineExtra* x = LineExtraOf(l);
+    if (!x) return;
+    if (x->selStart != 0 && column >= x->selStart) {
+        x->selEnd = column;
     } else {
-        l->extra->selStart = 0;
-        l->extra->selEnd = 0;
+        x->selStart = 0;
+        x->selEnd = 0;
     }
 }
 
@@ -243,29 +269,33 @@ bool LineIsVisible(const LineRecord* line) {
 }
 
 const char* LineGetLineCmd(const LineRecord* line) {
-    return line->extra ? line->extra->lineCmd : kBlankField;
+    const LineExtra* x = LineExtraOf(line);
+    return x ? x->lineCmd : kBlankField;
 }
 
 const char* LineGetLabel(const LineRecord* line) {
-    return line->extra ? line->extra->label : kBlankField;
+    const LineExtra* x = LineExtraOf(line);
+    return x ? x->label : kBlankField;
 }
 
 bool LineHasLineCmd(const LineRecord* line) {
-    if (!line->extra) return false;
+    const LineExtra* x = LineExtraOf(line);
+    if (!x) return false;
     for (int i = 0; i < kLineFieldWidth; ++i)
-        if (line->extra->lineCmd[i] != ' ') return true;
+        if (x->lineCmd[i] != ' ') return true;
     return false;
 }
 
 bool LineHasLabel(const LineRecord* line) {
-    return line->extra && line->extra->label[0] != ' ';
+    const LineExtra* x = LineExtraOf(line);
+    return x && x->label[0] != ' ';
 }
 
 void LineCmdFieldSet(Task* task, LineRecord* line, const char* text) {
     if (!line || !text) return;
     size_t len = std::strlen(text);
-    if (!line->extra && len == 0) return;
-    LineExtra* x = ExtraGet(line);
+    if (!line->hasExtra && len == 0) return;
+    LineExtra* x = LineExtraGet(line);
     std::memcpy(x->lineCmd, kBlankField, sizeof kBlankField);
     int width = task->lcmdWidth > 0 ? task->lcmdWidth : 7;
     width = std::min(width, kLineFieldWidth);
@@ -277,8 +307,8 @@ void LineCmdFieldSet(Task* task, LineRecord* line, const char* text) {
 }
 
 void LineLabelSet(LineRecord* line, std::string_view text) {
-    if (!line->extra && text.empty()) return;
-    LineExtra* x = ExtraGet(line);
+    if (!line->hasExtra && text.empty()) return;
+    LineExtra* x = LineExtraGet(line);
     std::memcpy(x->label, kBlankField, sizeof kBlankField);
     std::memcpy(x->label, text.data(), std::min(text.size(), static_cast<size_t>(kLineFieldWidth)));
 }
@@ -324,7 +354,7 @@ const unsigned char* LineDisplayText(Task* task, LineRecord* line) {
     bool translate = (line->kind == LineKind::DATA || line->kind == LineKind::MASK) &&
                      TaskIsEbcdic(task) && line->length > 0;
     if (!translate) return line->text;
-    LineExtra* x = ExtraGet(line);
+    LineExtra* x = LineExtraGet(line);
     if (x->displayBuf && x->displayCap != line->capacity) DisplayBufFree(task, line);
     if (!x->displayBuf) {
         int cap = 0;
@@ -357,7 +387,7 @@ int ExcludedMarkerSet(Task* task, LineRecord* line, int width, int count) {
         line->length = 0;
         if (LineIncreaseLength(task, line, kMarkerCap) < 0) return -1;
     }
-    ExtraGet(line)->hiddenCount = count;
+    LineExtraGet(line)->hiddenCount = count;
     char mid[48];
     int n = std::snprintf(mid, sizeof mid, " %d lines excluded ", count);
     int spare = std::min(width, kMarkerCap) - n;

@@ -3,7 +3,9 @@
 // the excluded-lines marker text). None of them touches the screen.
 //
 // A record is small on purpose (48 bytes): the fields that few lines need (label, line command,
-// selected columns, marker count, EBCDIC display text) live in a LineExtra made on first use.
+// selected columns, marker count, EBCDIC display text) live in a LineExtra made on first use and
+// kept beside the record, found by its address; the record holds only a bit saying there is one.
+// It holds instead a line's one found mark, the common case after FIND ALL and CHANGE ALL.
 // Read and write them through the accessors below; the plain fields may be used directly.
 #pragma once
 
@@ -43,14 +45,20 @@ struct LineExtra {
     char label[kLineFieldWidth + 1];
 };
 
+// A found mark: columns col .. col + len - 1 shown in the found colour (find_marks.h).
+struct FoundMark {
+    int32_t col = 0;  // 1-based
+    int32_t len = 0;
+};
+
 struct LineRecord {
     LineRecord* prev = nullptr;
     LineRecord* next = nullptr;
     unsigned char* text = nullptr;  // `length` bytes in use of `capacity`; not NUL-terminated
-    LineExtra* extra = nullptr;
-    int32_t number = 0;  // ordinal of a DATA line, 1-based
+    int32_t number = 0;             // ordinal of a DATA line, 1-based
     int32_t capacity = 0;
     int32_t length = 0;
+    FoundMark mark;  // the line's only found mark, while `marked` and len > 0 (find_marks.h)
     LineKind kind = LineKind::NONE;
     bool hexHigh : 1 = false;        // NOTE row of an HX display: first hex digits
     bool hexLow : 1 = false;         // ... second hex digits
@@ -66,11 +74,18 @@ struct LineRecord {
     bool wasCols : 1 = false;        // made from a COLS line by MD
     bool wasNote : 1 = false;        // made from a NOTE line by MD
     // The text buffer holds `capacity` colour bytes after its `capacity` text bytes. One buffer
-    // instead of two keeps the record at 48 bytes: a million-line file costs less than twice its
-    // size.
+    // instead of two keeps the record small: a million-line file costs less than twice its size.
     bool colorMem : 1 = false;
-    bool marked : 1 = false;  // the task holds found marks of the line (find_marks.h)
+    bool marked : 1 = false;    // the task holds found marks of the line (find_marks.h)
+    bool hasExtra : 1 = false;  // a LineExtra is kept for the line (LineExtraOf)
 };
+
+// The line's rare fields, or null when it has none.
+LineExtra* LineExtraOf(const LineRecord* line);
+// The rare fields, made blank on first use.
+LineExtra* LineExtraGet(LineRecord* line);
+// The rare fields and the display buffer go (a freed line, a line the undo journal holds).
+void LineExtraDrop(Task* task, LineRecord* line);
 
 // One colour byte per text byte (capacity bytes), or null when the line is not coloured.
 inline unsigned char* LineColorBuf(const LineRecord* l) {
@@ -138,13 +153,13 @@ inline void LineSetNumber(LineRecord* l, int n) {
     l->number = n;
 }
 inline int LineGetHiddenCount(const LineRecord* l) {
-    return l->extra ? l->extra->hiddenCount : 0;
+    return l->hasExtra ? LineExtraOf(l)->hiddenCount : 0;
 }
 inline int LineGetSelStart(const LineRecord* l) {
-    return l->extra ? l->extra->selStart : 0;
+    return l->hasExtra ? LineExtraOf(l)->selStart : 0;
 }
 inline int LineGetSelEnd(const LineRecord* l) {
-    return l->extra ? l->extra->selEnd : 0;
+    return l->hasExtra ? LineExtraOf(l)->selEnd : 0;
 }
 // Setting the start clears the end.
 void LineSetSelStart(LineRecord* l, int column);

@@ -14,9 +14,9 @@ namespace {
 // The first line after the hidden run behind a marker, when the marker's record of it is as new
 // as the list; `known` false otherwise.
 LineRecord* RunEnd(const Task* task, const LineRecord* line, bool* known) {
-    *known =
-        line->kind == LineKind::EXCLUDED && line->extra && line->extra->runStamp == task->stamp;
-    return *known ? line->extra->runEnd : nullptr;
+    const LineExtra* x = line->kind == LineKind::EXCLUDED ? LineExtraOf(line) : nullptr;
+    *known = x && x->runStamp == task->stamp;
+    return *known ? x->runEnd : nullptr;
 }
 
 bool RowValid(int row) {

@@ -94,7 +94,7 @@ Task* TaskNewFromLines(Session* session, const std::vector<std::string>& lines, 
 void TaskRecordFree(Task* task) {
     if (!task) return;
     // The pool takes the records and buffers with it; only what lives outside it is freed here.
-    for (LineRecord* l = task->first; l; l = l->next) delete l->extra;
+    for (LineRecord* l = task->first; l; l = l->next) LineExtraDrop(task, l);
     for (ScratchBuf* b : task->scratchBufs) delete b;
     if (task->session) TaskUnlink(task->session, task);
     delete task;

@@ -136,16 +136,6 @@ void TrailingBlanksApply(Task* task, LineRecord* line) {
     if (TrailingBlanksStripped(task, line)) LineStripTrailingBlanks(task, line);
 }
 
-// The line's extra fields (command, label, selected columns, display text) go: a held line comes
-// back without them, and nothing of it lives outside the task's pool while it is held.
-void ExtraDrop(Task* task, LineRecord* line) {
-    if (!line->extra) return;
-    if (line->extra->displayBuf)
-        TextBufFree(task, line->extra->displayBuf, line->extra->displayCap);
-    delete line->extra;
-    line->extra = nullptr;
-}
-
 void ShowEmpty(Session* s) {
     ShowMsg(s, "UNDO10",
             EditIsTolmar(s) ? "journal empty or UNDO is disabled."
@@ -232,7 +222,9 @@ void UndoJournalChanged(Task* task, LineRecord* line) {
 bool UndoJournalDeleted(Task* task, LineRecord* line, LineRecord* position) {
     if (!task || !task->undo || !line) return false;
     TrailingBlanksApply(task, line);
-    ExtraDrop(task, line);
+    // The line's extra fields (command, label, selected columns, display text) go: a held line
+    // comes back without them, and nothing of it lives outside the task's pool while it is held.
+    LineExtraDrop(task, line);
     line->errorFlag = false;
     line->found = false;
     line->inserted = false;

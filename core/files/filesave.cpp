@@ -221,7 +221,9 @@ int BackupMake(Task* t, const std::string& target, bool inPlace) {
         return -1;
     }
     std::string copy = folder + OsBaseName(target);
-    if (OsFileCopy(target, copy, true) != 0) {
+    // As beside the file: the old file itself under a second name where the folder is on the
+    // same file system and the file is not written in place; a copy otherwise.
+    if ((inPlace || OsLinkOver(target, copy) != 0) && OsFileCopy(target, copy, true) != 0) {
         if (IsTolmar(t))
             ShowMsg(s, "FILE75",
                     "Unable to copy modified file '%s' to '%s' for backup, use SAVEAS to save.",

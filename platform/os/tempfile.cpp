@@ -36,31 +36,39 @@ bool IsUnnamed(int fd) {
     return fstat(fd, &st) == 0 && st.st_nlink == 0;
 }
 
-// Gives the unnamed file fd a fresh name from the template tempPath ("...XXXXXX"); the name in
-// *named. 0, or -1.
-int LinkIn(int fd, const std::string& tempPath, std::string* named) {
+// Makes a fresh name from the template tempPath ("...XXXXXX") with linkTo(name), which fails
+// with EEXIST when the name is taken; the name in *named. 0, or -1.
+template <class LinkTo>
+int LinkFresh(const std::string& tempPath, std::string* named, const LinkTo& linkTo) {
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string base = tempPath.substr(0, tempPath.size() - 6);
-    std::string proc = "/proc/self/fd/" + std::to_string(fd);
     unsigned long seed = static_cast<unsigned long>(getpid()) * 2654435761UL ^
                          static_cast<unsigned long>(time(nullptr)) ^
-                         reinterpret_cast<unsigned long>(&fd);
+                         reinterpret_cast<unsigned long>(named);
     for (int attempt = 0; attempt < 100; attempt++) {
         std::string name = base;
         for (int i = 0; i < 6; i++) {
             seed = seed * 6364136223846793005UL + 1442695040888963407UL;
             name += kChars[(seed >> 33) % (sizeof kChars - 1)];
         }
-        int rc = linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        if (rc != 0 && errno == ENOENT)  // no /proc: the flag needs privilege but may be held
-            rc = linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
-        if (rc == 0) {
+        if (linkTo(name) == 0) {
             *named = name;
             return 0;
         }
         if (errno != EEXIST) return -1;
     }
     return -1;
+}
+
+// Gives the unnamed file fd a fresh name from the template tempPath; the name in *named. 0, or -1.
+int LinkIn(int fd, const std::string& tempPath, std::string* named) {
+    std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    return LinkFresh(tempPath, named, [&](const std::string& name) {
+        int rc = linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        if (rc != 0 && errno == ENOENT)  // no /proc: the flag needs privilege but may be held
+            rc = linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+        return rc;
+    });
 }
 
 }  // namespace
@@ -94,6 +102,18 @@ int OsTempCommit(int fd, const std::string& tempPath, const std::string& target)
     if (IsUnnamed(f.fd) && LinkIn(f.fd, tempPath, &named) != 0) return -1;
     if (close(f.release()) != 0 || rename(named.c_str(), target.c_str()) != 0)
         return Abandon(named);
+    return 0;
+}
+
+int OsLinkOver(const std::string& existing, const std::string& target) {
+    std::string dir, prefix;
+    TempParts(target, &dir, &prefix);
+    std::string named;
+    if (LinkFresh((dir == "/" ? "" : dir) + "/" + prefix + "XXXXXX", &named,
+                  [&](const std::string& name) { return link(existing.c_str(), name.c_str()); }) !=
+        0)
+        return -1;
+    if (rename(named.c_str(), target.c_str()) != 0) return Abandon(named);
     return 0;
 }
 

@@ -16,6 +16,10 @@ int OsTempBeside(const std::string& target, std::string* tempPath, bool unnamed 
 // closes it and renames tempPath over target. On failure the temporary file is removed and the
 // old target stays whole. 0, or -1.
 int OsTempCommit(int fd, const std::string& tempPath, const std::string& target);
+// Makes target a second name of the file existing, replacing whatever target was in one step
+// (a link under a temporary name beside target, renamed over it). 0, or -1 with target untouched
+// (EXDEV: another file system).
+int OsLinkOver(const std::string& existing, const std::string& target);
 // Closes fd and removes the temporary file tempPath, keeping errno.
 void OsTempAbandon(int fd, const std::string& tempPath);
 // Removes the temporary files an earlier writer of target left (killed while writing): plain

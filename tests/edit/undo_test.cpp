@@ -340,6 +340,45 @@ TEST_F(UndoTest, ChangesWithinOneInteractionComeBackExactly) {
     }
 }
 
+// CHANGE ALL journals each line once however many of its words change, and a changed line
+// deleted afterwards is held with its new text: UNDO brings back each step exactly.
+TEST_F(UndoTest, ChangeAllAndALaterDeleteComeBackExactly) {
+    const std::vector<std::string> before = {"ab ab ab", "none", "xab", "ab", "abab and ab"};
+    const std::vector<std::string> changed = {"abcd abcd abcd", "none", "xabcd", "abcd",
+                                              "abcdabcd and abcd"};
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> then;  // line commands entered after the CHANGE
+        std::vector<std::string> after;
+    } cases[] = {
+        {"nothing after", {}, changed},
+        {"a changed line deleted", {{1, "D"}}, {"none", "xabcd", "abcd", "abcdabcd and abcd"}},
+        {"changed lines deleted around an unchanged one",
+         {{3, "DD"}, {5, "DD"}},
+         {"abcd abcd abcd", "none"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeUndo(before);
+        task->prof.maxRecLen = 80;
+        task->prof.boundsRight = 80;
+        DisplayFramePopAll(s());
+        DisplayFramePush(s(), "task", "PROG1.cbl");
+        ts.Run("CHANGE ab abcd ALL");
+        ASSERT_EQ(Data(), changed) << ts.LastMessage();
+        if (!c.then.empty()) {
+            Enter(c.then);
+            ASSERT_EQ(Data(), c.after);
+            EXPECT_EQ(Undo(), 0);
+            EXPECT_EQ(Data(), changed);
+        }
+        EXPECT_EQ(Undo(), 0);
+        EXPECT_EQ(Data(), before);
+        EXPECT_EQ(Undo(), -1);
+        DisplayFramePopAll(s());
+    }
+}
+
 TEST_F(UndoTest, EveryHeldLineIsFreedWithTheJournal) {
     // Deleted, changed and moved lines held by the journal go with UNDO OFF and with the task
     // (the sanitizer run reports anything left over).

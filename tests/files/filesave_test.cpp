@@ -526,6 +526,59 @@ TEST_F(BackupTest, RefusedBackupsLeaveTheFile) {
     }
 }
 
+// The old file itself becomes the backup (a second name, no bytes copied) wherever the backup
+// lies on the file's own file system; on another file system, or for a file saved in place
+// because it has other names, the backup is a copy. Either way it holds the old bytes and the
+// file the new ones.
+TEST_F(BackupTest, TheOldFileIsLinkedAsTheBackupWhereItCanBe) {
+    const std::string src = ts.root() + "/src";
+    const std::string near = ts.root() + "/backups";
+    OsMakeDirs(near, 0700);
+    char shm[] = "/dev/shm/vekbackupXXXXXX";
+    const bool haveShm = mkdtemp(shm) != nullptr;
+    struct stat rootSt {
+    }, shmSt{};
+    const bool otherFs = haveShm && stat(src.c_str(), &rootSt) == 0 && stat(shm, &shmSt) == 0 &&
+                         rootSt.st_dev != shmSt.st_dev;
+    struct Case {
+        const char* name;
+        std::string folder;  // the backup folder, "" for the .bak beside the file
+        bool secondName;     // the file has another name, so it is saved in place
+        bool linked;
+    } cases[] = {
+        {"beside the file", "", false, true},
+        {"a backup folder on the same file system", near, false, true},
+        {"beside a file with another name", "", true, false},
+        {"a backup folder on another file system", otherFs ? shm : "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!otherFs && std::string(c.name).find("another file") != std::string::npos) continue;
+        std::filesystem::remove(path + ".bak");
+        std::filesystem::remove(src + "/twin.cbl");
+        ts.WriteFile("src/prog.cbl", "old\n");
+        if (c.secondName) {
+            ASSERT_EQ(link(path.c_str(), (src + "/twin.cbl").c_str()), 0);
+        }
+        SetBackupPaths(c.folder.empty() ? std::vector<BackupPathEntry>{}
+                                        : std::vector<BackupPathEntry>{{"*", c.folder}});
+        struct stat old {};
+        ASSERT_EQ(stat(path.c_str(), &old), 0);
+        ASSERT_EQ(Save("ALWAYS"), 0);
+        const std::string backup = c.folder.empty() ? path + ".bak" : c.folder + "/prog.cbl";
+        EXPECT_EQ(ts.ReadFile(backup), "old\n");
+        EXPECT_EQ(ts.ReadFile(path), "new\n");
+        struct stat b {};
+        ASSERT_EQ(stat(backup.c_str(), &b), 0);
+        EXPECT_EQ(b.st_ino == old.st_ino && b.st_dev == old.st_dev, c.linked);
+        EXPECT_EQ(b.st_nlink, 1u);
+        // No temporary name is left beside the backup.
+        EXPECT_EQ(CountFiles(c.folder.empty() ? src : c.folder),
+                  c.folder.empty() ? (c.secondName ? 3 : 2) : 1);
+    }
+    if (haveShm) std::filesystem::remove_all(shm);
+}
+
 TEST_F(BackupTest, OldBakThatCannotGo) {
     // A folder in the place of the .bak cannot be deleted as a file.
     OsMakeDirs(path + ".bak", 0700);
