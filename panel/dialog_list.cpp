@@ -198,16 +198,16 @@ void ListLcmdHarvest(Session* s) {
 }
 
 std::vector<ListLcmd> ListLcmdTake(Session* s, int rows) {
-    std::vector<int> set = PanelStateGet(s)->listLcmdSet;
-    std::sort(set.begin(), set.end());
+    // Every row is looked at, not only the harvested ones: a macro may set ZLISTLCMD.<i> itself
+    // (and give a command longer than the field holds).
     std::vector<ListLcmd> out;
-    for (int i : set) {
-        if (i < 1 || i > rows) continue;
+    for (int i = 1; i <= rows; ++i) {
         std::string command = AsciiUpper(Trimmed(VarGet(s, LcmdVar(i))));
         if (command.empty()) continue;
         VarSet(s, LcmdVar(i), "");
         out.push_back({i, std::move(command)});
     }
+    PanelStateGet(s)->listLcmdSet.clear();
     return out;
 }
 

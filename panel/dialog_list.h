@@ -27,7 +27,7 @@ struct ListLcmd {
 };
 // The line commands typed beside rows 1 .. rows, each taken out of its ZLISTLCMD.<i> (emptied),
 // in row order: read whole before any acts, since acting may show the list again and empty the
-// rest. Only the typed ones are looked at, so a long list costs nothing.
+// rest.
 std::vector<ListLcmd> ListLcmdTake(Session* s, int rows);
 // Puts entry k (from 1) on the first list row and draws the rows again.
 void ListSetTop(Session* s, int first);

@@ -123,9 +123,10 @@ int TolmarStartup(Session* s, const StartupEnv& env, const std::vector<std::stri
     StartupMacroRun(s);
     PcmdHistoryLoad(s);
     FileHistoryLoad(s);
-    if (newUser) PrimaryCommandRun(s, "DIALOG RECOVEROPTIONS");
-    // Last, over the primary menu and with the profile read: a new user's set-up dialogs.
+    // Over the primary menu and with the profile read: a new user's set-up dialogs, and over them
+    // the offer to recover older options, which ends the program when taken.
     FirstInvocation(s);
+    if (newUser) PrimaryCommandRun(s, "DIALOG RECOVEROPTIONS");
     return 0;
 }
 

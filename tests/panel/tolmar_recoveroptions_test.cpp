@@ -141,8 +141,7 @@ TEST_F(RecoverOptions, TheBrowseCommandFillsThePathFromTheFolderChooser) {
     HeadlessSetChoices("");
 }
 
-// A new user's first start (the read/write root made by start-up) shows the panel over the
-// primary option menu.
+// A new user's first start (the read/write root made by start-up) shows the panel first.
 TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
     TestSession t;
     Session* s = t.session();
@@ -157,13 +156,15 @@ TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->kind, "dialog");
     EXPECT_EQ(top->name, "RECOVEROPTIONS");
-    EXPECT_EQ(s->frames.size(), 2u);  // over the primary option menu
+    // Over the first-start dialogs (ENTERKEY, then DISPLAYOPT and MENUSTYLE) and the menu.
+    EXPECT_EQ(s->frames.size(), 5u);
+    EXPECT_EQ(s->frames[0].kind, "menu");
     EXPECT_EQ(VarGet(s, "RecoverOptions.SamplePath2"),
               "~/.local/share/vek/Tolmar/System/tester");
-    // Its Cancel leaves the menu.
+    // Its Cancel goes on with the first-start dialogs.
     PrimaryCommandRun(s, "CANCEL");
     ASSERT_NE(DisplayFrameTop(s), nullptr);
-    EXPECT_EQ(DisplayFrameTop(s)->kind, "menu");
+    EXPECT_EQ(DisplayFrameTop(s)->name, "ENTERKEY");
 }
 
 }  // namespace
