@@ -29,16 +29,12 @@ std::vector<KeyField> CtrlShiftFields(Session* s) {
 }
 
 const KeyMapDialog kAltShiftDialog = {"keysaltshift", AltShiftFields, OptionsAltShiftKeysWrite};
-const KeyMapDialog kCtrlShiftDialog = {"keysctrlshift", CtrlShiftFields,
-                                       OptionsCtrlShiftKeysWrite};
+const KeyMapDialog kCtrlShiftDialog = {"keysctrlshift", CtrlShiftFields, OptionsCtrlShiftKeysWrite};
 
 const std::vector<KeyField> kLegendFields = {
-    {"PFKeysShow.PFShow", "ZPFSHOW"},
-    {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
-    {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"},
-    {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
-    {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"},
-    {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
+    {"PFKeysShow.PFShow", "ZPFSHOW"},           {"PFKeysShow.Style", "ZPFSHOW.STYLE"},
+    {"PFKeysShow.IncludeBase", "ZPFSHOW.BASE"}, {"PFKeysShow.IncludeShift", "ZPFSHOW.SHIFT"},
+    {"PFKeysShow.IncludeCtrl", "ZPFSHOW.CTRL"}, {"PFKeysShow.IncludeAlt", "ZPFSHOW.ALT"},
 };
 
 std::string Cut(std::string text) {

@@ -215,7 +215,8 @@ void KeysEnterApply(Session* s) {
                     "Key for 3270-ENTER must be different than key for CARRIAGE-RETURN");
             DialogShowAgain(s, d.name);
         } else {
-            ShowMsg(s, "DLGKEYS5", "3270-ENTER signal must be different than CARRIAGE-RETURN signal");
+            ShowMsg(s, "DLGKEYS5",
+                    "3270-ENTER signal must be different than CARRIAGE-RETURN signal");
             DialogPostAgain(s, d.name);
         }
         return;

@@ -62,10 +62,10 @@ TEST_F(RecoverOptions, ShowsSamplePathsAndRefusesPathsThatNameNoFolder) {
         SCOPED_TRACE(path);
         ts.ClearMessages();
         Recover(path);
-        EXPECT_EQ(Messages(), std::vector<std::string>{path.find_first_not_of(' ') ==
-                                                               std::string::npos
-                                                           ? "Recovery path required."
-                                                           : "'" + path + "' is not a valid path"});
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{path.find_first_not_of(' ') == std::string::npos
+                                               ? "Recovery path required."
+                                               : "'" + path + "' is not a valid path"});
         EXPECT_EQ(TopName(), "RECOVEROPTIONS");
         EXPECT_EQ(FramesNamed("RECOVEROPTIONS"), 1);
     }
@@ -118,12 +118,11 @@ TEST_F(RecoverOptions, CopyAndDeleteFailuresAreReported) {
     OsMakeDirs(Settings("VEKRQ.prf"), 0700);
     Recover(ts.root() + "/backup");
     const std::string from = ts.root() + "/backup/";
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "FILESERV150:  File not copied:\n\n" + from + "OptionsEditor.txt",
-                              "FILESERV150:  File not copied:\n\n" + from + "VEKRQ.prf",
-                              "OS15:  OS_file_delete: '" + Settings("VEKRQ.prf") +
-                                  "' is a directory",
-                              kEnd}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "FILESERV150:  File not copied:\n\n" + from + "OptionsEditor.txt",
+                  "FILESERV150:  File not copied:\n\n" + from + "VEKRQ.prf",
+                  "OS15:  OS_file_delete: '" + Settings("VEKRQ.prf") + "' is a directory", kEnd}));
     // The other files were still copied.
     EXPECT_EQ(ts.ReadFile(Settings("VEKPcmdHistory.txt")), "find recovered\n");
 }
@@ -159,8 +158,7 @@ TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
     // Over the first-start dialogs (ENTERKEY, then DISPLAYOPT and MENUSTYLE) and the menu.
     EXPECT_EQ(s->frames.size(), 5u);
     EXPECT_EQ(s->frames[0].kind, "menu");
-    EXPECT_EQ(VarGet(s, "RecoverOptions.SamplePath2"),
-              "~/.local/share/vek/Tolmar/System/tester");
+    EXPECT_EQ(VarGet(s, "RecoverOptions.SamplePath2"), "~/.local/share/vek/Tolmar/System/tester");
     // Its Cancel goes on with the first-start dialogs.
     PrimaryCommandRun(s, "CANCEL");
     ASSERT_NE(DisplayFrameTop(s), nullptr);
