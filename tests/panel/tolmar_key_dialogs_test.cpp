@@ -263,6 +263,7 @@ TEST_F(KeyDialogs, AFirstStartShowsTheNoticeThenEachSetUpDialogInTurn) {
     VarSet(s, "ZENTER.STYLE", "3270");
     VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
     VarSet(s, "ZENTER.KEY.CR", "Enter");
+    VarSet(s, "ZMENUSTYLE", "Legacy");  // the profile's default
     PanelEnterKeysChanged(s);
     PrimaryCommandRun(s, "DIALOG ABOUT");  // something on screen, as the primary menu would be
     ts.ClearMessages();
@@ -282,6 +283,12 @@ TEST_F(KeyDialogs, AFirstStartShowsTheNoticeThenEachSetUpDialogInTurn) {
     EXPECT_EQ(below.kind, "dialog");
     EXPECT_EQ(below.name, "MENUSTYLE");
     EXPECT_EQ(VarGet(s, "ZONETIME"), "TRUE");
+    // ENTER on the display options brings the menu style, and ENTER there returns to the menu.
+    Command("");
+    ASSERT_TRUE(DialogOnTop("MENUSTYLE")) << Screen();
+    Command("");
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "menu") << Screen();
 
     // Once is enough.
     const size_t frames = s->frames.size();
