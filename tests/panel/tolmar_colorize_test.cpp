@@ -137,6 +137,42 @@ TEST_F(Colorization, EditOpensTheFieldFormOnlyForATypeWithFields) {
     EXPECT_EQ(VarGet(s, "ClrField.Name3"), "Undefined");
 }
 
+// C and R open the object dialogs for a .clr file: the copy lands in the first folder, the
+// rename stays in the type's own folder, and the list comes back with the new names.
+TEST_F(Colorization, CopyAndRenameWorkOnTheTypesFile) {
+    struct Case {
+        const char* type;
+        const char* command;
+        const char* dialog;
+        const char* title;
+        const char* to;
+        const char* text;  // the new file's
+    };
+    const Case cases[] = {
+        {"SHELL", "c", "COPYOBJ", "Copy Program Source Colorization", "sh2",
+         "COLOR_LITERALS 2,0\n"},
+        {"FIXED", "r", "RENAMEOBJ", "Rename Program Source Colorization", "cols", kFixed},
+    };
+    List();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        LineCommands({{c.type, c.command}});
+        ASSERT_EQ(TopName(), c.dialog) << Screen();
+        EXPECT_EQ(VarGet(s, std::string("Z") + c.dialog + ".TITLE"), c.title);
+        EXPECT_EQ(VarGet(s, std::string(c.dialog) + ".FROM"), c.type);
+        TypeAfter("To name:", c.to);
+        Command("");
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(ts.ReadFile(user + "/" + c.to + ".clr"), c.text);
+        ASSERT_EQ(TopName(), "CLRLIST") << Screen();
+        EXPECT_EQ(FramesNamed("CLRLIST"), 1);
+    }
+    EXPECT_FALSE(OsIsFile(user + "/FIXED.clr"));
+    EXPECT_EQ(Rows("ClrList.List"),
+              (std::vector<std::string>{"<In: " + AsciiUpper(user) + "/>", "COBOL", "COLS", "SH2",
+                                        "<In: " + AsciiUpper(shared) + "/>", "SHELL"}));
+}
+
 TEST_F(Colorization, ARefusedWordFormKeepsWhatWasTypedAndWritesNothing) {
     struct Case {
         const char* label;
@@ -216,6 +252,53 @@ TEST_F(Colorization, AnAcceptedWordFormIsWrittenAndShownAgain) {
     EXPECT_EQ(def->toEndText, "*>");
     EXPECT_EQ(def->colToEndText, "*");
     EXPECT_EQ(def->colToEndColumn, 7);
+}
+
+// Comment rules that need more than one field: begin and end texts without their colours, a
+// column-to-end comment without its column. Every rule that fails reports; nothing is written.
+TEST_F(Colorization, EachMissingPartOfACommentIsReported) {
+    struct Field {
+        const char* label;
+        const char* value;
+    };
+    struct Case {
+        std::vector<Field> fields;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {{{"Begin:", "/*"}, {"End:", "*/"}}, {"DLGCLRIZ20:  Comment 'begin/end' colors missing."}},
+        {{{"Comment col-to-end:", "5,0"}, {"Col text:", "*"}, {"Column:", "0"}},
+         {"DLGCLRIZ40:  Comment column must be greater than 0."}},
+        {{{"Col text:", "*"}},
+         {"DLGCLRIZ35:  Comment col-to-end specified, but no colors specified.",
+          "DLGCLRIZ40:  Comment column must be greater than 0."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messages.back());
+        Edit("COBOL", "CLRWORD");
+        for (const Field& f : c.fields) TypeInRow(f.label, 1, f.value);
+        Command("");
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(TopName(), "CLRWORD");
+        EXPECT_EQ(FramesNamed("CLRWORD"), 1);
+        EXPECT_EQ(ts.ReadFile(user + "/cobol.clr"), kCobol);
+        Command("CANCEL");
+        Command("CANCEL");
+    }
+}
+
+// "0,2" is the form's way of saying no colour, for the integers as for every other pair.
+TEST_F(Colorization, NoColourForTheIntegersTakesThemOutOfTheFile) {
+    ts.WriteFile("user/ints.clr", "COLOR_INTEGERS 5,0\n");
+    Edit("INTS", "CLRWORD");
+    EXPECT_EQ(VarGet(s, "ClrWord.ColorIntegers"), "5,0");
+    TypeInRow("Integers:", 1, "0,2");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(ts.ReadFile(user + "/ints.clr").find("COLOR_INTEGERS"), std::string::npos)
+        << ts.ReadFile(user + "/ints.clr");
+    EXPECT_FALSE(Read("INTS")->integers.Set());
+    EXPECT_EQ(VarGet(s, "ClrWord.ColorIntegers"), "0,2");
 }
 
 TEST_F(Colorization, TheFieldFormChecksEveryRowBeforeStoringAny) {
