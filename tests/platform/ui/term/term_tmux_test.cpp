@@ -246,6 +246,34 @@ class TolmarInTmux : public ::testing::Test {
         return false;
     }
 
+    // The row of a text on the screen, -1 when none shows it.
+    int RowOf(const std::string& text) {
+        std::vector<std::string> lines = Screen();
+        for (size_t r = 0; r < lines.size(); ++r)
+            if (lines[r].find(text) != std::string::npos) return static_cast<int>(r);
+        return -1;
+    }
+    std::string Shown() {
+        std::string all;
+        for (const std::string& line : Screen()) all += line + "\n";
+        return all;
+    }
+    // A cell of the screen: the capture gives each colour change once, so a row takes the
+    // colours the rows above it left.
+    Cell CellAt(size_t row, size_t col) {
+        std::vector<std::string> lines = Screen(true);
+        std::string above;
+        for (size_t r = 0; r < row && r < lines.size(); ++r) above += lines[r];
+        const size_t skip = Cells(above).size();
+        std::vector<Cell> cells = Cells(above + (row < lines.size() ? lines[row] : ""));
+        return skip + col < cells.size() ? cells[skip + col] : Cell{};
+    }
+    // A left click at a 0-based screen cell, as an SGR mouse report.
+    void Click(int row, int col) {
+        const std::string at = std::to_string(col + 1) + ";" + std::to_string(row + 1);
+        Tmux("send-keys -t 0 -l " + Quote("\x1b[<0;" + at + "M\x1b[<0;" + at + "m"));
+    }
+
     // Types a command into the command field and presses Enter.
     void Command(const std::string& text) {
         Tmux("send-keys -t 0 -l " + Quote(text));
@@ -701,41 +729,21 @@ TEST_F(TolmarInTmux, SelectingAColourSchemeRedrawsThePanelInItsColours) {
     pid_t pid = StartProgram();
     ASSERT_GT(pid, 0);
     Enter("DIALOG COLORLIST");
-    // The row of a text on the screen, -1 when none shows it.
-    auto rowOf = [&](const std::string& text) {
-        std::vector<std::string> lines = Screen();
-        for (size_t r = 0; r < lines.size(); ++r)
-            if (lines[r].find(text) != std::string::npos) return static_cast<int>(r);
-        return -1;
-    };
-    auto shown = [&] {
-        std::string all;
-        for (const std::string& line : Screen()) all += line + "\n";
-        return all;
-    };
+    auto rowOf = [&](const std::string& text) { return RowOf(text); };
+    auto shown = [&] { return Shown(); };
     ASSERT_TRUE(WaitFor([&] {
         return rowOf("Scheme in use: 3270BLUE") >= 0 && rowOf("   NIGHT") >= 0;
     })) << shown();
     const int label = rowOf("Scheme in use:");
     const size_t labelCol = Screen()[static_cast<size_t>(label)].find("Scheme");
-    // A cell of the screen: the capture gives each colour change once, so a row takes the
-    // colours the rows above it left.
-    auto cellAt = [&](size_t row, size_t col) {
-        std::vector<std::string> lines = Screen(true);
-        std::string above;
-        for (size_t r = 0; r < row && r < lines.size(); ++r) above += lines[r];
-        const size_t skip = Cells(above).size();
-        std::vector<Cell> cells = Cells(above + (row < lines.size() ? lines[row] : ""));
-        return skip + col < cells.size() ? cells[skip + col] : Cell{};
-    };
+    auto cellAt = [&](size_t row, size_t col) { return CellAt(row, col); };
     auto labelCell = [&] { return cellAt(static_cast<size_t>(label), labelCol); };
     auto statusCell = [&] { return cellAt(23, 2); };
     const Cell before = labelCell();
     EXPECT_NE(before.bg, statusCell().bg);
     // S beside NIGHT (a click on its line-command cell), then the Enter function.
     const int night = rowOf("   NIGHT");
-    Tmux("send-keys -t 0 -l " + Quote("\x1b[<0;2;" + std::to_string(night + 1) + "M\x1b[<0;2;" +
-                                      std::to_string(night + 1) + "m"));
+    Click(night, 1);
     Tmux("send-keys -t 0 -l s");
     Keys("C-j");
     ASSERT_TRUE(WaitFor([&] { return rowOf("Scheme in use: NIGHT") >= 0; })) << shown();
@@ -745,6 +753,36 @@ TEST_F(TolmarInTmux, SelectingAColourSchemeRedrawsThePanelInItsColours) {
     EXPECT_NE(after.bg, before.bg);
     // The fixed rows too: the command row's label is a dialog label.
     EXPECT_EQ(cellAt(0, 2).bg, statusCell().bg);
+
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(AfterProgram(pid));
+    ExpectTerminalGivenBack();
+}
+
+// CLRPALETTE: an entry typed as red, green and blue reaches the terminal at once; the status
+// row's background is entry 10.
+TEST_F(TolmarInTmux, AChangedPaletteEntryRedrawsThePanelInTheNewColour) {
+    pid_t pid = StartProgram();
+    ASSERT_GT(pid, 0);
+    Enter("DIALOG CLRPALETTE");
+    ASSERT_TRUE(WaitFor([&] { return RowOf("Entry Red") >= 0; })) << Shown();
+    const int header = RowOf("Entry Red");
+    const std::string line = Screen()[static_cast<size_t>(header)];
+    const size_t second = line.find("Entry", line.find("Entry") + 1);
+    ASSERT_NE(second, std::string::npos) << Shown();
+    const int row = header + 3;  // entries 8 to 15 in the second column, 10 the third
+    ASSERT_NE(Screen()[static_cast<size_t>(row)].find("10"), std::string::npos) << Shown();
+    const Cell before = CellAt(23, 2);
+    int k = 0;
+    for (const char* value : {"255", "128", "000"}) {
+        Click(row, static_cast<int>(second) + 6 + 6 * k++);
+        Tmux("send-keys -t 0 -l " + std::string(value));
+    }
+    Keys("C-j");
+    ASSERT_TRUE(WaitFor([&] { return RowOf("Entry Red") < 0; })) << Shown();
+    EXPECT_TRUE(WaitFor([&] { return CellAt(23, 2).bg != before.bg; }))
+        << before.bg << " " << CellAt(23, 2).bg;
+    EXPECT_NE(ReadAll(userSystem_ + "/3270blue.cs").find("Color10=255,128,0\n"), std::string::npos);
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     ASSERT_TRUE(AfterProgram(pid));
