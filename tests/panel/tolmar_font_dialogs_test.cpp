@@ -153,6 +153,7 @@ TEST_F(TolmarFonts, TheChosenFaceOffersItsSizesAndEnterStoresTheSetting) {
         ASSERT_TRUE(DialogOnTop("FONT")) << Screen();
         EXPECT_EQ(VarGet(s, "ZFONTSIZES"), c.sizes);
         EXPECT_EQ(VarGet(s, "Font.Size"), c.size);
+        EXPECT_EQ(VarGet(s, "ZFONTWEIGHTS"), "Normal,Bold");
         EXPECT_EQ(VarGet(s, "Font.Weight"), "Normal");
         EXPECT_EQ(VarGet(s, "ZFONTCHARSETS"), c.charsets);
         EXPECT_EQ(VarGet(s, "Font.Charset"), c.charset);

@@ -4,6 +4,7 @@
 // relaying the panel and every task's rows, and a user's first start with its set-up dialogs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,37 @@ TEST_F(KeyDialogs, AShiftedKeyFileSetsOnlyItsOwnMap) {
     VarSet(s, "ZALTSHIFT.Q", "DIALOG ABOUT");
     PanelAltShiftKey(P(), "q");
     EXPECT_TRUE(DialogOnTop("ABOUT")) << Screen();
+}
+
+// A shifted map whose file cannot be written says so under its own ID; the keys keep the new
+// commands for this run.
+TEST_F(KeyDialogs, AShiftedMapThatCannotBeWrittenIsReportedAndKept) {
+    const std::string folder = UserFolderPath(s, "System");
+    std::filesystem::remove_all(folder);
+    ts.WriteFile(folder.substr(ts.root().size() + 1), "not a folder");
+    const struct {
+        const char* dialog;
+        const char* label;
+        const char* variable;
+        const char* message;
+    } cases[] = {
+        {"KEYSALTSHIFT", "AltSh+Q:", "ZALTSHIFT.Q",
+         "OPTIONS55:  Unable to write option file 'OptionsAltShiftKeys.txt'"},
+        {"KEYSCTRLSHIFT", "Ctrl+Shift+A:", "ZCTRLSHIFT.A",
+         "OPTIONS50:  Unable to write option file 'OptionsCtrlShiftKeys.txt'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Command(std::string("DIALOG ") + c.dialog);
+        ASSERT_TRUE(DialogOnTop(c.dialog)) << Screen();
+        TypeAfter(c.label, "RFIND");
+        ts.ClearMessages();
+        Command("");
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(VarGet(s, c.variable), "RFIND");
+        EXPECT_FALSE(DialogOnTop(c.dialog)) << Screen();
+    }
+    EXPECT_EQ(ts.ReadFile(folder), "not a folder");
 }
 
 TEST_F(KeyDialogs, EqualEnterKeysAreRefusedAndDifferentOnesNameTheKeysInTheTitle) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/edit/task.h"
+#include "core/files/flist.h"
+#include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
@@ -63,8 +65,14 @@ TEST_F(TolmarSettings, GenOptShowsTheOptionsAndWritesEveryLineInOrder) {
     for (const auto& [name, value] : options) VarSet(s, name, value);
     Command("GENOPTIONS");
     ASSERT_TRUE(DialogOnTop("GENOPT")) << Screen();
-    EXPECT_EQ(VarGet(s, "GenOpt.MsgSound"), "Sound2");
-    EXPECT_EQ(VarGet(s, "GenOpt.InsertPersist"), "FALSE");
+    // The eight fields show their options.
+    const std::pair<const char*, const char*> fields[] = {
+        {"GenOpt.MsgSound", "Sound2"},   {"GenOpt.MouseWheel.Vscroll", "4"},
+        {"GenOpt.VscrollSpeed", "3"},    {"GenOpt.WantTasklist", "TRUE"},
+        {"GenOpt.Recycle", "FALSE"},     {"GenOpt.RetrievePcmdHistory", "TRUE"},
+        {"GenOpt.ListLcmdShow", "TRUE"}, {"GenOpt.InsertPersist", "FALSE"},
+    };
+    for (const auto& [field, value] : fields) EXPECT_EQ(VarGet(s, field), value) << field;
     TypeAfter("Scroll speed (1-5):", "5");
     TypeAfter("Mouse wheel scrolls lines:", "7");
     Command("");
@@ -250,6 +258,18 @@ TEST_F(TolmarSettings, MenuStyleIsRefusedWhileAFileIsEdited) {
     EXPECT_EQ(Messages(),
               std::vector<std::string>{
                   "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."});
+    EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
+}
+
+TEST_F(TolmarSettings, MenuStyleIsRefusedWhileAFileListIsShown) {
+    ts.WriteFile("list/a.txt", "a\n");
+    ASSERT_EQ(FlistOpen(s, ts.root() + "/list", "*"), 0) << ts.LastMessage();
+    ASSERT_NE(FlistCurrent(s), nullptr);
+    ts.ClearMessages();
+    PrimaryCommandRun(s, "DIALOG MENUSTYLE");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "DLGMENUSTYLE10:  Not allowed to change menu style when File List is active."});
     EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
 }
 
