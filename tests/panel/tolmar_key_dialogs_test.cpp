@@ -4,6 +4,7 @@
 // relaying the panel and every task's rows, and a user's first start with its set-up dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -328,6 +329,33 @@ TEST_F(KeyDialogs, AFirstStartShowsTheNoticeThenEachSetUpDialogInTurn) {
     FirstInvocation(s);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(s->frames.size(), frames);
+}
+
+// A new user who starts with a file: the set-up dialogs come over the edit, the menu style is
+// refused while the file is edited, and the edit shows again.
+TEST_F(KeyDialogs, AFirstStartOverAnEditEndsOnTheEdit) {
+    SessionSetUserName(s, "ann");
+    VarSet(s, "ZENTER.STYLE", "3270");
+    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
+    VarSet(s, "ZENTER.KEY.CR", "Enter");
+    PanelEnterKeysChanged(s);
+    Open({"alpha", "beta"});
+    const size_t frames = s->frames.size();
+    FirstInvocation(s);
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    Command("");
+    ASSERT_TRUE(DialogOnTop("DISPLAYOPT")) << Screen();
+    ts.ClearMessages();
+    Command("");
+    const std::vector<std::string> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."),
+              messages.end());
+    EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
+    EXPECT_EQ(s->frames.size(), frames);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_NE(Screen().find("beta"), std::string::npos) << Screen();
 }
 
 // The program itself: a user without ZONETIME in the profile gets the notice and ENTERKEY; the
