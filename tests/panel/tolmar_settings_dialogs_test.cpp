@@ -4,6 +4,7 @@
 // bar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +87,47 @@ TEST_F(TolmarSettings, GenOptShowsTheOptionsAndWritesEveryLineInOrder) {
               "RetrievePcmdHistory TRUE\nListLcmdShow TRUE\nDateFormat ISO\nTextMonday Mo\n"
               "TextTuesday Tu\nTextWednesday We\nTextThursday Th\nTextFriday Fr\n"
               "TextSaturday Sa\nTextSunday \n");
+}
+
+// Files that cannot be written are named under their writer's ID; the settings stay in force
+// for this run and the panel closes as after a write.
+TEST_F(TolmarSettings, SettingsThatCannotBeWrittenAreReportedAndKept) {
+    const std::string file = OptionsUserFilePath(s, "OptionsGeneral.txt");
+    const std::string folder = file.substr(0, file.rfind('/'));
+    std::filesystem::remove_all(folder);
+    ts.WriteFile(folder.substr(ts.root().size() + 1), "not a folder");
+    SetActions({});
+    for (const auto& [name, value] : {std::pair{"ZMSGSOUND", "Sound2"},
+                                      {"ZMOUSEWHEEL.VSCROLL", "3"},
+                                      {"ZVSCROLLSPEED", "3"},
+                                      {"ZWANTTASKLIST", "TRUE"},
+                                      {"ZRECYCLE", "FALSE"},
+                                      {"ZRETRIEVEPCMDHISTORY", "TRUE"},
+                                      {"ZLISTLCMDSHOW", "TRUE"},
+                                      {"ZINSERT.PERSIST", "TRUE"}})
+        VarSet(s, name, value);
+
+    Command("GENOPTIONS");
+    ASSERT_TRUE(DialogOnTop("GENOPT")) << Screen();
+    TypeAfter("Scroll speed (1-5):", "4");
+    ts.ClearMessages();
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "OPTIONS35:  Unable to write option file 'OptionsGeneral.txt'"});
+    EXPECT_EQ(VarGet(s, "ZVSCROLLSPEED"), "4");
+    EXPECT_EQ(FramesNamed("GENOPT"), 0);
+
+    Command("DIALOG MESSAGES");
+    Command("New");
+    ASSERT_TRUE(DialogOnTop("MESSAGEEDIT")) << Screen();
+    TypeAfter("Message ID:", "abc5");
+    ts.ClearMessages();
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "OPTIONS40:  Unable to write option file 'OptionsMessages.txt'"});
+    EXPECT_EQ(Actions(), (Entries{{"ABC5", "ShowPopupMsg"}}));
+    EXPECT_TRUE(DialogOnTop("MESSAGES")) << Screen();
+    EXPECT_EQ(ts.ReadFile(folder), "not a folder");
 }
 
 TEST_F(TolmarSettings, PathsStoresTheGoodListsAndShowsTheDialogAgainForABadOne) {
