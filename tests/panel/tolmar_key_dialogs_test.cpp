@@ -16,6 +16,7 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "panel/dialog_keys.h"
+#include "panel/dialog_run.h"
 #include "panel/fieldedit.h"
 #include "panel/options.h"
 #include "panel/profile.h"
@@ -59,6 +60,13 @@ class KeyDialogs : public ShippedDialogs {
         int n = 0;
         for (const LineRecord* l : t->rows) n += l != nullptr;
         return n;
+    }
+    // The 3270 style with 3270-ENTER on Ctrl+Enter and CR on Enter, in force.
+    void Enter3270OnCtrlEnter() {
+        VarSet(s, "ZENTER.STYLE", "3270");
+        VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
+        VarSet(s, "ZENTER.KEY.CR", "Enter");
+        PanelEnterKeysChanged(s);
     }
     std::vector<std::string> Lines(int n) {
         std::vector<std::string> lines;
@@ -230,10 +238,7 @@ TEST_F(KeyDialogs, AShiftedMapThatCannotBeWrittenIsReportedAndKept) {
 }
 
 TEST_F(KeyDialogs, EqualEnterKeysAreRefusedAndDifferentOnesNameTheKeysInTheTitle) {
-    VarSet(s, "ZENTER.STYLE", "3270");
-    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
-    VarSet(s, "ZENTER.KEY.CR", "Enter");
-    PanelEnterKeysChanged(s);
+    Enter3270OnCtrlEnter();
     Command("DIALOG ENTERKEY");
     ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
     EXPECT_EQ(VarGet(s, "EnterKey.Key3270ENTER"), "Ctrl+Enter");
@@ -259,6 +264,27 @@ TEST_F(KeyDialogs, EqualEnterKeysAreRefusedAndDifferentOnesNameTheKeysInTheTitle
     const std::string tail = "(3270-ENTER = Enter,  CR = Ctrl+Enter)";
     ASSERT_GE(title.size(), tail.size()) << title;
     EXPECT_EQ(title.substr(title.size() - tail.size()), tail);
+}
+
+// The style chosen with two equal keys is in force already; the dialog comes again with the keys
+// as they were.
+TEST_F(KeyDialogs, EqualEnterKeysKeepTheStyleChosenWithThem) {
+    Enter3270OnCtrlEnter();
+    Command("DIALOG ENTERKEY");
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    VarSet(s, "EnterKey.EnterStyle", "Standard");
+    VarSet(s, "EnterKey.Key3270ENTER", "Enter");
+    PanelDialogRun(s, "enterkey");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGENTER5:  Key for 3270-ENTER must be different than key for "
+                              "CARRIAGE-RETURN"});
+    EXPECT_EQ(VarGet(s, "ZENTER.STYLE"), "Standard");
+    EXPECT_EQ(PanelProfileState(s)->enterStyle, "Standard");
+    EXPECT_EQ(VarGet(s, "ZENTER.KEY.3270"), "Ctrl+Enter");
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    EXPECT_EQ(VarGet(s, "EnterKey.EnterStyle"), "Standard");
+    EXPECT_EQ(VarGet(s, "EnterKey.Key3270ENTER"), "Ctrl+Enter");
 }
 
 TEST_F(KeyDialogs, TheLegendWithoutItsAltRowGivesEveryTaskOneMoreRow) {
@@ -335,10 +361,7 @@ TEST_F(KeyDialogs, AFirstStartShowsTheNoticeThenEachSetUpDialogInTurn) {
 // refused while the file is edited, and the edit shows again.
 TEST_F(KeyDialogs, AFirstStartOverAnEditEndsOnTheEdit) {
     SessionSetUserName(s, "ann");
-    VarSet(s, "ZENTER.STYLE", "3270");
-    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
-    VarSet(s, "ZENTER.KEY.CR", "Enter");
-    PanelEnterKeysChanged(s);
+    Enter3270OnCtrlEnter();
     Open({"alpha", "beta"});
     const size_t frames = s->frames.size();
     FirstInvocation(s);
