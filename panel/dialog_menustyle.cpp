@@ -10,13 +10,25 @@
 #include "panel/panelstate.h"
 #include "panel/primary_menu.h"
 
+namespace {
+
+// Refused while its own frame waits on the stack (a new user's set-up dialogs over files opened
+// at start-up): that frame goes, or it would stay on top with nothing shown.
+void Refuse(Session* s, const char* id, const char* text) {
+    ShowMsg(s, id, "%s", text);
+    const DisplayFrame* top = DisplayFrameTop(s);
+    if (top && top->kind == "dialog" && top->name == "MENUSTYLE") DialogClose(s);
+}
+
+}  // namespace
+
 void PanelMenuStyleShow(Session* s) {
     if (SessionGetCurrentTask(s)) {
-        ShowMsg(s, "DLGMENUSTYLE5", "Not allowed to change menu style when edit is active.");
+        Refuse(s, "DLGMENUSTYLE5", "Not allowed to change menu style when edit is active.");
         return;
     }
     if (FlistCurrent(s)) {
-        ShowMsg(s, "DLGMENUSTYLE10", "Not allowed to change menu style when File List is active.");
+        Refuse(s, "DLGMENUSTYLE10", "Not allowed to change menu style when File List is active.");
         return;
     }
     VarSet(s, "MenuStyle.Style", VarGet(s, "ZMENUSTYLE"));

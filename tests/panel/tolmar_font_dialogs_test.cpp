@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "platform/ui/headless/headless.h"
@@ -53,6 +54,23 @@ TEST_F(TolmarFonts, FontSetStoresTheFourFieldsUnderTheContext) {
     Command("fontset  print , Lucida Console,9,Bold,OEM");
     EXPECT_EQ(VarGet(s, "ZFONT.PRINT"), "Lucida Console,9,Bold,OEM");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// The terminal draws in its own font: a setting typed in an edit is stored and the edit stays
+// on screen, its lines as they were.
+TEST_F(TolmarFonts, FontSetInAnEditKeepsTheEditShown) {
+    Open({"alpha", "beta"});
+    for (const char* command : {"FONTSET print,Courier New,9,Normal,ANSI",
+                                "FONTSET display,Courier New,11,Normal,ANSI"}) {
+        SCOPED_TRACE(command);
+        Command(command);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        ASSERT_NE(DisplayFrameTop(s), nullptr);
+        EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+        EXPECT_NE(Screen().find("beta"), std::string::npos) << Screen();
+    }
+    EXPECT_EQ(VarGet(s, "ZFONT.PRINT"), "Courier New,9,Normal,ANSI");
+    EXPECT_EQ(VarGet(s, "ZFONT.DISPLAY"), "Courier New,11,Normal,ANSI");
 }
 
 TEST_F(TolmarFonts, FontSetWithoutFiveFittingFieldsChangesNothing) {
@@ -153,6 +171,7 @@ TEST_F(TolmarFonts, TheChosenFaceOffersItsSizesAndEnterStoresTheSetting) {
         ASSERT_TRUE(DialogOnTop("FONT")) << Screen();
         EXPECT_EQ(VarGet(s, "ZFONTSIZES"), c.sizes);
         EXPECT_EQ(VarGet(s, "Font.Size"), c.size);
+        EXPECT_EQ(VarGet(s, "ZFONTWEIGHTS"), "Normal,Bold");
         EXPECT_EQ(VarGet(s, "Font.Weight"), "Normal");
         EXPECT_EQ(VarGet(s, "ZFONTCHARSETS"), c.charsets);
         EXPECT_EQ(VarGet(s, "Font.Charset"), c.charset);

@@ -4,6 +4,8 @@
 // relaying the panel and every task's rows, and a user's first start with its set-up dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/session/userprofile.h"
 #include "core/session/var.h"
 #include "panel/dialog_keys.h"
+#include "panel/dialog_run.h"
 #include "panel/fieldedit.h"
 #include "panel/options.h"
 #include "panel/profile.h"
@@ -57,6 +60,13 @@ class KeyDialogs : public ShippedDialogs {
         int n = 0;
         for (const LineRecord* l : t->rows) n += l != nullptr;
         return n;
+    }
+    // The 3270 style with 3270-ENTER on Ctrl+Enter and CR on Enter, in force.
+    void Enter3270OnCtrlEnter() {
+        VarSet(s, "ZENTER.STYLE", "3270");
+        VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
+        VarSet(s, "ZENTER.KEY.CR", "Enter");
+        PanelEnterKeysChanged(s);
     }
     std::vector<std::string> Lines(int n) {
         std::vector<std::string> lines;
@@ -196,11 +206,39 @@ TEST_F(KeyDialogs, AShiftedKeyFileSetsOnlyItsOwnMap) {
     EXPECT_TRUE(DialogOnTop("ABOUT")) << Screen();
 }
 
+// A shifted map whose file cannot be written says so under its own ID; the keys keep the new
+// commands for this run.
+TEST_F(KeyDialogs, AShiftedMapThatCannotBeWrittenIsReportedAndKept) {
+    const std::string folder = UserFolderPath(s, "System");
+    std::filesystem::remove_all(folder);
+    ts.WriteFile(folder.substr(ts.root().size() + 1), "not a folder");
+    const struct {
+        const char* dialog;
+        const char* label;
+        const char* variable;
+        const char* message;
+    } cases[] = {
+        {"KEYSALTSHIFT", "AltSh+Q:", "ZALTSHIFT.Q",
+         "OPTIONS55:  Unable to write option file 'OptionsAltShiftKeys.txt'"},
+        {"KEYSCTRLSHIFT", "Ctrl+Shift+A:", "ZCTRLSHIFT.A",
+         "OPTIONS50:  Unable to write option file 'OptionsCtrlShiftKeys.txt'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        Command(std::string("DIALOG ") + c.dialog);
+        ASSERT_TRUE(DialogOnTop(c.dialog)) << Screen();
+        TypeAfter(c.label, "RFIND");
+        ts.ClearMessages();
+        Command("");
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(VarGet(s, c.variable), "RFIND");
+        EXPECT_FALSE(DialogOnTop(c.dialog)) << Screen();
+    }
+    EXPECT_EQ(ts.ReadFile(folder), "not a folder");
+}
+
 TEST_F(KeyDialogs, EqualEnterKeysAreRefusedAndDifferentOnesNameTheKeysInTheTitle) {
-    VarSet(s, "ZENTER.STYLE", "3270");
-    VarSet(s, "ZENTER.KEY.3270", "Ctrl+Enter");
-    VarSet(s, "ZENTER.KEY.CR", "Enter");
-    PanelEnterKeysChanged(s);
+    Enter3270OnCtrlEnter();
     Command("DIALOG ENTERKEY");
     ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
     EXPECT_EQ(VarGet(s, "EnterKey.Key3270ENTER"), "Ctrl+Enter");
@@ -226,6 +264,27 @@ TEST_F(KeyDialogs, EqualEnterKeysAreRefusedAndDifferentOnesNameTheKeysInTheTitle
     const std::string tail = "(3270-ENTER = Enter,  CR = Ctrl+Enter)";
     ASSERT_GE(title.size(), tail.size()) << title;
     EXPECT_EQ(title.substr(title.size() - tail.size()), tail);
+}
+
+// The style chosen with two equal keys is in force already; the dialog comes again with the keys
+// as they were.
+TEST_F(KeyDialogs, EqualEnterKeysKeepTheStyleChosenWithThem) {
+    Enter3270OnCtrlEnter();
+    Command("DIALOG ENTERKEY");
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    VarSet(s, "EnterKey.EnterStyle", "Standard");
+    VarSet(s, "EnterKey.Key3270ENTER", "Enter");
+    PanelDialogRun(s, "enterkey");
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "DLGENTER5:  Key for 3270-ENTER must be different than key for "
+                              "CARRIAGE-RETURN"});
+    EXPECT_EQ(VarGet(s, "ZENTER.STYLE"), "Standard");
+    EXPECT_EQ(PanelProfileState(s)->enterStyle, "Standard");
+    EXPECT_EQ(VarGet(s, "ZENTER.KEY.3270"), "Ctrl+Enter");
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    EXPECT_EQ(VarGet(s, "EnterKey.EnterStyle"), "Standard");
+    EXPECT_EQ(VarGet(s, "EnterKey.Key3270ENTER"), "Ctrl+Enter");
 }
 
 TEST_F(KeyDialogs, TheLegendWithoutItsAltRowGivesEveryTaskOneMoreRow) {
@@ -296,6 +355,30 @@ TEST_F(KeyDialogs, AFirstStartShowsTheNoticeThenEachSetUpDialogInTurn) {
     FirstInvocation(s);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(s->frames.size(), frames);
+}
+
+// A new user who starts with a file: the set-up dialogs come over the edit, the menu style is
+// refused while the file is edited, and the edit shows again.
+TEST_F(KeyDialogs, AFirstStartOverAnEditEndsOnTheEdit) {
+    SessionSetUserName(s, "ann");
+    Enter3270OnCtrlEnter();
+    Open({"alpha", "beta"});
+    const size_t frames = s->frames.size();
+    FirstInvocation(s);
+    ASSERT_TRUE(DialogOnTop("ENTERKEY")) << Screen();
+    Command("");
+    ASSERT_TRUE(DialogOnTop("DISPLAYOPT")) << Screen();
+    ts.ClearMessages();
+    Command("");
+    const std::vector<std::string> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."),
+              messages.end());
+    EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
+    EXPECT_EQ(s->frames.size(), frames);
+    ASSERT_NE(DisplayFrameTop(s), nullptr);
+    EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
+    EXPECT_NE(Screen().find("beta"), std::string::npos) << Screen();
 }
 
 // The program itself: a user without ZONETIME in the profile gets the notice and ENTERKEY; the

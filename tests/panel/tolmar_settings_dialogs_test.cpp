@@ -4,11 +4,14 @@
 // bar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/edit/task.h"
+#include "core/files/flist.h"
+#include "core/session/command.h"
 #include "core/session/frame.h"
 #include "core/session/msg.h"
 #include "core/session/options.h"
@@ -63,8 +66,14 @@ TEST_F(TolmarSettings, GenOptShowsTheOptionsAndWritesEveryLineInOrder) {
     for (const auto& [name, value] : options) VarSet(s, name, value);
     Command("GENOPTIONS");
     ASSERT_TRUE(DialogOnTop("GENOPT")) << Screen();
-    EXPECT_EQ(VarGet(s, "GenOpt.MsgSound"), "Sound2");
-    EXPECT_EQ(VarGet(s, "GenOpt.InsertPersist"), "FALSE");
+    // The eight fields show their options.
+    const std::pair<const char*, const char*> fields[] = {
+        {"GenOpt.MsgSound", "Sound2"},   {"GenOpt.MouseWheel.Vscroll", "4"},
+        {"GenOpt.VscrollSpeed", "3"},    {"GenOpt.WantTasklist", "TRUE"},
+        {"GenOpt.Recycle", "FALSE"},     {"GenOpt.RetrievePcmdHistory", "TRUE"},
+        {"GenOpt.ListLcmdShow", "TRUE"}, {"GenOpt.InsertPersist", "FALSE"},
+    };
+    for (const auto& [field, value] : fields) EXPECT_EQ(VarGet(s, field), value) << field;
     TypeAfter("Scroll speed (1-5):", "5");
     TypeAfter("Mouse wheel scrolls lines:", "7");
     Command("");
@@ -78,6 +87,47 @@ TEST_F(TolmarSettings, GenOptShowsTheOptionsAndWritesEveryLineInOrder) {
               "RetrievePcmdHistory TRUE\nListLcmdShow TRUE\nDateFormat ISO\nTextMonday Mo\n"
               "TextTuesday Tu\nTextWednesday We\nTextThursday Th\nTextFriday Fr\n"
               "TextSaturday Sa\nTextSunday \n");
+}
+
+// Files that cannot be written are named under their writer's ID; the settings stay in force
+// for this run and the panel closes as after a write.
+TEST_F(TolmarSettings, SettingsThatCannotBeWrittenAreReportedAndKept) {
+    const std::string file = OptionsUserFilePath(s, "OptionsGeneral.txt");
+    const std::string folder = file.substr(0, file.rfind('/'));
+    std::filesystem::remove_all(folder);
+    ts.WriteFile(folder.substr(ts.root().size() + 1), "not a folder");
+    SetActions({});
+    for (const auto& [name, value] : {std::pair{"ZMSGSOUND", "Sound2"},
+                                      {"ZMOUSEWHEEL.VSCROLL", "3"},
+                                      {"ZVSCROLLSPEED", "3"},
+                                      {"ZWANTTASKLIST", "TRUE"},
+                                      {"ZRECYCLE", "FALSE"},
+                                      {"ZRETRIEVEPCMDHISTORY", "TRUE"},
+                                      {"ZLISTLCMDSHOW", "TRUE"},
+                                      {"ZINSERT.PERSIST", "TRUE"}})
+        VarSet(s, name, value);
+
+    Command("GENOPTIONS");
+    ASSERT_TRUE(DialogOnTop("GENOPT")) << Screen();
+    TypeAfter("Scroll speed (1-5):", "4");
+    ts.ClearMessages();
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "OPTIONS35:  Unable to write option file 'OptionsGeneral.txt'"});
+    EXPECT_EQ(VarGet(s, "ZVSCROLLSPEED"), "4");
+    EXPECT_EQ(FramesNamed("GENOPT"), 0);
+
+    Command("DIALOG MESSAGES");
+    Command("New");
+    ASSERT_TRUE(DialogOnTop("MESSAGEEDIT")) << Screen();
+    TypeAfter("Message ID:", "abc5");
+    ts.ClearMessages();
+    Command("");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "OPTIONS40:  Unable to write option file 'OptionsMessages.txt'"});
+    EXPECT_EQ(Actions(), (Entries{{"ABC5", "ShowPopupMsg"}}));
+    EXPECT_TRUE(DialogOnTop("MESSAGES")) << Screen();
+    EXPECT_EQ(ts.ReadFile(folder), "not a folder");
 }
 
 TEST_F(TolmarSettings, PathsStoresTheGoodListsAndShowsTheDialogAgainForABadOne) {
@@ -250,6 +300,18 @@ TEST_F(TolmarSettings, MenuStyleIsRefusedWhileAFileIsEdited) {
     EXPECT_EQ(Messages(),
               std::vector<std::string>{
                   "DLGMENUSTYLE5:  Not allowed to change menu style when edit is active."});
+    EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
+}
+
+TEST_F(TolmarSettings, MenuStyleIsRefusedWhileAFileListIsShown) {
+    ts.WriteFile("list/a.txt", "a\n");
+    ASSERT_EQ(FlistOpen(s, ts.root() + "/list", "*"), 0) << ts.LastMessage();
+    ASSERT_NE(FlistCurrent(s), nullptr);
+    ts.ClearMessages();
+    PrimaryCommandRun(s, "DIALOG MENUSTYLE");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "DLGMENUSTYLE10:  Not allowed to change menu style when File List is active."});
     EXPECT_EQ(FramesNamed("MENUSTYLE"), 0);
 }
 
