@@ -58,6 +58,7 @@
 #include "panel/dialog_printstyle.h"
 #include "panel/dialog_propsheet.h"
 #include "panel/dialog_recent.h"
+#include "panel/dialog_recover.h"
 #include "panel/dialog_regapp.h"
 #include "panel/dialog_rpcmd.h"
 #include "panel/dialog_run.h"
@@ -224,7 +225,7 @@ const DialogEntry kDialogs[] = {
     {"QRFFPCMD", QrfFPcmdOpen, PanelQrfFPcmdApply, ""},
     {"QRFGPCMD", QrfGPcmdOpen, PanelQrfGPcmdApply, ""},
     {"RECENT", PanelRecentShow, PanelRecentApply, ""},
-    {"RECOVEROPTIONS", RecoverOptionsShow, RecoverOptionsApply, ""},
+    {"RECOVEROPTIONS", RecoverOptionsShow, PanelRecoverOptionsApply, ""},
     {"REGAPP", RegAppShow, PanelRegAppApply, ""},
     {"REGAPPEDIT", RegAppEditShow, RegAppEditApply, ""},
     {"REGEXT", RegExtShow, PanelRegExtApply, ""},

@@ -56,13 +56,13 @@ void RecoverOptionsShow(Session* s) {
     DialogRunApplying(s, "RecoverOptions", RecoverOptionsApply);
 }
 
-void RecoverOptionsApply(Session* s) {
+bool RecoverOptionsRestore(Session* s) {
     if (VarGet(s, "RecoverOptions.BtnPushed") == "...") {
         std::string folder;
         FolderBrowse(s, &folder);
         if (!folder.empty()) VarSet(s, "RecoverOptions.Path", folder);
         Again(s);
-        return;
+        return false;
     }
     const std::string typed = VarGet(s, "RecoverOptions.Path");
     std::string folder = typed;
@@ -70,12 +70,12 @@ void RecoverOptionsApply(Session* s) {
     if (folder.empty()) {
         ShowMsgText(s, "", "Recovery path required.");
         Again(s);
-        return;
+        return false;
     }
     if (!OS_is_dir(s, folder)) {
         ShowMsg(s, "", "'%s' is not a valid path", typed.c_str());
         Again(s);
-        return;
+        return false;
     }
     const std::string settings = UserFolderPath(s, "System");
     CopyFiles(s, folder, settings);
@@ -88,5 +88,9 @@ void RecoverOptionsApply(Session* s) {
     // options just replaced.
     s->optionsRecovered = true;
     DialogDrop(s);
-    PrimaryCommandRun(s, "END");
+    return true;
+}
+
+void RecoverOptionsApply(Session* s) {
+    if (RecoverOptionsRestore(s)) PrimaryCommandRun(s, "END");
 }

@@ -9,10 +9,12 @@ struct Session;
 // DIALOG RECOVEROPTIONS: the three sample paths, RecoverOptions.BtnPushed emptied, the dialog
 // "RecoverOptions" (the windowed edition's OK applies, Help posts HELP, Cancel closes it).
 void RecoverOptionsShow(Session* s);
-// OK: "..." (the windowed edition's button) chooses the folder; an empty path, or one that names
-// no folder, is refused and the dialog shown again. Otherwise every regular file directly in the
-// folder is copied into the user's System folder (replacing; each failure reported, the rest
-// still copied), VEKRQ.prf there deleted (a failure reported), the end announced, and the
-// program's exit told to write no profile, histories or window place over what was recovered;
-// the dialog's frame goes and END runs.
+// OK without its END: "..." (the windowed edition's button) chooses the folder; an empty path,
+// or one that names no folder, is refused and the dialog shown again (false). Otherwise every
+// regular file directly in the folder is copied into the user's System folder (replacing; each
+// failure reported, the rest still copied), VEKRQ.prf there deleted (a failure reported), the end
+// announced, the program's exit told to write no profile, histories or window place over what
+// was recovered, and the dialog's frame dropped (true).
+bool RecoverOptionsRestore(Session* s);
+// OK: RecoverOptionsRestore, then END when the options were recovered.
 void RecoverOptionsApply(Session* s);

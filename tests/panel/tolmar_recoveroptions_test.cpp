@@ -13,6 +13,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
+#include "panel/profile.h"
 #include "panel/tolmar.h"
 #include "platform/os/files.h"
 #include "platform/ui/headless/headless.h"
@@ -140,17 +141,21 @@ TEST_F(RecoverOptions, TheBrowseCommandFillsThePathFromTheFolderChooser) {
     HeadlessSetChoices("");
 }
 
-// A new user's first start (the read/write root made by start-up) shows the panel first.
-TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
-    TestSession t;
-    Session* s = t.session();
+// A new user's first start (the read/write root made by start-up).
+void NewUserStart(TestSession& t) {
     StartupEnv env;
     env.programPath = t.root() + "/inst/bin/TolmarEdition";
     env.userName = "tester";
     env.installVar = std::string(VEK_BIN_DIR) + "/../share/vek/Tolmar";
     env.home = t.root() + "/home";
-    ASSERT_EQ(TolmarStartup(s, env, {}), 0);
+    ASSERT_EQ(TolmarStartup(t.session(), env, {}), 0);
     UiPumpPosted();
+}
+
+TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
+    TestSession t;
+    Session* s = t.session();
+    NewUserStart(t);
     const DisplayFrame* top = DisplayFrameTop(s);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->kind, "dialog");
@@ -163,6 +168,30 @@ TEST(TolmarRecoverOptionsStart, ANewUsersFirstStartShowsThePanel) {
     PrimaryCommandRun(s, "CANCEL");
     ASSERT_NE(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s)->name, "ENTERKEY");
+}
+
+// Taken at that start, the recovery ends the program: the set-up dialogs below it would only
+// write their choices over the options recovered.
+TEST(TolmarRecoverOptionsStart, RecoveringAtTheFirstStartEndsTheProgram) {
+    TestSession t;
+    Session* s = t.session();
+    t.WriteFile("backup/OptionsEditor.txt", "recovered\n");
+    NewUserStart(t);
+    ASSERT_EQ(DisplayFrameTop(s)->name, "RECOVEROPTIONS");
+    HeadlessSetChoices((t.root() + "/backup").c_str());
+    PrimaryCommandRun(s, "CODRECOVERPATH");
+    HeadlessSetChoices("");
+    UiMsg enter;
+    enter.code = UI_KEY;
+    enter.key.code = UIK_ENTER;
+    enter.key.mods = PanelProfileState(s)->enterStyle == "3270" ? UIM_CTRL : 0;
+    enter.window = s->mainWindow;
+    UiSend(enter);
+    UiPumpPosted();
+    EXPECT_EQ(s->frames.size(), 0u);
+    EXPECT_TRUE(UiQuitting());
+    EXPECT_EQ(UiRunLoop(), 0);
+    EXPECT_EQ(t.ReadFile(s->rwRoot + "/System/tester/OptionsEditor.txt"), "recovered\n");
 }
 
 }  // namespace

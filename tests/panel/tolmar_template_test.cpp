@@ -69,6 +69,18 @@ TEST_F(TolmarTemplate, SInsertsAtTheKeptCursor) {
     EXPECT_TRUE(T()->modified);
 }
 
+TEST_F(TolmarTemplate, SInsertsATemplateWhoseNameHoldsASemicolon) {
+    // Through a command line the ';' would end TEMPLATE's operand and start another command.
+    ts.WriteFile("t1/TB/x;y.tpl", "semi\n");
+    Command("CANCEL");
+    TaskSetCursorRow(T(), 3);
+    TaskSetCursorCol(T(), T()->lcmdWidth + 1);
+    ts.Run("TEMPLATE");
+    LineCommand("X;Y", "s");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Data(), (std::vector<std::string>{"a", "semi", "b", "c"}));
+}
+
 TEST_F(TolmarTemplate, AnotherLineCommandIsRefusedAndTheListShownAgain) {
     LineCommand("OTHER", "x");
     EXPECT_TRUE(Shown("DLGTEMPLATE25:  'X' line command not supported in this list"));

@@ -86,6 +86,16 @@ TEST_F(UserCommands, RunAndDeleteActInRowOrderAndTheListComesBackOnce) {
     EXPECT_EQ(RowOf("OTHER"), 0) << Screen();
 }
 
+TEST_F(UserCommands, RunTakesTheNameAsListedWhateverItHolds) {
+    // Through a command line the ';' would end USERCMD's operand and start another command.
+    ts.WriteFile("user/ab;hit.ucmd", "Name=AB;HIT\nCommand=VARSET RAN semi\nMode=Macro\n");
+    Command("DIALOG USERCMD");
+    LineCommands({{"AB;HIT", "s"}});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(VarGet(s, "RAN"), "semi");
+    EXPECT_EQ(TopName(), "USERCMD");
+}
+
 TEST_F(UserCommands, DeleteRemovesTheFileThatWouldRun) {
     LineCommands({{"MYCMD", "d"}});
     EXPECT_FALSE(OsExists(user + "/mycmd.ucmd"));
