@@ -7,6 +7,7 @@
 
 #include "core/edit/color_def.h"
 #include "core/profiles/path.h"
+#include "core/profiles/pathobj.h"
 #include "core/profiles/profile.h"
 #include "core/session/cmdtables.h"
 #include "core/session/command.h"
@@ -17,7 +18,6 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
-#include "platform/os/dirscan.h"
 
 namespace {
 
@@ -327,33 +327,14 @@ bool ObjectFolderLookup(const std::vector<std::string>* listing,
 
 std::vector<FileProfileFolder> ObjectFolderRows(Session* s, std::string_view listVar,
                                                 std::string_view ext) {
-    const std::string suffix = AsciiUpper(ext);
-    auto named = [&](const std::string& name) {
-        return name.size() > suffix.size() &&
-               AsciiUpper(name.substr(name.size() - suffix.size())) == suffix;
-    };
     std::vector<FileProfileFolder> out;
     std::vector<std::vector<std::string>> kept;  // the first listings, for the hiding rule
     kept.reserve(kListingsKept);
-    const std::string list = VarGet(s, listVar);
-    size_t i = 0;
-    while (i < list.size()) {
-        size_t end = list.find(';', i);
-        if (end == std::string::npos) end = list.size();
-        const std::string folder = list.substr(i, end - i);
-        i = end + 1;
-        if (folder.empty()) continue;
-        std::vector<std::string> names;
-        if (OsDirScan(folder, [&](const OsDirItem& item) {
-                if (!item.isDir && named(item.name)) names.push_back(item.name);
-                return true;
-            }) != 0)
-            continue;  // a folder that cannot be listed gives no rows and no marker
-        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-            return AsciiUpper(a) < AsciiUpper(b);
-        });
+    for (const PObjFolderFiles& walked : PObjFolderWalk(s, listVar, ext, 0)) {
+        if (!walked.listed) continue;  // a folder that cannot be listed gives no rows and no marker
+        const std::vector<std::string>& names = walked.files;
         FileProfileFolder f;
-        f.folder = PathAddSlash(folder);
+        f.folder = PathAddSlash(walked.folder);
         for (const std::string& name : names) {
             bool hidden = false;
             for (const std::vector<std::string>& earlier : kept)

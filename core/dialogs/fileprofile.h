@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/profiles/pathobj.h"
+
 struct Session;
 struct FileProfile;
 struct PropSheet;
@@ -19,10 +21,7 @@ bool ObjectFolderLookup(const std::vector<std::string>* listing,
 
 // The profiles of one folder of ZPATH.FILEPROFILES: the folder (ending in '/') and its rows, the
 // file names up to their first '.', upper-cased, sorted, less those of earlier folders.
-struct FileProfileFolder {
-    std::string folder;
-    std::vector<std::string> rows;
-};
+using FileProfileFolder = PObjFolderRows;
 std::vector<FileProfileFolder> FileProfileListRows(Session* s);
 // The same for the files ending in ext (".cs", without regard to case) of each folder of the
 // list in variable listVar.

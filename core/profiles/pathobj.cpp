@@ -30,19 +30,6 @@ bool ReadLine(std::FILE* stream, std::string* line) {
 constexpr size_t kListFoldersMax = 4;
 constexpr size_t kListNameColumn = 17;
 
-std::vector<std::string> ListFolders(Session* s, std::string_view listVar) {
-    std::vector<std::string> out;
-    const std::string list = VarGet(s, listVar);
-    size_t i = 0;
-    while (i <= list.size() && out.size() < kListFoldersMax) {
-        size_t end = list.find(';', i);
-        if (end == std::string::npos) end = list.size();
-        if (end > i) out.push_back(list.substr(i, end - i));
-        i = end + 1;
-    }
-    return out;
-}
-
 bool IsTolmar(const Session* s) {
     return s && s->edition == "Tolmar";
 }
@@ -173,27 +160,44 @@ void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, st
     FileCommit(file.get());
 }
 
+std::vector<PObjFolderFiles> PObjFolderWalk(Session* s, std::string_view listVar,
+                                            std::string_view ext, size_t foldersMax) {
+    const std::string suffix = AsciiUpper(ext);
+    std::vector<PObjFolderFiles> out;
+    const std::string list = VarGet(s, listVar);
+    size_t i = 0;
+    while (i < list.size() && (foldersMax == 0 || out.size() < foldersMax)) {
+        size_t end = list.find(';', i);
+        if (end == std::string::npos) end = list.size();
+        PObjFolderFiles f;
+        f.folder = list.substr(i, end - i);
+        i = end + 1;
+        if (f.folder.empty()) continue;
+        f.listed = OsDirScan(f.folder, [&](const OsDirItem& item) {
+                       const std::string& name = item.name;
+                       if (!item.isDir && name.size() > suffix.size() &&
+                           AsciiUpper(name.substr(name.size() - suffix.size())) == suffix)
+                           f.files.push_back(name);
+                       return true;
+                   }) == 0;
+        std::sort(f.files.begin(), f.files.end(), [](const std::string& a, const std::string& b) {
+            return AsciiUpper(a) < AsciiUpper(b);
+        });
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
 std::vector<PObjFolderRows> PObjListRows(Session* s, std::string_view listVar, std::string_view ext,
                                          std::string_view describeKey) {
     std::vector<PObjFolderRows> out;
     std::vector<std::string> seen;  // upper-case names listed so far
-    const std::string upperExt = AsciiUpper(ext);
-    for (const std::string& folder : ListFolders(s, listVar)) {
+    // A folder that cannot be read still has its place (an empty one).
+    for (const PObjFolderFiles& walked : PObjFolderWalk(s, listVar, ext, kListFoldersMax)) {
         PObjFolderRows f;
-        f.folder = folder;
-        std::vector<std::string> names;
-        OsDirScan(folder, [&](const OsDirItem& item) {
-            const std::string& file = item.name;
-            if (!item.isDir && file.size() > upperExt.size() &&
-                AsciiUpper(file.substr(file.size() - upperExt.size())) == upperExt)
-                names.push_back(file);
-            return true;
-        });
-        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-            return AsciiUpper(a) < AsciiUpper(b);
-        });
-        for (const std::string& file : names) {
-            const std::string stem = file.substr(0, file.size() - upperExt.size());
+        f.folder = walked.folder;
+        for (const std::string& file : walked.files) {
+            const std::string stem = file.substr(0, file.size() - ext.size());
             const std::string upper = AsciiUpper(stem);
             if (std::find(seen.begin(), seen.end(), upper) != seen.end()) continue;
             seen.push_back(upper);

@@ -46,6 +46,19 @@ int PObjWrite(Session* s, std::string_view listVar, std::string_view name, std::
 void PObjReadKey(Session* s, std::string_view listVar, std::string_view name, std::string_view ext,
                  std::string_view keyword, std::string* out);
 
+// The files of one folder of a ZPATH.* list whose names end in an extension (in any case),
+// sorted by name without regard to case.
+struct PObjFolderFiles {
+    std::string folder;
+    std::vector<std::string> files;
+    bool listed = true;  // false: the folder could not be read (no files)
+};
+// The non-empty entries of listVar's folder list in order, at most foldersMax of them (0: every
+// one), each with its files ending in ext. The object lists walk their folders with it, each
+// keeping its own rule for the names a folder hides.
+std::vector<PObjFolderFiles> PObjFolderWalk(Session* s, std::string_view listVar,
+                                            std::string_view ext, size_t foldersMax);
+
 // The objects "<name><ext>" of one folder of a ZPATH.* list, as the object lists show them.
 struct PObjFolderRows {
     std::string folder;
