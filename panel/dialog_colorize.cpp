@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dialogs/colorize.h"
+#include "core/dialogs/copyobj.h"
 #include "core/edit/color_def.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
@@ -14,6 +15,7 @@
 #include "core/session/msg.h"
 #include "core/session/var.h"
 #include "core/session/zpath.h"
+#include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/frames.h"
 
@@ -27,44 +29,16 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(a, text.find_last_not_of(' ') - a + 1));
 }
 
-// One row's line command, taken before any runs: a row's work may show the list again, which
+// The rows' line commands, taken before any runs: a row's work may show the list again, which
 // would empty the commands of the rows after it.
-struct LineCommand {
-    std::string command;  // upper-cased
-    std::string entry;
-};
-
-std::vector<LineCommand> LineCommandsTake(Session* s, const std::string& list) {
-    std::vector<LineCommand> out;
-    const int n = std::atoi(VarGet(s, list + ".0").c_str());
-    for (int i = 1; i <= n; ++i) {
-        const std::string var = "ZLISTLCMD." + std::to_string(i);
-        const std::string command = AsciiUpper(Trimmed(VarGet(s, var)));
-        if (command.empty()) continue;
-        VarSet(s, var, "");
-        out.push_back({command, VarGet(s, list + "." + std::to_string(i))});
-    }
-    return out;
-}
-
-bool OnTop(Session* s, std::string_view name) {
-    const DisplayFrame* top = DisplayFrameTop(s);
-    return top && top->kind == "dialog" && top->name == name;
+std::vector<ListLcmdEntry> LineCommandsTake(Session* s, const std::string& list) {
+    return ListLcmdTakeEntries(s, list, std::atoi(VarGet(s, list + ".0").c_str()));
 }
 
 // The list built afresh in place of the one on top; nothing while another dialog is over it
 // (closing that one shows the list again, built afresh).
 void ListAgain(Session* s, const char* name) {
-    if (OnTop(s, name)) DialogShowAgain(s, name);
-}
-
-// The copy or rename dialog over a type.
-void ObjectDialog(Session* s, const std::string& dialog, const char* title,
-                  const std::string& type) {
-    VarSet(s, "Z" + dialog + ".TITLE", title);
-    VarSet(s, dialog + ".FROM", type);
-    VarSet(s, dialog + ".TO", "");
-    PrimaryCommandRun(s, "DIALOG " + dialog);
+    if (DisplayFrameIsDialog(s, name)) DialogShowAgain(s, name);
 }
 
 // A new type's name from the dialog's Name; null (the dialog shown again) for a refused one.
@@ -114,7 +88,7 @@ void PanelClrListShow(Session* s) {
 }
 
 void PanelClrListApply(Session* s) {
-    const std::vector<LineCommand> commands = LineCommandsTake(s, "ClrList.List");
+    const std::vector<ListLcmdEntry> commands = LineCommandsTake(s, "ClrList.List");
     if (commands.empty()) {
         ShowMsgText(s, "DLGCLRIZ15", "Specify line command before commiting dialog.");
         ListAgain(s, "CLRLIST");
@@ -126,7 +100,7 @@ void PanelClrListApply(Session* s) {
         if (stale) ListAgain(s, "CLRLIST");
         stale = false;
     };
-    for (const LineCommand& lc : commands) {
+    for (const ListLcmdEntry& lc : commands) {
         const char op = lc.command[0] == 'S' ? 'E' : lc.command[0];
         if (op == 'D') {
             ClrTypeDelete(s, lc.entry);
@@ -134,9 +108,9 @@ void PanelClrListApply(Session* s) {
         } else if (op == 'C' || op == 'R') {
             refresh();
             if (op == 'C')
-                ObjectDialog(s, "COPYOBJ", "Copy Program Source Colorization", lc.entry);
+                ObjectDialogRun(s, "COPYOBJ", "Copy Program Source Colorization", lc.entry);
             else
-                ObjectDialog(s, "RENAMEOBJ", "Rename Program Source Colorization", lc.entry);
+                ObjectDialogRun(s, "RENAMEOBJ", "Rename Program Source Colorization", lc.entry);
         } else if (op == 'E') {
             ColorizationDef* def = ClrDefRead(s, lc.entry);
             if (!def) {
@@ -196,10 +170,10 @@ void PanelClrWordsShow(Session* s) {
 void PanelClrWordsApply(Session* s) {
     ColorizationDef* def = ClrEditing(s);
     if (!def) return;
-    const std::vector<LineCommand> commands = LineCommandsTake(s, "ClrWords.List");
+    const std::vector<ListLcmdEntry> commands = LineCommandsTake(s, "ClrWords.List");
     if (commands.empty()) return;
     bool changed = false;
-    for (const LineCommand& lc : commands) {
+    for (const ListLcmdEntry& lc : commands) {
         if (lc.command[0] != 'D') {
             ShowMsg(s, "DLGCLRIZ45", "'%s' line command not supported in this list",
                     lc.command.c_str());

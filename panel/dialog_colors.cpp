@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/copyobj.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/profiles/path.h"
 #include "core/session/command.h"
@@ -17,6 +18,7 @@
 #include "core/session/var.h"
 #include "core/session/zpath.h"
 #include "panel/colorscheme.h"
+#include "panel/dialog_list.h"
 #include "panel/dialog_run.h"
 #include "panel/fixedrows.h"
 #include "panel/frames.h"
@@ -28,17 +30,7 @@ namespace {
 
 constexpr const char* kPathVar = "ZPATH.COLORIZATION";
 
-bool OnTop(Session* s, std::string_view name) {
-    const DisplayFrame* top = DisplayFrameTop(s);
-    return top && top->kind == "dialog" && top->name == name;
-}
-
 // ---- COLORLIST ----
-
-struct LineCommand {
-    std::string command;  // upper-cased
-    std::string row;
-};
 
 bool IsActive(Session* s, const std::string& name) {
     return AsciiUpper(VarGet(s, "ZCOLORSCHEME")) == name;
@@ -68,24 +60,16 @@ void Delete(Session* s, const std::string& name) {
         ShowMsg(s, "DLGCLRLIST25", "Unable to delete '%s'", path.c_str());
 }
 
-void ObjectDialog(Session* s, const char* dialog, const char* title, const std::string& name) {
-    const std::string d(dialog);
-    VarSet(s, "Z" + d + ".TITLE", title);
-    VarSet(s, d + ".FROM", name);
-    VarSet(s, d + ".TO", "");
-    PrimaryCommandRun(s, "DIALOG " + d);
-}
-
 // One row's command; false for a refusal, which ends the walk.
-bool Act(Session* s, const LineCommand& lc) {
-    const std::string& name = lc.row;
+bool Act(Session* s, const ListLcmdEntry& lc) {
+    const std::string& name = lc.entry;
     if (!name.empty() && name[0] == '<') {
         ShowMsgText(s, "DLGCLRLIST15", "Not allowed to select PATH marker.");
         return false;
     }
     switch (lc.command[0]) {
         case 'C':
-            ObjectDialog(s, "COPYOBJ", "Copy Color Scheme", name);
+            ObjectDialogRun(s, "COPYOBJ", "Copy Color Scheme", name);
             return true;
         case 'D':
             if (IsActive(s, name)) {
@@ -103,7 +87,7 @@ bool Act(Session* s, const LineCommand& lc) {
                 ShowMsgText(s, "DLGCLRLIST30", "Not allowed to rename active color scheme.");
                 return false;
             }
-            ObjectDialog(s, "RENAMEOBJ", "Rename Color Scheme", name);
+            ObjectDialogRun(s, "RENAMEOBJ", "Rename Color Scheme", name);
             return true;
         case 'S':
             ColorSchemeRead(s, name);
@@ -210,20 +194,13 @@ void PanelColorListShow(Session* s) {
 void PanelColorListApply(Session* s) {
     // Every command is taken before any runs: a row's work may show the list again, which
     // would empty the commands of the rows after it.
-    std::vector<LineCommand> commands;
     const int n = std::clamp(std::atoi(VarGet(s, "ColorList.List.0").c_str()), 0, 1 << 20);
-    for (int i = 1; i <= n; ++i) {
-        const std::string var = "ZLISTLCMD." + std::to_string(i);
-        const std::string command = AsciiUpper(VarGet(s, var));
-        if (command.empty()) continue;
-        VarSet(s, var, "");
-        commands.push_back({command, VarGet(s, "ColorList.List." + std::to_string(i))});
-    }
+    const std::vector<ListLcmdEntry> commands = ListLcmdTakeEntries(s, "ColorList.List", n);
     if (commands.empty())
         ShowMsgText(s, "DLGCLRLIST40", "Specify line command before commiting dialog.");
-    for (const LineCommand& lc : commands)
+    for (const ListLcmdEntry& lc : commands)
         if (!Act(s, lc)) break;
-    if (OnTop(s, "COLORLIST")) DialogShowAgain(s, "COLORLIST");
+    if (DisplayFrameIsDialog(s, "COLORLIST")) DialogShowAgain(s, "COLORLIST");
 }
 
 void PanelNewSchemeShow(Session* s) {

@@ -211,6 +211,14 @@ std::vector<ListLcmd> ListLcmdTake(Session* s, int rows) {
     return out;
 }
 
+std::vector<ListLcmdEntry> ListLcmdTakeEntries(Session* s, std::string_view listVar, int rows) {
+    std::vector<ListLcmdEntry> out;
+    const std::string prefix = std::string(listVar) + ".";
+    for (ListLcmd& lc : ListLcmdTake(s, rows))
+        out.push_back({std::move(lc.command), VarGet(s, prefix + std::to_string(lc.row))});
+    return out;
+}
+
 void ListSetTop(Session* s, int first) {
     Panel* p;
     PanelDialogObject* list;

@@ -29,6 +29,12 @@ struct ListLcmd {
 // in row order: read whole before any acts, since acting may show the list again and empty the
 // rest.
 std::vector<ListLcmd> ListLcmdTake(Session* s, int rows);
+// The same, each with the text of its entry <listVar>.<row> as it was when taken.
+struct ListLcmdEntry {
+    std::string command;
+    std::string entry;
+};
+std::vector<ListLcmdEntry> ListLcmdTakeEntries(Session* s, std::string_view listVar, int rows);
 // Puts entry k (from 1) on the first list row and draws the rows again.
 void ListSetTop(Session* s, int first);
 // The scroll steps, each collecting the typed line commands first.

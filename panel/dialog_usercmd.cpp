@@ -27,18 +27,6 @@ std::string Row(int n) {
     return "UserCmd.List." + std::to_string(n);
 }
 
-bool ListOnTop(Session* s) {
-    const DisplayFrame* top = DisplayFrameTop(s);
-    return top && top->kind == "dialog" && top->name == kList;
-}
-
-// The copy or rename dialog over the named command.
-void ObjectDialog(Session* s, const std::string& dialog, const char* title,
-                  const std::string& name) {
-    ObjectDialogFields(s, dialog, title, name);
-    PrimaryCommandRun(s, "DIALOG " + dialog);
-}
-
 enum class Outcome { Done, ShowAgain, Stop };
 
 Outcome Act(Session* s, const std::string& command, const std::string& name) {
@@ -48,7 +36,7 @@ Outcome Act(Session* s, const std::string& command, const std::string& name) {
     }
     switch (command[0]) {
         case 'C':
-            ObjectDialog(s, "COPYOBJ", "Copy User Command", name);
+            ObjectDialogRun(s, "COPYOBJ", "Copy User Command", name);
             return Outcome::Done;
         case 'D': {
             // The file USERCMD <name> would run, not a copy in a later folder.
@@ -64,7 +52,7 @@ Outcome Act(Session* s, const std::string& command, const std::string& name) {
             return Outcome::Done;
         }
         case 'R':
-            ObjectDialog(s, "RENAMEOBJ", "Rename User Command", name);
+            ObjectDialogRun(s, "RENAMEOBJ", "Rename User Command", name);
             return Outcome::Done;
         case 'S':
             // Called directly: the name never passes through a command line.
@@ -103,7 +91,7 @@ void PanelUserCmdApply(Session* s) {
         again = true;
         if (o == Outcome::Stop) break;
     }
-    if (again && ListOnTop(s)) DialogShowAgain(s, kList);
+    if (again && DisplayFrameIsDialog(s, kList)) DialogShowAgain(s, kList);
 }
 
 void PanelUserCmd2Show(Session* s) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/profiles/path.h"
+#include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/msg.h"
 #include "core/session/session.h"
@@ -81,6 +82,12 @@ void ObjectDialogFields(Session* s, std::string_view dialog, std::string_view ti
     VarSet(s, "Z" + d + ".TITLE", title);
     VarSet(s, d + ".FROM", from);
     VarSet(s, d + ".TO", "");
+}
+
+void ObjectDialogRun(Session* s, std::string_view dialog, std::string_view title,
+                     std::string_view from) {
+    ObjectDialogFields(s, dialog, title, from);
+    PrimaryCommandRun(s, "DIALOG " + std::string(dialog));
 }
 
 void CopyObjApply(Session* s) {

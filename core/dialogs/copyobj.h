@@ -12,6 +12,9 @@ struct Session;
 // name, no new name.
 void ObjectDialogFields(Session* s, std::string_view dialog, std::string_view title,
                         std::string_view from);
+// Those fields set, then the dialog run.
+void ObjectDialogRun(Session* s, std::string_view dialog, std::string_view title,
+                     std::string_view from);
 
 // COPYOBJ's apply step over ZCOPYOBJ.TITLE, CopyObj.From and CopyObj.To: a new name of other
 // characters than letters, digits and '-' (or none) is refused (DLGCOPYOBJ5) and the dialog shown

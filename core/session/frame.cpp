@@ -69,6 +69,11 @@ const DisplayFrame* DisplayFrameTop(Session* s) {
     return s->frames.empty() ? nullptr : &s->frames.back();
 }
 
+bool DisplayFrameIsDialog(Session* s, std::string_view name) {
+    const DisplayFrame* top = DisplayFrameTop(s);
+    return top && top->kind == "dialog" && top->name == name;
+}
+
 const DisplayFrame* DisplayFrameUnderTop(Session* s) {
     return s->frames.size() < 2 ? nullptr : &s->frames[s->frames.size() - 2];
 }

@@ -19,6 +19,8 @@ inline constexpr size_t kFrameNameMax = 63;
 
 // The top frame, or null for an empty stack.
 const DisplayFrame* DisplayFrameTop(Session* s);
+// True when the top frame is the dialog of that name (upper-case, as the dialog pushed it).
+bool DisplayFrameIsDialog(Session* s, std::string_view name);
 // The frame below the top one, or null.
 const DisplayFrame* DisplayFrameUnderTop(Session* s);
 // Hides what the top frame shows, then pushes a frame (kind and name cut to their limits). A
