@@ -77,10 +77,7 @@ int WordSetIndex(Session* s) {
 
 void PanelClrListShow(Session* s) {
     ClrEditSet(s, nullptr);
-    const std::vector<std::string> rows = ClrTypeListRows(s);
-    for (size_t i = 0; i < rows.size(); ++i)
-        VarSet(s, "ClrList.List." + std::to_string(i + 1), rows[i]);
-    VarSet(s, "ClrList.List.0", std::to_string(rows.size()));
+    ListEntriesSet(s, "ClrList.List", ClrTypeListRows(s));
     VarSet(s, "ClrList.List.Select", "1");
     VarSet(s, "ClrList.List.Top", "0");
     VarSet(s, "ClrList.List.Reply.0", "0");

@@ -10,6 +10,7 @@
 #include "core/dialogs/copyobj.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/profiles/path.h"
+#include "core/profiles/pathobj.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -177,16 +178,8 @@ std::string PaletteVar(char channel, int index) {
 
 void PanelColorListShow(Session* s) {
     VarSet(s, "ColorList.Scheme", VarGet(s, "ZCOLORSCHEME"));
-    const std::vector<FileProfileFolder> folders = ObjectFolderRows(s, kPathVar, ".cs");
-    int n = 0;
-    for (const FileProfileFolder& f : folders) {
-        if (folders.size() > 1)
-            VarSet(s, "ColorList.List." + std::to_string(++n),
-                   "<In: " + AsciiUpper(f.folder) + ">");
-        for (const std::string& row : f.rows)
-            VarSet(s, "ColorList.List." + std::to_string(++n), row);
-    }
-    VarSet(s, "ColorList.List.0", std::to_string(n));
+    ListEntriesSet(s, "ColorList.List",
+                   PObjListFlatten(ObjectFolderRows(s, kPathVar, ".cs"), true));
     VarSet(s, "ColorList.List.Top", "0");
     PanelDialogRun(s, "ColorList");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/dialogs/fileprofile.h"
+#include "core/profiles/pathobj.h"
 #include "core/profiles/profile.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
@@ -17,6 +18,7 @@
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
 #include "core/session/zpath.h"
+#include "panel/dialog_list.h"
 #include "panel/dialog_propsheet.h"
 #include "panel/dialog_run.h"
 #include "panel/frames.h"
@@ -99,14 +101,7 @@ bool Act(Session* s, const LineCommand& lc) {
 
 void PanelFPTypeShow(Session* s) {
     FileProfileEditForget(s);
-    const std::vector<FileProfileFolder> folders = FileProfileListRows(s);
-    int n = 0;
-    for (const FileProfileFolder& f : folders) {
-        if (folders.size() > 1)
-            VarSet(s, "FPType.List." + std::to_string(++n), "<In: " + f.folder + ">");
-        for (const std::string& row : f.rows) VarSet(s, "FPType.List." + std::to_string(++n), row);
-    }
-    VarSet(s, "FPType.List.0", std::to_string(n));
+    ListEntriesSet(s, "FPType.List", PObjListFlatten(FileProfileListRows(s), false));
     VarSet(s, "FPType.List.Top", "0");
     PanelDialogRun(s, "FPType");
 }

@@ -150,6 +150,12 @@ int ListObjectRender(Session* s, PanelDialogObject* list) {
     return 0;
 }
 
+void ListEntriesSet(Session* s, std::string_view listVar, const std::vector<std::string>& rows) {
+    const std::string prefix = std::string(listVar) + ".";
+    for (size_t i = 0; i < rows.size(); ++i) VarSet(s, prefix + std::to_string(i + 1), rows[i]);
+    VarSet(s, prefix + "0", std::to_string(rows.size()));
+}
+
 void ListSortEntries(Session* s, PanelDialogObject* list) {
     int n = Count(s, list);
     std::vector<std::string> texts(static_cast<size_t>(n));

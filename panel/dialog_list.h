@@ -14,6 +14,8 @@ struct PanelDialogObject;
 // Adds the fields of the rows shown (and the scroll bar when it is on and the entries outnumber
 // the rows); DLG315 for an empty list. 0, or the first failure of DLMAddObj.
 int ListObjectRender(Session* s, PanelDialogObject* list);
+// Sets the entries <listVar>.1 .. <listVar>.<n> to rows and <listVar>.0 to their count n.
+void ListEntriesSet(Session* s, std::string_view listVar, const std::vector<std::string>& rows);
 // Sorts the entries by their upper-cased text; entries equal so keep their order.
 void ListSortEntries(Session* s, PanelDialogObject* list);
 // Empties ZLISTLCMD.1 .. ZLISTLCMD.<n> of the current dialog's LIST.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dialogs/printstyle.h"
+#include "core/profiles/pathobj.h"
 #include "core/session/command.h"
 #include "core/session/dialogs.h"
 #include "core/session/frame.h"
@@ -16,6 +17,7 @@
 #include "core/session/var.h"
 #include "core/session/zpath.h"
 #include "panel/chooser.h"
+#include "panel/dialog_list.h"
 #include "panel/dialog_propsheet.h"
 #include "panel/dialog_run.h"
 #include "panel/frames.h"
@@ -123,15 +125,7 @@ bool Act(Session* s, const LineCommand& lc) {
 
 void PanelPstlListShow(Session* s) {
     VarSet(s, "PstlList.Name", VarGet(s, "ZPRNSTYLE"));
-    std::vector<PrintStyleFolder> folders = PrintStyleListRows(s);
-    int n = 0;
-    for (const PrintStyleFolder& f : folders) {
-        if (folders.size() > 1)
-            VarSet(s, "PstlList.List." + std::to_string(++n), "<In: " + f.folder + ">");
-        for (const std::string& row : f.rows)
-            VarSet(s, "PstlList.List." + std::to_string(++n), row);
-    }
-    VarSet(s, "PstlList.List.0", std::to_string(n));
+    ListEntriesSet(s, "PstlList.List", PObjListFlatten(PrintStyleListRows(s), false));
     PanelDialogRun(s, "pstllist");
 }
 

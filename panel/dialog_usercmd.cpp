@@ -68,13 +68,8 @@ Outcome Act(Session* s, const std::string& command, const std::string& name) {
 }  // namespace
 
 void PanelUserCmdShow(Session* s) {
-    const std::vector<PObjFolderRows> folders = PObjListRows(s, kListVar, ".ucmd", "Description");
-    int n = 0;
-    for (const PObjFolderRows& f : folders) {
-        if (folders.size() > 1) VarSet(s, Row(++n), "<In: " + f.folder + ">");
-        for (const std::string& row : f.rows) VarSet(s, Row(++n), row);
-    }
-    VarSet(s, "UserCmd.List.0", std::to_string(n));
+    ListEntriesSet(s, "UserCmd.List",
+                   PObjListFlatten(PObjListRows(s, kListVar, ".ucmd", "Description"), false));
     PanelDialogRun(s, "usercmd");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/dialogs/fileprofile.h"
 #include "core/edit/color_def.h"
+#include "core/profiles/pathobj.h"
 #include "core/session/dialogs.h"
 #include "core/session/keycmd.h"
 #include "core/session/msg.h"
@@ -362,13 +363,7 @@ void ClrFieldApply(Session* s) {
 }
 
 std::vector<std::string> ClrTypeListRows(Session* s) {
-    const std::vector<FileProfileFolder> folders = ObjectFolderRows(s, kPathVar, ".clr");
-    std::vector<std::string> rows;
-    for (const FileProfileFolder& f : folders) {
-        if (folders.size() > 1) rows.push_back("<In: " + AsciiUpper(f.folder) + ">");
-        rows.insert(rows.end(), f.rows.begin(), f.rows.end());
-    }
-    return rows;
+    return PObjListFlatten(ObjectFolderRows(s, kPathVar, ".clr"), true);
 }
 
 int ClrTypeDelete(Session* s, std::string_view type) {

@@ -216,3 +216,14 @@ std::vector<PObjFolderRows> PObjListRows(Session* s, std::string_view listVar, s
     }
     return out;
 }
+
+std::vector<std::string> PObjListFlatten(const std::vector<PObjFolderRows>& folders,
+                                         bool upperFolder) {
+    std::vector<std::string> rows;
+    for (const PObjFolderRows& f : folders) {
+        if (folders.size() > 1)
+            rows.push_back("<In: " + (upperFolder ? AsciiUpper(f.folder) : f.folder) + ">");
+        rows.insert(rows.end(), f.rows.begin(), f.rows.end());
+    }
+    return rows;
+}

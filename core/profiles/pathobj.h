@@ -70,3 +70,8 @@ struct PObjFolderRows {
 // columns (two blanks after a longer one), then the value.
 std::vector<PObjFolderRows> PObjListRows(Session* s, std::string_view listVar, std::string_view ext,
                                          std::string_view describeKey);
+
+// One list's rows: each folder's rows after a "<In: FOLDER>" marker when there are several
+// folders, the folder upper-cased when upperFolder.
+std::vector<std::string> PObjListFlatten(const std::vector<PObjFolderRows>& folders,
+                                         bool upperFolder);
