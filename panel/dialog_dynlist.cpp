@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/copyobj.h"
 #include "core/dialogs/dynlist.h"
 #include "core/files/dirlist.h"
 #include "core/files/dynlist.h"
@@ -27,14 +28,9 @@ std::string Row(int n) {
     return "DynListOpen.List." + std::to_string(n);
 }
 
-bool OnTop(Session* s, std::string_view name) {
-    const DisplayFrame* top = DisplayFrameTop(s);
-    return top && top->kind == "dialog" && top->name == name;
-}
-
 // The list shown again: its frame dropped and the dialog started anew.
 void ShowListAgain(Session* s) {
-    if (OnTop(s, "DYNLISTOPEN")) DisplayFrameDrop(s);
+    if (DisplayFrameIsDialog(s, "DYNLISTOPEN")) DisplayFrameDrop(s);
     PrimaryCommandRun(s, "DIALOG DYNLISTOPEN");
 }
 
@@ -73,10 +69,7 @@ void ObjectDialog(Session* s, const std::string& dialog, const char* title,
                   const std::string& name) {
     VarSet(s, "ZDYNLISTCOMPILED", "FALSE");
     VarSet(s, "ZPATH.DYNLIST", DynListFolder(s, "User"));
-    VarSet(s, "Z" + dialog + ".TITLE", title);
-    VarSet(s, dialog + ".FROM", name);
-    VarSet(s, dialog + ".TO", "");
-    PrimaryCommandRun(s, "DIALOG " + dialog);
+    ObjectDialogRun(s, dialog, title, name);
 }
 
 // One line command on the named list; false when the list was shown again (the run ends).
@@ -162,7 +155,7 @@ void PanelDynListNewApply(Session* s) {
 }
 
 void PanelDynListPathBrowse(Session* s) {
-    if (!OnTop(s, "DYNLISTNEW")) return;
+    if (!DisplayFrameIsDialog(s, "DYNLISTNEW")) return;
     PanelDialogFieldsKeep(s);
     std::string folder;
     FolderBrowse(s, &folder);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/copyobj.h"
 #include "core/dialogs/fileprofile.h"
 #include "core/profiles/pathobj.h"
 #include "core/profiles/profile.h"
@@ -51,10 +52,7 @@ bool Act(Session* s, const LineCommand& lc) {
     const bool inUse = TaskProfileInUse(s, name);
     switch (lc.op) {
         case 'C':
-            VarSet(s, "ZCOPYOBJ.TITLE", "Copy File Profile");
-            VarSet(s, "COPYOBJ.FROM", name);
-            VarSet(s, "COPYOBJ.TO", "");
-            PrimaryCommandRun(s, "DIALOG COPYOBJ");
+            ObjectDialogRun(s, "COPYOBJ", "Copy File Profile", name);
             return true;
         case 'D': {
             if (inUse) {
@@ -84,10 +82,7 @@ bool Act(Session* s, const LineCommand& lc) {
                 PanelDisplayFramePop(s);
                 return true;
             }
-            VarSet(s, "ZRENAMEOBJ.TITLE", "Rename File Profile");
-            VarSet(s, "RENAMEOBJ.FROM", name);
-            VarSet(s, "RENAMEOBJ.TO", "");
-            PrimaryCommandRun(s, "DIALOG RENAMEOBJ");
+            ObjectDialogRun(s, "RENAMEOBJ", "Rename File Profile", name);
             return true;
         default:
             ShowMsg(s, "DLGFILEPROF30", "'%s' line command not supported in this list",
@@ -111,13 +106,8 @@ void PanelFPTypeApply(Session* s) {
     // would empty the commands of the rows after it.
     std::vector<LineCommand> commands;
     const int n = std::atoi(VarGet(s, "FPType.List.0").c_str());
-    for (int i = 1; i <= n; ++i) {
-        const std::string var = "ZLISTLCMD." + std::to_string(i);
-        const std::string command = AsciiUpper(VarGet(s, var));
-        if (command.empty()) continue;
-        VarSet(s, var, "");
-        commands.push_back({command[0], command, VarGet(s, "FPType.List." + std::to_string(i))});
-    }
+    for (ListLcmdEntry& lc : ListLcmdTakeEntries(s, "FPType.List", n))
+        commands.push_back({lc.command[0], lc.command, std::move(lc.entry)});
     if (commands.empty()) {
         ShowMsgText(s, "DLGFILEPROF35", "Specify line command before commiting dialog.");
         DialogShowAgain(s, "FPTYPE");

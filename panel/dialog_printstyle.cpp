@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/copyobj.h"
 #include "core/dialogs/printstyle.h"
 #include "core/profiles/pathobj.h"
 #include "core/session/command.h"
@@ -75,10 +76,7 @@ bool Act(Session* s, const LineCommand& lc) {
     }
     switch (lc.op) {
         case 'C':
-            VarSet(s, "ZCOPYOBJ.TITLE", "Copy Print Style");
-            VarSet(s, "COPYOBJ.FROM", name);
-            VarSet(s, "COPYOBJ.TO", "");
-            PrimaryCommandRun(s, "DIALOG COPYOBJ");
+            ObjectDialogRun(s, "COPYOBJ", "Copy Print Style", name);
             return false;
         case 'D': {
             if (Reserved(name)) {
@@ -106,10 +104,7 @@ bool Act(Session* s, const LineCommand& lc) {
             }
             LeaveActive(s, name, "DLGPRINTSTYLE25",
                         "Renaming active print style, style set to DEFAULT");
-            VarSet(s, "ZRENAMEOBJ.TITLE", "Rename Print Style");
-            VarSet(s, "RENAMEOBJ.FROM", name);
-            VarSet(s, "RENAMEOBJ.TO", "");
-            PrimaryCommandRun(s, "DIALOG RENAMEOBJ");
+            ObjectDialogRun(s, "RENAMEOBJ", "Rename Print Style", name);
             return false;
         case 'S':
             VarSet(s, "ZPRNSTYLE", name);
@@ -134,20 +129,12 @@ void PanelPstlListApply(Session* s) {
     // would empty the commands of the rows after it.
     std::vector<LineCommand> commands;
     const int n = std::atoi(VarGet(s, "PstlList.List.0").c_str());
-    for (int i = 1; i <= n; ++i) {
-        const std::string var = "ZLISTLCMD." + std::to_string(i);
-        std::string command = AsciiUpper(VarGet(s, var));
-        if (command.empty()) continue;
-        VarSet(s, var, "");
-        const std::string row = VarGet(s, "PstlList.List." + std::to_string(i));
-        commands.push_back({command[0], command, row.substr(0, row.find(' '))});
-    }
+    for (const ListLcmdEntry& lc : ListLcmdTakeEntries(s, "PstlList.List", n))
+        commands.push_back({lc.command[0], lc.command, lc.entry.substr(0, lc.entry.find(' '))});
     bool again = commands.empty();
     if (again) ShowMsgText(s, "DLGPRINTSTYLE35", "Specify line command before commiting dialog.");
     for (const LineCommand& lc : commands) again |= Act(s, lc);
-    const DisplayFrame* top = DisplayFrameTop(s);
-    if (again && top && top->kind == "dialog" && top->name == "PSTLLIST")
-        DialogShowAgain(s, "PSTLLIST");
+    if (again && DisplayFrameIsDialog(s, "PSTLLIST")) DialogShowAgain(s, "PSTLLIST");
 }
 
 void PanelPstlNewShow(Session* s) {
