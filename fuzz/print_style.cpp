@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The third line carries its colour bytes after its text, as a coloured line does.
     std::string texts[] = {std::string(300, 'x'), "\fnext page", "a_b_c\x1f\x1f\x2e\x3d\x3d", "",
                            "\f"};
-    std::vector<LineRecord> lines(std::size(texts));
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t count = std::size(texts);
+    LineSlotRun run(count);
+    LineRecord* lines = run.lines();
+    for (size_t i = 0; i < count; ++i) {
         LineRecord& l = lines[i];
         l.kind = LineKind::DATA;
         l.text = reinterpret_cast<unsigned char*>(texts[i].data());
@@ -43,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             l.length = l.capacity = 5;
             l.colorMem = true;
         }
-        if (i + 1 < lines.size()) l.next = &lines[i + 1];
+        if (i + 1 < count) l.next = &lines[i + 1];
         if (i > 0) l.prev = &lines[i - 1];
     }
-    PrintLines(s, 0, &lines.front(), &lines.back(), "/fuzz/file.txt", PRINT_ALL);
+    PrintLines(s, 0, lines, lines + count - 1, "/fuzz/file.txt", PRINT_ALL);
     gState = nullptr;
     return 0;
 }

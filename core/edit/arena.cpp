@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/edit/lineslots.h"
 #include "platform/os/memory.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,6 +49,7 @@ void TaskArena::SlabFree::operator()(unsigned char* p) const {
 }
 
 TaskArena::~TaskArena() {
+    for (const LineChunk& c : lineChunks_) LineChunkGive(c.mem, c.size);
     for (unsigned char* p : large_) delete[] p;
     // Unpoison the slabs so the allocator may reuse the memory.
     for (auto& slab : slabs_) {
@@ -149,4 +151,37 @@ void TaskArena::BufFree(unsigned char* p, size_t size) {
         return;
     }
     Release(p, rounded, bufferFree_.data(), 1);
+}
+
+void* TaskArena::LineSlotAlloc() {
+    if (void* p = lineFree_) {
+        ARENA_UNPOISON(p, kLineSlotBytes);
+        std::memcpy(&lineFree_, p, sizeof(void*));
+        std::memset(p, 0, kLineSlotBytes);
+        return p;
+    }
+    if (lines_.left < kLineSlotBytes) {
+        // Small chunks first, for the many small files; then huge-page chunks, as for slabs.
+        const size_t size = lineChunks_.size() < 2 ? kLineChunkBytes : kLineBigChunkBytes;
+        unsigned char* mem = LineChunkTake(size);
+        if (!mem) return nullptr;
+        if (size == kLineBigChunkBytes) OsMemHugePages(mem, size);
+        lineChunks_.push_back(LineChunk{mem, size});
+        lineBytes_ += size;
+        ARENA_POISON(mem, size);
+        lines_.cur = mem;
+        lines_.left = size;
+    }
+    void* p = lines_.cur;
+    lines_.cur += kLineSlotBytes;
+    lines_.left -= kLineSlotBytes;
+    ARENA_UNPOISON(p, kLineSlotBytes);
+    return p;  // fresh pages read as zero
+}
+
+void TaskArena::LineSlotFree(void* p) {
+    if (!p) return;
+    std::memcpy(p, &lineFree_, sizeof(void*));
+    ARENA_POISON(p, kLineSlotBytes);
+    lineFree_ = p;
 }

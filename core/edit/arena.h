@@ -1,5 +1,6 @@
-// The task's memory pool: line records in slabs (8-byte classes) and text buffers to the byte, all
-// released at once when the task is freed. Nothing here reports; callers check sizes.
+// The task's memory pool: line records in chunks of the line slot range (lineslots.h), other
+// records in slabs (8-byte classes) and text buffers to the byte, all released at once when the
+// task is freed. Nothing here reports; callers check sizes.
 #pragma once
 
 #include <array>
@@ -21,9 +22,12 @@ class TaskArena {
     // A buffer of `size` bytes, not cleared; BufFree must be given the same size.
     unsigned char* BufAlloc(size_t size);
     void BufFree(unsigned char* p, size_t size);
+    // A zero-filled slot for a line record; null when the slot range is full.
+    void* LineSlotAlloc();
+    void LineSlotFree(void* p);
 
     // Bytes taken from the system for this pool (slabs and large buffers).
-    size_t BytesReserved() const { return slabBytes_ + largeBytes_; }
+    size_t BytesReserved() const { return slabBytes_ + largeBytes_ + lineBytes_; }
 
    private:
     // The first slab of each kind is small, for the many small files; later ones are 2 MiB and
@@ -56,7 +60,15 @@ class TaskArena {
     Bump buffers_;
     std::array<void*, kRecordClasses> recordFree_{};  // records stay 8-byte aligned
     std::array<void*, kSmallMax + 1> bufferFree_{};   // one class per byte size
+    struct LineChunk {
+        unsigned char* mem;
+        size_t size;
+    };
+    std::vector<LineChunk> lineChunks_;
+    Bump lines_;
+    void* lineFree_ = nullptr;
     std::unordered_set<unsigned char*> large_;  // buffers above kSmallMax, freed with the arena
     size_t slabBytes_ = 0;
     size_t largeBytes_ = 0;
+    size_t lineBytes_ = 0;
 };

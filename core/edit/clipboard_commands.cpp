@@ -168,7 +168,7 @@ int CopyCommand(Task* task) {
     if (!SelectionFromCursorLine(task)) return 0;
     const TaskSelection& sel = task->sel;
     if (sel.mode == SEL_BLOCK) return ColsCopyCommand(task, "");
-    LineRecord* before = sel.endLine ? sel.endLine->prev : task->last;
+    LineRecord* before = sel.endLine ? LinePrev(sel.endLine) : task->last;
     LineCmdFieldSet(task, sel.startLine, "");
     LineCmdFieldSet(task, before, "");
     int rc = ClipboardCopyStream(task, sel.startLine, SelectionLastLine(before));

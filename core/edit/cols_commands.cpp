@@ -81,7 +81,7 @@ bool ColsBlockParse(Task* task, ColsBlock* block, std::string_view operand, bool
         }
         if (sel.startLine == sel.endLine || sel.startCol >= sel.endCol) return false;
         b.first = sel.startLine;
-        b.last = sel.endLine ? sel.endLine->prev : task->last;
+        b.last = sel.endLine ? LinePrev(sel.endLine) : task->last;
         b.firstCol = sel.startCol;
         b.lastCol = sel.endCol - 1;
     } else {

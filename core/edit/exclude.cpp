@@ -110,7 +110,7 @@ int ExcludedMarkersRebuild(Task* task) {
             continue;
         }
         LineRecord* kept = l->kind == LineKind::EXCLUDED ? l : nullptr;
-        LineRecord* runFirst = kept ? l->next : l;
+        LineRecord* runFirst = kept ? LineNext(l) : l;
         int count = 0;
         for (l = runFirst; l && !l->visible; l = l->next)
             if (l->kind == LineKind::DATA) ++count;

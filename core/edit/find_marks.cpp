@@ -71,6 +71,11 @@ void Compact(FoundMarkSet& set) {
     set.ranges = std::move(kept);
 }
 
+// The line's one found mark, beside its record in the slot range.
+FoundMark& RecordMark(const LineRecord* line) {
+    return *LineSlotMark(line);
+}
+
 uint8_t ColorByte(const Task* task, int selector) {
     int fg = 0, bg = 0;
     ColorSelectorGet(task->session, selector, &fg, &bg);
@@ -81,23 +86,24 @@ uint8_t ColorByte(const Task* task, int selector) {
 
 void FoundMarkAdd(Task* task, LineRecord* line, int col, int len) {
     FoundMarkSet& set = task->foundMarks;
-    if (!line->marked && len > 0) {  // the first mark stays in the record
+    if (!line->marked && len > 0) {  // the first mark stays beside the record
         line->marked = true;
-        line->mark = FoundMark{col, len};
+        RecordMark(line) = FoundMark{col, len};
         ++set.inRecord;
         return;
     }
-    FoundMarkSlot* slot = line->marked && line->mark.len <= 0 ? Find(set, line) : nullptr;
+    FoundMarkSlot* slot = line->marked && RecordMark(line).len <= 0 ? Find(set, line) : nullptr;
     if (!slot) {
         slot = Insert(set, line);
         if (!line->marked) {  // an empty mark, which the record cannot tell from none
             slot->mark = FoundMark{col, len};
+            RecordMark(line) = FoundMark{};
             line->marked = true;
             return;
         }
         // A second mark: the record's one moves to the table, where both go on.
-        slot->mark = line->mark;
-        line->mark = FoundMark{};
+        slot->mark = RecordMark(line);
+        RecordMark(line) = FoundMark{};
         --set.inRecord;
     }
     if (slot->mark.len >= 0) {  // a second mark: the line's run of ranges starts
@@ -125,8 +131,8 @@ void FoundMarksDrop(Task* task, LineRecord* line) {
     if (!line->marked) return;  // most lines: no look-up at all
     line->marked = false;
     FoundMarkSet& set = task->foundMarks;
-    if (line->mark.len > 0) {
-        line->mark = FoundMark{};
+    if (RecordMark(line).len > 0) {
+        RecordMark(line) = FoundMark{};
         --set.inRecord;
         return;
     }
@@ -150,7 +156,7 @@ bool FoundMarksAny(const Task* task) {
 
 std::span<const FoundMark> FoundMarksOf(const Task* task, const LineRecord* line) {
     if (!line->marked) return {};
-    if (line->mark.len > 0) return std::span<const FoundMark>(&line->mark, 1);
+    if (RecordMark(line).len > 0) return std::span<const FoundMark>(&RecordMark(line), 1);
     FoundMarkSet& set = const_cast<Task*>(task)->foundMarks;
     const FoundMarkSlot* slot = Find(set, line);
     if (!slot) return {};

@@ -5,8 +5,9 @@
 // A line's marks go wherever its colours went before: with its buffers (a new text, the line
 // freed) and when it is recoloured.
 //
-// A line with one mark (most lines after FIND ALL or CHANGE ALL) holds it in its own record and
-// costs nothing more; only lines with several marks go into the task's table.
+// A line with one mark (most lines after FIND ALL or CHANGE ALL) holds it beside its record, in
+// the place its slot has for it (lineslots.h); only lines with several marks go into the task's
+// table.
 #pragma once
 
 #include <cstdint>

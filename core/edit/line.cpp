@@ -15,8 +15,6 @@
 #include "core/session/msg.h"
 #include "core/session/session.h"
 
-static_assert(sizeof(LineRecord) <= 48, "a line record must stay small: 1,000,000 lines");
-
 namespace {
 
 const char kBlankField[kLineFieldWidth + 1] = "         ";
@@ -128,11 +126,12 @@ void TextBufFree(Task* task, unsigned char* buffer, int capacity) {
 }
 
 LineRecord* LineNew(Task* task, const unsigned char* text, int length) {
-    void* mem = task->pool->RecordAlloc(sizeof(LineRecord));
+    void* mem = task->pool->LineSlotAlloc();
+    if (!mem) throw std::bad_alloc();
     auto* line = new (mem) LineRecord();
     if (length > 0 && LineTextSet(task, line, text, length) < 0) {
         line->~LineRecord();
-        task->pool->RecordFree(mem, sizeof(LineRecord));
+        task->pool->LineSlotFree(mem);
         return nullptr;
     }
     return line;
@@ -226,7 +225,7 @@ void LineFree(Task* task, LineRecord* line) {
     LineBuffersFree(task, line);
     LineExtraDrop(task, line);
     line->~LineRecord();
-    task->pool->RecordFree(line, sizeof(LineRecord));
+    task->pool->LineSlotFree(line);
 }
 
 LineRecord* LineCopy(Task* task, const LineRecord* line) {

@@ -2,15 +2,17 @@
 // and the operations on one line (buffers, command field and label, padding, display text, case,
 // the excluded-lines marker text). None of them touches the screen.
 //
-// A record is small on purpose (48 bytes): the fields that few lines need (label, line command,
-// selected columns, marker count, EBCDIC display text) live in a LineExtra made on first use and
-// kept beside the record, found by its address; the record holds only a bit saying there is one.
-// It holds instead a line's one found mark, the common case after FIND ALL and CHANGE ALL.
-// Read and write them through the accessors below; the plain fields may be used directly.
+// A record is small on purpose (32 bytes, one slot of lineslots.h): its links are slot numbers, and
+// the fields that few lines need (label, line command, selected columns, marker count, EBCDIC
+// display text) live in a LineExtra made on first use and kept beside the record, found by its
+// address; the record holds only a bit saying there is one. Read and write them through the
+// accessors below; the plain fields may be used directly.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "core/edit/lineslots.h"
 
 struct Task;
 struct LineRecord;
@@ -45,20 +47,13 @@ struct LineExtra {
     char label[kLineFieldWidth + 1];
 };
 
-// A found mark: columns col .. col + len - 1 shown in the found colour (find_marks.h).
-struct FoundMark {
-    int32_t col = 0;  // 1-based
-    int32_t len = 0;
-};
-
 struct LineRecord {
-    LineRecord* prev = nullptr;
-    LineRecord* next = nullptr;
+    LineLink prev;
+    LineLink next;
     unsigned char* text = nullptr;  // `length` bytes in use of `capacity`; not NUL-terminated
     int32_t number = 0;             // ordinal of a DATA line, 1-based
     int32_t capacity = 0;
     int32_t length = 0;
-    FoundMark mark;  // the line's only found mark, while `marked` and len > 0 (find_marks.h)
     LineKind kind = LineKind::NONE;
     bool hexHigh : 1 = false;        // NOTE row of an HX display: first hex digits
     bool hexLow : 1 = false;         // ... second hex digits
@@ -128,6 +123,12 @@ inline std::string_view LineView(const LineRecord* line) {
 }
 
 // Accessors.
+inline LineRecord* LineNext(const LineRecord* l) {
+    return l->next;
+}
+inline LineRecord* LinePrev(const LineRecord* l) {
+    return l->prev;
+}
 inline LineKind LineGetType(const LineRecord* l) {
     return l->kind;
 }

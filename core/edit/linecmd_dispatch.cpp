@@ -119,7 +119,7 @@ void ExcludeReposition(Task* task, LineRecord* first) {
     if (!found) return;
     task->repoPending = true;
     task->repoTop = found;
-    task->repoCursor = first->kind == LineKind::EXCLUDED ? first->next : first;
+    task->repoCursor = first->kind == LineKind::EXCLUDED ? LineNext(first) : first;
 }
 
 // The lines a run of F or L shows: the hidden lines behind the marker.

@@ -35,7 +35,8 @@ void TaskLineAppend(Task* task, LineRecord* line) {
     bool indexed = task->dataIndexValid && !task->renumberNeeded;
     TaskLineLinkBefore(task, nullptr, line);
     if (line->kind != LineKind::DATA || !indexed) return;
-    const LineRecord* prev = task->dataIndex.empty() ? task->first : task->dataIndex.back();
+    const LineRecord* prev =
+        task->dataIndex.empty() ? task->first : static_cast<LineRecord*>(task->dataIndex.back());
     line->number = (prev && prev != line ? prev->number : 0) + 1;
     task->dataIndex.push_back(line);
     task->dataIndexValid = true;

@@ -30,7 +30,7 @@ int PrintCommand(Session* s, Task* task, std::string_view ops) {
     LineRecord* last = nullptr;
     if (TaskHasSelection(task)) {
         first = task->sel.startLine;
-        last = task->sel.endLine ? task->sel.endLine->prev : task->last;
+        last = task->sel.endLine ? LinePrev(task->sel.endLine) : task->last;
         if (EditIsTolmar(s)) title += " (selection)";
     } else {
         s->edit.files.loadRest(task);

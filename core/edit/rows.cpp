@@ -49,7 +49,7 @@ void FrameRebuild(Task* task) {
             LineRecord* end = RunEnd(task, line, &known);
             if (!LineShownIn(hideX, line)) {
                 skipped = true;
-                line = known ? end : line->next;
+                line = known ? end : LineNext(line);
                 continue;
             }
             if (skipped && LineIsHexRow(line)) {

@@ -154,7 +154,7 @@ int SelectCommand(Task* task, std::string_view operand) {
     LineRecord* end = TaskGetDataLine(task, lastLine);
     TaskSelection& sel = task->sel;
     sel.startLine = start;
-    sel.endLine = end ? end->next : task->last;
+    sel.endLine = end ? LineNext(end) : task->last;
     sel.mode = mode;
     sel.startCol = firstCol;
     sel.endCol = lastCol + 1;

@@ -72,7 +72,7 @@ std::vector<std::pair<LineRecord*, LineRecord*>> Runs(const std::vector<LineReco
 
 int WholeLineDelete(Task* t, bool keepHidden) {
     TaskSelection sel = t->sel;
-    LineRecord* before = sel.endLine ? sel.endLine->prev : t->last;
+    LineRecord* before = sel.endLine ? LinePrev(sel.endLine) : t->last;
     LineRecord* last = SelectionLastLine(before);
     if (!last) last = before;
     while (last->next && LineIsHexRow(last->next)) last = last->next;
@@ -102,7 +102,7 @@ int StreamDelete(Task* t, bool keepHidden) {
                     "Not allowed to delete part of COBOL line number field.");
         return -1;
     }
-    LineRecord* lastLine = sel.endLine ? sel.endLine->prev : t->last;
+    LineRecord* lastLine = sel.endLine ? LinePrev(sel.endLine) : t->last;
     SelectionClear(t);
     std::vector<LineRecord*> whole;
     LineRecord* partLine = nullptr;
@@ -167,7 +167,7 @@ int CaseCommand(Task* t, int mode) {
     }
     TaskSelection sel = t->sel;
     SelectionClear(t);
-    LineRecord* last = sel.endLine ? sel.endLine->prev : t->last;
+    LineRecord* last = sel.endLine ? LinePrev(sel.endLine) : t->last;
     if (sel.mode == SEL_WHOLELINE) {
         t->cursorCol = 1;
         if (mode == 2)
@@ -227,7 +227,7 @@ bool SelectionFromCursorLine(Task* task) {
 
 void SelectionMarkLines(Task* task, int streamEnd) {
     const TaskSelection& s = task->sel;
-    LineRecord* last = s.endLine ? s.endLine->prev : task->last;
+    LineRecord* last = s.endLine ? LinePrev(s.endLine) : task->last;
     for (LineRecord* l = s.startLine; l && l != s.endLine; l = l->next) {
         if (l->kind == LineKind::TOF || l->kind == LineKind::BOF) continue;
         if (s.mode == SEL_BLOCK)
@@ -287,7 +287,7 @@ int SXcludeCommand(Task* task) {
     TaskSelection sel = task->sel;
     SelectionClear(task);
     task->cursorCol = 1;
-    TaskBlockExclude(task, sel.startLine, sel.endLine ? sel.endLine->prev : task->last);
+    TaskBlockExclude(task, sel.startLine, sel.endLine ? LinePrev(sel.endLine) : task->last);
     ExcludedMarkersRebuild(task);
     FrameRebuild(task);
     for (int row = 1; row <= FrameUsableRows(task); ++row) {

@@ -112,7 +112,7 @@ void SelectionExtend(Task* task, int dx, int dy, int mode) {
         s.mode = mode;
         s.startLine = line;
         s.startCol = s.endCol = d;
-        s.endLine = mode == SEL_STREAM ? line->next : line;
+        s.endLine = mode == SEL_STREAM ? LineNext(line) : line;
         return;
     }
     if (!TaskHasSelection(task)) return;
@@ -138,7 +138,7 @@ void SelectionExtend(Task* task, int dx, int dy, int mode) {
     }
 
     if (dy > 0) {
-        LineRecord* n = s.mode == SEL_STREAM ? line->next : line;
+        LineRecord* n = s.mode == SEL_STREAM ? LineNext(line) : line;
         if (n && LineIsBefore(s.endLine, n)) {
             if (s.mode == SEL_STREAM) {
                 s.endLine = line->kind == LineKind::BOF ? line : NextShown(task, line);

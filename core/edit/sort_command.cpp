@@ -59,8 +59,8 @@ struct SortJob {
     // The DATA lines of the range in file order (their texts are the records until the order is
     // written back): the task's DATA index for the whole file, else held here; the record each
     // position holds.
-    std::span<LineRecord* const> lines;
-    std::vector<LineRecord*> rangeLines;
+    std::span<const LineLink> lines;
+    std::vector<LineLink> rangeLines;
     std::vector<uint32_t> order;
     // Reused by every run: the qualifying positions of the run, its keys.
     std::vector<uint32_t> positions;
@@ -398,7 +398,7 @@ int SortLines(SortJob& j, std::string_view operands) {
     Task* t = j.task;
     // The task's DATA index (built when it is not current) holds the lines of the whole file.
     TaskGetDataLineCount(t);
-    const std::span<LineRecord* const> all(t->dataIndex);
+    const std::span<const LineLink> all(t->dataIndex);
     for (const LineRecord* l : all) j.longest = std::max(j.longest, l->length);
     j.left = std::max(1, std::min(TaskGetBoundsLeft(t), j.longest));
     j.right = std::max(0, std::min(TaskGetBoundsRight(t), j.longest));

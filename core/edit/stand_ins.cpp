@@ -1,6 +1,8 @@
 #include "core/edit/stand_ins.h"
 
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/edit/cursor.h"
@@ -35,22 +37,25 @@ int EditCallFlatFilePrint(Session* s, const std::string& path, const std::string
     if (OsFileReadAll(path, &bytes) != 0) return 0;
     // Records end at LF, CRs dropped; the lines are records of a list of their own over the bytes.
     std::erase(bytes, '\r');
-    std::vector<LineRecord> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
+    std::vector<std::pair<size_t, size_t>> records;  // start, length
+    for (size_t start = 0; start < bytes.size();) {
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
-        LineRecord& l = lines.emplace_back();
-        l.kind = LineKind::DATA;
-        l.text = reinterpret_cast<unsigned char*>(bytes.data() + start);
-        l.length = l.capacity = static_cast<int32_t>(end - start);
+        records.emplace_back(start, end - start);
         start = end + 1;
     }
-    if (lines.empty()) return 0;
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        lines[i].next = &lines[i + 1];
-        lines[i + 1].prev = &lines[i];
+    if (records.empty()) return 0;
+    LineSlotRun run(records.size());
+    LineRecord* lines = run.lines();
+    if (!lines) throw std::bad_alloc();
+    for (size_t i = 0; i < records.size(); ++i) {
+        LineRecord& l = lines[i];
+        l.kind = LineKind::DATA;
+        l.text = reinterpret_cast<unsigned char*>(bytes.data() + records[i].first);
+        l.length = l.capacity = static_cast<int32_t>(records[i].second);
+        if (i + 1 < records.size()) l.next = &lines[i + 1];
+        if (i > 0) l.prev = &lines[i - 1];
     }
-    PrintLines(s, 0, &lines.front(), &lines.back(), title, PRINT_ALL);
+    PrintLines(s, 0, lines, lines + records.size() - 1, title, PRINT_ALL);
     return 0;
 }

@@ -122,10 +122,10 @@ struct Task {
     // Bumped by every change of the list and by exclude/unexclude; frame hints check it.
     uint64_t stamp = 1;
     // DATA lines in order, valid while dataIndexValid and not renumberNeeded (see linelist.h).
-    std::vector<LineRecord*> dataIndex;
+    std::vector<LineLink> dataIndex;
     bool dataIndexValid = false;
     // Lines in the order shown with the current visibility (scroll bar), built on demand.
-    std::vector<LineRecord*> visIndex;
+    std::vector<LineLink> visIndex;
     uint64_t visIndexStamp = 0;
     bool visIndexHideX = false;
 

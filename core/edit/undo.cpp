@@ -39,7 +39,7 @@ UndoEntry* EntryNew(Task* task, int kind, LineRecord* line, LineRecord* saved) {
 
 }  // namespace
 
-// A block of before-images: records of an ImageHead and its bytes (rounded to 8), `used` bytes of
+// A block of before-images: records of an ImageHead and its bytes (rounded to 4), `used` bytes of
 // `size` after the block's own head.
 struct UndoImages {
     UndoImages* next = nullptr;  // the older block of the same entry
@@ -49,13 +49,15 @@ struct UndoImages {
 
 namespace {
 
+// 12 bytes: a CHANGE ALL of a million lines journals a million of them.
 struct ImageHead {
-    LineRecord* line;  // null once the line is forgotten
-    int32_t column;    // data column of the cursor at the change
+    LineLink line;   // null once the line is forgotten
+    int32_t column;  // data column of the cursor at the change
     int32_t length;
 };
+static_assert(sizeof(ImageHead) == 12);
 
-constexpr size_t kImageAlign = 8;
+constexpr size_t kImageAlign = alignof(ImageHead);
 constexpr uint32_t kFirstBlock = 256;         // an interaction of typing costs little
 constexpr uint32_t kLargestBlock = 1u << 20;  // a large change grows in blocks of 1 MiB
 

@@ -60,7 +60,7 @@ int ExportSelection(Task* task, std::string_view name, int rule) {
     }
     path = PathMakeFull(s, folder, path);
     const TaskSelection& sel = task->sel;
-    LineRecord* before = sel.endLine ? sel.endLine->prev : task->last;
+    LineRecord* before = sel.endLine ? LinePrev(sel.endLine) : task->last;
     LineRecord* last = SelectionLastLine(before);
     if (!last) last = before;
     const bool existed = OsExists(path);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <new>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "core/edit/line.h"
@@ -145,13 +144,12 @@ int FlatFilePrint(Session* s, const std::string& path, const std::string& title)
         return -1;
     }
     // The lines point into the bytes: nothing is copied, and both live until printing ends.
-    static_assert(std::is_trivially_destructible_v<LineRecord>);
-    BigRoom room;
-    auto* lines = static_cast<LineRecord*>(room.Take(count * sizeof(LineRecord)));
+    LineSlotRun run(count);
+    LineRecord* lines = run.lines();
     if (!lines) throw std::bad_alloc();
     size_t made = 0;
     CutRecords(data, size, recfm, len, end, [&](size_t at, size_t n) {
-        LineRecord* l = new (lines + made) LineRecord;
+        LineRecord* l = lines + made;
         l->kind = LineKind::DATA;
         l->ebcdic = ebcdic;
         l->text = n ? reinterpret_cast<unsigned char*>(data) + at : nullptr;

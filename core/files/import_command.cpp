@@ -151,7 +151,7 @@ int RecordsRead(Session* s, const FileProfile& fp, std::string_view bytes, Put p
 LineRecord* InsertionLine(Task* task) {
     Session* s = task->session;
     if (EditIsTolmar(s)) {
-        if (task->destA || task->destB) return task->destA ? task->destA->next : task->destB;
+        if (task->destA || task->destB) return task->destA ? LineNext(task->destA) : task->destB;
         ShowMsg(s, "TASK95", "A or B line command is required to set destination for import.");
         return nullptr;
     }

@@ -258,7 +258,7 @@ std::string Selection(Task* task, Query q) {
         }
         case Q_SELECT_END_LINE:
             if (!has) return "0";
-            return Num(LineNumberOf(task, sel.endLine ? sel.endLine->prev : task->last));
+            return Num(LineNumberOf(task, sel.endLine ? LinePrev(sel.endLine) : task->last));
         default:
             return "0";
     }
