@@ -65,7 +65,8 @@ void BM_BuildTask(benchmark::State& state) {
     for (auto _ : state) {
         size_t before = HeapInUse();
         Task* task = TaskNewFromLines(s, lines);
-        size_t after = HeapInUse();
+        // The line records' chunks come from their own address range, not the heap.
+        size_t after = HeapInUse() + task->pool->LineBytesReserved();
         const double perLine = static_cast<double>(after - before) / kLines;
         state.counters["bytes_per_line"] = perLine;
         state.counters["x_text"] = perLine / kLineBytes;

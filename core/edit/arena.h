@@ -28,6 +28,8 @@ class TaskArena {
 
     // Bytes taken from the system for this pool (slabs and large buffers).
     size_t BytesReserved() const { return slabBytes_ + largeBytes_ + lineBytes_; }
+    // The part of it in line slot chunks, which come from outside the heap.
+    size_t LineBytesReserved() const { return lineBytes_; }
 
    private:
     // The first slab of each kind is small, for the many small files; later ones are 2 MiB and
