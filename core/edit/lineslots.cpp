@@ -20,7 +20,6 @@ static_assert(kLineBigChunkBytes % kLineChunkBytes == 0);
 
 namespace {
 
-
 // The range of slots and, beside it, one found mark per slot. Never destroyed: a task freed late
 // in the program's exit still gives its chunks back.
 struct SlotRange {

@@ -20,7 +20,7 @@ struct FoundMark {
 };
 
 constexpr size_t kLineSlotBytes = 32;
-constexpr size_t kLineChunkBytes = 256 * 1024;       // what a small task takes first
+constexpr size_t kLineChunkBytes = 256 * 1024;          // what a small task takes first
 constexpr size_t kLineBigChunkBytes = 2 * 1024 * 1024;  // later chunks: one huge page each
 
 // The start of the range; null until the first chunk is taken.

@@ -164,3 +164,21 @@ TEST_F(FlatPrintTest, TheTolmarEditionPrintsNothingSilentlyForAnEmptyFile) {
 }
 
 }  // namespace
+
+// More records than fit in one chunk of line records, printed twice: every record once, in order,
+// and the second file's records are its own.
+TEST_F(FlatPrintTest, AFileOfManyRecordsPrintsEachOnceInOrder) {
+    Profile("Recfm=VARIABLE\nMaxRecLen=100\n");
+    for (const std::string tag : {"a", "b"}) {
+        std::string bytes;
+        for (int i = 0; i < 20000; ++i) bytes += tag + std::to_string(i) + "\n";
+        std::string path = File(tag + ".txt", bytes);
+        rec = RecordSinkState();
+        EXPECT_EQ(FileVerbDispatch(s(), path, "PRINT"), 0) << AllMessages();
+        const V printed = Printed();
+        ASSERT_EQ(printed.size(), 20000u) << AllMessages();
+        EXPECT_EQ(printed.front(), tag + "0");
+        EXPECT_EQ(printed[12345], tag + "12345");
+        EXPECT_EQ(printed.back(), tag + "19999");
+    }
+}
