@@ -26,8 +26,9 @@
 
 namespace {
 
-// Output goes out in large writes: a 64 MB file is a few dozen system calls.
-constexpr size_t kOutChunk = size_t{4} << 20;
+// Output goes out in large writes: a 64 MB file is 64 system calls, and the buffer stays small
+// beside the lines of a large file.
+constexpr size_t kOutChunk = size_t{1} << 20;
 constexpr unsigned char kEofChar = 0x1A;
 constexpr unsigned char kCR = 0x0D;
 
@@ -42,6 +43,7 @@ class OutBuffer {
 
     // Room for n bytes (n at most kOutChunk); null after a failed write.
     unsigned char* Room(size_t n) {
+        if (n > kOutChunk) return nullptr;  // never past the buffer
         if (used_ + n > kOutChunk && !Flush()) return nullptr;
         return buf_.get() + used_;
     }
