@@ -142,7 +142,10 @@ if [ "$what" = memory ]; then
     ratio
     echo "the same CHANGE ALL in a terminal (tmux, 80x24, found marks shown):"
     if command -v tmux > /dev/null; then
-        interm() {  # interm NAME COMMAND...: the command in a detached tmux window until it ends
+        # interm NAME COMMAND...: the command on the screen of a detached tmux window until it
+        # ends. Its output stays on that screen (the editor runs headless when it is not a
+        # terminal); Enter is pressed now and then to answer the message boxes on the way.
+        interm() {
             local name=$1
             shift
             cp "$work/base.txt" "$work/t.txt"
@@ -150,9 +153,10 @@ if [ "$what" = memory ]; then
             local sock="$work/tmux.sock" quoted
             printf -v quoted '%q ' "$@"
             tmux -S "$sock" new-session -d -x 80 -y 24 \
-                "/usr/bin/time -f '%e %M' -o '$work/time.txt' $quoted > /dev/null 2>&1"
+                "/usr/bin/time -f '%e %M' -o '$work/time.txt' $quoted 2> /dev/null"
             for _ in $(seq 1200); do
                 [ -s "$work/time.txt" ] && break
+                tmux -S "$sock" send-keys Enter 2> /dev/null || true
                 sleep 0.1
             done
             tmux -S "$sock" kill-server 2> /dev/null || true
@@ -163,6 +167,7 @@ if [ "$what" = memory ]; then
         interm "TolmarEdition (terminal)" env VEKRQ70RW="$work/rw" "$build/bin/TolmarEdition" \
             "-SCHANGE data info ALL;SAVE;END" "$work/t.txt"
         cp "$work/last" "$work/ours"
+        cmp -s "$work/t.txt" "$work/expected.txt" || echo "  TolmarEdition: WRONG RESULT"
         interm "vim (terminal)" vim -N -u NONE -i NONE -c '%s/data/info/g' -c 'wq' "$work/t.txt"
         cp "$work/last" "$work/vim"
         ratio
