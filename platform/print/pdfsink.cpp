@@ -1,21 +1,18 @@
 #include "platform/print/pdfsink.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "platform/os/files.h"
+#include "platform/print/cairoload.h"
 #include "platform/ui/charset.h"
 
 namespace {
 
 struct PdfState {
+    const CairoApi* api = nullptr;
     int fd = -1;
     bool writeFailed = false;
     int writeErrno = 0;
@@ -81,27 +78,27 @@ cairo_status_t Write(void* closure, const unsigned char* data, unsigned int leng
 }
 
 // True when one of the pattern's families is name, without regard to case.
-bool HasFamily(FcPattern* pattern, const std::string& name) {
+bool HasFamily(const CairoApi* api, FcPattern* pattern, const std::string& name) {
     FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-        if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(name.c_str())) == 0)
+    for (int i = 0; api->FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+        if (api->FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(name.c_str())) == 0)
             return true;
     return false;
 }
 
 // The system's best font for family at the weight, or null.
-FcPattern* MatchFont(const std::string& family, bool bold, double size) {
-    FcPattern* pattern = FcPatternCreate();
+FcPattern* MatchFont(const CairoApi* api, const std::string& family, bool bold, double size) {
+    FcPattern* pattern = api->FcPatternCreate();
     if (!pattern) return nullptr;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    api->FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    api->FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    api->FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    api->FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
+    api->FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    api->FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = api->FcFontMatch(nullptr, pattern, &result);
+    api->FcPatternDestroy(pattern);
     return match;
 }
 
@@ -110,15 +107,15 @@ FcPattern* MatchFont(const std::string& family, bool bold, double size) {
 void FlushGlyphs(PdfState* st) {
     for (PdfState::Group& g : st->pending) {
         if (g.glyphs.empty()) continue;
-        cairo_set_source_rgb(st->cr, g.fg.r / 255.0, g.fg.g / 255.0, g.fg.b / 255.0);
-        cairo_show_glyphs(st->cr, g.glyphs.data(), static_cast<int>(g.glyphs.size()));
+        st->api->cairo_set_source_rgb(st->cr, g.fg.r / 255.0, g.fg.g / 255.0, g.fg.b / 255.0);
+        st->api->cairo_show_glyphs(st->cr, g.glyphs.data(), static_cast<int>(g.glyphs.size()));
         g.glyphs.clear();
     }
     st->pendingBoxes.clear();
 }
 
 void DropFace(PdfState* st) {
-    if (st->face) cairo_font_face_destroy(st->face);
+    if (st->face) st->api->cairo_font_face_destroy(st->face);
     st->face = nullptr;
 }
 
@@ -131,35 +128,35 @@ bool SetFont(PageSink* sink, const PrintFontRequest& font, PrintFontMetrics* out
     // proportional font: the fixed-pitch default stands in for it instead.
     FcPattern* match = nullptr;
     if (!font.face.empty()) {
-        match = MatchFont(font.face, font.bold, size);
-        if (match && !HasFamily(match, font.face)) {
-            FcPatternDestroy(match);
+        match = MatchFont(st->api, font.face, font.bold, size);
+        if (match && !HasFamily(st->api, match, font.face)) {
+            st->api->FcPatternDestroy(match);
             match = nullptr;
         }
     }
-    if (!match) match = MatchFont("monospace", font.bold, size);
+    if (!match) match = MatchFont(st->api, "monospace", font.bold, size);
     if (!match) return false;
     FcChar8* family = nullptr;
-    st->family = FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch
+    st->family = st->api->FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch
                      ? reinterpret_cast<const char*>(family)
                      : "";
-    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-    FcPatternDestroy(match);
-    if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(face);
+    cairo_font_face_t* face = st->api->cairo_ft_font_face_create_for_pattern(match);
+    st->api->FcPatternDestroy(match);
+    if (st->api->cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+        st->api->cairo_font_face_destroy(face);
         return false;
     }
     FlushGlyphs(st);
     DropFace(st);
     st->face = face;
-    cairo_set_font_face(st->cr, face);
-    cairo_set_font_size(st->cr, size);
-    cairo_scaled_font_t* scaled = cairo_get_scaled_font(st->cr);
-    if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return false;
+    st->api->cairo_set_font_face(st->cr, face);
+    st->api->cairo_set_font_size(st->cr, size);
+    cairo_scaled_font_t* scaled = st->api->cairo_get_scaled_font(st->cr);
+    if (st->api->cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return false;
     cairo_font_extents_t fe;
-    cairo_scaled_font_extents(scaled, &fe);
+    st->api->cairo_scaled_font_extents(scaled, &fe);
     cairo_text_extents_t te;
-    cairo_scaled_font_text_extents(scaled, "M", &te);
+    st->api->cairo_scaled_font_text_extents(scaled, "M", &te);
     st->ascent = fe.ascent;
     st->metrics.lineHeight = fe.height;
     st->metrics.charWidth = te.x_advance > 0 ? te.x_advance : fe.max_x_advance;
@@ -172,12 +169,12 @@ bool SetFont(PageSink* sink, const PrintFontRequest& font, PrintFontMetrics* out
         int count = 0;
         st->glyphs[b] = 0;
         if (b != ' ' &&
-            cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.data(),
-                                             static_cast<int>(utf8.size()), &glyphs, &count,
-                                             nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            st->api->cairo_scaled_font_text_to_glyphs(
+                scaled, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count, nullptr,
+                nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
             count == 1)
             st->glyphs[b] = glyphs[0].index;
-        cairo_glyph_free(glyphs);
+        st->api->cairo_glyph_free(glyphs);
     }
     *out = st->metrics;
     return true;
@@ -187,14 +184,14 @@ bool StartDoc(PageSink* sink, std::string_view name) {
     PdfState* st = StateOf(sink);
     if (!st->surface) return false;
     std::string title(name);
-    cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_CREATOR, "VEK");
-    return cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS;
+    st->api->cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    st->api->cairo_pdf_surface_set_metadata(st->surface, CAIRO_PDF_METADATA_CREATOR, "VEK");
+    return st->api->cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS;
 }
 
 bool StartPage(PageSink* sink) {
     PdfState* st = StateOf(sink);
-    return st->cr && cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
+    return st->cr && st->api->cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
 }
 
 void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb fg, PrintRgb bg,
@@ -212,9 +209,9 @@ void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb f
                 break;
             }
         }
-        cairo_set_source_rgb(st->cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
-        cairo_rectangle(st->cr, x, y, x2 - x, y2 - y);
-        cairo_fill(st->cr);
+        st->api->cairo_set_source_rgb(st->cr, bg.r / 255.0, bg.g / 255.0, bg.b / 255.0);
+        st->api->cairo_rectangle(st->cr, x, y, x2 - x, y2 - y);
+        st->api->cairo_fill(st->cr);
     }
     PdfState::Group* group = nullptr;
     for (PdfState::Group& g : st->pending)
@@ -236,25 +233,25 @@ void Text(PageSink* sink, double x, double y, std::string_view bytes, PrintRgb f
 void Rule(PageSink* sink, double x1, double x2, double y) {
     PdfState* st = StateOf(sink);
     if (x2 <= x1 || !st->cr) return;
-    cairo_set_source_rgb(st->cr, 0, 0, 0);
-    cairo_rectangle(st->cr, x1, y, x2 - x1, 1);
-    cairo_fill(st->cr);
+    st->api->cairo_set_source_rgb(st->cr, 0, 0, 0);
+    st->api->cairo_rectangle(st->cr, x1, y, x2 - x1, 1);
+    st->api->cairo_fill(st->cr);
 }
 
 bool EndPage(PageSink* sink) {
     PdfState* st = StateOf(sink);
     if (!st->cr) return false;
     FlushGlyphs(st);
-    cairo_show_page(st->cr);
-    return cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
+    st->api->cairo_show_page(st->cr);
+    return st->api->cairo_status(st->cr) == CAIRO_STATUS_SUCCESS && !st->writeFailed;
 }
 
 void Release(PdfState* st) {
-    if (st->cr) cairo_destroy(st->cr);
+    if (st->cr) st->api->cairo_destroy(st->cr);
     st->cr = nullptr;
     if (st->surface) {
-        cairo_surface_finish(st->surface);
-        cairo_surface_destroy(st->surface);
+        st->api->cairo_surface_finish(st->surface);
+        st->api->cairo_surface_destroy(st->surface);
     }
     st->surface = nullptr;
     DropFace(st);
@@ -265,8 +262,8 @@ bool EndDoc(PageSink* sink) {
     if (st->ended) return false;
     st->ended = true;
     FlushGlyphs(st);
-    cairo_surface_finish(st->surface);
-    bool ok = cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS && Flush(st);
+    st->api->cairo_surface_finish(st->surface);
+    bool ok = st->api->cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS && Flush(st);
     Release(st);
     if (OsFileClose(st->fd) != 0) ok = false;
     st->fd = -1;
@@ -287,17 +284,23 @@ void Close(PageSink* sink) {
 
 PageSink* PdfSinkCreate(int fd, double pageWidth, double pageHeight, std::string* error,
                         const std::string& dropPath) {
+    std::string why;
+    const CairoApi* api = CairoApiLoad(&why);
     auto* st = new PdfState;
+    st->api = api;
     st->fd = fd;
     st->dropPath = dropPath;
-    st->out.reserve(kOutBuffer);
-    st->surface = cairo_pdf_surface_create_for_stream(Write, st, pageWidth, pageHeight);
-    if (cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS)
-        st->cr = cairo_create(st->surface);
-    if (!st->cr || cairo_status(st->cr) != CAIRO_STATUS_SUCCESS) {
-        *error = std::string("the PDF document cannot be made: ") +
-                 cairo_status_to_string(cairo_surface_status(st->surface));
-        Release(st);
+    if (api) {
+        st->out.reserve(kOutBuffer);
+        st->surface = api->cairo_pdf_surface_create_for_stream(Write, st, pageWidth, pageHeight);
+        if (api->cairo_surface_status(st->surface) == CAIRO_STATUS_SUCCESS)
+            st->cr = api->cairo_create(st->surface);
+        if (!st->cr || api->cairo_status(st->cr) != CAIRO_STATUS_SUCCESS)
+            why = api->cairo_status_to_string(api->cairo_surface_status(st->surface));
+    }
+    if (!why.empty()) {
+        *error = "the PDF document cannot be made: " + why;
+        if (api) Release(st);
         OsFileClose(fd);
         if (!dropPath.empty()) OsRemoveFile(dropPath);
         delete st;
