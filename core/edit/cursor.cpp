@@ -161,10 +161,10 @@ int TopOrdinal(Task* t) {
         }
     }
     TaskGetVisibleLineCount(t);  // the index of shown lines, rebuilt when the list changed
-    auto it = std::find(t->visIndex.begin(), t->visIndex.end(), top);
+    const size_t at = t->visIndex.find(top);
     int n = 0;
-    if (it != t->visIndex.end()) {
-        n = static_cast<int>(it - t->visIndex.begin()) + 1;
+    if (at != LineIndex::npos) {
+        n = static_cast<int>(at) + 1;
     } else {
         for (const LineRecord* l = t->first; l && l != top; l = l->next)
             if (LineShownIn(hideX, l)) ++n;

@@ -35,8 +35,7 @@ void TaskLineAppend(Task* task, LineRecord* line) {
     bool indexed = task->dataIndexValid && !task->renumberNeeded;
     TaskLineLinkBefore(task, nullptr, line);
     if (line->kind != LineKind::DATA || !indexed) return;
-    const LineRecord* prev =
-        task->dataIndex.empty() ? task->first : static_cast<LineRecord*>(task->dataIndex.back());
+    const LineRecord* prev = task->dataIndex.empty() ? task->first : task->dataIndex.back();
     line->number = (prev && prev != line ? prev->number : 0) + 1;
     task->dataIndex.push_back(line);
     task->dataIndexValid = true;
@@ -121,7 +120,6 @@ int TaskLinesDelete(Task* task, LineRecord* first, int count, bool freeLines, bo
 void TaskRenumber(Task* task) {
     task->renumberNeeded = false;
     task->dataIndex.clear();
-    task->dataIndex.reserve(static_cast<size_t>(task->lineCount));
     int n = task->first ? task->first->number : 0;
     for (LineRecord* l = task->first; l; l = l->next) {
         if (l->kind != LineKind::DATA) continue;

@@ -1,9 +1,10 @@
 // The line list of a task: linking, inserting and deleting lines with the task's state kept in
 // step, renumbering, and finding a DATA line by its ordinal without walking the list.
 //
-// The list is doubly linked (next/prev). DATA lines are also held in order in task->dataIndex,
-// which TaskRenumber rebuilds in the same pass that numbers them; it stays valid while lines are
-// only appended at the end. Whoever turns a line into a DATA line or back sets renumberNeeded.
+// The list is doubly linked (next/prev). DATA lines are also held in order in task->dataIndex
+// (lineindex.h), which TaskRenumber rebuilds in the same pass that numbers them; it stays valid
+// while lines are only appended at the end. Whoever turns a line into a DATA line or back sets
+// renumberNeeded.
 #pragma once
 
 struct Task;

@@ -36,30 +36,32 @@ bool LineSlotValid(const void* p);
 // The line's place for its one found mark: zero until written (find_marks.cpp writes it).
 FoundMark* LineSlotMark(const LineRecord* line);
 
+// The slot number of a record from the range (1 for the first slot), 0 for null; and back.
+inline uint32_t LineSlotNumber(const LineRecord* p) {
+    if (!p) return 0;
+    assert(LineSlotValid(p));
+    const auto at = reinterpret_cast<const unsigned char*>(p) - gLineSlotBase;
+    return static_cast<uint32_t>(static_cast<size_t>(at) / kLineSlotBytes) + 1;
+}
+inline LineRecord* LineAtSlot(uint32_t v) {
+    return v ? reinterpret_cast<LineRecord*>(gLineSlotBase +
+                                             static_cast<size_t>(v - 1) * kLineSlotBytes)
+             : nullptr;
+}
+
 // A link of the line list: the slot number of a record from the range, used as a pointer.
 class LineLink {
    public:
     LineLink() = default;
-    LineLink(LineRecord* p) : v_(Pack(p)) {}  // NOLINT: a link stands for a pointer
+    LineLink(LineRecord* p) : v_(LineSlotNumber(p)) {}  // NOLINT: a link stands for a pointer
     LineLink& operator=(LineRecord* p) {
-        v_ = Pack(p);
+        v_ = LineSlotNumber(p);
         return *this;
     }
-    operator LineRecord*() const { return Unpack(v_); }  // NOLINT
-    LineRecord* operator->() const { return Unpack(v_); }
+    operator LineRecord*() const { return LineAtSlot(v_); }  // NOLINT
+    LineRecord* operator->() const { return LineAtSlot(v_); }
 
    private:
-    static uint32_t Pack(const LineRecord* p) {
-        if (!p) return 0;
-        assert(LineSlotValid(p));
-        const auto at = reinterpret_cast<const unsigned char*>(p) - gLineSlotBase;
-        return static_cast<uint32_t>(static_cast<size_t>(at) / kLineSlotBytes) + 1;
-    }
-    static LineRecord* Unpack(uint32_t v) {
-        return v ? reinterpret_cast<LineRecord*>(gLineSlotBase +
-                                                 static_cast<size_t>(v - 1) * kLineSlotBytes)
-                 : nullptr;
-    }
     uint32_t v_ = 0;
 };
 

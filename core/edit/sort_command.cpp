@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/edit/cmdwords.h"
@@ -398,7 +399,9 @@ int SortLines(SortJob& j, std::string_view operands) {
     Task* t = j.task;
     // The task's DATA index (built when it is not current) holds the lines of the whole file.
     TaskGetDataLineCount(t);
-    const std::span<const LineLink> all(t->dataIndex);
+    std::vector<LineLink> all;
+    all.reserve(t->dataIndex.size());
+    for (size_t i = 0; i < t->dataIndex.size(); ++i) all.push_back(t->dataIndex[i]);
     for (const LineRecord* l : all) j.longest = std::max(j.longest, l->length);
     j.left = std::max(1, std::min(TaskGetBoundsLeft(t), j.longest));
     j.right = std::max(0, std::min(TaskGetBoundsRight(t), j.longest));
@@ -410,7 +413,8 @@ int SortLines(SortJob& j, std::string_view operands) {
     if (!last) last = t->last;
     if (!LineIsAtOrBefore(first, last)) std::swap(first, last);
     if (first == t->first && last == t->last) {
-        j.lines = all;
+        j.rangeLines = std::move(all);
+        j.lines = j.rangeLines;
     } else {
         for (LineRecord* l = first;; l = l->next) {
             if (l->kind == LineKind::DATA) j.rangeLines.push_back(l);

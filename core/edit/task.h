@@ -25,6 +25,7 @@
 #include "core/edit/find_marks.h"
 #include "core/edit/find_parms.h"
 #include "core/edit/line.h"
+#include "core/edit/lineindex.h"
 
 struct Session;
 struct LineCmdPending;    // a typed line command waiting for Enter (line-command processor)
@@ -122,10 +123,10 @@ struct Task {
     // Bumped by every change of the list and by exclude/unexclude; frame hints check it.
     uint64_t stamp = 1;
     // DATA lines in order, valid while dataIndexValid and not renumberNeeded (see linelist.h).
-    std::vector<LineLink> dataIndex;
+    LineIndex dataIndex;
     bool dataIndexValid = false;
     // Lines in the order shown with the current visibility (scroll bar), built on demand.
-    std::vector<LineLink> visIndex;
+    LineIndex visIndex;
     uint64_t visIndexStamp = 0;
     bool visIndexHideX = false;
 

@@ -65,6 +65,44 @@ TEST_F(TaskTest, DataLineByOrdinal) {
     EXPECT_EQ(LineView(TaskGetDataLine(task, 10)), "line 10");
 }
 
+// Lines made at different times sit in scattered places: inserted between others, moved, made
+// again where deleted ones were. Every DATA line is still found by its number, and every shown
+// line by its place, exactly as a walk of the list finds them.
+TEST_F(TaskTest, OrdinalsFollowTheListWhereverItsLinesWereMade) {
+    Make(Numbered(3000));
+    for (int i = 0; i < 40; ++i)
+        TaskLineInsert(task, DataLine(1 + i * 70),
+                       LineNew(task, LineKind::DATA, "in" + std::to_string(i)));
+    // Two runs swap places: the lines of 100..199 go after line 2500.
+    for (int i = 0; i < 100; ++i) {
+        LineRecord* l = DataLine(100);
+        TaskLineUnlink(task, l);
+        task->renumberNeeded = true;
+        TaskLineLinkBefore(task, DataLine(2500), l);
+    }
+    TaskLinesDelete(task, DataLine(1000), 300, true, false);
+    for (int i = 0; i < 50; ++i)  // the freed slots are taken again
+        TaskLineInsert(task, DataLine(2 * i + 1),
+                       LineNew(task, LineKind::DATA, "re" + std::to_string(i)));
+    for (int n = 5; n < 2700; n += 9) LineExclude(task, DataLine(n));
+    ExcludedMarkersRebuild(task);
+
+    std::vector<LineRecord*> data, shown;
+    for (LineRecord* l = task->first; l; l = l->next) {
+        if (l->kind == LineKind::DATA) data.push_back(l);
+        if (LineShownIn(task->hideExcluded, l)) shown.push_back(l);
+    }
+    ASSERT_EQ(TaskGetDataLineCount(task), static_cast<int>(data.size()));
+    for (size_t i = 0; i < data.size(); ++i) {
+        ASSERT_EQ(TaskGetDataLine(task, static_cast<int>(i) + 1), data[i]) << "line " << i + 1;
+        ASSERT_EQ(data[i]->number, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(TaskGetDataLine(task, static_cast<int>(data.size()) + 1), nullptr);
+    ASSERT_EQ(TaskGetVisibleLineCount(task), static_cast<int>(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(TaskGetVisibleLine(task, static_cast<int>(i) + 1), shown[i]) << "row " << i + 1;
+}
+
 TEST_F(TaskTest, RenumberStartsAfterTheTopOfFileNumber) {
     Make(Numbered(3));
     task->first->number = 40;
