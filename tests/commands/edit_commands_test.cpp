@@ -467,16 +467,16 @@ TEST_F(EditCmdTest, HelpWithoutOperandOpensTheEditHelpChooser) {
 
 // ---- COLORMAP and colouring --------------------------------------------------------------------
 
-const char kClr[] =
+const char kCmdClr[] =
     "COLOR_DELIMITERS ( ) ,\n"
     "COLOR_BLANK_IS_DELIMITER YES\n"
     "COLOR_BEGEND 4,3,/*,*/\n"
     "COLOR_WORD_SET 10,3\n"
     "COLOR_WORD IF THEN\n";
 
-constexpr uint8_t kPlain = 0x03;  // EDIT TEXT: black on white
-constexpr uint8_t kWord = 0xA3;
-constexpr uint8_t kSpan = 0x43;
+constexpr uint8_t kCmdPlain = 0x03;  // EDIT TEXT: black on white
+constexpr uint8_t kCmdWord = 0xA3;
+constexpr uint8_t kCmdSpan = 0x43;
 
 std::vector<uint8_t> Colors(const LineRecord* l) {
     return LineColorBuf(l) ? std::vector<uint8_t>(LineColorBuf(l), LineColorBuf(l) + l->length)
@@ -484,25 +484,25 @@ std::vector<uint8_t> Colors(const LineRecord* l) {
 }
 
 TEST_F(EditCmdTest, ColormapColoursEveryLineAndSavesTheType) {
-    ts.WriteFile("rw/System/tester/TEST.clr", kClr);
+    ts.WriteFile("rw/System/tester/TEST.clr", kCmdClr);
     Make({"if (a) then b", "x /* open", "still inside", "done */ if"});
     ts.Run("COLORMAP test");
     EXPECT_TRUE(ts.Messages().empty());
     EXPECT_TRUE(ProfileHas("Color=TEST")) << ProfileFile();
-    std::vector<uint8_t> want(13, kPlain);
-    for (int i : {0, 1, 7, 8, 9, 10}) want[static_cast<size_t>(i)] = kWord;
+    std::vector<uint8_t> want(13, kCmdPlain);
+    for (int i : {0, 1, 7, 8, 9, 10}) want[static_cast<size_t>(i)] = kCmdWord;
     EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), want);
     // The span opened on line 2 colours line 3 whole and line 4 up to its end text.
-    EXPECT_EQ(Colors(TaskGetDataLine(task, 3)), std::vector<uint8_t>(12, kSpan));
-    std::vector<uint8_t> last(10, kSpan);
-    last[7] = kPlain;
-    last[8] = kWord;
-    last[9] = kWord;
+    EXPECT_EQ(Colors(TaskGetDataLine(task, 3)), std::vector<uint8_t>(12, kCmdSpan));
+    std::vector<uint8_t> last(10, kCmdSpan);
+    last[7] = kCmdPlain;
+    last[8] = kCmdWord;
+    last[9] = kCmdWord;
     EXPECT_EQ(Colors(TaskGetDataLine(task, 4)), last);
 }
 
 TEST_F(EditCmdTest, ColormapWithABadNameKeepsTheColouring) {
-    ts.WriteFile("rw/System/tester/TEST.clr", kClr);
+    ts.WriteFile("rw/System/tester/TEST.clr", kCmdClr);
     Make({"if"});
     ts.Run("COLORMAP TEST");
     std::string saved = ProfileFile();
@@ -522,7 +522,7 @@ TEST_F(EditCmdTest, ColormapWithABadNameKeepsTheColouring) {
             EXPECT_EQ(Last(), c.message) << c.command;
         else
             EXPECT_NE(Last().find("CLRSPEC55"), std::string::npos) << Last();
-        EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), (std::vector<uint8_t>{kWord, kWord}))
+        EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), (std::vector<uint8_t>{kCmdWord, kCmdWord}))
             << c.command;
         EXPECT_EQ(ProfileFile(), saved) << c.command;
         EXPECT_TRUE(task->prof.hasColorization);
@@ -530,11 +530,11 @@ TEST_F(EditCmdTest, ColormapWithABadNameKeepsTheColouring) {
 }
 
 TEST_F(EditCmdTest, ColormapNoneDropsTheColoursAndIsSaved) {
-    ts.WriteFile("rw/System/tester/TEST.clr", kClr);
+    ts.WriteFile("rw/System/tester/TEST.clr", kCmdClr);
     Make({"if"}, std::string(kProfile80) + "Color=TEST\n");
     ASSERT_TRUE(TaskClrDef(task));  // the profile's Color loaded its definition
     ts.Run("RECOLOR");
-    EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), (std::vector<uint8_t>{kWord, kWord}));
+    EXPECT_EQ(Colors(TaskGetDataLine(task, 1)), (std::vector<uint8_t>{kCmdWord, kCmdWord}));
     ts.Run("COLORMAP none");
     EXPECT_EQ(LineColorBuf(TaskGetDataLine(task, 1)), nullptr);
     EXPECT_FALSE(task->prof.hasColorization);

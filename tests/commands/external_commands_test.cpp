@@ -22,9 +22,9 @@
 
 namespace {
 
-std::vector<std::string> g_runs;  // what the recording starters were asked to run
+std::vector<std::string> g_extRuns;  // what the recording starters were asked to run
 
-std::string Joined(const std::vector<std::string>& argv) {
+std::string JoinedRun(const std::vector<std::string>& argv) {
     std::string out;
     for (const std::string& a : argv) out += (out.empty() ? "" : "|") + a;
     return out;
@@ -35,14 +35,14 @@ int RecordForeground(const std::vector<std::string>& argv) {
     std::vector<std::string> lines;
     if (argv.size() == 2 && argv[0] == "/bin/sh" && OsReadTextLines(argv[1], &lines) == 0 &&
         lines.size() >= 2)
-        g_runs.push_back("script: " + lines[0] + " / " + lines[1]);
+        g_extRuns.push_back("script: " + lines[0] + " / " + lines[1]);
     else
-        g_runs.push_back("foreground: " + Joined(argv));
+        g_extRuns.push_back("foreground: " + JoinedRun(argv));
     return 0;
 }
 
 int RecordStart(const std::vector<std::string>& argv) {
-    g_runs.push_back("start: " + Joined(argv));
+    g_extRuns.push_back("start: " + JoinedRun(argv));
     return 0;
 }
 
@@ -55,7 +55,7 @@ class ExternalCommands : public ::testing::Test {
     std::string home = OsCurrentFolder();
 
     void SetUp() override {
-        g_runs.clear();
+        g_extRuns.clear();
         s->edition = "Lumira";
         GeneralCommandsInstall(s);
         OsMakeDirs(work, 0700);
@@ -130,9 +130,9 @@ TEST_F(ExternalCommands, KeywordsChooseHowTheCommandRuns) {
         {"SYSTEM nointerp nostop interp nostop ls", "foreground: /bin/sh|-c|ls"},
     };
     for (const Case& c : cases) {
-        g_runs.clear();
+        g_extRuns.clear();
         Run(c.command);
-        EXPECT_EQ(g_runs, std::vector<std::string>{c.run}) << c.command;
+        EXPECT_EQ(g_extRuns, std::vector<std::string>{c.run}) << c.command;
         EXPECT_TRUE(ts.Messages().empty()) << c.command << ": " << ts.LastMessage();
     }
     EXPECT_TRUE(TempFiles().empty());
@@ -155,7 +155,7 @@ TEST_F(ExternalCommands, ACommandTooLongAfterSubstitutionRunsNothing) {
     VarSet(s, "ZUSERLONG", std::string(600, 'x'));
     Run("SYSTEM nostop echo &zuserlong");
     EXPECT_EQ(ts.LastMessage(), "SYSCMD20:  External command is longer than 511 characters.");
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_extRuns.empty());
 }
 
 // However a file is named, &zdsnname stays one word of the shell command.
@@ -201,7 +201,7 @@ TEST_F(UserCommands, MacroModeRunsTheCommandWithTheFilesName) {
     LineRecord* at = TaskGetCursorLine(t);
     ASSERT_NE(at, nullptr) << ts.LastMessage();
     EXPECT_EQ(at->number, 2) << ts.LastMessage();
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_extRuns.empty());
 }
 
 TEST_F(UserCommands, AnyOtherModeRunsAsAnExternalCommand) {
@@ -230,7 +230,7 @@ TEST_F(UserCommands, AMissingCommandSaysSoAndTheScreenStays) {
     Run("USERCMD ../ABC");
     EXPECT_EQ(ts.LastMessage(),
               "POBJMGR25:  PObjRead: unable to open control file '../ABC.ucmd' for read.");
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_extRuns.empty());
 }
 
 }  // namespace

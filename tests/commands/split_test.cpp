@@ -21,7 +21,7 @@
 
 namespace {
 
-std::vector<std::string> g_runs;
+std::vector<std::string> g_splitRuns;
 
 std::string Joined(const char* how, const std::vector<std::string>& argv) {
     std::string out = how;
@@ -51,21 +51,21 @@ class Split : public ::testing::Test {
     Session* s = ts.session();
 
     void SetUp() override {
-        g_runs.clear();
+        g_splitRuns.clear();
         s->edition = "Lumira";
         s->programPath = "/opt/vek dir/LumiraEdition";
         s->profileLoaded = true;
         GeneralCommandsInstall(s);
         ProcessCallsSet(s, {[](const std::vector<std::string>& argv) {
-                                g_runs.push_back(Joined("start", argv));
+                                g_splitRuns.push_back(Joined("start", argv));
                                 return 0;
                             },
                             [](const std::vector<std::string>& argv) {
-                                g_runs.push_back(Joined("foreground", argv));
+                                g_splitRuns.push_back(Joined("foreground", argv));
                                 return 0;
                             },
                             [](const std::vector<std::string>& argv) {
-                                g_runs.push_back(Joined("quiet", argv));
+                                g_splitRuns.push_back(Joined("quiet", argv));
                                 return 0;
                             }});
     }
@@ -84,9 +84,9 @@ TEST_F(Split, LayoutsGiveTheNewInstanceItsWindowCommand) {
         {"SPLIT F", "foreground|/opt/vek dir/LumiraEdition"},
     };
     for (const auto& [command, run] : cases) {
-        g_runs.clear();
+        g_splitRuns.clear();
         Run(command);
-        EXPECT_EQ(g_runs, std::vector<std::string>{run}) << command;
+        EXPECT_EQ(g_splitRuns, std::vector<std::string>{run}) << command;
         EXPECT_TRUE(ts.Messages().empty()) << command << ": " << ts.LastMessage();
     }
     EXPECT_TRUE(OsExists(UserFolderPath(s, "System") + "/VEKRQ.prf"));
@@ -101,16 +101,16 @@ TEST_F(Split, WithoutALayoutTheNewEditsOptionDecides) {
     };
     for (const auto& [mode, option] : cases) {
         VarSet(s, "ZEDIT.NEWEDITS", mode);
-        g_runs.clear();
+        g_splitRuns.clear();
         Run("SPLIT");
-        EXPECT_EQ(g_runs, std::vector<std::string>{std::string("foreground|") + s->programPath +
-                                                   "|" + option})
+        EXPECT_EQ(g_splitRuns, std::vector<std::string>{std::string("foreground|") +
+                                                        s->programPath + "|" + option})
             << mode;
     }
     VarSet(s, "ZEDIT.NEWEDITS", "Elsewhere");
-    g_runs.clear();
+    g_splitRuns.clear();
     Run("SPLIT X");
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_splitRuns.empty());
 }
 
 TEST_F(Split, InsideTmuxANewPaneGetsTheProgramAndTheEditionsVariables) {
@@ -124,14 +124,14 @@ TEST_F(Split, InsideTmuxANewPaneGetsTheProgramAndTheEditionsVariables) {
     UiBackendSet(&term);
     Run("SPLIT V");
     std::string cwd = OsCurrentFolder();
-    ASSERT_EQ(g_runs.size(), 1u);
-    EXPECT_EQ(g_runs[0], "quiet|tmux|split-window|-h|-t|%7|-c|" + cwd +
-                             "|-e|VEK_UI=term|-e|VEKLE70RW=/rw with blank|--|/opt/vek "
-                             "dir/LumiraEdition|-Swindow hsize half hpos left");
-    g_runs.clear();
+    ASSERT_EQ(g_splitRuns.size(), 1u);
+    EXPECT_EQ(g_splitRuns[0], "quiet|tmux|split-window|-h|-t|%7|-c|" + cwd +
+                                  "|-e|VEK_UI=term|-e|VEKLE70RW=/rw with blank|--|/opt/vek "
+                                  "dir/LumiraEdition|-Swindow hsize half hpos left");
+    g_splitRuns.clear();
     Run("SPLIT F");
-    ASSERT_EQ(g_runs.size(), 1u);
-    EXPECT_EQ(g_runs[0].rfind("quiet|tmux|new-window|-c|", 0), 0u) << g_runs[0];
+    ASSERT_EQ(g_splitRuns.size(), 1u);
+    EXPECT_EQ(g_splitRuns[0].rfind("quiet|tmux|new-window|-c|", 0), 0u) << g_splitRuns[0];
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ struct Script {
     int result = DLG_OK;
 };
 std::deque<Script> g_scripts;
-std::vector<std::string> g_runs;
+std::vector<std::string> g_dialogRuns;
 std::vector<std::string> g_opened;
 
 int ScriptedRun(Session* s, std::string_view name) {
-    g_runs.emplace_back(name);
+    g_dialogRuns.emplace_back(name);
     if (g_scripts.empty()) return DLG_CANCEL;
     Script next = std::move(g_scripts.front());
     g_scripts.pop_front();
@@ -48,7 +48,7 @@ class DynListDialogs : public DynListFixture {
         s->edition = "Lumira";
         GeneralCommandsInstall(s);
         g_scripts.clear();
-        g_runs.clear();
+        g_dialogRuns.clear();
         g_opened.clear();
         DialogCalls calls;
         calls.run = ScriptedRun;
@@ -84,7 +84,7 @@ TEST_F(DynListDialogs, NoDefinitionsSaySoAndNewStillWorks) {
     EXPECT_EQ(ts.Messages().front(),
               "DLGDYNLIST5:  No Dynamic Lists found, use 'New' button to create.");
     EXPECT_EQ(VarGet(s, "DynListOpen.List.0"), "0");
-    EXPECT_EQ(g_runs, (std::vector<std::string>{"DynListOpen", "DynListNew"}));
+    EXPECT_EQ(g_dialogRuns, (std::vector<std::string>{"DynListOpen", "DynListNew"}));
     EXPECT_EQ(VarGet(s, "ZDYNLISTTITLE"), "Create New Dynamic List");
     EXPECT_TRUE(OsIsFile(User() + "/FIRST.dld"));
 }
@@ -156,7 +156,7 @@ TEST_F(DynListDialogs, EditOfAVanishedDefinitionSaysSoAndShowsTheListAgain) {
         ts.LastMessage(),
         "DLGDYNLIST30:  Unable to open Dynamic File List definition file for read:\n\n" + path);
     EXPECT_EQ(Posted(), std::vector<std::string>{"DIALOG DYNLISTOPEN"});
-    EXPECT_EQ(g_runs, std::vector<std::string>{"DynListOpen"});
+    EXPECT_EQ(g_dialogRuns, std::vector<std::string>{"DynListOpen"});
 }
 
 TEST_F(DynListDialogs, EditFillsTheNewDialogFromTheDefinition) {

@@ -25,15 +25,15 @@
 
 namespace {
 
-std::vector<std::vector<std::string>> g_starts;
-std::vector<std::string> g_runs;
+std::vector<std::vector<std::string>> g_helpStarts;
+std::vector<std::string> g_tocRuns;
 // What the dialog "runtime" of these tests does when a dialog runs: the variables it sets.
-std::function<void(Session*, std::string_view)> g_answer;
+std::function<void(Session*, std::string_view)> g_tocAnswer;
 
-int RunStub(Session* s, std::string_view name) {
-    g_runs.emplace_back(name);
+int TocRunStub(Session* s, std::string_view name) {
+    g_tocRuns.emplace_back(name);
     DisplayFramePush(s, "dialog", AsciiUpper(name));
-    if (g_answer) g_answer(s, name);
+    if (g_tocAnswer) g_tocAnswer(s, name);
     return DLG_OK;
 }
 
@@ -44,9 +44,9 @@ class HelpTocTest : public ::testing::Test {
     std::string help = ts.root() + "/HELP";
 
     void SetUp() override {
-        g_starts.clear();
-        g_runs.clear();
-        g_answer = nullptr;
+        g_helpStarts.clear();
+        g_tocRuns.clear();
+        g_tocAnswer = nullptr;
         s->edition = "Lumira";
         s->programPath = "/opt/vek/bin/LumiraEdition";
         GeneralCommandsInstall(s);
@@ -54,12 +54,12 @@ class HelpTocTest : public ::testing::Test {
         VarSet(s, "ZPATH.FILEPROFILES", ts.root() + "/fp");
         ts.WriteFile("fp/TXT.fp", "Bounds=1,255\n");
         auto record = [](const std::vector<std::string>& argv) {
-            g_starts.push_back(argv);
+            g_helpStarts.push_back(argv);
             return 0;
         };
         ProcessCallsSet(s, {record, record, record});
         DialogCalls calls;
-        calls.run = RunStub;
+        calls.run = TocRunStub;
         DialogCallsSet(s, &calls);
         Posted();
     }
@@ -70,7 +70,7 @@ class HelpTocTest : public ::testing::Test {
     }
     // Chooses row text (number 1) of the dialog with the stem; number 0: nothing chosen.
     void Choose(const std::string& stem, int number, const std::string& text = "") {
-        g_answer = [=](Session* session, std::string_view) {
+        g_tocAnswer = [=](Session* session, std::string_view) {
             VarSet(session, stem + ".List.Reply.0", std::to_string(number));
             VarSet(session, stem + ".List.Reply.1", text);
         };
@@ -78,7 +78,7 @@ class HelpTocTest : public ::testing::Test {
     // The table of contents' search as its buttons run it: F with the text typed, R.
     void Search(char button, const std::string& text = "") {
         VarSet(s, "HelpTOC.Popup.Reply", std::string(1, button));
-        g_answer = [=](Session* session, std::string_view) {
+        g_tocAnswer = [=](Session* session, std::string_view) {
             VarSet(session, "TocFind.Find", text);
         };
         ts.ClearMessages();
@@ -102,11 +102,11 @@ TEST_F(HelpTocTest, AChosenEntryOpensGeneralHelpAtItsHeading) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         Choose("HelpTOC", 1, c.row);
-        g_starts.clear();
+        g_helpStarts.clear();
         ts.Run("HELP DIALOG HELPTOC");
-        EXPECT_EQ(g_starts, (std::vector<std::vector<std::string>>{
-                                Start("general.help", std::string("FIND EOL \"") + c.heading +
-                                                          "\";.A;locate .A;up 1;reset")}));
+        EXPECT_EQ(g_helpStarts, (std::vector<std::vector<std::string>>{
+                                    Start("general.help", std::string("FIND EOL \"") + c.heading +
+                                                              "\";.A;locate .A;up 1;reset")}));
         if (c.top) {
             EXPECT_EQ(Top(), c.top);
         }
@@ -129,7 +129,7 @@ TEST_F(HelpTocTest, TheStandInBoxAnsweredOkOpensThePresetRow) {
     VarSet(s, "HelpTOC.List.Reply.0", "1");
     VarSet(s, "HelpTOC.List.Reply.1", "   Feature Summary");
     ts.Run("DIALOG HELPTOC");
-    EXPECT_EQ(g_starts,
+    EXPECT_EQ(g_helpStarts,
               (std::vector<std::vector<std::string>>{Start(
                   "general.help", "FIND EOL \"TOPIC: Feature Summary\";.A;locate .A;up 1;reset")}));
     EXPECT_EQ(Top(), "1");
@@ -141,7 +141,7 @@ TEST_F(HelpTocTest, NoRowChosenIsRefusedAndTheContentsPostedAgain) {
     Choose("HelpTOC", 0);
     DialogOpen(s, "HELPTOC");
     EXPECT_EQ(ts.LastMessage(), "HELP45:  Must select one item before applying operation.");
-    EXPECT_TRUE(g_starts.empty());
+    EXPECT_TRUE(g_helpStarts.empty());
     EXPECT_EQ(DisplayFrameTop(s), nullptr);
     EXPECT_EQ(Posted(), std::vector<std::string>{"DIALOG HELPTOC"});
 }
@@ -149,7 +149,7 @@ TEST_F(HelpTocTest, NoRowChosenIsRefusedAndTheContentsPostedAgain) {
 TEST_F(HelpTocTest, FindAndRFindWalkTheEntriesAndWrapAtTheEnd) {
     Search('F', "topic");
     EXPECT_EQ(Top(), "1");
-    EXPECT_EQ(g_runs, std::vector<std::string>{"tocfind"});
+    EXPECT_EQ(g_tocRuns, std::vector<std::string>{"tocfind"});
     EXPECT_EQ(DisplayFrameTop(s), nullptr);  // the find dialog left
     Search('R');
     EXPECT_EQ(Top(), "2");
@@ -179,7 +179,7 @@ TEST_F(HelpTocTest, FindAndRFindWalkTheEntriesAndWrapAtTheEnd) {
     s->help.tocFindText.clear();
     Search('R');
     EXPECT_EQ(ts.LastMessage(), "HELP30:  Table of Contents, RFIND requires previous FIND.");
-    EXPECT_TRUE(g_starts.empty());
+    EXPECT_TRUE(g_helpStarts.empty());
 }
 
 TEST_F(HelpTocTest, FileListLineCommandsOpenTheirLetterOrWholeTopic) {
@@ -194,15 +194,16 @@ TEST_F(HelpTocTest, FileListLineCommandsOpenTheirLetterOrWholeTopic) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         Choose("QrfFLcmd", 1, c.row);
-        g_starts.clear();
+        g_helpStarts.clear();
         ts.Run("DIALOG QRFFLCMD");
         if (c.topic) {
-            EXPECT_EQ(g_starts, (std::vector<std::vector<std::string>>{Start(
-                                    "LcmdFlist.help", std::string("FIND EOL \"TOPIC: ") + c.topic +
-                                                          "\";.A;locate .A;up 1;reset;cursor")}));
+            EXPECT_EQ(g_helpStarts,
+                      (std::vector<std::vector<std::string>>{
+                          Start("LcmdFlist.help", std::string("FIND EOL \"TOPIC: ") + c.topic +
+                                                      "\";.A;locate .A;up 1;reset;cursor")}));
             DisplayFrameDrop(s);
         } else {
-            EXPECT_TRUE(g_starts.empty());
+            EXPECT_TRUE(g_helpStarts.empty());
             EXPECT_EQ(DisplayFrameTop(s), nullptr);
         }
         EXPECT_EQ(Posted(), std::vector<std::string>{"DIALOG QRFFLCMD"});
@@ -227,7 +228,7 @@ TEST_F(HelpTocTest, EachQuickReferenceRefusesAMissingChoiceByItsOwnId) {
         EXPECT_EQ(DisplayFrameTop(s), nullptr);
         EXPECT_EQ(Posted(), std::vector<std::string>{std::string("DIALOG ") + dialog});
     }
-    EXPECT_TRUE(g_starts.empty());
+    EXPECT_TRUE(g_helpStarts.empty());
 }
 
 TEST_F(HelpTocTest, PrimaryCommandRowsComeFromTheFlaggedVerbs) {
@@ -251,7 +252,7 @@ TEST_F(HelpTocTest, PrimaryCommandRowsComeFromTheFlaggedVerbs) {
 
     Choose("QrfEPcmd", 1, "FIND");
     ts.Run("HELP DIALOG QRFEPCMD");
-    EXPECT_EQ(g_starts,
+    EXPECT_EQ(g_helpStarts,
               (std::vector<std::vector<std::string>>{Start(
                   "PcmdEdit.help", "FIND EOL \"TOPIC: FIND\";.A;locate .A;up 1;reset;cursor")}));
     EXPECT_EQ(VarGet(s, "QrfEPcmd.Popup.Reply"), "");

@@ -21,10 +21,10 @@
 
 namespace {
 
-std::vector<std::string> g_runs;
+std::vector<std::string> g_labelRuns;
 
-int RunStub(Session* s, std::string_view name) {
-    g_runs.emplace_back(name);
+int LabelRunStub(Session* s, std::string_view name) {
+    g_labelRuns.emplace_back(name);
     DisplayFramePush(s, "dialog", AsciiUpper(name));
     // The dialog stays up: its OK is played by the test.
     return DLG_RETURN;
@@ -36,10 +36,10 @@ class LabelsTest : public ::testing::Test {
     Session* s = ts.session();
 
     void SetUp() override {
-        g_runs.clear();
+        g_labelRuns.clear();
         s->edition = "Lumira";
         DialogCalls calls;
-        calls.run = RunStub;
+        calls.run = LabelRunStub;
         DialogCallsSet(s, &calls);
         const std::string path = ts.WriteFile("f.txt", "one\ntwo\nthree\n");
         ASSERT_EQ(FileOpenInEditor(s, path, 'E'), 0);
@@ -63,7 +63,7 @@ class LabelsTest : public ::testing::Test {
 
 TEST_F(LabelsTest, TheRowsAndTheChosenLabelLocated) {
     LabelsShow(s);
-    EXPECT_EQ(g_runs, std::vector<std::string>{"Labels"});
+    EXPECT_EQ(g_labelRuns, std::vector<std::string>{"Labels"});
     EXPECT_EQ(VarGet(s, "Labels.List.0"), "1");
     EXPECT_EQ(VarGet(s, "Labels.List.1"), "LAST    00000003  three");
     EXPECT_EQ(VarGet(s, "Labels.Title"), "Labels for f.txt");

@@ -15,8 +15,8 @@
 
 namespace {
 
-using Argv = std::vector<std::string>;
-std::vector<Argv> g_started;
+using AppArgv = std::vector<std::string>;
+std::vector<AppArgv> g_appStarted;
 
 const char* const kApps = kRegAppSample;
 
@@ -27,9 +27,9 @@ class RegDialogs : public ScriptedDialogs {
         VarSet(s, "ZPATH.FILEPROFILES", ts.root() + "/fp");
         ts.WriteFile("fp/OptionsRegApp.txt", kApps);
         ts.WriteFile("fp/OptionsRegExt.txt", "Extension=TXT\nApplication=VI\n\n");
-        g_started.clear();
-        ProcessCallsSet(s, {[](const Argv& argv) {
-                                g_started.push_back(argv);
+        g_appStarted.clear();
+        ProcessCallsSet(s, {[](const AppArgv& argv) {
+                                g_appStarted.push_back(argv);
                                 return 0;
                             },
                             nullptr, nullptr});
@@ -108,7 +108,7 @@ TEST_F(RegDialogs, OpenHandsThePendingFileToTheApplication) {
                     {"RegApp.List.Reply.0", "1"},
                     {"RegApp.List.Reply.1", "CALC   spreadsheet"}});
     Open("REGAPP");
-    EXPECT_EQ(g_started, (std::vector<Argv>{{"/usr/bin/sc", "-q", file}}));
+    EXPECT_EQ(g_appStarted, (std::vector<AppArgv>{{"/usr/bin/sc", "-q", file}}));
     EXPECT_EQ(VarGet(s, "ZREGAPPFILESPEC"), "");
     EXPECT_EQ(Done(), (std::vector<std::string>{"run RegApp", "close"}));
 }

@@ -16,11 +16,11 @@ namespace {
 
 // What the dialog "runtime" of these tests saw and answers: it pushes the dialog's frame, as a
 // runtime does, and leaves the selection given.
-std::vector<std::string> g_runs;
+std::vector<std::string> g_templateRuns;
 std::vector<std::string> g_replies;  // the names selected
 
-int RunStub(Session* s, std::string_view name) {
-    g_runs.emplace_back(name);
+int TemplateRunStub(Session* s, std::string_view name) {
+    g_templateRuns.emplace_back(name);
     DisplayFramePush(s, "dialog", "TEMPLATE");
     VarSet(s, "Template.List.Reply.0", std::to_string(g_replies.size()));
     for (size_t i = 0; i < g_replies.size(); ++i)
@@ -32,10 +32,10 @@ class TemplateListTest : public FilesTest {
    protected:
     void SetUp() override {
         FilesTest::SetUp();
-        g_runs.clear();
+        g_templateRuns.clear();
         g_replies.clear();
         DialogCalls calls;
-        calls.run = RunStub;
+        calls.run = TemplateRunStub;
         DialogCallsSet(s(), &calls);
         WriteFp("TC", "Recfm=VARIABLE\nMaxRecLen=100\nTemplate=TB\n");
         VarSet(s(), "ZPATH.TEMPLATES", ts.root() + "/t1;" + ts.root() + "/t2");
@@ -66,7 +66,7 @@ TEST_F(TemplateListTest, AnEarlierFolderHidesANameAndTheSelectionIsInserted) {
     OpenLines("Lumira");
     g_replies = {"C"};
     ts.Run("TEMPLATE");
-    EXPECT_EQ(g_runs, (std::vector<std::string>{"template"}));
+    EXPECT_EQ(g_templateRuns, (std::vector<std::string>{"template"}));
     EXPECT_EQ(List(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(VarGet(s(), "Template.List.Top"), "0");
     EXPECT_EQ(VarGet(s(), "Template.Popup.Reply"), "");
@@ -155,7 +155,7 @@ TEST_F(TemplateListTest, RefusalsBeforeTheListInEachEdition) {
         EXPECT_EQ(TemplateListDialog(s()), -1);
         s()->currentTask = current;
         EXPECT_EQ(ts.LastMessage(), c.message);
-        EXPECT_TRUE(g_runs.empty());
+        EXPECT_TRUE(g_templateRuns.empty());
         VarSet(s(), "ZPATH.TEMPLATES", ts.root() + "/t1;" + ts.root() + "/t2");
     }
 }

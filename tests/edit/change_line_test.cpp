@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Case {
+struct ChangeCase {
     const char* operands;
     int boundsRight;
     std::string before, after;
@@ -70,8 +70,8 @@ class ChangeLine : public ::testing::Test {
         return line;
     }
     // Each case as CHANGE ALL on its line: the text and the count it ends with, no refusal.
-    void ExpectChanges(const std::vector<Case>& cases, bool shifting = false) {
-        for (const Case& c : cases) {
+    void ExpectChanges(const std::vector<ChangeCase>& cases, bool shifting = false) {
+        for (const ChangeCase& c : cases) {
             SCOPED_TRACE(std::string(c.operands) + " on \"" + c.before + "\"");
             Parse(c.operands, c.boundsRight);
             EXPECT_EQ(shifting ? ChangeAllShifting(c.before) : ChangeAll(c.before), c.after);
@@ -83,7 +83,7 @@ class ChangeLine : public ::testing::Test {
 };
 
 TEST_F(ChangeLine, ReplacesWithinTheBounds) {
-    const std::vector<Case> cases = {
+    const std::vector<ChangeCase> cases = {
         {"ab abcd ALL", 80, "ab ab ab", "abcd abcd abcd", 3},
         {"abc xyz ALL", 80, "abc ABC Abc x", "xyz xyz xyz x", 3},
         {"abc '' ALL", 80, "1abc2ABC3", "123", 2},
@@ -208,7 +208,7 @@ TEST_F(ChangeLine, FixedRecordsKeepTheirLength) {
 
 TEST_F(ChangeLine, DataShiftUsesTheFirstSpareBlanks) {
     ctx.dataShift = true;
-    const std::vector<Case> cases = {
+    const std::vector<ChangeCase> cases = {
         {"ab abcd ALL", 10, "ab    xy", "abcd  xy", 1},
         {"ab abcd ALL", 10, "ab  xy", "abcd xy", 1},
         {"abcd ab ALL", 10, "abcd  xy", "ab    xy", 1},
@@ -218,7 +218,7 @@ TEST_F(ChangeLine, DataShiftUsesTheFirstSpareBlanks) {
 }
 
 TEST_F(ChangeLine, OneCharacterPaths) {
-    const std::vector<Case> cases = {
+    const std::vector<ChangeCase> cases = {
         {"',' '' ALL", 80, "a,b,c", "abc", 2},
         {"' ' '.' ALL 1 10", 80, "a b", "a.b.......", 8},
         {"' ' ' ' ALL", 80, "a b  ", "a b  ", 0},

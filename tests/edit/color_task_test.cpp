@@ -22,15 +22,15 @@
 
 namespace {
 
-const char kClr[] =
+const char kTaskClr[] =
     "COLOR_BLANK_IS_DELIMITER YES\n"
     "COLOR_BEGEND 4,3,/*,*/\n"
     "COLOR_WORD_SET 10,3\n"
     "COLOR_WORD IF THEN\n";
 
-constexpr uint8_t kPlain = 0x03;
-constexpr uint8_t kWord = 0xA3;
-constexpr uint8_t kSpan = 0x43;
+constexpr uint8_t kTaskPlain = 0x03;
+constexpr uint8_t kTaskWord = 0xA3;
+constexpr uint8_t kTaskSpan = 0x43;
 
 class LineColorTest : public ::testing::Test {
    protected:
@@ -43,7 +43,7 @@ class LineColorTest : public ::testing::Test {
         std::string sys = UserFolderPath(s(), "System");
         VarSet(s(), "ZPATH.FILEPROFILES", sys);
         VarSet(s(), "ZPATH.COLORIZATION", sys);
-        ts.WriteFile("rw/System/tester/SRC.clr", kClr);
+        ts.WriteFile("rw/System/tester/SRC.clr", kTaskClr);
         ts.WriteFile("rw/System/tester/SRC.fp", "Recfm=VARIABLE\nMaxRecLen=80\nColor=SRC\n");
         s()->edit.rows = 20;
         s()->edit.columns = 80;
@@ -65,23 +65,24 @@ class LineColorTest : public ::testing::Test {
 TEST_F(LineColorTest, TheProfilesColorKeyColoursTheTask) {
     Make({"if x"});
     EXPECT_TRUE(task->prof.hasColorization);
-    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{kWord, kWord, kPlain, kPlain}));
+    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{kTaskWord, kTaskWord, kTaskPlain, kTaskPlain}));
 }
 
 TEST_F(LineColorTest, AChangedLineIsColouredAgain) {
     Make({"xx  then"});
     LineColumnShiftLeft(task, TaskGetDataLine(task, 1), 2);
     EXPECT_EQ(std::string(LineView(TaskGetDataLine(task, 1))), "  then");
-    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{kPlain, kPlain, kWord, kWord, kWord, kWord}));
+    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{kTaskPlain, kTaskPlain, kTaskWord, kTaskWord,
+                                               kTaskWord, kTaskWord}));
 }
 
 TEST_F(LineColorTest, ASpanCarriesToTheLinesColouredAfterIt) {
     Make({"/* open", "if inside", "end */ if"});
-    EXPECT_EQ(Colors(2), std::vector<uint8_t>(9, kSpan));
+    EXPECT_EQ(Colors(2), std::vector<uint8_t>(9, kTaskSpan));
     // Colouring the opening line again starts it afresh and reopens the span.
     LineColorize(task, TaskGetDataLine(task, 1));
     LineColorize(task, TaskGetDataLine(task, 2));
-    EXPECT_EQ(Colors(2), std::vector<uint8_t>(9, kSpan));
+    EXPECT_EQ(Colors(2), std::vector<uint8_t>(9, kTaskSpan));
     EXPECT_EQ(task->clrCarryLine, TaskGetDataLine(task, 1));
     EXPECT_TRUE(task->clrInComment);
     // Closed by line 3, the span leaves the lines after it alone.
@@ -94,9 +95,9 @@ TEST_F(LineColorTest, DeletingTheOpeningLineLetsGoOfIt) {
     TaskLinesDelete(task, TaskGetDataLine(task, 1), 1, true, false);
     EXPECT_EQ(task->clrCarryLine, nullptr);
     LineColorize(task, TaskGetDataLine(task, 1));
-    EXPECT_EQ(Colors(1), std::vector<uint8_t>(6, kSpan));
+    EXPECT_EQ(Colors(1), std::vector<uint8_t>(6, kTaskSpan));
     ColorTableLoad(task);
-    EXPECT_EQ(Colors(1), std::vector<uint8_t>(6, kPlain));
+    EXPECT_EQ(Colors(1), std::vector<uint8_t>(6, kTaskPlain));
 }
 
 TEST_F(LineColorTest, BackgroundWorkLeavesLinesUncoloured) {
@@ -109,7 +110,7 @@ TEST_F(LineColorTest, BackgroundWorkLeavesLinesUncoloured) {
 TEST_F(LineColorTest, ABrowseTaskUsesTheBrowseTextColour) {
     ColorSelectorSet(s(), CLR_BROWSE_TEXT, 1, 7);
     Make({"a if"}, 'B');
-    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{0x17, 0x17, kWord, kWord}));
+    EXPECT_EQ(Colors(1), (std::vector<uint8_t>{0x17, 0x17, kTaskWord, kTaskWord}));
 }
 
 }  // namespace

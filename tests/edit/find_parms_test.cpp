@@ -132,7 +132,7 @@ TEST_F(FindParse, ExcludeNeedsNoString) {
     EXPECT_EQ(p.colStart, 1);
 }
 
-struct ErrorCase {
+struct ParmsErrorCase {
     const char* text;
     int kind;
     const char* id;
@@ -142,7 +142,7 @@ struct ErrorCase {
 TEST_F(FindParse, BadOperandsGiveTheirMessages) {
     const std::string s255(255, 'a');
     const std::string s256(256, 'a');
-    const std::vector<ErrorCase> cases = {
+    const std::vector<ParmsErrorCase> cases = {
         {s256.c_str(), 1, "FIND95", "parameter string too long, must be <= 255 characters."},
         {"abc 0", 1, "FIND165", "can't specify column 0."},
         {"abc 1 2 3", 1, "FIND160", "too many columns specified."},
@@ -181,7 +181,7 @@ TEST_F(FindParse, BadOperandsGiveTheirMessages) {
         {"SELECTION", 1, "FIND110",
          "text selection must be single line (or subset), command ignored."},
     };
-    for (const ErrorCase& c : cases) {
+    for (const ParmsErrorCase& c : cases) {
         SCOPED_TRACE(c.text);
         t.ClearMessages();
         task.env.searchKind = c.kind == 1 ? SEARCH_FIND : SEARCH_CHANGE;

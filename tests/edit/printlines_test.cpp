@@ -40,7 +40,7 @@ PrintSubmitResult SubmitRecorded(const PrintSetup&, const std::string&, std::str
     return gSubmitResult;
 }
 
-bool FixedClock(std::tm* out) {
+bool FixedPrintClock(std::tm* out) {
     *out = gNow;
     return true;
 }
@@ -72,7 +72,7 @@ class PrintTest : public FilesTest {
         gSubmittedTitle.clear();
         s()->edit.print.open = OpenRecording;
         s()->edit.print.submit = SubmitRecorded;
-        s()->edit.print.clock = FixedClock;
+        s()->edit.print.clock = FixedPrintClock;
         OsMakeDirs(styles, 0700);
         VarSet(s(), "ZPATH.PRINTSTYLES", styles);
         VarSet(s(), "ZPRNSTYLE", "T");
@@ -603,7 +603,7 @@ TEST_F(PrintTest, WithoutLpThePdfStaysAndReadsBack) {
     const std::string pdftotext = OsFindProgram("pdftotext");
     if (pdftotext.empty()) GTEST_SKIP() << "pdftotext is not installed";
     s()->edit.print = EditPrintState{};
-    s()->edit.print.clock = FixedClock;
+    s()->edit.print.clock = FixedPrintClock;
     VarSet(s(), "ZPATH.PRINTSTYLES", std::string(VEK_SOURCE_DIR) + "/data/common/Profiles");
     VarSet(s(), "ZPRNSTYLE", "DEFAULT");
     const std::string temp = ts.root() + "/tmp";

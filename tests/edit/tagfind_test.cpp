@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> g_runs;
+std::vector<std::string> g_tagRuns;
 
 class TagFindTest : public EditTest {
    protected:
@@ -21,13 +21,13 @@ class TagFindTest : public EditTest {
     std::string tags;
 
     void SetUp() override {
-        g_runs.clear();
+        g_tagRuns.clear();
         s()->edition = "Lumira";
         s()->programPath = "/opt/vek/LumiraEdition";
         auto record = [](const std::vector<std::string>& argv) {
             std::string out;
             for (const std::string& a : argv) out += (out.empty() ? "" : "|") + a;
-            g_runs.push_back(out);
+            g_tagRuns.push_back(out);
             return 0;
         };
         ProcessCallsSet(s(), {record, record, record});
@@ -65,10 +65,10 @@ class TagFindTest : public EditTest {
         FAIL() << "line " << n << " not on screen";
     }
     std::string Run(const std::string& command) {
-        g_runs.clear();
+        g_tagRuns.clear();
         ts.ClearMessages();
         ts.Run(command);
-        return g_runs.empty() ? ts.LastMessage() : g_runs[0];
+        return g_tagRuns.empty() ? ts.LastMessage() : g_tagRuns[0];
     }
 };
 
@@ -133,7 +133,7 @@ TEST_F(TagFindTest, TagInTheCurrentFileMovesTheCursorThere) {
     CursorAt(6, 3);
     EXPECT_EQ(Run("TAGFIND f"), "TAGFIND65:  Target key in current file.");
     EXPECT_EQ(TaskGetFrameLine(task, task->cursorRow), DataLine(4));
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_tagRuns.empty());
     EXPECT_FALSE(std::filesystem::exists("x"));
 }
 

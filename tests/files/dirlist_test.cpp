@@ -22,7 +22,7 @@ struct RootFree {
 };
 using RootPtr = std::unique_ptr<DirListRoot, RootFree>;
 
-std::vector<std::string> Names(const std::vector<DirEntry*>& list) {
+std::vector<std::string> ListedNames(const std::vector<DirEntry*>& list) {
     std::vector<std::string> out;
     for (const DirEntry* e : list) out.push_back(e->name);
     return out;
@@ -83,12 +83,12 @@ TEST_F(DirListTest, TolmarReadsItsOwnLimit) {
 
 TEST_F(DirListTest, MasksMatchWithoutRegardToCase) {
     for (const char* n : {"a.c", "b.C", "a.cpp", "Makefile", "x.h", ".c"}) File(n);
-    EXPECT_EQ(Sorted(Names(List("*.c")->files)), (std::vector<std::string>{"a.c", "b.C"}));
-    EXPECT_EQ(Sorted(Names(List("*.*")->files)),
+    EXPECT_EQ(Sorted(ListedNames(List("*.c")->files)), (std::vector<std::string>{"a.c", "b.C"}));
+    EXPECT_EQ(Sorted(ListedNames(List("*.*")->files)),
               (std::vector<std::string>{".c", "Makefile", "a.c", "a.cpp", "b.C", "x.h"}));
-    EXPECT_EQ(Sorted(Names(List("*.?")->files)),
+    EXPECT_EQ(Sorted(ListedNames(List("*.?")->files)),
               (std::vector<std::string>{".c", "a.c", "b.C", "x.h"}));
-    EXPECT_EQ(Sorted(Names(List("M*")->files)), (std::vector<std::string>{"Makefile"}));
+    EXPECT_EQ(Sorted(ListedNames(List("M*")->files)), (std::vector<std::string>{"Makefile"}));
 }
 
 TEST_F(DirListTest, EntriesCarryTheirFacts) {
@@ -180,7 +180,8 @@ TEST_F(DirListTest, RecursiveScanSkipsRecycleFoldersAndNeverEntersALink) {
     File("other/z.c");
     ASSERT_EQ(symlink(dir.c_str(), (dir + "/loop").c_str()), 0);
     RootPtr r = List("*.*", true, true);
-    EXPECT_EQ(Sorted(Names(r->dirs)), (std::vector<std::string>{"deep", "loop", "other", "sub"}));
+    EXPECT_EQ(Sorted(ListedNames(r->dirs)),
+              (std::vector<std::string>{"deep", "loop", "other", "sub"}));
     for (const DirEntry* e : r->dirs)
         if (e->name == "loop") {
             EXPECT_TRUE(e->isLink);
@@ -213,10 +214,10 @@ TEST_F(DirListTest, EscapeCancelsARecursiveScanAndSortLeavesItAlone) {
     EXPECT_TRUE(r->cancelled);
     EXPECT_EQ(ts.Messages(),
               std::vector<std::string>{"DIRLIST15:  Recursive File List cancelled via ESC key."});
-    std::vector<std::string> before = Names(r->dirs);
+    std::vector<std::string> before = ListedNames(r->dirs);
     VarSet(s(), "ZFLIST.LASTSORT", "NAME ASCENDING");
     EXPECT_EQ(DirListSort(s(), r.get(), "NAME D"), 0);
-    EXPECT_EQ(Names(r->dirs), before);
+    EXPECT_EQ(ListedNames(r->dirs), before);
     EXPECT_EQ(VarGet(s(), "ZFLIST.LASTSORT"), "NAME ASCENDING");
 }
 

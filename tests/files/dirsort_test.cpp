@@ -20,7 +20,7 @@ struct Item {
     std::string path = "/x/";
 };
 
-std::vector<std::string> Names(const std::vector<DirEntry*>& list) {
+std::vector<std::string> SortedNames(const std::vector<DirEntry*>& list) {
     std::vector<std::string> out;
     for (const DirEntry* e : list) out.push_back(e->name);
     return out;
@@ -44,7 +44,7 @@ class DirSortTest : public ::testing::Test {
     }
     std::vector<std::string> Sort(std::string_view params) {
         EXPECT_EQ(DirListSort(s(), &root, params), 0) << ts.LastMessage();
-        return Names(root.files);
+        return SortedNames(root.files);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(DirSortTest, ParameterErrorsChangeNothing) {
         ts.ClearMessages();
         EXPECT_EQ(DirListSort(s(), &root, c.params), -1);
         EXPECT_EQ(ts.LastMessage(), c.msg) << c.params;
-        EXPECT_EQ(Names(root.files), (V{"b", "a"}));
+        EXPECT_EQ(SortedNames(root.files), (V{"b", "a"}));
         EXPECT_EQ(VarGet(s(), "ZFLIST.LASTSORT"), "NAME ASCENDING");
     }
 }
@@ -146,8 +146,8 @@ TEST_F(DirSortTest, DirectoriesSortByNameForFileFields) {
     Files({{"b"}, {"a"}}, true);
     Files({{"y", 2}, {"x", 1}});
     Sort("SIZE D");
-    EXPECT_EQ(Names(root.dirs), (V{"a", "b"}));
-    EXPECT_EQ(Names(root.files), (V{"y", "x"}));
+    EXPECT_EQ(SortedNames(root.dirs), (V{"a", "b"}));
+    EXPECT_EQ(SortedNames(root.files), (V{"y", "x"}));
 }
 
 TEST(DirSortKeys, TimeAndAttributeKeys) {

@@ -20,16 +20,16 @@
 
 namespace {
 
-std::vector<std::string> g_opened;
+std::vector<std::string> g_listOpened;
 
 class DynList : public DynListFixture {
    protected:
     void SetUp() override {
         s->edition = "Lumira";
-        g_opened.clear();
+        g_listOpened.clear();
         DialogCalls calls;
-        calls.flistOpenApply = [](Session*) { g_opened.push_back("FLISTOPENVEK"); };
-        calls.quickListOpen = [](Session*) { g_opened.push_back("FLISTQUICK"); };
+        calls.flistOpenApply = [](Session*) { g_listOpened.push_back("FLISTOPENVEK"); };
+        calls.quickListOpen = [](Session*) { g_listOpened.push_back("FLISTQUICK"); };
         DialogCallsSet(s, &calls);
         ts.ClearMessages();
         Posted();
@@ -100,7 +100,7 @@ TEST_F(DynList, AMissingDefinitionSaysSoAndLeavesTheDefaults) {
                   User() + "/GONE.dld");
     EXPECT_EQ(Read("TYPE"), "*.*");
     EXPECT_EQ(DynListOpenList(s, User(), "GONE"), -1);
-    EXPECT_TRUE(g_opened.empty());
+    EXPECT_TRUE(g_listOpened.empty());
 }
 
 TEST_F(DynList, WritingKeepsTheRulesOfEachLine) {
@@ -234,7 +234,7 @@ TEST_F(DynList, AQuickListOpensUnlockedAtItsTop) {
     EXPECT_EQ(VarGet(s, "ZQL.LOCK"), "FALSE");
     EXPECT_EQ(VarGet(s, "FLISTQUICK.LIST.TOP"), "0");
     EXPECT_EQ(VarGet(s, "ZOPEN.DIRMASK"), "*.*");
-    EXPECT_EQ(g_opened, std::vector<std::string>{"FLISTQUICK"});
+    EXPECT_EQ(g_listOpened, std::vector<std::string>{"FLISTQUICK"});
 }
 
 TEST_F(DynList, AFileListOpensFromTheOpenVariables) {
@@ -253,7 +253,7 @@ TEST_F(DynList, AFileListOpensFromTheOpenVariables) {
     EXPECT_EQ(VarGet(s, "ZOPEN.QUEUECMD"), "SORT SIZE");
     EXPECT_EQ(VarGet(s, "ZOPEN.ATTR.HIDDEN"), "Off");
     EXPECT_EQ(VarGet(s, "ZOPEN.OPENWITH"), "Edit");
-    EXPECT_EQ(g_opened, std::vector<std::string>{"FLISTOPENVEK"});
+    EXPECT_EQ(g_listOpened, std::vector<std::string>{"FLISTOPENVEK"});
 }
 
 TEST_F(DynList, ASharedDefinitionOthersCanWriteAsksBeforeItsCommands) {

@@ -17,14 +17,14 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> FileLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string JoinedLines(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\n";
     return out;
@@ -53,7 +53,7 @@ class FileCompareTest : public ::testing::Test {
     std::string Report() { return ts.ReadFile(temp + "/VEKcompare.txt"); }
     // The report's lines between "Old file:" and the dashes of its end.
     std::vector<std::string> Body() {
-        std::vector<std::string> all = Lines(Report());
+        std::vector<std::string> all = FileLines(Report());
         auto from = std::find_if(all.begin(), all.end(),
                                  [](const std::string& l) { return l.rfind("Old file:", 0) == 0; });
         auto to = std::find(all.begin(), all.end(), "-------------");
@@ -440,7 +440,7 @@ TEST_F(FileCompareTest, SameReportAsThePlainSearch) {
         }
         if (round % 5 == 0 && news.size() > 6)
             std::rotate(news.begin(), news.begin() + 3, news.end());
-        ASSERT_EQ(Compare(Joined(olds), Joined(news), 1, 8), 0);
+        ASSERT_EQ(Compare(JoinedLines(olds), JoinedLines(news), 1, 8), 0);
         std::vector<RefLine> ro, rn;
         for (size_t i = 0; i < olds.size(); ++i)
             ro.push_back({(olds[i] + "        ").substr(0, 8), int(i) + 1});
@@ -461,7 +461,7 @@ TEST_F(FileCompareTest, SameReportAsThePlainSearchOnLongFiles) {
         std::vector<std::string> news = olds;
         for (int e = 0; e < 40; ++e) news[rng() % news.size()] = "changed " + std::to_string(e);
         news.erase(news.begin() + 500, news.begin() + 520);
-        ASSERT_EQ(Compare(Joined(olds), Joined(news), 1, 16), 0);
+        ASSERT_EQ(Compare(JoinedLines(olds), JoinedLines(news), 1, 16), 0);
         std::vector<RefLine> ro, rn;
         for (size_t i = 0; i < olds.size(); ++i)
             ro.push_back({(olds[i] + std::string(16, ' ')).substr(0, 16), int(i) + 1});

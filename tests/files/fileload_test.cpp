@@ -30,10 +30,10 @@
 
 namespace {
 
-using Keys = std::map<std::string, std::string>;
+using KeyValues = std::map<std::string, std::string>;
 
 // A profile LOADT.fp: plain variable-length ASCII, terminators found freely, no tabs, blanks kept.
-const Keys kBaseProfile = {
+const KeyValues kBaseProfile = {
     {"Recfm", "VARIABLE"},
     {"MaxRecLen", "200"},
     {"Bounds", "1,200"},
@@ -66,15 +66,15 @@ class LoadFixture : public ::testing::Test {
         while (SessionGetCurrentTask(s)) TaskDestroy(SessionGetCurrentTask(s));
     }
 
-    void Profile(const Keys& changes) {
-        Keys keys = kBaseProfile;
+    void Profile(const KeyValues& changes) {
+        KeyValues keys = kBaseProfile;
         for (const auto& [k, v] : changes) keys[k] = v;
         std::string text;
         for (const auto& [k, v] : keys) text += k + "=" + v + "\n";
         ts.WriteFile("fp/LOADT.fp", text);
     }
 
-    Task* Open(const std::string& bytes, char mode = 'E', const Keys& changes = {}) {
+    Task* Open(const std::string& bytes, char mode = 'E', const KeyValues& changes = {}) {
         Profile(changes);
         path = ts.WriteFile("data/file.txt", bytes);
         ts.ClearMessages();
@@ -100,7 +100,7 @@ class LoadFixture : public ::testing::Test {
 struct LoadCase {
     const char* name;
     std::string bytes;
-    Keys profile;
+    KeyValues profile;
     std::vector<std::string> lines;
     std::string terminator;
 };
@@ -340,14 +340,14 @@ TEST_F(LoadFixture, EofCharWithDataAfterItOpensInViewAndNamesTheOffset) {
 struct StoppedRdp {
     const char* edition;
     std::string bytes;
-    Keys profile;
+    KeyValues profile;
     const char* id;
 };
 
 TEST_F(LoadFixture, RdpStoppedLoadOpensInBrowseAndSaveLeavesTheFileWhole) {
     // Each stop keeps the records before it; a SAVE of them would write a shorter file.
-    const Keys before = {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}};
-    const Keys after = {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}};
+    const KeyValues before = {{"Recfm", "RDP"}, {"RDPStaticBefore", "AA"}};
+    const KeyValues after = {{"Recfm", "RDP"}, {"RDPStaticAfter", "BB"}};
     const std::string badBefore(
         "\xAA\0\x01"
         "a\xAC\0\x01"
@@ -497,10 +497,10 @@ TEST_F(LoadFixture, UnknownRecfmStopsWithMessage) {
 }
 
 TEST_F(LoadFixture, LineNumbersOutOfSequenceAreReported) {
-    const Keys numbered = {{"NumberType", "OTHER"},
-                           {"NumberAuto", "Full"},
-                           {"NumberColStart", "1"},
-                           {"NumberColEnd", "8"}};
+    const KeyValues numbered = {{"NumberType", "OTHER"},
+                                {"NumberAuto", "Full"},
+                                {"NumberColStart", "1"},
+                                {"NumberColEnd", "8"}};
     Task* t = Open("00000100 a\n00000200 b\n", 'E', numbered);
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(ts.Messages().empty());

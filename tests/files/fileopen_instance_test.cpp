@@ -22,11 +22,11 @@ namespace {
 
 using V = std::vector<std::string>;
 
-std::vector<std::string> g_runs;
-int g_startResult = 0;
-int g_placed = 0;
+std::vector<std::string> g_instanceRuns;
+int g_instanceStartResult = 0;
+int g_placedCount = 0;
 
-std::string Joined(const char* how, const V& argv) {
+std::string JoinedArgs(const char* how, const V& argv) {
     std::string out = how;
     for (const std::string& a : argv) out += "|" + a;
     return out;
@@ -38,9 +38,9 @@ class FileNewInstanceTest : public FileVerbTest {
 
     void SetUp() override {
         FileVerbTest::SetUp();
-        g_runs.clear();
-        g_startResult = 0;
-        g_placed = 0;
+        g_instanceRuns.clear();
+        g_instanceStartResult = 0;
+        g_placedCount = 0;
         s()->programPath = "/opt/vek dir/LumiraEdition";
         s()->profileLoaded = true;
         GeneralCommandsInstall(s());
@@ -49,7 +49,7 @@ class FileNewInstanceTest : public FileVerbTest {
                               [](const V& argv) { return Record("quiet", argv); },
                               [](const V& argv) { return Record("startReady", argv); }});
         // The headless screen with a window place that is seen.
-        placing.placeWindow = [](int, int, int, int, bool) { ++g_placed; };
+        placing.placeWindow = [](int, int, int, int, bool) { ++g_placedCount; };
         UiBackendSet(&placing);
     }
     void TearDown() override {
@@ -57,8 +57,8 @@ class FileNewInstanceTest : public FileVerbTest {
         FileVerbTest::TearDown();
     }
     static int Record(const char* how, const V& argv) {
-        g_runs.push_back(Joined(how, argv));
-        return g_startResult;
+        g_instanceRuns.push_back(JoinedArgs(how, argv));
+        return g_instanceStartResult;
     }
     // A task open here, with new edits still kept in this instance while it opens.
     void TaskOpen() {
@@ -80,10 +80,11 @@ TEST_F(FileNewInstanceTest, CascadeViewStartsTheProgramWithItsWindowCommandAndPr
 
     EXPECT_EQ(FileVerbDispatch(s(), Path("x.txt"), "VIEW"), 0) << AllMessages();
 
-    EXPECT_EQ(g_runs, V{Joined("foreground", {s()->programPath, "-V", "-Swindow cascade", "-PCOBOL",
-                                              "--", dir + "/x.txt"})});
+    EXPECT_EQ(g_instanceRuns,
+              V{JoinedArgs("foreground", {s()->programPath, "-V", "-Swindow cascade", "-PCOBOL",
+                                          "--", dir + "/x.txt"})});
     // "window normal" here: the maximized window goes back to its place.
-    EXPECT_EQ(g_placed, 1);
+    EXPECT_EQ(g_placedCount, 1);
     EXPECT_FALSE(s()->mainPlace.maximized);
     EXPECT_EQ(SessionGetCurrentTask(s()), before);
     EXPECT_TRUE(ts.Messages().empty()) << AllMessages();
@@ -108,14 +109,14 @@ TEST_F(FileNewInstanceTest, EachArrangementRunsItsCommandHereAndPassesTheOther) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         VarSet(s(), "ZEDIT.NEWEDITS", c.value);
-        g_runs.clear();
-        g_placed = 0;
+        g_instanceRuns.clear();
+        g_placedCount = 0;
         EXPECT_EQ(FileOpenInNewInstance(s(), Path("x.txt"), c.mode), 0);
         V argv{s()->programPath};
         argv.insert(argv.end(), c.options.begin(), c.options.end());
         argv.insert(argv.end(), {"--", Path("x.txt")});
-        EXPECT_EQ(g_runs, V{Joined("foreground", argv)});
-        EXPECT_EQ(g_placed, c.options.empty() ? 0 : 1);
+        EXPECT_EQ(g_instanceRuns, V{JoinedArgs("foreground", argv)});
+        EXPECT_EQ(g_placedCount, c.options.empty() ? 0 : 1);
     }
 }
 
@@ -123,7 +124,7 @@ TEST_F(FileNewInstanceTest, WithNoTaskOpenTheFileOpensHere) {
     File("x.txt", "x\n");
     VarSet(s(), "ZEDIT.NEWEDITS", "NewSessionCascade");
     EXPECT_EQ(FileVerbDispatch(s(), Path("x.txt"), "VIEW"), 0) << AllMessages();
-    EXPECT_TRUE(g_runs.empty());
+    EXPECT_TRUE(g_instanceRuns.empty());
     ASSERT_NE(SessionGetCurrentTask(s()), nullptr);
     EXPECT_EQ(SessionGetCurrentTask(s())->mode, 'V');
 }
@@ -151,7 +152,7 @@ TEST_F(FileNewInstanceTest, NothingStartedIsReportedInEachEditionsWords) {
     File("x.txt", "x\n");
     TaskOpen();
     VarSet(s(), "ZEDIT.NEWEDITS", "NewSessionCascade");
-    g_startResult = -1;
+    g_instanceStartResult = -1;
     EXPECT_EQ(FileVerbDispatch(s(), Path("x.txt"), "EDIT"), -1);
     EXPECT_EQ(ts.Messages(), V{"FILESERV140:  Unable to create process to execute VEK."});
     Edition("Tolmar");
@@ -171,7 +172,7 @@ TEST_F(FileNewInstanceTest, OnlyTheWindowedEditionWaitsForItsNewWindow) {
     Edition("Tolmar");
     EXPECT_EQ(FileOpenInNewInstance(s(), Path("x.txt"), 'E'), 0);
     const std::string rest = "|" + s()->programPath + "|--|" + Path("x.txt");
-    EXPECT_EQ(g_runs, (V{"startReady" + rest, "start" + rest}));
+    EXPECT_EQ(g_instanceRuns, (V{"startReady" + rest, "start" + rest}));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class FilePartition : public ::testing::Test {
 };
 
 // n records "<i>" padded with '.' to width bytes, the last byte of each the given end.
-std::string Records(int n, int width, const std::string& end = "") {
+std::string PartRecords(int n, int width, const std::string& end = "") {
     std::string out;
     for (int i = 1; i <= n; ++i) {
         std::string r = std::to_string(i);
@@ -62,7 +62,7 @@ std::string Records(int n, int width, const std::string& end = "") {
 }
 
 TEST_F(FilePartition, FixedRecordsAreCutIntoPartsOfTheCount) {
-    const std::string data = Records(2500, 80);
+    const std::string data = PartRecords(2500, 80);
     ts.WriteFile("data/b.dat", data);
     Run("FILEPARTITION " + dir + "/b.dat F80 1000");
     EXPECT_EQ(Read("b.01.dat"), data.substr(0, 80000));
@@ -72,7 +72,7 @@ TEST_F(FilePartition, FixedRecordsAreCutIntoPartsOfTheCount) {
 }
 
 TEST_F(FilePartition, AnInputEndingAtAPartBoundaryMakesNoEmptyPart) {
-    const std::string data = Records(2000, 80);
+    const std::string data = PartRecords(2000, 80);
     ts.WriteFile("data/b.dat", data);
     Run("filepartition " + dir + "/b.dat f80 1000");
     EXPECT_EQ(Read("b.02.dat"), data.substr(80000));
@@ -85,7 +85,7 @@ TEST_F(FilePartition, TerminatedRecordsSplitAfterTheirTerminator) {
         std::string end;
     };
     for (const Case& c : {Case{"LF", "\n"}, Case{"CR", "\r"}, Case{"CR+LF", "\r\n"}}) {
-        const std::string data = Records(2100, 20, c.end);
+        const std::string data = PartRecords(2100, 20, c.end);
         ts.WriteFile("data/v.txt", data);
         Run("FILEPARTITION " + dir + "/v.txt " + c.format + " 1000");
         EXPECT_EQ(Read("v.01.txt"), data.substr(0, 20000)) << c.format;
@@ -97,7 +97,7 @@ TEST_F(FilePartition, TerminatedRecordsSplitAfterTheirTerminator) {
 }
 
 TEST_F(FilePartition, PartsGoOnPastNinetyNineWithThreeDigits) {
-    const std::string data = Records(101 * 1000 + 1, 2, "\n");
+    const std::string data = PartRecords(101 * 1000 + 1, 2, "\n");
     ts.WriteFile("data/m.log", data);
     Run("FILEPARTITION " + dir + "/m.log LF 1000");
     EXPECT_EQ(Read("m.99.log"), data.substr(98 * 2000, 2000));
@@ -110,7 +110,7 @@ TEST_F(FilePartition, HeadWritesTheFirstRecordsOrAllOfAShortFile) {
     Run("FILEHEAD " + dir + "/a.txt CR+LF 1000");
     EXPECT_EQ(Read("a.Head.txt"), "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\n");
 
-    const std::string data = Records(1500, 10, "\n");
+    const std::string data = PartRecords(1500, 10, "\n");
     ts.WriteFile("data/long.txt", data);
     Run("FILEHEAD " + dir + "/long.txt LF 1000");
     EXPECT_EQ(Read("long.Head.txt"), data.substr(0, 10000));
@@ -221,11 +221,11 @@ TEST_F(FilePartition, ARelativeNameIsInTheFolderOfTheCurrentTask) {
 }
 
 TEST_F(FilePartition, AnOldOutputIsReplacedWholeAndTheTitleGivenBack) {
-    ts.WriteFile("data/a.txt", Records(3000, 40, "\n"));
+    ts.WriteFile("data/a.txt", PartRecords(3000, 40, "\n"));
     ts.WriteFile("data/a.Head.txt", std::string(500000, 'z'));
     UiSetTitle("before");
     Run("FILEHEAD " + dir + "/a.txt LF 1000");
-    EXPECT_EQ(Read("a.Head.txt"), Records(1000, 40, "\n"));
+    EXPECT_EQ(Read("a.Head.txt"), PartRecords(1000, 40, "\n"));
     EXPECT_EQ(UiGetTitle(), "before");
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.Head.txt", "a.txt"}));
 }

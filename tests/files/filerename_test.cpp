@@ -12,12 +12,12 @@ using V = std::vector<std::string>;
 
 // What the user types into the new-name field, and the button that ends the dialog.
 std::string g_typed;
-int g_button = DLG_OK;
+int g_renameButton = DLG_OK;
 
 int RenameDialog(Session* s, std::string_view name) {
     if (name != "Rename") return DLG_CANCEL;
     VarSet(s, SessionIsTolmar(s) ? "Rename.File.New" : "Rename.NewName", g_typed);
-    return g_button;
+    return g_renameButton;
 }
 
 class FileRenameTest : public FileVerbTest {
@@ -27,7 +27,7 @@ class FileRenameTest : public FileVerbTest {
         DialogCalls calls{};
         calls.run = RenameDialog;
         DialogCallsSet(s(), &calls);
-        g_button = DLG_OK;
+        g_renameButton = DLG_OK;
     }
     int Rename(const std::string& path, const std::string& typed) {
         g_typed = typed;
@@ -75,7 +75,7 @@ TEST_F(FileRenameTest, NothingTypedOrTheSameNameOrCancelLeavesTheFile) {
     File("a.txt");
     EXPECT_EQ(Rename(Path("a.txt"), ""), 0);
     EXPECT_EQ(Rename(Path("a.txt"), "a.txt"), 0);
-    g_button = DLG_CANCEL;
+    g_renameButton = DLG_CANCEL;
     EXPECT_EQ(Rename(Path("a.txt"), "c.txt"), 0);
     EXPECT_TRUE(Exists("a.txt"));
     EXPECT_EQ(ts.Messages(), V{});

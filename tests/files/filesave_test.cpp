@@ -590,7 +590,7 @@ TEST_F(BackupTest, OldBakThatCannotGo) {
 
 // Saves that cannot complete ----------------------------------------------------------------------
 
-std::string Joined(const std::vector<std::string>& v) {
+std::string JoinedNames(const std::vector<std::string>& v) {
     std::string out;
     for (const std::string& m : v) out += m + "\n";
     return out;
@@ -623,7 +623,7 @@ TEST_F(SaveTest, ReadOnlyFolderRefusesAReadOnlyFileAndSavesAWritableOneInPlace) 
         std::string messages = InChild([&] {
             if (!DropRootForTest()) return std::string("no setuid");
             int rc = FileSave(task, 0);
-            return std::to_string(rc) + "\n" + Joined(ts.Messages());
+            return std::to_string(rc) + "\n" + JoinedNames(ts.Messages());
         });
         chmod(folder.c_str(), 0700);
         std::string expected = c.result;
@@ -714,7 +714,7 @@ TEST_F(SaveTest, FullFileSystemLeavesTheOldFile) {
         Open(path, "TXT", lines, {"LF"});
         task->modified = true;
         int rc = FileSave(task, 0);
-        std::string result = std::to_string(rc) + "\n" + Joined(ts.Messages());
+        std::string result = std::to_string(rc) + "\n" + JoinedNames(ts.Messages());
         result += ts.ReadFile(path) == old ? "old file kept\n" : "old file changed\n";
         result += std::to_string(CountFiles(folder)) + " file(s)\n";
         return result;

@@ -19,23 +19,23 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> ScanLines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
 }
 
-std::string g_title, g_folder, g_filter, g_pick;
+std::string g_title, g_scanFolder, g_filter, g_scanPick;
 int g_browses = 0;
 
 void TitledBrowse(Session*, std::string* out, std::string_view title, std::string_view folder,
                   std::string_view filter) {
     ++g_browses;
     g_title = title;
-    g_folder = folder;
+    g_scanFolder = folder;
     g_filter = filter;
-    *out = g_pick;
+    *out = g_scanPick;
 }
 
 void PlainBrowse(Session* s, std::string* out, std::string_view folder, std::string_view filter) {
@@ -58,7 +58,7 @@ class FileScanTest : public ::testing::Test {
         ts.WriteFile("tmp/.keep", "");
         VarSet(s(), "ZPATH.TEMP", temp);
         g_browses = 0;
-        g_pick.clear();
+        g_scanPick.clear();
         DialogCalls calls;
         calls.fileBrowse = PlainBrowse;
         calls.fileBrowseTitled = TitledBrowse;
@@ -70,7 +70,7 @@ class FileScanTest : public ::testing::Test {
         std::string path = ts.WriteFile("scan.dat", bytes);
         FileScanCounts counts;
         EXPECT_EQ(FileScanCount(path, &counts), 0);
-        std::vector<std::string> lines = Lines(FileScanReport(path, counts));
+        std::vector<std::string> lines = ScanLines(FileScanReport(path, counts));
         std::vector<std::string> out;
         for (size_t i = 8; i < lines.size() && lines[i].find("Totals for") == std::string::npos;
              ++i)
@@ -81,7 +81,7 @@ class FileScanTest : public ::testing::Test {
         std::string path = ts.WriteFile("scan.dat", bytes);
         FileScanCounts counts;
         EXPECT_EQ(FileScanCount(path, &counts), 0);
-        std::vector<std::string> lines = Lines(FileScanReport(path, counts));
+        std::vector<std::string> lines = ScanLines(FileScanReport(path, counts));
         char hex[8];
         std::snprintf(hex, sizeof hex, "x%02X: ", b);
         for (const std::string& l : lines)
@@ -171,7 +171,7 @@ TEST_F(FileScanTest, LargeNumbersAreGrouped) {
     c.control[0x0A] = 1'234'567;
     c.longestNumber = 1000;
     c.longestLength = 999;
-    std::vector<std::string> lines = Lines(FileScanReport("/x", c));
+    std::vector<std::string> lines = ScanLines(FileScanReport("/x", c));
     EXPECT_EQ(lines[8], "  Total bytes in file: 5,000,000,123");
     EXPECT_EQ(lines[10], "  RECFM=V, total records: 1,234,567");
     EXPECT_EQ(lines[12], "  RECFM=V, longest record number: 1,000");
@@ -180,22 +180,22 @@ TEST_F(FileScanTest, LargeNumbersAreGrouped) {
 }
 
 TEST_F(FileScanTest, ThePickedFileIsScannedAndTheReportBrowsed) {
-    g_pick = ts.WriteFile("picked.txt", "one\ntwo\n");
+    g_scanPick = ts.WriteFile("picked.txt", "one\ntwo\n");
     FileScanCommand(s(), "");
     EXPECT_EQ(g_browses, 1);
     EXPECT_EQ(g_title, "File Scan");
-    EXPECT_EQ(g_folder, SessionGetInstallRoot(s()));
+    EXPECT_EQ(g_scanFolder, SessionGetInstallRoot(s()));
     EXPECT_EQ(g_filter, "*.*");
     Task* t = SessionGetCurrentTask(s());
     ASSERT_NE(t, nullptr) << ts.LastMessage();
     EXPECT_EQ(t->fileSpec, report);
     EXPECT_EQ(TaskGetMode(t), 'B');
-    EXPECT_NE(ts.ReadFile(report).find("  " + g_pick + "\n"), std::string::npos);
+    EXPECT_NE(ts.ReadFile(report).find("  " + g_scanPick + "\n"), std::string::npos);
 }
 
 TEST_F(FileScanTest, TheLumiraEditionUsesThePlainDialog) {
     s()->edition = "Lumira";
-    g_pick = ts.WriteFile("picked.txt", "x\n");
+    g_scanPick = ts.WriteFile("picked.txt", "x\n");
     FileScan(s());
     EXPECT_EQ(g_title, "(plain)");
     EXPECT_NE(SessionGetCurrentTask(s()), nullptr);

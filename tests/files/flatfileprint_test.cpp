@@ -17,19 +17,19 @@
 
 namespace {
 
-RecordSinkState* gRec = nullptr;
+RecordSinkState* gFlatRec = nullptr;
 
-PageSink* OpenRecording(Session*, const PrintSetup&, std::string* pdfPath, std::string*) {
+PageSink* OpenFlatRecording(Session*, const PrintSetup&, std::string* pdfPath, std::string*) {
     pdfPath->clear();
-    return RecordSinkCreate(gRec, 200, 60);
+    return RecordSinkCreate(gFlatRec, 200, 60);
 }
 
-PrintSubmitResult SubmitRecorded(const PrintSetup&, const std::string&, std::string_view,
-                                 std::string*) {
+PrintSubmitResult SubmitFlatRecorded(const PrintSetup&, const std::string&, std::string_view,
+                                     std::string*) {
     return PrintSubmitResult::SPOOLED;
 }
 
-bool FixedClock(std::tm* out) {
+bool FlatClock(std::tm* out) {
     *out = std::tm{};
     out->tm_year = 105;
     out->tm_mday = 5;
@@ -42,10 +42,10 @@ class FlatPrintTest : public FileVerbTest {
 
     void SetUp() override {
         FileVerbTest::SetUp();
-        gRec = &rec;
-        s()->edit.print.open = OpenRecording;
-        s()->edit.print.submit = SubmitRecorded;
-        s()->edit.print.clock = FixedClock;
+        gFlatRec = &rec;
+        s()->edit.print.open = OpenFlatRecording;
+        s()->edit.print.submit = SubmitFlatRecorded;
+        s()->edit.print.clock = FlatClock;
         VarSet(s(), "ZPATH.PRINTSTYLES", ts.root() + "/styles");
         ts.WriteFile("styles/T.pstl",
                      "Describe=test\nTopMarg=0\nBotMarg=0\nLeftMarg=0\nRightMarg=0\n");
@@ -54,7 +54,7 @@ class FlatPrintTest : public FileVerbTest {
         VarSet(s(), "ZPROFILE", "P");
     }
     void TearDown() override {
-        gRec = nullptr;
+        gFlatRec = nullptr;
         FileVerbTest::TearDown();
     }
     void Profile(const std::string& lines) { ts.WriteFile("fp/P.fp", lines); }

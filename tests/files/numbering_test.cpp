@@ -10,7 +10,7 @@ namespace {
 
 using NumberTest = FilesTest;
 
-std::vector<std::string> Lines(int n, const std::string& text) {
+std::vector<std::string> NumberedLines(int n, const std::string& text) {
     return std::vector<std::string>(n, text);
 }
 
@@ -18,7 +18,7 @@ TEST_F(NumberTest, TooManyLinesTakeSmallerSteps) {
     WriteFp("NM",
             "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=100\n"
             "NumberIncrement=100\nBOOLlock=TRUE\n");
-    Open(ts.root() + "/x.nm", "NM", Lines(200, "     data"));
+    Open(ts.root() + "/x.nm", "NM", NumberedLines(200, "     data"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(ts.LastMessage(),
               "FILE105:  Number of records in file exceeds line numbers available under current "
@@ -39,7 +39,7 @@ TEST_F(NumberTest, IncrementOneThatDoesNotFitEnds) {
     WriteFp(
         "N1",
         "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=4\nNumberStart=5\nNumberIncrement=1\n");
-    Open(ts.root() + "/x.n1", "N1", Lines(10000, "     d"));
+    Open(ts.root() + "/x.n1", "N1", NumberedLines(10000, "     d"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(ts.LastMessage(),
               "FILE106:  Number of records in file (10000) exceeds line numbers available in "
@@ -50,7 +50,7 @@ TEST_F(NumberTest, IncrementOneThatDoesNotFitEnds) {
     EXPECT_FALSE(task->modified);
     EXPECT_EQ(TaskProfile(task)->NumberStart, 5);
     // One line fewer fits from 1 by 1.
-    Open(ts.root() + "/x.n1", "N1", Lines(9999, "     d"));
+    Open(ts.root() + "/x.n1", "N1", NumberedLines(9999, "     d"));
     RenumberCommand(s(), task, "");
     EXPECT_EQ(LineView(DataLine(9999)), "9999 d");
     EXPECT_EQ(TaskProfile(task)->NumberStart, 1);
@@ -71,7 +71,7 @@ TEST_F(NumberTest, NumbersAsTheFieldHoldsThem) {
         {"reduced chain",
          "NumberType=OTHER\nNumberColStart=2\nNumberColEnd=5\nNumberStart=1000\nNumberIncrement="
          "1000\n",
-         Lines(20, "x"),
+         NumberedLines(20, "x"),
          {}},
         {"three columns count only",
          "NumberType=OTHER\nNumberColStart=1\nNumberColEnd=3\n",

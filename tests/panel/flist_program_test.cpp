@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> ProgramLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -34,7 +34,7 @@ TEST(FlistProgram, AFolderOnTheCommandLineShowsItsList) {
     for (const char* f : {"FOLDER/a.txt", "FOLDER/b.c", "FOLDER/c.h"}) t.WriteFile(f, "hi\n");
     const std::string folder = t.root() + "/FOLDER";
 
-    const std::vector<std::string> rows = Lines(TolmarProgramRun({"FOLDER"}, rw, t.root()));
+    const std::vector<std::string> rows = ProgramLines(TolmarProgramRun({"FOLDER"}, rw, t.root()));
     const std::string all = ::testing::PrintToString(rows);
     ASSERT_GE(rows.size(), 24u) << all;
     EXPECT_EQ(rows[0].rfind(" COMMAND ===>", 0), 0u) << all;

@@ -23,7 +23,7 @@ unsigned ModeOf(const std::string& path) {
     return st.st_mode & 0777;
 }
 
-std::vector<std::string> Names(const std::string& folder) {
+std::vector<std::string> FolderEntries(const std::string& folder) {
     std::vector<std::string> out;
     OsDirNames(folder, true, &out);
     return out;
@@ -53,7 +53,7 @@ TEST_F(StartupTest, ReadWriteRootFromVariableMakesNothingAndSaysNothing) {
     ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
     EXPECT_FALSE(newUser);
     EXPECT_EQ(s->rwRoot, rw);
-    EXPECT_TRUE(Names(rw).empty());
+    EXPECT_TRUE(FolderEntries(rw).empty());
     EXPECT_FALSE(OsExists(env.home + "/.local"));
     EXPECT_TRUE(t.Messages().empty());
 }

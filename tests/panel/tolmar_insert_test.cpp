@@ -17,13 +17,13 @@ namespace {
 
 using InsertScreen = TolmarScreen;
 
-std::vector<std::string> Lines(int n) {
+std::vector<std::string> InsertLines(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("line " + std::to_string(i));
     return v;
 }
 
-std::vector<std::string> Data(Task* t) {
+std::vector<std::string> InsertData(Task* t) {
     std::vector<std::string> v;
     for (LineRecord* l = t->first; l; l = l->next)
         if (l->kind == LineKind::DATA) v.emplace_back(LineView(l));
@@ -49,7 +49,7 @@ class InsertTable : public InsertScreen, public ::testing::WithParamInterface<In
 // Rows 2 to 23 show the task: Top of Data on row 2, "line n" on row n + 2.
 TEST_P(InsertTable, TypedTextGoesIntoTheFirstNewLine) {
     const InsertCase& c = GetParam();
-    Open(Lines(c.lines));
+    Open(InsertLines(c.lines));
     Click(c.row, 1);
     Chars(c.command);
     Key(UIK_ENTER);
@@ -59,10 +59,10 @@ TEST_P(InsertTable, TypedTextGoesIntoTheFirstNewLine) {
     EXPECT_EQ(first, t->insertFirst);
     EXPECT_EQ(first->prev, TaskGetDataLine(t, c.after));
     Chars("NEW TEXT");
-    std::vector<std::string> want = Lines(c.lines);
+    std::vector<std::string> want = InsertLines(c.lines);
     want.insert(want.begin() + c.after, static_cast<size_t>(c.count), "");
     want[static_cast<size_t>(c.after)] = "NEW TEXT";
-    EXPECT_EQ(Data(t), want);
+    EXPECT_EQ(InsertData(t), want);
     // The typed line is on screen, below the line it follows.
     const int shown = P()->cursorRow;
     EXPECT_EQ(Cells(shown, 1, 16), "       NEW TEXT ");
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, InsertTable,
                          });
 
 TEST_F(InsertScreen, TheScreenAfterIAndTyping) {
-    Open(Lines(6));
+    Open(InsertLines(6));
     Click(4, 1);  // line 2
     Chars("i");
     Key(UIK_ENTER);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each Enter after typing ends one interaction; the empty line that Enter opens is no step.
 TEST_F(InsertScreen, EachUndoTakesBackOneTypedLineOfAnInsert) {
-    Open(Lines(4));
+    Open(InsertLines(4));
     Command("undo on");
     Click(4, 1);  // line 2
     Chars("i");
@@ -178,13 +178,13 @@ TEST_F(InsertScreen, EachUndoTakesBackOneTypedLineOfAnInsert) {
     Key(UIK_ENTER);  // the next empty line opens under it
     Chars("MORE");
     Key(UIK_ENTER);
-    EXPECT_EQ(Data(T()), (std::vector<std::string>{"line 1", "line 2", "NEW TEXT", "MORE", "",
-                                                   "line 3", "line 4"}));
+    EXPECT_EQ(InsertData(T()), (std::vector<std::string>{"line 1", "line 2", "NEW TEXT", "MORE", "",
+                                                         "line 3", "line 4"}));
     Command("undo");
-    EXPECT_EQ(Data(T()),
+    EXPECT_EQ(InsertData(T()),
               (std::vector<std::string>{"line 1", "line 2", "NEW TEXT", "line 3", "line 4"}));
     Command("undo");
-    EXPECT_EQ(Data(T()), Lines(4));
+    EXPECT_EQ(InsertData(T()), InsertLines(4));
     EXPECT_EQ(Row(5), "000003 line 3");
     ts.ClearMessages();
     Command("undo");

@@ -21,7 +21,7 @@
 
 namespace {
 
-std::vector<std::string> Data(const Task* t) {
+std::vector<std::string> ListData(const Task* t) {
     std::vector<std::string> v;
     for (LineRecord* l = t->first; l; l = l->next)
         if (l->kind == LineKind::DATA) v.emplace_back(LineView(l));
@@ -72,7 +72,7 @@ TEST_F(RpcmdList, EBesideRow2RunsThatCommandAsTyped) {
     LineCommands({{"change b z all", "e"}});
     EXPECT_EQ(FramesNamed("RPCMD"), 0);
     EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
-    EXPECT_EQ(Data(T()), (std::vector<std::string>{"a", "z", "c"}));
+    EXPECT_EQ(ListData(T()), (std::vector<std::string>{"a", "z", "c"}));
     // Entered as if typed: it is the most recent command now.
     EXPECT_EQ(SessionGetRetrieve(s, 1), "change b z all");
 }
@@ -84,7 +84,7 @@ TEST_F(RpcmdList, RAndSPutTheCommandIntoTheCommandFieldOnly) {
         LineCommands({{"change b z all", op}});
         EXPECT_EQ(DisplayFrameTop(s)->kind, "task");
         EXPECT_EQ(PanelGetCommandField(P()), "change b z all");
-        EXPECT_EQ(Data(T()), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(ListData(T()), (std::vector<std::string>{"a", "b", "c"}));
         PanelSetCommandField(P(), "");
     }
 }
@@ -101,7 +101,7 @@ TEST_F(RpcmdList, XMarksWithAnEOrARefusalAreRemovedAndTheListShowsOnce) {
     // X above E: the marked command goes, nothing runs, the list stays.
     LineCommands({{"find c", "x"}, {"change b z all", "e"}});
     EXPECT_EQ(Retrieve(s), (std::vector<std::string>{"change b z all", "locate 2"}));
-    EXPECT_EQ(Data(T()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ListData(T()), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(TopName(), "RPCMD");
     EXPECT_EQ(FramesNamed("RPCMD"), 1);
     // X above a refused command: the same, with the refusal's message; an X below it is not

@@ -22,7 +22,7 @@
 namespace {
 
 using Argv = std::vector<std::string>;
-std::vector<Argv> g_started;
+std::vector<Argv> g_regappStarted;
 
 const char* const kApps = kRegAppSample;
 
@@ -35,9 +35,9 @@ class TolmarRegApp : public DialogScreen {
         ts.WriteFile("fp/OptionsRegApp.txt", kApps);
         ts.WriteFile("fp/OptionsRegExt.txt",
                      "Extension=TXT\nApplication=VI\n\nExtension=C\nApplication=NANO\n\n");
-        g_started.clear();
+        g_regappStarted.clear();
         ProcessCallsSet(s, {[](const Argv& argv) {
-                                g_started.push_back(argv);
+                                g_regappStarted.push_back(argv);
                                 return 0;
                             },
                             nullptr, nullptr});
@@ -197,12 +197,12 @@ TEST_F(TolmarRegApp, TheProgramIsChosenWithTheFileChooser) {
 TEST_F(TolmarRegApp, OAndSOpenThePendingFileAsOneArgument) {
     for (const char* letter : {"o", "s"}) {
         SCOPED_TRACE(letter);
-        g_started.clear();
+        g_regappStarted.clear();
         const std::string file = ts.root() + "/my file; rm -rf x.txt";
         VarSet(s, "ZREGAPPFILESPEC", file);
         Command("DIALOG REGAPP");
         LineCommands({{"CALC", letter}});
-        EXPECT_EQ(g_started, (std::vector<Argv>{{"/usr/bin/sc", "-q", file}}));
+        EXPECT_EQ(g_regappStarted, (std::vector<Argv>{{"/usr/bin/sc", "-q", file}}));
         EXPECT_EQ(VarGet(s, "ZREGAPPFILESPEC"), "");
         EXPECT_EQ(FramesNamed("REGAPP"), 0);
         ASSERT_NE(DisplayFrameTop(s), nullptr);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kMine =
+constexpr const char* kMineUcmd =
     "Name=MYCMD\nDescription=Mine\nCommand=VARSET RAN yes\nMode=Macro\nInterpret=TRUE\n"
     "Stop=FALSE\nBatch=FALSE\n";
 
@@ -23,7 +23,7 @@ class UserCommands : public ListDialogScreen {
    protected:
     void SetUp() override {
         ListDialogScreen::SetUp();
-        ts.WriteFile("user/mycmd.ucmd", kMine);
+        ts.WriteFile("user/mycmd.ucmd", kMineUcmd);
         ts.WriteFile("all/MYCMD.ucmd", "Name=MYCMD\nDescription=Hidden\nCommand=x\n");
         ts.WriteFile("all/other.ucmd", "Name=OTHER\nCommand=VARSET OTHER ran\nMode=Macro\n");
         ts.WriteFile("all/ABCDEFGHIJKLMNOP.ucmd", "Description=Long\nCommand=x\n");

@@ -27,9 +27,9 @@ namespace {
 using EditView = TolmarScreen;
 
 // Panel row of frame row r: the body starts on row 2 of an 80 x 24 Panel.
-constexpr int kFirstBody = 2;
+constexpr int kViewFirstBody = 2;
 
-std::vector<std::string> Lines(int n) {
+std::vector<std::string> ViewLines(int n) {
     std::vector<std::string> v;
     for (int i = 1; i <= n; ++i) v.push_back("line " + std::to_string(i) + " a");
     return v;
@@ -75,11 +75,11 @@ TEST_F(EditView, PrefixOfSixShowsMarkersNumbersAndStars) {
                                                                              v
 
 )");
-    EXPECT_EQ(ColorAt(kFirstBody + 3, 1), ElementColor(PE_LINELABELS));
-    EXPECT_EQ(ColorAt(kFirstBody + 2, 1), ElementColor(PE_LINENUMBERS));
-    EXPECT_EQ(ColorAt(kFirstBody + 1, 1), ElementColor(PE_LINELABELS));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 3, 1), ElementColor(PE_LINELABELS));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 2, 1), ElementColor(PE_LINENUMBERS));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 1, 1), ElementColor(PE_LINELABELS));
     // The rows below Bottom of Data show blanks in the text colours.
-    EXPECT_EQ(ColorAt(kFirstBody + 6, 10), ElementColor(PE_EDITTEXT));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 6, 10), ElementColor(PE_EDITTEXT));
 }
 
 TEST_F(EditView, TopAndBottomBannersCenterInTheShownWidth) {
@@ -122,7 +122,7 @@ TEST_F(EditView, TopAndBottomBannersCenterInTheShownWidth) {
         SCOPED_TRACE(c.shown);
         t->horzOffset = TaskGetMaxRecLen(t) - c.shown;
         EditViewInvalidate(t);
-        EXPECT_EQ(Cells(kFirstBody, 8, c.shown), c.banner);
+        EXPECT_EQ(Cells(kViewFirstBody, 8, c.shown), c.banner);
     }
 }
 
@@ -158,10 +158,10 @@ TEST_F(EditView, ColumnsPastTheRecordLengthAreTailInTheTextColours) {
                                                                              v
 
 )");
-    EXPECT_EQ(ColorAt(kFirstBody + 1, data + 45), ElementColor(PE_EDITTEXT));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 1, data + 45), ElementColor(PE_EDITTEXT));
     t->mode = 'B';
     EditViewInvalidate(t);
-    EXPECT_EQ(ColorAt(kFirstBody + 1, data + 45), ElementColor(PE_BROWSETEXT));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 1, data + 45), ElementColor(PE_BROWSETEXT));
 }
 
 TEST_F(EditView, RulerTakesTheFirstRowAndTheLinesMoveDown) {
@@ -197,12 +197,12 @@ TEST_F(EditView, RulerTakesTheFirstRowAndTheLinesMoveDown) {
 
 )");
     EXPECT_EQ(s->edit.rows, 21);
-    EXPECT_TRUE(PanelRowIsTaskData(t, kFirstBody + 1));
-    EXPECT_FALSE(PanelRowIsTaskData(t, kFirstBody));
+    EXPECT_TRUE(PanelRowIsTaskData(t, kViewFirstBody + 1));
+    EXPECT_FALSE(PanelRowIsTaskData(t, kViewFirstBody));
 }
 
 TEST_F(EditView, ThumbFollowsTheTopLine) {
-    Open(Lines(1000));
+    Open(ViewLines(1000));
     Task* t = T();
     EXPECT_EQ(EditViewThumbOffset(t, 20), 1);
     TaskSetTopLine(t, TaskGetDataLine(t, 500));
@@ -238,7 +238,7 @@ TEST_F(EditView, LineCommandsRunBeforeCommandsAfterResetAndNotForCancelOrPaste) 
         SCOPED_TRACE(c.command);
         Open({"one", "two", "three", "four"});
         Task* t = T();
-        Click(kFirstBody + 3, 1);
+        Click(kViewFirstBody + 3, 1);
         Chars("D");
         ASSERT_TRUE(TaskHasLineCmds(t));
         ts.RecordDispatch();
@@ -259,14 +259,14 @@ TEST_F(EditView, LineCommandsRunBeforeCommandsAfterResetAndNotForCancelOrPaste) 
 
 TEST_F(EditView, PcEnterStyleMovesToTheNextLineWhenNothingIsTyped) {
     EnterStyle("Standard");
-    Open(Lines(5));
+    Open(ViewLines(5));
     Task* t = T();
     Key(UIK_DOWN);  // the task's first row
     EXPECT_EQ(t->cursorRow, 1);
     PanelShowShortMsg(P(), "a short message");
     Key(UIK_ENTER);
     EXPECT_EQ(t->cursorRow, 2);
-    EXPECT_EQ(P()->cursorRow, kFirstBody + 1);
+    EXPECT_EQ(P()->cursorRow, kViewFirstBody + 1);
     EXPECT_FALSE(s->shortMsgShown);
     ts.RecordDispatch();
     Field("top");
@@ -277,7 +277,7 @@ TEST_F(EditView, PcEnterStyleMovesToTheNextLineWhenNothingIsTyped) {
 
 TEST_F(EditView, Host3270StyleTakesCtrlEnterForEnterAndEnterForANewLine) {
     EnterStyle("3270", "Ctrl+Enter", "Enter");
-    Open(Lines(5));
+    Open(ViewLines(5));
     ts.RecordDispatch();
     Field("top");
     Key(UIK_ENTER);
@@ -297,16 +297,16 @@ TEST_F(EditView, Host3270StyleTakesCtrlEnterForEnterAndEnterForANewLine) {
 }
 
 TEST_F(EditView, KeysOnTheRowsMoveTheTaskCursorAndTheCaretFollows) {
-    Open(Lines(5));
+    Open(ViewLines(5));
     Task* t = T();
     Key(UIK_DOWN);
     EXPECT_EQ(t->cursorRow, 1);
-    EXPECT_EQ(P()->cursorRow, kFirstBody);
+    EXPECT_EQ(P()->cursorRow, kViewFirstBody);
     EXPECT_EQ(P()->cursorCol, 15);  // the column it came from
     Key(UIK_DOWN);
     Key(UIK_DOWN);
     EXPECT_EQ(t->cursorRow, 3);
-    EXPECT_EQ(P()->cursorRow, kFirstBody + 2);
+    EXPECT_EQ(P()->cursorRow, kViewFirstBody + 2);
     Key(UIK_HOME);
     EXPECT_EQ(t->cursorRow, 0);
     EXPECT_EQ(P()->cursorRow, 1);
@@ -315,18 +315,18 @@ TEST_F(EditView, KeysOnTheRowsMoveTheTaskCursorAndTheCaretFollows) {
     EXPECT_EQ(P()->cursorRow, 24);
     Key(UIK_UP);
     EXPECT_EQ(t->cursorRow, 7);  // Top of File, five lines, Bottom of File
-    EXPECT_EQ(P()->cursorRow, kFirstBody + 6);
+    EXPECT_EQ(P()->cursorRow, kViewFirstBody + 6);
 }
 
 TEST_F(EditView, AClickOnADataRowPlacesTheTaskCursor) {
-    Open(Lines(5));
+    Open(ViewLines(5));
     Task* t = T();
-    Click(kFirstBody + 2, 12);
+    Click(kViewFirstBody + 2, 12);
     EXPECT_EQ(t->cursorRow, 3);
     EXPECT_EQ(t->cursorCol, 12);
-    EXPECT_EQ(P()->cursorRow, kFirstBody + 2);
+    EXPECT_EQ(P()->cursorRow, kViewFirstBody + 2);
     // Past the last usable column (the scroll bar's) a click does nothing.
-    Click(kFirstBody + 4, 79);
+    Click(kViewFirstBody + 4, 79);
     EXPECT_EQ(t->cursorRow, 3);
 }
 
@@ -363,7 +363,7 @@ D      three
                                                                              v
 
 )");
-    EXPECT_EQ(ColorAt(kFirstBody + 3, 1), ElementColor(PE_LINECOMMANDS));
+    EXPECT_EQ(ColorAt(kViewFirstBody + 3, 1), ElementColor(PE_LINECOMMANDS));
     Key(UIK_ENTER, UIM_CTRL);
     ExpectScreen(R"(
  COMMAND ===>
@@ -397,23 +397,23 @@ D      three
 TEST_F(EditView, EndAndBackspaceOnTheRowsAreTheTasks) {
     Open({"abc", "", "xyz"});
     Task* t = T();
-    Click(kFirstBody + 1, 8);  // line 1, first data column
+    Click(kViewFirstBody + 1, 8);  // line 1, first data column
     Key(UIK_END);
     EXPECT_EQ(P()->cursorCol, 11);  // after "abc"
-    Click(kFirstBody + 2, 12);      // the blank line 2
+    Click(kViewFirstBody + 2, 12);  // the blank line 2
     Key(UIK_END);
     EXPECT_EQ(P()->cursorCol, 8);
     // Backspace in overtype mode without the destructive setting only moves left.
     VarSet(s, "ZBACKSPACE", "NONDESTRUCTIVE");
-    Click(kFirstBody + 3, 10);
+    Click(kViewFirstBody + 3, 10);
     Key(UIK_BACKSPACE);
     EXPECT_EQ(P()->cursorCol, 9);
-    EXPECT_EQ(Cells(kFirstBody + 3, 8, 3), "xyz");
+    EXPECT_EQ(Cells(kViewFirstBody + 3, 8, 3), "xyz");
     VarSet(s, "ZBACKSPACE", "DESTRUCTIVE");
     Key(UIK_BACKSPACE);
-    EXPECT_EQ(Cells(kFirstBody + 3, 8, 3), "yz ");
+    EXPECT_EQ(Cells(kViewFirstBody + 3, 8, 3), "yz ");
     EXPECT_TRUE(t->modified);
-    Click(kFirstBody + 3, 1);
+    Click(kViewFirstBody + 3, 1);
     ts.ClearMessages();
     Key(UIK_BACKSPACE);  // column 1: nothing
     EXPECT_EQ(P()->cursorCol, 1);
@@ -437,7 +437,7 @@ TEST_F(EditView, FoundMarksPaintTheirColumnsOnly) {
     auto marks = [&](int row, int n) {
         std::string m;
         for (int c = 0; c < n; ++c) {
-            const int at = ColorAt(kFirstBody + row, data + c);
+            const int at = ColorAt(kViewFirstBody + row, data + c);
             m += at == found ? 'x' : at == text ? '.' : '?';
         }
         return m;
@@ -447,7 +447,7 @@ TEST_F(EditView, FoundMarksPaintTheirColumnsOnly) {
     EXPECT_EQ(marks(3, 6), "xxxxxx");
     EXPECT_NE(marks(2, 7), "xxxxxxx");
     Command("CHANGE abc XY ALL");
-    EXPECT_EQ(Row(kFirstBody + 1), "==CHG> XY xXY");
+    EXPECT_EQ(Row(kViewFirstBody + 1), "==CHG> XY xXY");
     EXPECT_EQ(marks(1, 6), "xx..xx");
     EXPECT_EQ(marks(3, 4), "xxxx");
     Command("RESET");

@@ -702,12 +702,12 @@ TEST_F(Profiles, PanelEditionHasNoPromptOrCreate) {
         "File Profile 'TXT' will be used.");
 }
 
-std::string g_answer;
+std::string g_profileAnswer;
 int AnswerDialog(Session* s, std::string_view name) {
     if (name == "NOMATCHONFP") {
         EXPECT_EQ(VarGet(s, "ZNOMATCHEXT"), "XYZ");
         EXPECT_EQ(VarGet(s, "ZNOMATCHFILENAME"), "/data/notes.xyz");
-        VarSet(s, "ZNOMATCHRESPONSE", g_answer);
+        VarSet(s, "ZNOMATCHRESPONSE", g_profileAnswer);
     }
     return DLG_OK;
 }
@@ -722,15 +722,15 @@ TEST_F(Profiles, PromptAsksForTheProfile) {
     s->edition = "Lumira";
     VarSet(s, "ZEDIT.NOMATCHONFILEPROF", "PROMPT");
     DialogsRunWith(s, AnswerDialog);
-    g_answer = "cobol";
+    g_profileAnswer = "cobol";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "COBOL");
     EXPECT_TRUE(t.Messages().empty());
-    g_answer = "";
+    g_profileAnswer = "";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
     EXPECT_EQ(t.LastMessage(),
               "FILEPROF17:  You did not specify an alternate File Profile.\n\nFile Profile 'TXT' "
               "will be used.");
-    g_answer = "nosuch";
+    g_profileAnswer = "nosuch";
     EXPECT_EQ(FileProfileSelect(s, "/data/notes.xyz"), "TXT");
     EXPECT_EQ(t.LastMessage(),
               "FILEPROF17:  You specified File Profile 'NOSUCH' which does not exist.\n\n"

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::vector<std::vector<std::string>> g_started;
+std::vector<std::vector<std::string>> g_regStarted;
 std::vector<std::vector<std::string>> g_waited;
 
 class RegApp : public ::testing::Test {
@@ -25,10 +25,10 @@ class RegApp : public ::testing::Test {
     std::string dir = ts.root();
 
     void SetUp() override {
-        g_started.clear();
+        g_regStarted.clear();
         g_waited.clear();
         ProcessCallsSet(s, {[](const std::vector<std::string>& argv) {
-                                g_started.push_back(argv);
+                                g_regStarted.push_back(argv);
                                 return 0;
                             },
                             [](const std::vector<std::string>& argv) {
@@ -59,11 +59,11 @@ TEST_F(RegApp, LaunchStartsTheProgramWithTheFileAsOneArgument) {
     ASSERT_EQ(RegAppLaunch(s, "Doc", file), 0);
     ASSERT_EQ(RegAppLaunch(s, "Self", file), 0);
     ASSERT_EQ(RegAppLaunch(s, "Ed", ""), 0);
-    EXPECT_EQ(g_started, (std::vector<Argv>{{dir + "/ed x/ed", "-x", file},
-                                            {dir + "/my editor", file},
-                                            {"xdg-open", file},
-                                            {file},
-                                            {dir + "/ed x/ed", "-x"}}));
+    EXPECT_EQ(g_regStarted, (std::vector<Argv>{{dir + "/ed x/ed", "-x", file},
+                                               {dir + "/my editor", file},
+                                               {"xdg-open", file},
+                                               {file},
+                                               {dir + "/ed x/ed", "-x"}}));
     EXPECT_TRUE(g_waited.empty());
     EXPECT_TRUE(ts.Messages().empty()) << ts.LastMessage();
 }
@@ -74,7 +74,7 @@ TEST_F(RegApp, InterpretTrueRunsTheShellWithTheFileQuoted) {
     EXPECT_EQ(g_waited[0],
               (std::vector<std::string>{"/bin/sh", "-c",
                                         "\"/usr/bin/wc\" -l '" + dir + "/it'\\''s $(x).txt'"}));
-    EXPECT_TRUE(g_started.empty());
+    EXPECT_TRUE(g_regStarted.empty());
 }
 
 TEST_F(RegApp, NamesNotFoundAndFilesMissingOrWithoutExtension) {
@@ -88,9 +88,9 @@ TEST_F(RegApp, NamesNotFoundAndFilesMissingOrWithoutExtension) {
     ts.ClearMessages();
     EXPECT_EQ(RegExtLaunch(s, "/x/b.log"), -1);  // registered as log, looked up as LOG
     EXPECT_TRUE(ts.Messages().empty());
-    EXPECT_TRUE(g_started.empty());
+    EXPECT_TRUE(g_regStarted.empty());
     EXPECT_EQ(RegExtLaunch(s, "/x/a.Txt"), 0);
-    EXPECT_EQ(g_started,
+    EXPECT_EQ(g_regStarted,
               (std::vector<std::vector<std::string>>{{dir + "/ed x/ed", "-x", "/x/a.Txt"}}));
 }
 

@@ -47,25 +47,25 @@ TEST(Dialogs, TheProfileDialogOpensAtThePageOfItsRecordFormat) {
     EXPECT_TRUE(ts.Messages().empty());
 }
 
-std::string g_opened;
+std::string g_dialogOpened;
 
 TEST(Dialogs, AFrontEndsOpenersTakeOver) {
     TestSession ts;
     DialogCalls calls;
     calls.run = [](Session*, std::string_view name) {
-        g_opened = std::string(name);
+        g_dialogOpened = std::string(name);
         return static_cast<int>(DLG_HELP);
     };
-    calls.helpEditShow = [](Session*) { g_opened = "help chooser"; };
+    calls.helpEditShow = [](Session*) { g_dialogOpened = "help chooser"; };
     DialogCallsSet(ts.session(), &calls);
     EXPECT_EQ(DialogRun(ts.session(), "find"), DLG_HELP);
-    EXPECT_EQ(g_opened, "find");
+    EXPECT_EQ(g_dialogOpened, "find");
     HelpEditShow(ts.session());
-    EXPECT_EQ(g_opened, "help chooser");
+    EXPECT_EQ(g_dialogOpened, "help chooser");
     // Openers left out keep their stand-ins, which run through the installed runner.
     std::string out;
     FileBrowse(ts.session(), &out, "/a", "b");
-    EXPECT_EQ(g_opened, "COD");
+    EXPECT_EQ(g_dialogOpened, "COD");
     EXPECT_EQ(out, "");
     EXPECT_TRUE(ts.Messages().empty());
     DialogCallsSet(ts.session(), nullptr);

@@ -7,9 +7,9 @@
 
 namespace {
 
-struct Item : DLink {
+struct ListItem : DLink {
     int id = 0;
-    explicit Item(int i) : id(i) {}
+    explicit ListItem(int i) : id(i) {}
 };
 
 struct Node : SLink {
@@ -19,13 +19,15 @@ struct Node : SLink {
 
 std::vector<int> Forward(const DList& l) {
     std::vector<int> out;
-    for (DLink* p = ListFirst(&l); p; p = DListNext(p)) out.push_back(static_cast<Item*>(p)->id);
+    for (DLink* p = ListFirst(&l); p; p = DListNext(p))
+        out.push_back(static_cast<ListItem*>(p)->id);
     return out;
 }
 
 std::vector<int> Backward(const DList& l) {
     std::vector<int> out;
-    for (DLink* p = DListNext(&l); p; p = ListFirst(p)) out.push_back(static_cast<Item*>(p)->id);
+    for (DLink* p = DListNext(&l); p; p = ListFirst(p))
+        out.push_back(static_cast<ListItem*>(p)->id);
     return out;
 }
 
@@ -40,7 +42,7 @@ std::vector<int> Walk(const SList& l) {
 TEST(DList, AppendAndPrependToEmptyGiveOneElement) {
     for (bool append : {true, false}) {
         DList l;
-        Item a(1);
+        ListItem a(1);
         append ? DListAppend(&l, &a) : DListPrepend(&l, &a);
         EXPECT_EQ(l.first, &a);
         EXPECT_EQ(l.last, &a);
@@ -52,7 +54,7 @@ TEST(DList, AppendAndPrependToEmptyGiveOneElement) {
 
 TEST(DList, KeepsOrderBothWays) {
     DList l;
-    Item a(1), b(2), c(3), d(4);
+    ListItem a(1), b(2), c(3), d(4);
     DListAppend(&l, &b);
     DListPrepend(&l, &a);
     DListAppend(&l, &d);
@@ -64,7 +66,7 @@ TEST(DList, KeepsOrderBothWays) {
 
 TEST(DList, InsertBeforeFirstIsPrependAndOnEmptyIgnoresBefore) {
     DList l;
-    Item a(1), b(2), stranger(9);
+    ListItem a(1), b(2), stranger(9);
     DListInsertBefore(&l, &stranger, &b);
     EXPECT_EQ(Forward(l), (std::vector<int>{2}));
     DListInsertBefore(&l, &b, &a);
@@ -75,7 +77,7 @@ TEST(DList, InsertBeforeFirstIsPrependAndOnEmptyIgnoresBefore) {
 
 TEST(DList, InsertBeforeNullAppends) {
     DList l;
-    Item a(1), b(2);
+    ListItem a(1), b(2);
     DListAppend(&l, &a);
     DListInsertBefore(&l, nullptr, &b);
     EXPECT_EQ(Forward(l), (std::vector<int>{1, 2}));
@@ -83,7 +85,7 @@ TEST(DList, InsertBeforeNullAppends) {
 
 TEST(DList, RemoveRepairsNeighboursAndClearsLinks) {
     DList l;
-    Item a(1), b(2), c(3);
+    ListItem a(1), b(2), c(3);
     DListAppend(&l, &a);
     DListAppend(&l, &b);
     DListAppend(&l, &c);
@@ -102,7 +104,7 @@ TEST(DList, RemoveRepairsNeighboursAndClearsLinks) {
 
 TEST(DList, PopFrontTakesInOrderThenNull) {
     DList l;
-    Item a(1), b(2);
+    ListItem a(1), b(2);
     DListAppend(&l, &a);
     DListAppend(&l, &b);
     EXPECT_EQ(DListPopFront(&l), &a);
@@ -113,7 +115,7 @@ TEST(DList, PopFrontTakesInOrderThenNull) {
 
 TEST(DList, NullListOrElementDoesNothing) {
     DList l;
-    Item a(1);
+    ListItem a(1);
     DListAppend(nullptr, &a);
     DListPrepend(nullptr, &a);
     DListRemove(nullptr, &a);
@@ -129,7 +131,7 @@ TEST(DList, NullListOrElementDoesNothing) {
 
 TEST(DList, FirstWordOfElementIsPreviousAndSecondWordOfHeadIsLast) {
     DList l;
-    Item a(1), b(2);
+    ListItem a(1), b(2);
     DListAppend(&l, &a);
     DListAppend(&l, &b);
     EXPECT_EQ(ListFirst(&a), nullptr);

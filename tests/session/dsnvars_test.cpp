@@ -23,7 +23,7 @@ Dsn Read(Session* s) {
 }
 
 // The commands a line falls into, as the primary-command runner splits it.
-std::vector<std::string> Split(Session* s, const std::string& line) {
+std::vector<std::string> SplitNames(Session* s, const std::string& line) {
     std::vector<std::string> pieces;
     CommandSplit(s, line);
     for (std::string cmd = CommandQueuePop(s); !cmd.empty(); cmd = CommandQueuePop(s))
@@ -127,7 +127,7 @@ TEST(SymbolSubstitute, ValuesForACommandTextStayOneOperand) {
     SetDsnVars(s, nasty);
     std::string line =
         SymbolSubstitute(s, "EDIT &zdsnpath/&zdsnbase.bak&zsemiRESET", SymbolQuote::Command);
-    std::vector<std::string> pieces = Split(s, line);
+    std::vector<std::string> pieces = SplitNames(s, line);
     ASSERT_EQ(pieces.size(), 2u) << line;
     ASSERT_EQ(pieces[0].rfind("EDIT ", 0), 0u) << pieces[0];
     EXPECT_EQ(CommandUnquote(pieces[0].substr(5)), "/tmp/a;b 'c' \"d\"/X.bak");

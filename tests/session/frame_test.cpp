@@ -20,7 +20,7 @@ namespace {
 // What the main window received: posted command texts and close requests.
 std::vector<std::string> g_mainWindow;
 // What the front end and the task were asked to do.
-std::vector<std::string> g_calls;
+std::vector<std::string> g_frameCalls;
 
 int MainProc(UiWindow, const UiMsg& msg, void*) {
     if (msg.code == UI_COMMAND) g_mainWindow.push_back(msg.text);
@@ -33,19 +33,19 @@ FlistReturnInfo g_flistInfo;
 const FrontendHooks* RecordingHooks() {
     static const FrontendHooks hooks = [] {
         FrontendHooks h;
-        h.editFrameHide = [](Session*) { g_calls.push_back("editFrameHide"); };
-        h.editFrameResize = [](Session*) { g_calls.push_back("editFrameResize"); };
-        h.dialogFocus = [](Session*) { g_calls.push_back("dialogFocus"); };
-        h.flistHide = [](Session*, FlistWindow*) { g_calls.push_back("flistHide"); };
+        h.editFrameHide = [](Session*) { g_frameCalls.push_back("editFrameHide"); };
+        h.editFrameResize = [](Session*) { g_frameCalls.push_back("editFrameResize"); };
+        h.dialogFocus = [](Session*) { g_frameCalls.push_back("dialogFocus"); };
+        h.flistHide = [](Session*, FlistWindow*) { g_frameCalls.push_back("flistHide"); };
         h.flistReturnInfo = [](Session*, FlistWindow*, FlistReturnInfo* out) {
             *out = g_flistInfo;
             return true;
         };
         h.flistShow = [](Session*, FlistWindow*, bool restorePos) {
-            g_calls.push_back(restorePos ? "flistShow restore" : "flistShow");
+            g_frameCalls.push_back(restorePos ? "flistShow restore" : "flistShow");
         };
-        h.flistFocus = [](Session*, FlistWindow*) { g_calls.push_back("flistFocus"); };
-        h.flistDestroy = [](Session*, FlistWindow*) { g_calls.push_back("flistDestroy"); };
+        h.flistFocus = [](Session*, FlistWindow*) { g_frameCalls.push_back("flistFocus"); };
+        h.flistDestroy = [](Session*, FlistWindow*) { g_frameCalls.push_back("flistDestroy"); };
         return h;
     }();
     return &hooks;
@@ -54,10 +54,10 @@ const FrontendHooks* RecordingHooks() {
 const TaskHooks* RecordingTaskHooks() {
     static const TaskHooks hooks = [] {
         TaskHooks h;
-        h.setDsnVars = [](Session*, Task*) { g_calls.push_back("setDsnVars"); };
-        h.rebuild = [](Session*, Task*) { g_calls.push_back("rebuild"); };
-        h.focus = [](Session*, Task*) { g_calls.push_back("taskFocus"); };
-        h.cursorMoved = [](Session*, Task*) { g_calls.push_back("cursorMoved"); };
+        h.setDsnVars = [](Session*, Task*) { g_frameCalls.push_back("setDsnVars"); };
+        h.rebuild = [](Session*, Task*) { g_frameCalls.push_back("rebuild"); };
+        h.focus = [](Session*, Task*) { g_frameCalls.push_back("taskFocus"); };
+        h.cursorMoved = [](Session*, Task*) { g_frameCalls.push_back("cursorMoved"); };
         return h;
     }();
     return &hooks;
@@ -76,7 +76,7 @@ class FrameTest : public ::testing::Test {
    protected:
     void SetUp() override {
         g_mainWindow.clear();
-        g_calls.clear();
+        g_frameCalls.clear();
         g_flistInfo = FlistReturnInfo{};
         s = t.session();
         s->mainWindow = UiWindowCreate("VEKMain", MainProc, nullptr);
@@ -145,25 +145,26 @@ TEST_F(FrameTest, PushHidesTheTaskOrFileListBelow) {
     FlistPush(s, FakeList(0));
     DisplayFramePush(s, "filelist", "FLIST");
     DisplayFramePush(s, "dialog", "COPY");
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"editFrameHide", "flistHide"}));
+    EXPECT_EQ(g_frameCalls, (std::vector<std::string>{"editFrameHide", "flistHide"}));
 }
 
 TEST_F(FrameTest, PopBackToATaskShowsAndFocusesIt) {
     TaskAdd(s, FakeTask(0));
     DisplayFramePush(s, "task", "a.txt");
     DisplayFramePush(s, "dialog", "FIND");
-    g_calls.clear();
+    g_frameCalls.clear();
     DisplayFramePop(s);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved",
-                                                 "setDsnVars"}));
+    EXPECT_EQ(g_frameCalls, (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved",
+                                                      "setDsnVars"}));
     EXPECT_TRUE(Posted().empty());
 
     // A background operation leaves the data-set variables alone.
     s->batch = true;
     DisplayFramePush(s, "dialog", "FIND");
-    g_calls.clear();
+    g_frameCalls.clear();
     DisplayFramePop(s);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved"}));
+    EXPECT_EQ(g_frameCalls,
+              (std::vector<std::string>{"editFrameResize", "taskFocus", "cursorMoved"}));
 }
 
 TEST_F(FrameTest, PopBackToAFileListShowsItAgain) {
@@ -178,9 +179,9 @@ TEST_F(FrameTest, PopBackToAFileListShowsItAgain) {
     for (const Case c : {Case{"FALSE", "flistShow restore"}, Case{"TRUE", "flistShow"}}) {
         VarSet(s, "ZFLIST.REPOSLIST", c.reposList);
         DisplayFramePush(s, "task", "a.txt");
-        g_calls.clear();
+        g_frameCalls.clear();
         DisplayFramePop(s);
-        EXPECT_EQ(g_calls, std::vector<std::string>{c.call});
+        EXPECT_EQ(g_frameCalls, std::vector<std::string>{c.call});
         EXPECT_EQ(VarGet(s, "ZFLISTPATH"), "/home/user/src");
     }
     // The root keeps its slash; a list of several folders names none.
@@ -200,9 +201,9 @@ TEST_F(FrameTest, FileListIsRebuiltWhenTheWindowChangedSize) {
     DisplayFramePush(s, "filelist", "FLIST");
     DisplayFramePush(s, "dialog", "COPY");
     g_flistInfo.sizeUnchanged = false;
-    g_calls.clear();
+    g_frameCalls.clear();
     DisplayFramePop(s);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"flistDestroy"});
+    EXPECT_EQ(g_frameCalls, std::vector<std::string>{"flistDestroy"});
     EXPECT_EQ(FlistCurrent(s), nullptr);
     EXPECT_EQ(DisplayFrameTop(s), nullptr);
 }
@@ -212,9 +213,9 @@ TEST_F(FrameTest, FileListIsLeftAloneWhileClosing) {
     DisplayFramePush(s, "filelist", "FLIST");
     DisplayFramePush(s, "dialog", "COPY");
     s->closing = true;
-    g_calls.clear();
+    g_frameCalls.clear();
     DisplayFramePop(s);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(g_frameCalls.empty());
 }
 
 TEST_F(FrameTest, LastFrameOfAProgramStartedWithAFileClosesIt) {
@@ -270,10 +271,10 @@ TEST_F(FrameTest, FocusGoesToWhatTheTopFrameShows) {
         s->currentTask = c.withTask ? FakeTask(0) : nullptr;
         if (c.kind) DisplayFramePush(s, c.kind, "X");
         UiSetFocus(0);
-        g_calls.clear();
+        g_frameCalls.clear();
         DisplayFrameFocus(s);
         if (c.call)
-            EXPECT_EQ(g_calls, std::vector<std::string>{c.call});
+            EXPECT_EQ(g_frameCalls, std::vector<std::string>{c.call});
         else
             EXPECT_EQ(UiGetFocus(), s->mainWindow);
     }

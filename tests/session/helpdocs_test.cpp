@@ -32,15 +32,15 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string ReadAll(const std::string& path) {
+std::string ReadDoc(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-std::vector<std::string> Lines(const std::string& name) {
-    std::string bytes = ReadAll(kHelp + "/" + name);
+std::vector<std::string> DocLines(const std::string& name) {
+    std::string bytes = ReadDoc(kHelp + "/" + name);
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -62,7 +62,7 @@ int FindEol(const std::vector<std::string>& lines, const std::string& heading) {
 
 // Every heading is found where the jump lands, on a line of its own.
 void ExpectTopics(const std::string& doc, const std::vector<std::string>& headings, bool inOrder) {
-    std::vector<std::string> lines = Lines(doc);
+    std::vector<std::string> lines = DocLines(doc);
     ASSERT_FALSE(lines.empty()) << doc;
     int last = -1;
     for (const std::string& heading : headings) {
@@ -171,7 +171,7 @@ TEST(HelpDocs, EveryDocumentIsPlainTextOfAtMost78Columns) {
     std::vector<std::string> names = Documents();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
-        std::string bytes = ReadAll(kHelp + "/" + name);
+        std::string bytes = ReadDoc(kHelp + "/" + name);
         ASSERT_FALSE(bytes.empty()) << name;
         EXPECT_EQ(bytes.back(), '\n') << name;
         int row = 1;

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::string& dir) {
+std::vector<std::string> OsNames(const std::string& dir) {
     std::vector<std::string> names;
     OsDirNames(dir, false, &names);
     std::sort(names.begin(), names.end());
@@ -120,7 +120,7 @@ TEST(OsFileCopy, OverwriteModes) {
         if (c.rc == -2) {
             EXPECT_EQ(t.Messages().size(), c.asked ? 1u : 0u) << c.mode;
         }
-        EXPECT_EQ(Names(t.root()), (std::vector<std::string>{"dst.txt", "rw", "src.txt"}));
+        EXPECT_EQ(OsNames(t.root()), (std::vector<std::string>{"dst.txt", "rw", "src.txt"}));
     }
 }
 
@@ -150,7 +150,8 @@ TEST(OsFileCopy, ANewTargetNeverReplacesANameThatExistsAndLeavesNothingBehind) {
     EXPECT_EQ(t.ReadFile(dst), "old");
     EXPECT_EQ(OsFileCopy(src, t.root() + "/fresh.txt", false), 0);
     EXPECT_EQ(t.ReadFile(t.root() + "/fresh.txt"), "new");
-    EXPECT_EQ(Names(t.root()), (std::vector<std::string>{"dst.txt", "fresh.txt", "rw", "src.txt"}));
+    EXPECT_EQ(OsNames(t.root()),
+              (std::vector<std::string>{"dst.txt", "fresh.txt", "rw", "src.txt"}));
 }
 
 TEST(DirCopyTreeEscape, EscStopsBeforeTheNextFileAndSaysWhere) {
@@ -163,7 +164,7 @@ TEST(DirCopyTreeEscape, EscStopsBeforeTheNextFileAndSaysWhere) {
     HeadlessEscapeAfterPolls(0);
     EXPECT_EQ(t.LastMessage(),
               "OS25:  Directory copy cancelled via ESC key at file:  " + src + "/c");
-    EXPECT_EQ(Names(dst), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(OsNames(dst), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(OsFileCopy, LongestNamesCopy) {
@@ -250,7 +251,7 @@ TEST(DirDeleteTree, ReadOnlyFileAnsweredNoStopsTheWalk) {
     t.SetAnswers("NO");
     EXPECT_EQ(DirDeleteTree(s, t.root() + "/tree"), -1);
     EXPECT_EQ(t.Messages().size(), 1u);
-    EXPECT_EQ(Names(t.root() + "/tree"), (std::vector<std::string>{"m.txt", "z.txt"}));
+    EXPECT_EQ(OsNames(t.root() + "/tree"), (std::vector<std::string>{"m.txt", "z.txt"}));
 }
 
 TEST(DirDeleteTree, FolderThatStaysIsReported) {
@@ -273,9 +274,9 @@ TEST(DirCopyTree, CopiesEverythingButFollowsNoLink) {
     t.WriteFile("dst/sub/old.txt", "old");  // an existing sub-folder is reused
     std::string dst = t.root() + "/dst";
     EXPECT_EQ(DirCopyTree(s, t.root() + "/src", dst, "NEVER"), 0);
-    EXPECT_EQ(Names(dst), (std::vector<std::string>{".git", ".profile", "a.txt", "link", "sub"}));
+    EXPECT_EQ(OsNames(dst), (std::vector<std::string>{".git", ".profile", "a.txt", "link", "sub"}));
     EXPECT_EQ(t.ReadFile(dst + "/.git/config"), "cfg");
-    EXPECT_EQ(Names(dst + "/sub"), (std::vector<std::string>{"b.txt", "old.txt"}));
+    EXPECT_EQ(OsNames(dst + "/sub"), (std::vector<std::string>{"b.txt", "old.txt"}));
     OsFileInfo info;
     ASSERT_EQ(OsFileInfoGet(dst + "/link", false, &info), 0);
     EXPECT_EQ(info.type, OS_TYPE_LINK);
@@ -294,8 +295,8 @@ TEST(DirCopyTree, IntoItsOwnSubFolderIsRefused) {
         EXPECT_EQ(t.LastMessage(), "OS20:  Not allowed to copy a directory into itself:\n\n" + src +
                                        "\n\n" + target);
     }
-    EXPECT_EQ(Names(src), (std::vector<std::string>{"a.txt", "inner"}));
-    EXPECT_EQ(Names(src + "/inner"), std::vector<std::string>{"b.txt"});
+    EXPECT_EQ(OsNames(src), (std::vector<std::string>{"a.txt", "inner"}));
+    EXPECT_EQ(OsNames(src + "/inner"), std::vector<std::string>{"b.txt"});
 }
 
 TEST(DirCopyTree, FailureInASubFolderStopsTheCopyAndIsReturned) {

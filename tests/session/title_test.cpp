@@ -17,7 +17,7 @@ namespace {
 int g_task;
 TaskView g_view;
 
-const TaskHooks* Hooks() {
+const TaskHooks* TitleHooks() {
     static const TaskHooks hooks = [] {
         TaskHooks h;
         h.view = [](Task*, TaskView* out) {
@@ -34,7 +34,7 @@ class TitleTest : public ::testing::Test {
     void SetUp() override {
         s = t.session();
         s->edition = "Lumira";
-        TaskHooksSet(s, Hooks());
+        TaskHooksSet(s, TitleHooks());
         g_view = TaskView{};
         g_view.name = "PAY.CBL";
         g_view.folder = "/src/cobol";

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-bool Has(const std::string& text, const std::string& part) {
+bool ListHas(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -92,14 +92,14 @@ TEST_F(RemoverTest, RemovesTheInstalledTreeButItsKeptNames) {
     std::string list = Read(List());
     ProgramRun run = Remove();
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(Has(run.output, "\n*** Uninstalling VEK ***\n"));
-    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Dialogs/OPENFILE.dlg\n"));
+    EXPECT_TRUE(ListHas(run.output, "\n*** Uninstalling VEK ***\n"));
+    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Dialogs/OPENFILE.dlg\n"));
     std::string rule(79, '-');
-    EXPECT_TRUE(
-        Has(run.output, rule + "\nDeleting dir:   " + target_ + "/Templates/C\n" + rule + "\n"));
-    EXPECT_TRUE(Has(run.output, "Deleting file:  " + entry_ + "\n"));
-    EXPECT_FALSE(Has(run.output, "uninstall.txt"));
-    EXPECT_TRUE(Has(run.output, "\nVEK uninstall complete\n\nPress ENTER to exit\n"));
+    EXPECT_TRUE(ListHas(run.output,
+                        rule + "\nDeleting dir:   " + target_ + "/Templates/C\n" + rule + "\n"));
+    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + entry_ + "\n"));
+    EXPECT_FALSE(ListHas(run.output, "uninstall.txt"));
+    EXPECT_TRUE(ListHas(run.output, "\nVEK uninstall complete\n\nPress ENTER to exit\n"));
 
     // What stays: the list and UNINSTALL-notes with their folder, .profile with its folder.
     EXPECT_EQ(Tree(target_),
@@ -132,15 +132,15 @@ TEST_F(RemoverTest, RefusesLinesOutsideTheInstallRootAndNeverFollowsLinks) {
     ProgramRun run = Remove();
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_EQ(Count(run.output, "\nRefused, "), 8) << run.output;
-    EXPECT_TRUE(Has(run.output, "Refused, outside the install folder " + target_ + ":  /\n"));
-    EXPECT_TRUE(Has(run.output, "Refused, a path with '.' or '..' parts:  ../../x\n"));
-    EXPECT_TRUE(Has(run.output,
-                    "Refused, a path that passes through a link or a file:  "
-                    "Linked/sub\n"));
-    EXPECT_FALSE(Has(run.output, "VEK uninstall complete"));
+    EXPECT_TRUE(ListHas(run.output, "Refused, outside the install folder " + target_ + ":  /\n"));
+    EXPECT_TRUE(ListHas(run.output, "Refused, a path with '.' or '..' parts:  ../../x\n"));
+    EXPECT_TRUE(ListHas(run.output,
+                        "Refused, a path that passes through a link or a file:  "
+                        "Linked/sub\n"));
+    EXPECT_FALSE(ListHas(run.output, "VEK uninstall complete"));
 
     // The link goes, what it points to stays; nothing outside is touched.
-    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Dialogs/out\n"));
+    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Dialogs/out\n"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(target_ + "/Dialogs")));
     EXPECT_EQ(Tree(root_ + "/outside"), before);
     EXPECT_EQ(Read(root_ + "/x"), "x\n");
@@ -168,10 +168,11 @@ TEST_F(RemoverTest, AFailedDeletionIsReportedAndTheRestGoesOn) {
     }
     fs::permissions(stuck, fs::perms::owner_all);
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_TRUE(Has(run.output, "Unable to delete file:  " + stuck + "/held.c\nPermission denied"))
+    EXPECT_TRUE(
+        ListHas(run.output, "Unable to delete file:  " + stuck + "/held.c\nPermission denied"))
         << run.output;
-    EXPECT_FALSE(Has(run.output, "VEK uninstall complete"));
-    EXPECT_TRUE(Has(run.output, "Press ENTER to exit"));
+    EXPECT_FALSE(ListHas(run.output, "VEK uninstall complete"));
+    EXPECT_TRUE(ListHas(run.output, "Press ENTER to exit"));
     EXPECT_EQ(Tree(target_ + "/Macros"), (std::vector<std::string>{"stuck", "stuck/held.c 5"}));
     EXPECT_FALSE(fs::exists(target_ + "/Profiles"));
     EXPECT_FALSE(fs::exists(target_ + "/Templates"));
@@ -182,10 +183,10 @@ TEST_F(RemoverTest, DryRunDeletesNothing) {
     std::vector<std::string> before = Tree(root_);
     ProgramRun run = Remove({"-n"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Macros/VEKINIT.C\n"));
-    EXPECT_TRUE(Has(run.output, "Deleting dir:   " + target_ + "/Profiles/sub folder\n"));
-    EXPECT_TRUE(Has(run.output, "Deleting file:  " + entry_ + "\n"));
-    EXPECT_TRUE(Has(run.output, "dry run complete: nothing was deleted."));
+    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Macros/VEKINIT.C\n"));
+    EXPECT_TRUE(ListHas(run.output, "Deleting dir:   " + target_ + "/Profiles/sub folder\n"));
+    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + entry_ + "\n"));
+    EXPECT_TRUE(ListHas(run.output, "dry run complete: nothing was deleted."));
     EXPECT_EQ(Tree(root_), before);
 
     EXPECT_EQ(Remove({"-N"}).status, 2);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kRoot = "/srv/VEKRQ/V70/Tolmar";
+constexpr const char* kRulesRoot = "/srv/VEKRQ/V70/Tolmar";
 
 struct LineCase {
     const char* line;
@@ -46,7 +46,7 @@ TEST(RemoverListLine, LeadsInsideTheRootOrToOurDesktopEntriesOnly) {
         SCOPED_TRACE(c.line);
         bool desktopEntry = true;
         std::string why;
-        EXPECT_EQ(RemoverLinePath(kRoot, c.line, &desktopEntry, &why), c.path);
+        EXPECT_EQ(RemoverLinePath(kRulesRoot, c.line, &desktopEntry, &why), c.path);
         EXPECT_EQ(!why.empty(), c.refused) << why;
         EXPECT_EQ(desktopEntry, c.desktopEntry);
     }

@@ -63,7 +63,7 @@ int AnswerBoxes() {
 }
 
 // The screen's pixels in a rectangle, "RRGGBB" by row, then column.
-std::vector<std::vector<std::string>> Screenshot(int left, int top, int width, int height) {
+std::vector<std::vector<std::string>> WindowShot(int left, int top, int width, int height) {
     std::string shot = ::testing::TempDir() + "/vek_lumira.png";
     Shell("import -window root " + shot);
     std::string text =
@@ -254,7 +254,7 @@ TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     at = geometry.find("Geometry: ");
     ASSERT_NE(at, std::string::npos) << geometry;
     std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
-    auto shot = Screenshot(x, y, w, h);
+    auto shot = WindowShot(x, y, w, h);
     EXPECT_GT(DarkIn(shot, 0, 25), 20);                // the menu bar's titles
     EXPECT_GT(DarkIn(shot, h - 24, h), 20);            // the clock in the status line
     EXPECT_GT(DarkIn(shot, h - 24 - 20, h - 24), 20);  // F1 .. F12 on the legend's buttons
@@ -281,7 +281,7 @@ TEST(LumiraProgram, AFileOnTheCommandLineShowsInTheEditFrame) {
     pid_t pid = 0;
     std::string id = StartPlaced(rw, notes, &pid);
     ASSERT_FALSE(id.empty());
-    auto shot = Screenshot(100, 100, 640, 480);
+    auto shot = WindowShot(100, 100, 640, 480);
     // Below the 25 pixels of the menu bar: the toolbar's pictures and the command bar's label.
     EXPECT_GT(DarkIn(shot, 25 + 2, 25 + 28 + 30), 40);
     // The data window's rows below the file's one line are in the EDIT TEXT background, white,

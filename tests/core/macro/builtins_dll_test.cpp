@@ -9,7 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DllEntryTest : public MacroRunTest {
+class DllEntryTest : public MacroSessionTest {
    protected:
     DllEntryTest() { s->edition = "Lumira"; }
     // Runs main with the body, the test library's path in lib; gives what it showed.

@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class BuiltinTest : public MacroRunTest {
+class BuiltinTest : public MacroSessionTest {
    protected:
     // Runs main with the body and gives what it showed.
     Lines Run(const std::string& body) {

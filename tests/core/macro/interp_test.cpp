@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 
 constexpr const char* kPrompt = "Yes=step-instruction,  No=end-trace,  Cancel=end-macro\n\n";
 
-class InterpTest : public MacroRunTest {
+class InterpTest : public MacroSessionTest {
    protected:
     std::string Write(const std::string& name, const std::string& text) {
         return t.WriteFile("work/" + name, text);
@@ -55,7 +55,7 @@ std::string Program(const std::string& body, const std::string& functions = "") 
            body + "\n}\n" + functions;
 }
 
-struct ValueCase {
+struct InterpValueCase {
     const char* name;
     std::string body;
     std::string functions;
@@ -66,7 +66,7 @@ TEST_F(InterpTest, ValuesShownByMsg) {
     const std::string fact =
         "int FACT(int k)\n{\n  int r;\n  if (k <= 1) return 1;\n  r = FACT(k - 1);\n"
         "  return k * r;\n}\n";
-    const ValueCase cases[] = {
+    const InterpValueCase cases[] = {
         {"left to right, parentheses group",
          "a = 2 + 3 * 4; b = 2 + (3 * 4); x = 2; x *= 3 + 1; x++;"
          " MSG(STRCOMPOSE(\"a=\", a, \" b=\", b, \" x=\", x));",
@@ -152,7 +152,7 @@ TEST_F(InterpTest, ValuesShownByMsg) {
          "same"},
         {"a while with an empty body ends at once", "while (TRUE) ; MSG(\"after\");", "", "after"},
     };
-    for (const ValueCase& c : cases) {
+    for (const InterpValueCase& c : cases) {
         Write("v.c", Program(c.body, c.functions));
         const Lines shown = Run("V");
         Lines want;
@@ -176,7 +176,7 @@ TEST_F(InterpTest, ArgumentsKeepTheirQuotes) {
     EXPECT_EQ(Run(many), (Lines{"32|w1|w2", path}));
 }
 
-struct ErrorCase {
+struct InterpErrorCase {
     const char* name;
     std::string body;
     std::string functions;
@@ -186,7 +186,7 @@ struct ErrorCase {
 
 TEST_F(InterpTest, RuntimeErrorsStopTheMacroAndSayWhere) {
     std::string deep = "void DEEP(int k)\n{\n  int y;\n  y = k;\n  DEEP(k + 1);\n}\n";
-    const ErrorCase cases[] = {
+    const InterpErrorCase cases[] = {
         {"divide by zero",
          "x = 7; MSG(x);\nx = x / 0; MSG(x);",
          "",
@@ -260,7 +260,7 @@ TEST_F(InterpTest, RuntimeErrorsStopTheMacroAndSayWhere) {
          {},
          {"(4,6) RUNTIME: one parameter required, P1=number, or 'on', or 'off'"}},
     };
-    for (const ErrorCase& c : cases) {
+    for (const InterpErrorCase& c : cases) {
         const std::string path = Write("e.c", Program(c.body, c.functions));
         Lines shown = Run("E");
         ASSERT_FALSE(shown.empty()) << c.name;

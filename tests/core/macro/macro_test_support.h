@@ -24,9 +24,9 @@ inline void DestroyTasks(Session* s) {
 
 // A test session whose macros run from a task frame, with their files in <root>/work (ZDSNPATH);
 // the tasks they open are ended after each test.
-class MacroRunTest : public ::testing::Test {
+class MacroSessionTest : public ::testing::Test {
    protected:
-    MacroRunTest() {
+    MacroSessionTest() {
         s = t.session();
         VarSet(s, "ZEDIT.NEWEDITS", "");
         DisplayFramePush(s, "task", "f");

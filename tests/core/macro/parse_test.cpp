@@ -37,20 +37,21 @@ std::string Compile(const std::string& source) {
     return DumpProgram(b);
 }
 
-struct Case {
+struct ParseCase {
     const char* name;
     std::string source;
     std::string want;
 };
 
-void Check(const Case* begin, const Case* end) {
-    for (const Case* c = begin; c != end; ++c) EXPECT_EQ(Compile(c->source), c->want) << c->name;
+void Check(const ParseCase* begin, const ParseCase* end) {
+    for (const ParseCase* c = begin; c != end; ++c)
+        EXPECT_EQ(Compile(c->source), c->want) << c->name;
 }
 
 TEST(Parse, RefusedSourcesSayWhere) {
     const std::string longName(64, 'n');
     const std::string elevenValues = "1,2,3,4,5,6,7,8,9,10,11";
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {"empty parameter list", "void main() {}\n",
          "error (1,11) expected VOID or TYPE and parameter"},
         {"for loop", "void main(void) {\nint i;\nfor (i = 0; i < 3; i++) ;\n}\n",
@@ -129,7 +130,7 @@ TEST(Parse, RefusedSourcesSayWhere) {
 }
 
 TEST(Parse, CompiledTrees) {
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {"compound assignment applies to the first term",
          "int x; int a; int b;\nvoid main(void) {\n x *= a + b;\n}\n",
          "int x | int a | int b | void MAIN() {x = ((x * a) + b); end}"},

@@ -18,7 +18,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using ServiceLines = std::vector<std::string>;
 
 std::vector<int> slept;
 void RecordSleep(int ms) {
@@ -26,7 +26,7 @@ void RecordSleep(int ms) {
 }
 
 int clockHour = 0, clockMinute = 0;
-bool FixedClock(std::tm* out) {
+bool ServiceClock(std::tm* out) {
     *out = std::tm{};
     out->tm_year = 2026 - 1900;
     out->tm_mon = 2;
@@ -37,7 +37,7 @@ bool FixedClock(std::tm* out) {
     return true;
 }
 
-class ServiceTest : public MacroRunTest {
+class ServiceTest : public MacroSessionTest {
    protected:
     ServiceTest() {
         s->edit.rows = 20;
@@ -48,7 +48,7 @@ class ServiceTest : public MacroRunTest {
     ~ServiceTest() override { VekServiceSleepSet(nullptr); }
 
     // Runs main with the body and gives what it showed.
-    Lines Run(const std::string& body, const std::string& name = "S") {
+    ServiceLines Run(const std::string& body, const std::string& name = "S") {
         Write(name, "char *t; char *u; int n;\nvoid main(void)\n{\n" + body + "\n}\n");
         t.ClearMessages();
         t.Run(Folder() + "/" + name);
@@ -60,7 +60,7 @@ class ServiceTest : public MacroRunTest {
         t.WriteFile("work/" + lower + ".c", text);
     }
     // What one QUERY answers, shown between brackets.
-    Lines Query(const std::string& selector, const std::string& p3 = "") {
+    ServiceLines Query(const std::string& selector, const std::string& p3 = "") {
         std::string call = "VEKSERVICE(\"QUERY\", \"" + selector + "\"";
         if (!p3.empty()) call += ", \"" + p3 + "\"";
         return Run("MSG(STRCOMPOSE(\"[\", " + call + "), \"]\"));");
@@ -93,24 +93,25 @@ const char* kUpperLine2 =
 
 TEST_F(ServiceTest, AMacroLocatesReadsAndSetsALine) {
     Open({"one", "two", "three"});
-    EXPECT_EQ(Run(kUpperLine2), Lines{"2: TWO modified=TRUE"});
+    EXPECT_EQ(Run(kUpperLine2), ServiceLines{"2: TWO modified=TRUE"});
     EXPECT_EQ(Text(1), "one");
     EXPECT_EQ(Text(2), "TWO");
     EXPECT_EQ(Text(3), "three");
 }
 
 TEST_F(ServiceTest, WithoutATaskTheSameMacroIsToldSo) {
-    EXPECT_EQ(Run(kUpperLine2),
-              (Lines{"XMAC-ENVSET50:  VEKSERVICE, SET, LINE_DATA, can not set line contents when "
-                     "no task active.",
-                     "NO TASK ACTIVE: NO TASK ACTIVE modified=FALSE"}));
+    EXPECT_EQ(
+        Run(kUpperLine2),
+        (ServiceLines{"XMAC-ENVSET50:  VEKSERVICE, SET, LINE_DATA, can not set line contents when "
+                      "no task active.",
+                      "NO TASK ACTIVE: NO TASK ACTIVE modified=FALSE"}));
 }
 
 struct EditionCase {
     std::string body;
-    Lines lumira;
+    ServiceLines lumira;
     std::vector<int> lumiraSlept;
-    Lines tolmar;
+    ServiceLines tolmar;
     std::vector<int> tolmarSlept;
 };
 
@@ -193,7 +194,7 @@ TEST_F(ServiceTest, ComplaintsAndPausesByEdition) {
         for (bool lumira : {true, false}) {
             s->edition = lumira ? "Lumira" : "Tolmar";
             slept.clear();
-            Lines want = lumira ? c.lumira : c.tolmar;
+            ServiceLines want = lumira ? c.lumira : c.tolmar;
             want.push_back("goes on");
             EXPECT_EQ(Run(c.body + "\nMSG(\"goes on\");"), want) << c.body << " " << s->edition;
             EXPECT_EQ(slept, lumira ? c.lumiraSlept : c.tolmarSlept) << c.body << " " << s->edition;
@@ -204,8 +205,8 @@ TEST_F(ServiceTest, ComplaintsAndPausesByEdition) {
 TEST_F(ServiceTest, TheSelectorIsUpperCasedInItsVariableButNotAsALiteral) {
     VarSet(s, "ZVALUE", "kept");
     EXPECT_EQ(Run("t = \"vget\";\nMSG(VEKSERVICE(t, \"ZVALUE\"));\nMSG(t);"),
-              (Lines{"kept", "VGET"}));
-    EXPECT_EQ(Run("MSG(VEKSERVICE(\"vget\", \"ZVALUE\"));"), Lines{"kept"});
+              (ServiceLines{"kept", "VGET"}));
+    EXPECT_EQ(Run("MSG(VEKSERVICE(\"vget\", \"ZVALUE\"));"), ServiceLines{"kept"});
 }
 
 TEST_F(ServiceTest, SessionVariablesAndTheRetrieveEntries) {
@@ -217,13 +218,13 @@ TEST_F(ServiceTest, SessionVariablesAndTheRetrieveEntries) {
                   "MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"VGET\", \"ZPCMDHISTORY.\"), \"]\"));\n"
                   "MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"VGET\", \"ZPCMDHISTORY.0\"), \"]\"));\n"
                   "MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"VGET\", \"ZPCMDHISTORY.33\"), \"]\"));"),
-              (Lines{"FIND abc", "TOP", "[]", "[]", "[]"}));
+              (ServiceLines{"FIND abc", "TOP", "[]", "[]", "[]"}));
 
     EXPECT_EQ(Run("VEKSERVICE(\"VPUT\", \"ZMINE\", \"value\");\n"
                   "MSG(VEKSERVICE(\"VGET\", \"ZMINE\"));\n"
                   "VEKSERVICE(\"VPUT\", \"ZMINE\", \"\");\n"
                   "MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"VGET\", \"ZMINE\"), \"]\"));"),
-              (Lines{"value", "[]"}));
+              (ServiceLines{"value", "[]"}));
     Run("VEKSERVICE(\"VPUT\", \"ZKEEP\", \"x\"); VEKSERVICE(\"VPERSIST\", \"ZKEEP\");");
     ASSERT_NE(VarLocate(s, "ZKEEP"), nullptr);
     EXPECT_TRUE(VarLocate(s, "ZKEEP")->persist);
@@ -234,7 +235,7 @@ TEST_F(ServiceTest, SessionVariablesAndTheRetrieveEntries) {
 
     // A value longer than a macro text is cut, never overrun.
     VarSet(s, "ZLONG", std::string(1500, 'v'));
-    EXPECT_EQ(Run("MSG(STRLEN(VEKSERVICE(\"VGET\", \"ZLONG\")));"), Lines{"1023"});
+    EXPECT_EQ(Run("MSG(STRLEN(VEKSERVICE(\"VGET\", \"ZLONG\")));"), ServiceLines{"1023"});
 }
 
 struct QueryCase {
@@ -274,7 +275,7 @@ TEST_F(ServiceTest, QueriesWithoutATask) {
         }
     }
     EXPECT_EQ(Run("VEKSERVICE(\"QUERY\");"),
-              Lines{"XMAC-ENVQRY30:  VEKService, QUERY, requires selector."});
+              ServiceLines{"XMAC-ENVQRY30:  VEKService, QUERY, requires selector."});
     DisplayFramePopAll(s);
     EXPECT_EQ(Answer("CONTEXT"), "[IDLE]");
 }
@@ -335,7 +336,7 @@ TEST_F(ServiceTest, TheHomeReturnPositionIsReadOnceEach) {
 }
 
 TEST_F(ServiceTest, DateFormsFromTheSessionClock) {
-    s->edit.print.clock = FixedClock;
+    s->edit.print.clock = ServiceClock;
     struct ClockCase {
         int hour, minute;
         std::string selector, shows;
@@ -358,13 +359,13 @@ TEST_F(ServiceTest, DateFormsFromTheSessionClock) {
 
 TEST_F(ServiceTest, ALongLineIsReadCutWithAMessage) {
     Open({std::string(2000, 'x')});
-    Lines shown =
+    ServiceLines shown =
         Run("VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"2\");\n"
             "t = VEKSERVICE(\"QUERY\", \"LINE_DATA\");\nMSG(STRLEN(t));");
-    EXPECT_EQ(shown,
-              (Lines{"XMAC-ENVQRY10:  VEKservice: max length allowed for QUERY result is 1023 "
-                     "characters",
-                     "1023"}));
+    EXPECT_EQ(shown, (ServiceLines{
+                         "XMAC-ENVQRY10:  VEKservice: max length allowed for QUERY result is 1023 "
+                         "characters",
+                         "1023"}));
 }
 
 TEST_F(ServiceTest, SetComplaints) {
@@ -384,13 +385,14 @@ TEST_F(ServiceTest, SetComplaints) {
         {"VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"0\");",
          "XMAC-ENVSET15:  VEKSERVICE, SET, CURSOR_ROW, can not set cursor row to 0"},
     };
-    for (const auto& [body, shows] : cases) EXPECT_EQ(Run(body), Lines{shows}) << body;
+    for (const auto& [body, shows] : cases) EXPECT_EQ(Run(body), ServiceLines{shows}) << body;
     EXPECT_EQ(Text(1), "one");
     EXPECT_FALSE(task->modified);
     EXPECT_EQ(task->focusArea, 3);  // CURSOR_ROW 0 took the focus all the same
     Run("VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"2\");");
-    EXPECT_EQ(Run("VEKSERVICE(\"SET\", \"COL_NUMBER\", \"0\");"),
-              Lines{"XMAC-ENVSET10:  VEKSERVICE, SET, COL_NUMBER, can not set data column to 0"});
+    EXPECT_EQ(
+        Run("VEKSERVICE(\"SET\", \"COL_NUMBER\", \"0\");"),
+        ServiceLines{"XMAC-ENVSET10:  VEKSERVICE, SET, COL_NUMBER, can not set data column to 0"});
 }
 
 TEST_F(ServiceTest, CursorRowAndColumnStayInTheWindow) {
@@ -444,7 +446,7 @@ TEST_F(ServiceTest, SetLineDataIsRefusedInBrowseAndViewAndPastAFixedLength) {
         Open({"one", "two"}, mode);
         EXPECT_EQ(Run("VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"2\");\n"
                       "VEKSERVICE(\"SET\", \"LINE_DATA\", \"x\");"),
-                  Lines{"XMAC-ENVSET55:  In BROWSE, no modify allowed"})
+                  ServiceLines{"XMAC-ENVSET55:  In BROWSE, no modify allowed"})
             << mode;
         EXPECT_EQ(Text(1), "one");
         EXPECT_FALSE(task->modified);
@@ -453,11 +455,12 @@ TEST_F(ServiceTest, SetLineDataIsRefusedInBrowseAndViewAndPastAFixedLength) {
     Open({"one", "two"});
     task->prof.recfm = 'F';
     task->prof.maxRecLen = 5;
-    EXPECT_EQ(Run("VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"2\");\n"
-                  "VEKSERVICE(\"SET\", \"LINE_DATA\", \"abcdef\");\n"
-                  "VEKSERVICE(\"SET\", \"LINE_DATA\", \"abcde\");"),
-              Lines{"XMAC-ENVSET60:  VEKSERVICE, SET, LINE_DATA, 6 characters exceed the maximum "
-                    "record length 5."});
+    EXPECT_EQ(
+        Run("VEKSERVICE(\"SET\", \"CURSOR_ROW\", \"2\");\n"
+            "VEKSERVICE(\"SET\", \"LINE_DATA\", \"abcdef\");\n"
+            "VEKSERVICE(\"SET\", \"LINE_DATA\", \"abcde\");"),
+        ServiceLines{"XMAC-ENVSET60:  VEKSERVICE, SET, LINE_DATA, 6 characters exceed the maximum "
+                     "record length 5."});
     EXPECT_EQ(Text(1), "abcde");
 }
 
@@ -472,7 +475,7 @@ TEST_F(ServiceTest, LineDataOfAnEbcdicFileIsTranslatedBothWays) {
                   "MSG(STRLEN(VEKSERVICE(\"QUERY\", \"LINE_DATA_RAW\")));\n"
                   "MSG(VEKSERVICE(\"QUERY\", \"LINE_LENGTH\"));\n"
                   "VEKSERVICE(\"SET\", \"LINE_DATA\", \"Za\");"),
-              (Lines{"ABa", "3", "3"}));
+              (ServiceLines{"ABa", "3", "3"}));
     EXPECT_EQ(Text(1), "\xE9\x81");
     Run("VEKSERVICE(\"SET\", \"LINE_DATA_RAW\", \"Za\");");
     EXPECT_EQ(Text(1), "Za");
@@ -491,7 +494,7 @@ TEST_F(ServiceTest, DialogResultsAndTheirFrames) {
     };
     for (const auto& [rc, shows] : cases) {
         result = rc;
-        Lines shown = Run("MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"DIALOG\", \"ASK\"), \"]\"));");
+        ServiceLines shown = Run("MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"DIALOG\", \"ASK\"), \"]\"));");
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back() + " " + DisplayFrameTop(s)->kind, shows) << rc;
         while (DisplayFrameTop(s)->kind != "task") DisplayFramePop(s);
@@ -499,12 +502,13 @@ TEST_F(ServiceTest, DialogResultsAndTheirFrames) {
     // The panel's dialogs give no answer and leave their frame to the panel.
     s->edition = "Tolmar";
     result = DLG_OK;
-    EXPECT_EQ(Run("MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"DIALOG\", \"ASK\"), \"]\"));"), Lines{"[]"});
+    EXPECT_EQ(Run("MSG(STRCOMPOSE(\"[\", VEKSERVICE(\"DIALOG\", \"ASK\"), \"]\"));"),
+              ServiceLines{"[]"});
     EXPECT_EQ(DisplayFrameTop(s)->kind, "dialog");
 }
 
 TEST_F(ServiceTest, FileMacrosFromTheVariablesOrTheProfile) {
-    EXPECT_EQ(Run("MSG(VEKSERVICE(\"ISIMACRO\", \"START\"));"), Lines{"FALSE"});
+    EXPECT_EQ(Run("MSG(VEKSERVICE(\"ISIMACRO\", \"START\"));"), ServiceLines{"FALSE"});
     Open({"x"});
     VarSet(s, "ZIMACRO", "Start");
     VarSet(s, "ZXMACRO", "");
@@ -512,7 +516,7 @@ TEST_F(ServiceTest, FileMacrosFromTheVariablesOrTheProfile) {
                   "MSG(VEKSERVICE(\"ISIMACRO\", \"other\"));\n"
                   "MSG(VEKSERVICE(\"ISXMACRO\", \"start\"));\n"
                   "MSG(VEKSERVICE(\"ISIMACRO\", \"\"));"),
-              (Lines{"TRUE", "FALSE", "FALSE", "FALSE"}));
+              (ServiceLines{"TRUE", "FALSE", "FALSE", "FALSE"}));
 }
 
 TEST_F(ServiceTest, CommandsRunOnlyWhereAUserCouldTypeThem) {
@@ -532,23 +536,23 @@ TEST_F(ServiceTest, CommandsAfterTheMacroOnItsLineWaitForItsEnd) {
           "  MSG(VEKSERVICE(\"QUERY\", \"LINE_NUMBER_TOP\"));\n}\n");
     t.ClearMessages();
     t.Run(Folder() + "/S;LOCATE 3");
-    EXPECT_EQ(t.Messages(), Lines{"2"});
+    EXPECT_EQ(t.Messages(), ServiceLines{"2"});
     EXPECT_EQ(Answer("LINE_NUMBER_TOP"), "[3]");
 }
 
 TEST_F(ServiceTest, TolmarRefusesAMacroWithinAMacroAndRunsAQueuedOne) {
     Write("OTHER", "void main(void)\n{\n  MSG(\"other ran\");\n}\n");
     EXPECT_EQ(Run("VEKSERVICE(\"CMD\", \"OTHER\");\nMSG(\"outer goes on\");"),
-              (Lines{"XMAC5:  Not allowed to call a macro from within a macro:\n\nOTHER",
-                     "outer goes on"}));
+              (ServiceLines{"XMAC5:  Not allowed to call a macro from within a macro:\n\nOTHER",
+                            "outer goes on"}));
     EXPECT_EQ(Run("VEKSERVICE(\"QUEUEMACRO\", \"" + Folder() + "/OTHER\");\nMSG(\"first ends\");"),
-              (Lines{"first ends", "other ran"}));
+              (ServiceLines{"first ends", "other ran"}));
     // A dialog the macro left up keeps the queued macro waiting for the next run's end.
     VarSet(s, "ZMACDLGPENDING", "FALSE");
     EXPECT_EQ(Run("VEKSERVICE(\"QUEUEMACRO\", \"" + Folder() +
                   "/OTHER\");\nVEKSERVICE(\"VPUT\", \"ZMACDLGPENDING\", \"TRUE\");"),
-              Lines{});
-    EXPECT_EQ(Run("MSG(\"later\");", "LATER"), (Lines{"later", "other ran"}));
+              ServiceLines{});
+    EXPECT_EQ(Run("MSG(\"later\");", "LATER"), (ServiceLines{"later", "other ran"}));
 }
 
 int runningAtPeek = -1;
@@ -570,22 +574,22 @@ TEST_F(ServiceTest, LumiraRunsItselfThroughCmdInTheSameBlock) {
                       "  MSG(\"inner ends\");\n"
                       "}",
                   "SELF"),
-              (Lines{"inner ends", "outer ends"}));
+              (ServiceLines{"inner ends", "outer ends"}));
     EXPECT_EQ(runningAtPeek, 1);
     EXPECT_TRUE(MacroAreaGet(s)->running.empty());
 }
 
 TEST_F(ServiceTest, SetTitleReachesTheMainTitle) {
-    Lines shown = Run("VEKSERVICE(\"SET\", \"TITLE\", \"My title\"); MSG(\"done\");");
-    EXPECT_EQ(shown, Lines{"done"});
+    ServiceLines shown = Run("VEKSERVICE(\"SET\", \"TITLE\", \"My title\"); MSG(\"done\");");
+    EXPECT_EQ(shown, ServiceLines{"done"});
     EXPECT_NE(UiGetTitle().find("My title"), std::string::npos) << UiGetTitle();
 }
 
 TEST_F(ServiceTest, WithoutArgumentsItIsARuntimeError) {
-    Lines shown = Run("VEKSERVICE();\nMSG(\"not reached\");");
+    ServiceLines shown = Run("VEKSERVICE();\nMSG(\"not reached\");");
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().rfind("XMAC-COMPBLK10:  Macro S has an error", 0), 0u);
-    Lines errors = ErrorFileLines(t);
+    ServiceLines errors = ErrorFileLines(t);
     ASSERT_GE(errors.size(), 2u);
     EXPECT_NE(
         errors[1].find("RUNTIME: one parm required: P1=service-selector, P2=optional, P3=optional"),

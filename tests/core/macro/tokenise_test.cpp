@@ -52,14 +52,14 @@ std::string Lex(const std::string& source) {
     return out;
 }
 
-struct Case {
+struct LexCase {
     const char* name;
     std::string source;
     std::string want;
 };
 
 TEST(Tokenise, TokensAndTheirPlaces) {
-    const Case cases[] = {
+    const LexCase cases[] = {
         {"first token at column 1", "{\n}\n", "op26@1,1 op27@2,1"},
         {"identifier columns alike on every line", "ab;\nab;\n",
          "id:ab@1,3 op30@1,3 id:ab@2,3 op30@2,3"},
@@ -96,12 +96,12 @@ TEST(Tokenise, TokensAndTheirPlaces) {
         {"end-of-file character ends the input", "x;\x1ay y y\n", "id:x@1,2 op30@1,2"},
         {"an empty source", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Lex(c.source), c.want) << c.name;
+    for (const LexCase& c : cases) EXPECT_EQ(Lex(c.source), c.want) << c.name;
 }
 
 TEST(Tokenise, Errors) {
     const std::string longLiteral = "\"" + std::string(1024, 'a') + "\";\n";
-    const Case cases[] = {
+    const LexCase cases[] = {
         {"octal escape", "\"\\101\";\n",
          "error (1,3) octal form of escape sequence in string is not currently supported."},
         {"unknown escape", "\"\\q\";\n", "error (1,3) unknown form of escape sequence in string."},
@@ -137,7 +137,7 @@ TEST(Tokenise, Errors) {
          "error (1,4) unary VERTICAL-BAR operator (bitwise OR) not supported in this "
          "implementation."},
     };
-    for (const Case& c : cases) EXPECT_EQ(Lex(c.source), c.want) << c.name;
+    for (const LexCase& c : cases) EXPECT_EQ(Lex(c.source), c.want) << c.name;
 }
 
 TEST(Tokenise, EscapesGiveTheirBytes) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::string& dir) {
+std::vector<std::string> FolderNames(const std::string& dir) {
     std::vector<std::string> names;
     OsDirNames(dir, false, &names);
     return names;
@@ -236,7 +236,7 @@ TEST(OsTempFile, StreamCommitReplacesTheTargetAndKeepsItsMode) {
     OsFileInfo info;
     ASSERT_EQ(OsFileInfoGet(target, true, &info), 0);
     EXPECT_EQ(info.mode, 0640u);
-    EXPECT_EQ(Names(t.root() + "/out"), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FolderNames(t.root() + "/out"), std::vector<std::string>{"f.txt"});
 }
 
 TEST(OsTempFile, UnnamedFileHasNoNameUntilCommitted) {
@@ -251,20 +251,20 @@ TEST(OsTempFile, UnnamedFileHasNoNameUntilCommitted) {
     ASSERT_EQ(fstat(fd, &st), 0);
     // Where the file system has unnamed files, nothing but the target is in the folder yet.
     if (st.st_nlink == 0) {
-        EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+        EXPECT_EQ(FolderNames(t.root() + "/u"), std::vector<std::string>{"f.txt"});
     }
     EXPECT_EQ(OsTempCommit(fd, temp, target), 0);
     EXPECT_EQ(t.ReadFile(target), "new");
     OsFileInfo info;
     ASSERT_EQ(OsFileInfoGet(target, true, &info), 0);
     EXPECT_EQ(info.mode, 0640u);
-    EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FolderNames(t.root() + "/u"), std::vector<std::string>{"f.txt"});
 
     // Given up: nothing is left either way.
     fd = OsTempBeside(target, &temp, true);
     ASSERT_GE(fd, 0);
     OsTempAbandon(fd, temp);
-    EXPECT_EQ(Names(t.root() + "/u"), std::vector<std::string>{"f.txt"});
+    EXPECT_EQ(FolderNames(t.root() + "/u"), std::vector<std::string>{"f.txt"});
     EXPECT_EQ(t.ReadFile(target), "new");
 }
 
@@ -277,7 +277,7 @@ TEST(OsTempFile, FailuresLeaveTheTargetAndNoTemporary) {
     EXPECT_EQ(temp, "unchanged");
     EXPECT_EQ(OsTempBesideStream(base + "/f.txt", "bad mode", &temp), nullptr);
     EXPECT_EQ(temp, "unchanged");
-    EXPECT_TRUE(Names(base).empty());
+    EXPECT_TRUE(FolderNames(base).empty());
 
     // A commit over a folder fails: the folder stays and the temporary file goes.
     std::string dir = base + "/dir";
@@ -288,11 +288,11 @@ TEST(OsTempFile, FailuresLeaveTheTargetAndNoTemporary) {
     std::fputs("text", f);
     EXPECT_EQ(OsTempCommitStream(f, temp, dir), -1);
     EXPECT_TRUE(OsIsDir(dir));
-    EXPECT_EQ(Names(base), std::vector<std::string>{"dir"});
+    EXPECT_EQ(FolderNames(base), std::vector<std::string>{"dir"});
 
     EXPECT_EQ(OsWriteFileWhole(dir, "text"), EISDIR);
     EXPECT_EQ(OsWriteFileWhole(base + "/none/f.txt", "text"), ENOENT);
-    EXPECT_EQ(Names(base), std::vector<std::string>{"dir"});
+    EXPECT_EQ(FolderNames(base), std::vector<std::string>{"dir"});
     EXPECT_EQ(OsWriteFileWhole(base + "/w.txt", "whole"), 0);
     EXPECT_EQ(t.ReadFile(base + "/w.txt"), "whole");
 }

@@ -36,7 +36,7 @@ struct PdfDoc {
 };
 
 // The lines of text, trailing blanks dropped.
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> PdfLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -81,14 +81,14 @@ TEST(PdfSink, RunsComeBackAtTheirRowsAndPages) {
         pages.push_back(text.substr(start, ff - start));
     }
     ASSERT_EQ(pages.size(), 2u) << text;
-    std::vector<std::string> lines = Lines(pages[0]);
+    std::vector<std::string> lines = PdfLines(pages[0]);
     ASSERT_GE(lines.size(), 5u) << pages[0];
     EXPECT_EQ(lines[0], "First row, left");
     EXPECT_EQ(lines[1], "Second row in two runs");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "    fourth row, indented");
     EXPECT_EQ(lines[4], "red on yellow");
-    EXPECT_EQ(Lines(pages[1])[0], "Page two");
+    EXPECT_EQ(PdfLines(pages[1])[0], "Page two");
 }
 
 TEST(PdfSink, BytesAreDrawnThroughTheFontsCharacterSet) {
@@ -111,7 +111,7 @@ TEST(PdfSink, BytesAreDrawnThroughTheFontsCharacterSet) {
             bool ran = false;
             std::string text = PdfText(doc.path, &ran);
             if (!ran) GTEST_SKIP() << "pdftotext is not installed";
-            EXPECT_EQ(Lines(text)[0], c.shown) << "oem " << c.oem;
+            EXPECT_EQ(PdfLines(text)[0], c.shown) << "oem " << c.oem;
         }
     }
 }
