@@ -188,7 +188,8 @@ inline void Click(const std::string& id, int x, int y, int button = 1) {
 class Shot {
    public:
     Shot(int left, int top, int width, int height) : w_(width), h_(height) {
-        pixels_.assign(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
+        pixels_.assign(
+            static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
         Display* d = XOpenDisplay(nullptr);
         if (!d || width <= 0 || height <= 0) {
             if (d) XCloseDisplay(d);

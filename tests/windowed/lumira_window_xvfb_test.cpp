@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/ui/draw.h"
 #include "platform/ui/fltk/fltk.h"
@@ -165,7 +166,8 @@ TEST(LumiraWindow, EachBandIsDrawnWhereTheLayoutPutsIt) {
     // The command bar: its label, a white field, the three buttons with their texts.
     EXPECT_GT(DarkIn(shot, l.label), 20) << "the label \"Command\"";
     const UiRect field = Inset(l.field, 4);
-    EXPECT_GT(shot.Exactly(field.x, field.y, field.w, field.h, 0xFFFFFF), field.w * field.h * 9 / 10)
+    EXPECT_GT(shot.Exactly(field.x, field.y, field.w, field.h, 0xFFFFFF),
+              field.w * field.h * 9 / 10)
         << "the command field";
     EXPECT_GT(DarkIn(shot, Inset(l.retrieve, 3)), 4) << "\"<-\"";
     EXPECT_GT(DarkIn(shot, Inset(l.enter, 3)), 10) << "\"Enter\"";
@@ -193,8 +195,7 @@ TEST(LumiraWindow, AGrownWindowIsPaintedWholeAtOnceAndTheTitleNamesTheFile) {
     // As the window manager maximises it: the whole screen, no key pressed after. The screen is
     // watched until every band shows at its new place.
     const Layout l = LayoutFor(1280, 1000 - kMenuBar, 0);
-    const UiRect lastRows = {l.data.x + 2, l.data.y + 2 + (l.rows - 3) * l.ch, 20 * l.cw,
-                             3 * l.ch};
+    const UiRect lastRows = {l.data.x + 2, l.data.y + 2 + (l.rows - 3) * l.ch, 20 * l.cw, 3 * l.ch};
     const UiRect field = Inset(l.field, 4);
     const UiRect status = Inset(l.status, 2);
     // Only the three regions are read, so that each look takes a few milliseconds.
@@ -282,7 +283,22 @@ TEST(LumiraWindow, PageDownTwiceMovesTwoPages) {
         ASSERT_FALSE(id.empty());
         const Layout l = LayoutFor(640, 480 - kMenuBar, 0);
         Click(id, l.data.x + l.data.w / 2, l.data.y + 2 + 3 * l.ch + l.ch / 2);
-        for (int i = 0; i < pages; ++i) Keys(id, "key Next");
+        const Geometry g = WindowGeometry(id);
+        const UiRect rows = {l.data.x + 2, l.data.y + 2, 20 * l.cw, 3 * l.ch};
+        auto firstRows = [&] {
+            const Shot shot(g.x + rows.x, g.y + kMenuBar + rows.y, rows.w, rows.h);
+            std::vector<uint32_t> px;
+            for (int y = 0; y < rows.h; ++y)
+                for (int x = 0; x < rows.w; ++x) px.push_back(shot.At(x, y));
+            return px;
+        };
+        // Each key shows its page at once, before any other input comes.
+        for (int i = 0; i < pages; ++i) {
+            const std::vector<uint32_t> before = firstRows();
+            Keys(id, "key Next");
+            usleep(300000);
+            EXPECT_NE(firstRows(), before) << "Page Down " << i + 1;
+        }
         DeleteFirstRow(id, l);
         SaveByField(id, l);
         EXPECT_EQ(CloseAnswering(id, pid), 0);

@@ -476,6 +476,17 @@ bool StateMaximized(Fl_Window* w) {
     return v && h;
 }
 
+// The width the menu bar needs to show every title: the smallest window keeps them all.
+int MenuBarWidth(TopWindow* w) {
+    if (!w->menu || !w->menu->menu()) return 0;
+    int width = 0;
+    for (const Fl_Menu_Item* item = w->menu->menu(); item && item->label(); item = item->next()) {
+        int h = 0;
+        width += item->measure(&h, w->menu) + 16;
+    }
+    return width + 4;
+}
+
 // Maximizes or restores a shown top-level window: through the window manager where one runs,
 // else by filling the work area (and going back to the place it had).
 void ApplyMaximized(TopWindow* w, bool on) {
@@ -847,6 +858,9 @@ void ControlState(UiWindow window, Fl_Widget* widget, const UiWindowInfo& info) 
         case UI_KIND_CHECKBOX:
             static_cast<Fl_Check_Button*>(widget)->value(info.value);
             break;
+        case UI_KIND_BUTTON:  // a value marks the button held down (the current task's)
+            static_cast<Fl_Button*>(widget)->value(info.value != 0);
+            break;
         case UI_KIND_TOOLBAR:
             static_cast<ToolRow*>(widget)->Fill(window, info.tools);
             break;
@@ -1002,7 +1016,9 @@ void Sync(UiWindow window, int what) {
         case UI_SYNC_PLACEMENT:
             if (auto* w = widget->as_window()) {
                 int top = !HasMenu(window) ? 0 : kMenuHeight;
-                w->size_range(info->minWidth, info->minHeight + top);
+                const int menuWidth =
+                    UiWindowTopLevel(window) ? MenuBarWidth(static_cast<TopWindow*>(w)) : 0;
+                w->size_range(std::max(info->minWidth, menuWidth), info->minHeight + top);
                 if (UiWindowTopLevel(window))
                     ApplyMaximized(static_cast<TopWindow*>(w), info->maximized);
             }
@@ -1440,6 +1456,7 @@ bool WaitInput() {
         if (ms == 0) return true;
         Fl::wait(ms < 0 ? 1.0 : ms / 1000.0);
         if (f.posted) return true;
+        UiIdle();
     }
 }
 
