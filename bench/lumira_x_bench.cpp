@@ -66,9 +66,9 @@ struct Program {
         send();
         XFlush(display);
         for (;;) {
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             if (Rows() != before) return ms;
             if (ms > 2000) return -1;
         }
@@ -107,7 +107,7 @@ Program& Shared() {
         std::string id;
         for (int i = 0; i < 300 && id.empty(); ++i) {
             id = Shell("xdotool search --onlyvisible --pid " + std::to_string(out.pid) +
-                     " 2>/dev/null");
+                       " 2>/dev/null");
             if (id.empty()) usleep(100000);
         }
         if (id.empty()) {
@@ -116,7 +116,7 @@ Program& Shared() {
         }
         id = id.substr(0, id.find('\n'));
         Shell("xdotool windowmove --sync " + id + " 0 0 windowsize --sync " + id + " " +
-            std::to_string(kWidth) + " " + std::to_string(kHeight));
+              std::to_string(kWidth) + " " + std::to_string(kHeight));
         usleep(500000);
         out.left = 0;
         out.top = 25;

@@ -2,4 +2,7 @@
 // DblClickToMacro). The click has put the cursor on the character under the pointer; the word
 // there becomes the selection, ready for COPY, CUT or a FIND of it. Copy this file into your own
 // macro folder to give the double click another meaning.
-VEKSERVICE("CMD", "SELECT WORD");
+void main(void)
+{
+    VEKSERVICE("CMD", "SELECT WORD");
+}
