@@ -1375,25 +1375,10 @@ bool ChooseColor(UiWindow, uint32_t* rgb) {
     return true;
 }
 
-// Tab, carriage return and line feed go to other programs and come back as themselves: they
-// shape the text; the display's pictures of them are for the screen only.
-bool TextControl(unsigned cp) {
-    return cp == '\t' || cp == '\r' || cp == '\n';
-}
-
-// The clipboard holds UTF-8 for other programs; the editor's text is in the display character set.
+// The clipboard holds UTF-8 for other programs; the editor's text is in the display character set
+// (tabs and line ends as themselves).
 void ClipboardSet(std::string_view text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        // The editor ends copied lines with CR LF; X programs end them with LF alone.
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (TextControl(c))
-            utf8.push_back(static_cast<char>(c));
-        else
-            UiAppendUtf8(UiGlyph(UI_CHARSET_DEFAULT, c), &utf8);
-    }
+    const std::string utf8 = UiClipboardTextOut(text);
     Fl::copy(utf8.data(), static_cast<int>(utf8.size()), 1);
 }
 
@@ -1422,22 +1407,7 @@ bool ClipboardGet(std::string* text) {
     // Another program has a second to answer; one that never does leaves the program's own copy.
     for (int i = 0; i < 40 && !sink->got; ++i) Fl::wait(0.025);
     if (!sink->got || sink->text.empty()) return false;
-    text->clear();
-    const char* p = sink->text.data();
-    const char* end = p + sink->text.size();
-    while (p < end) {
-        int n = 0;
-        unsigned cp = fl_utf8decode(p, end, &n);
-        p += n > 0 ? n : 1;
-        if (TextControl(cp)) {
-            // Lines of X programs end with LF; the editor's paste takes lines ended by CR LF.
-            if (cp == '\n' && (text->empty() || text->back() != '\r')) text->push_back('\r');
-            text->push_back(static_cast<char>(cp));
-            continue;
-        }
-        int b = UiByteFromCodePoint(UI_CHARSET_DEFAULT, cp);
-        text->push_back(b < 0 ? '?' : static_cast<char>(b));
-    }
+    *text = UiClipboardTextIn(sink->text);
     return true;
 }
 
