@@ -1286,8 +1286,9 @@ int BoxRun(UiWindow owner, std::string_view text, std::string_view title, int ty
     fl_measure(body.c_str(), tw, th, 0);
     constexpr int kIcon = 50, kMargin = 10, kButtonW = 80, kButtonH = 25;
     const int buttons = static_cast<int>(answers.size());
+    // The label is drawn three pixels in from each side: room for those too, so it never wraps.
     const int w = std::clamp(
-        std::max(tw + kIcon + 3 * kMargin, buttons * (kButtonW + kMargin) + kMargin), 300, 900);
+        std::max(tw + kIcon + 3 * kMargin + 8, buttons * (kButtonW + kMargin) + kMargin), 300, 900);
     const int textH = std::max(th, kIcon);
     const int h = kMargin + textH + kMargin + kButtonH + kMargin;
 
