@@ -8,6 +8,7 @@
 #include "core/session/pfkeys.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
 #include "windowed/client.h"
@@ -241,6 +242,14 @@ void EditFramePlace(Session* s, bool keepCommand) {
     ScrollBarsPlace(f);
     UiInvalidate(f->dataWindow);
     if (f->fieldBarShown) UiInvalidate(f->fieldBar);
+}
+
+void EditFrameThumbsShow(Session* s) {
+    EditFrame* f = EditFrameGet(s);
+    const Task* t = s->currentTask;
+    if (!t || !f->vScroll) return;
+    UiControlSetValue(f->vScroll, t->cursorState.vScrollPos);
+    UiControlSetValue(f->hScroll, t->cursorState.hScrollPos);
 }
 
 void EditFrameShrink(Session* s) {

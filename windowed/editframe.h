@@ -73,6 +73,9 @@ void EditFrameLayoutNow(Session* s);
 // Places every window of the frame for the current task. keepCommand: the command field keeps
 // its text (a resize of the main window); otherwise a task switch empties it.
 void EditFramePlace(Session* s, bool keepCommand);
+// The scroll bars' thumbs to the current task's view (its last vertical and horizontal
+// positions, 0..100).
+void EditFrameThumbsShow(Session* s);
 // Shrinks the client window to nothing (a frame is pushed over the task).
 void EditFrameShrink(Session* s);
 // The focus to where the task's cursor is: the command field (row 0), else the data window.

@@ -40,6 +40,7 @@
 #include "windowed/progress.h"
 #include "windowed/separator.h"
 #include "windowed/status.h"
+#include "windowed/taskcommand.h"
 
 namespace {
 
@@ -146,12 +147,15 @@ void MainResized(Session* s, int width, int height) {
         task->cursorCol = std::min(task->cursorCol, s->edit.columns);
         task->cursorRow = std::min(task->cursorRow, s->edit.rows);
     }
-    if (top && top->kind == "task" && s->currentTask) {
-        s->currentTask->repaintNeeded = true;
-        EditFramePlace(s, true);
-    }
     PfLegendShow(s);
     StatusBarLayout(s);
+    if (top && top->kind == "task" && s->currentTask) {
+        // The rows are filled for the new size and the status line counts its columns again.
+        s->currentTask->repaintNeeded = true;
+        s->currentTask->cursorMoved = true;
+        EditFramePlace(s, true);
+        TaskWindowRefresh(s);
+    }
 }
 
 // Ends every frame from the top down; a task that stays (its user answered Cancel) cancels the

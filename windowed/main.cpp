@@ -7,6 +7,7 @@
 
 #include "core/session/session.h"
 #include "platform/os/env.h"
+#include "platform/os/process.h"
 #include "platform/os/ready.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/ui.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     UiBackendRegister(FltkBackend());
 #endif
     UiBackendSet(ChooseBackend());
+    // A help or TAGFIND instance this one started is reaped once it ends, not left a zombie.
+    UiIdleSet(OsProcessReap);
     Session* s = SessionCreate();
     std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
     int rc = 1;

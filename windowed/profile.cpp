@@ -31,7 +31,9 @@ int PfShowFlagsUpdate(Session* s) {
 
 int ProfileLoad(Session* s) {
     LumiraProfile* p = LumiraProfileState(s);
-    std::string userSystem = UserFolderPathMade(s, "System");
+    // The user's folders below a read/write root the environment names are made without a word:
+    // only the edition's own default tree is announced (at start-up, once).
+    std::string userSystem = UserFolderPathMade(s, "System", false);
     std::string allUsers = AllUsersFolderPath(s, "System");
 
     // 1. The user's own profile, else the one all users share.
@@ -41,7 +43,7 @@ int ProfileLoad(Session* s) {
     // 2-4. Backups, the substitution character, the search paths, the fonts.
     ProfileDefaults(s, {{"ZBACKUP", "FILEPROF"}, {"ZXLATESUBCHAR", "?"}});
     p->xlateSubChar = FirstChar(VarGet(s, "ZXLATESUBCHAR"));
-    ProfileSearchPathsSet(s, userSystem, allUsers, UserFolderPathMade(s, "Temp"));
+    ProfileSearchPathsSet(s, userSystem, allUsers, UserFolderPathMade(s, "Temp", false));
     ProfileDefaults(s, {{"ZFONT.DISPLAY", "Courier,10,Normal,DEFAULT"},
                         {"ZFONT.PRINT", "Courier,10,Normal,DEFAULT"},
                         {"ZPRNSTYLE", "DEFAULT"}});

@@ -9,6 +9,7 @@
 #include "core/session/userprofile.h"
 #include "platform/ui/draw.h"
 #include "platform/ui/window.h"
+#include "windowed/editframe.h"
 #include "windowed/profile.h"
 
 namespace {
@@ -51,6 +52,13 @@ int LegendProc(UiWindow, const UiMsg& msg, void* data) {
 
 void StatusTextHook(Session* s, std::string_view text) {
     Show(s, StatusShortFit(std::string(text), s->edit.columns > 0 ? s->edit.columns : 80));
+}
+
+// After every cursor update: the status line, and the scroll bars' thumbs where the engine put
+// the view (a scroll, FIND, BOTTOM, a page).
+void CaretMovedHook(Session* s) {
+    StatusLineUpdate(s);
+    EditFrameThumbsShow(s);
 }
 
 void StatusRefreshHook(Session* s) {
@@ -142,6 +150,6 @@ std::string_view StatusWindowText(Session* s) {
 void StatusHooksFill(FrontendHooks* hooks) {
     hooks->statusText = StatusTextHook;
     hooks->statusRefresh = StatusRefreshHook;
-    hooks->statusUpdate = StatusLineUpdate;
+    hooks->statusUpdate = CaretMovedHook;
     hooks->pfShowApply = PfShowApplyHook;
 }

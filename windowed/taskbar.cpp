@@ -5,6 +5,7 @@
 #include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/window.h"
 #include "windowed/editframe.h"
 
@@ -20,6 +21,8 @@ void TaskBarPlace(Session* s, EditFrame* frame) {
                            static_cast<size_t>(b.taskIndex) < tasks.size();
         frame->buttonTasks[i] = shown ? tasks[static_cast<size_t>(b.taskIndex)] : nullptr;
         UiWindowSetText(frame->taskButtons[i], shown ? b.text : "");
+        // The current task's button shows held down.
+        UiControlSetValue(frame->taskButtons[i], shown && frame->buttonTasks[i] == s->currentTask);
         UiWindowMove(frame->taskButtons[i], shown ? UiRect{b.x, b.y, b.width, b.height} : UiRect{});
     }
 }

@@ -86,7 +86,7 @@ void ChangeRun::Commit(LineRecord* line) {
         }
         line->changed = true;
         task_->modified = true;
-        LineColorize(task_, line);
+        LineRecolorInPlace(task_, line);
         for (const ChangeMark& mk : r_.marks) LineMarkFound(task_, line, mk.col, mk.len);
         changes_ += r_.changes;
         ++lines_;

@@ -1,8 +1,10 @@
 #include "core/edit/color_task.h"
 
+#include <cctype>
 #include <span>
 #include <string_view>
 
+#include "core/edit/color_def.h"
 #include "core/edit/line.h"
 #include "core/edit/task.h"
 #include "core/edit/taskprofile.h"
@@ -54,6 +56,65 @@ void LineColorize(Task* task, LineRecord* line) {
     state.inSpan = task->clrInComment;
     ColorOne(task, *def, state, line, DefaultColor(task));
     KeepCarry(task, state);
+}
+
+namespace {
+
+// The lines looked back over for the span a changed line may sit in.
+constexpr int kSpanLookBack = 2000;
+
+// Whether the text's last mark of a span is its opening one (the span runs on past the line):
+// +1 opened, -1 closed, 0 neither mark is in it.
+int SpanMarkLast(std::string_view text, const ColorizationDef& def) {
+    auto last = [&](const std::string& mark) {
+        if (mark.empty() || text.size() < mark.size()) return std::string_view::npos;
+        for (size_t at = text.size() - mark.size() + 1; at-- > 0;) {
+            bool same = true;
+            for (size_t i = 0; i < mark.size() && same; ++i) {
+                const auto a = static_cast<unsigned char>(text[at + i]);
+                const auto b = static_cast<unsigned char>(mark[i]);
+                same = def.caseSense ? a == b : std::toupper(a) == std::toupper(b);
+            }
+            if (same) return at;
+        }
+        return std::string_view::npos;
+    };
+    const size_t open = last(def.beginText), close = last(def.endText);
+    if (open == std::string_view::npos && close == std::string_view::npos) return 0;
+    if (close == std::string_view::npos) return 1;
+    if (open == std::string_view::npos) return -1;
+    return open > close ? 1 : -1;
+}
+
+bool StartsInSpan(Task* task, const ColorizationDef& def, LineRecord* line) {
+    if (def.beginText.empty()) return false;
+    int looked = 0;
+    for (LineRecord* l = line->prev; l && looked < kSpanLookBack; l = l->prev, ++looked) {
+        if (l->kind != LineKind::DATA || l->length < 1) continue;
+        const unsigned char* text = LineDisplayText(task, l);
+        const int mark = SpanMarkLast(
+            std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(l->length)),
+            def);
+        if (mark != 0) return mark > 0 && !def.endText.empty();
+    }
+    return false;
+}
+
+}  // namespace
+
+void LineRecolorInPlace(Task* task, LineRecord* line) {
+    if (!task || !line) return;
+    const ColorizationDef* def = TaskClrDef(task);
+    if (!def || task->session->batch) {
+        LineColorBufFree(task, line);
+        return;
+    }
+    ClrLineState state = TaskClrState(task);
+    state.carryLine = nullptr;
+    state.inSpan = StartsInSpan(task, *def, line);
+    state.spanColor = def->begEnd.Byte();
+    ColorOne(task, *def, state, line, DefaultColor(task));
+    TaskClrState(task).nulWarned = state.nulWarned;
 }
 
 void TaskRecolor(Task* task) {

@@ -30,6 +30,10 @@ bool UsesOwnNumber(Task* task, LineRecord* line) {
 }  // namespace
 
 std::string LineNumberFormat(const LineRecord* line, int width) {
+    // A number with as many digits as the area has columns (line 1,000,000 in seven) takes its
+    // blank's place too: the last digits alone would name another line.
+    const std::string digits = std::to_string(line->number);
+    if (width >= 4 && width <= 9 && static_cast<int>(digits.size()) == width) return digits;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%08d ", line->number);
     return LastOf(buf, width);

@@ -59,7 +59,12 @@ std::string Upper(std::string_view text) {
 bool IsHelpFile(Session* s, const std::string& path) {
     std::string folder = SessionGetInstallFolder(s);
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    return Upper(path).starts_with(Upper(folder + "help"));
+    if (Upper(path).starts_with(Upper(folder + "help"))) return true;
+    // The help's work copies ($VEKTEMP1.txt ...) in the user's temporary folder are no files the
+    // user opened: they stay out of the recent files.
+    std::string temp = s->rwRoot + "/Temp/";
+    if (!s->userName.empty()) temp += s->userName + "/";
+    return path.starts_with(temp) && Upper(path.substr(temp.size())).starts_with("$VEKTEMP");
 }
 
 // The initial macro is a command name from an option or a profile: it may carry operands, but

@@ -107,7 +107,7 @@ int EditionFoldersSetup(Session* s, const StartupEnv& env, std::string_view edit
     return 0;
 }
 
-std::string UserFolderPathMade(Session* s, std::string_view sub) {
+std::string UserFolderPathMade(Session* s, std::string_view sub, bool tell) {
     std::string out = s->rwRoot + "/" + std::string(sub);
     bool madeSub = false, madeUser = false;
     if (MakeIfMissing(out, kSharedMode, &madeSub) != 0) {
@@ -122,7 +122,7 @@ std::string UserFolderPathMade(Session* s, std::string_view sub) {
             return out;
         }
     }
-    if (!madeSub && !madeUser) return out;
+    if ((!madeSub && !madeUser) || !tell) return out;
     std::string text = "Created user directory for VEK ";
     text += sub == "Temp" ? "temporary" : "options";
     text += " files:\n\n" + out;

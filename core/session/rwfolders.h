@@ -33,9 +33,9 @@ void EditionVarsSet(Session* s, const StartupEnv& env, std::string_view edition)
 int EditionFoldersSetup(Session* s, const StartupEnv& env, std::string_view edition, bool* newUser);
 
 // "<read/write root>/<sub>/<user>" for sub "Temp" or "System", making both levels when missing;
-// when it made one, a message box tells the user. A folder that cannot be made is reported
-// (SESSION52) and the path comes back as far as it was built.
-std::string UserFolderPathMade(Session* s, std::string_view sub);
+// when it made one and tell is set, a message box tells the user. A folder that cannot be made
+// is reported (SESSION52) and the path comes back as far as it was built.
+std::string UserFolderPathMade(Session* s, std::string_view sub, bool tell = true);
 
 // The start-up macro to run: System/AllUsers/VEKINIT.C, else System/<user>/VEKINIT.C; "" when
 // neither exists.

@@ -90,3 +90,74 @@ void UiAppendUtf8(char32_t cp, std::string* out) {
         *out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+namespace {
+
+constexpr char32_t kNoGlyph = U'\u25AF';  // the empty box of the unassigned codes
+
+bool TextControl(char32_t cp) {
+    return cp == '\t' || cp == '\r' || cp == '\n';
+}
+
+// One UTF-8 character from at: its code point and length (a malformed byte: itself, length 1).
+char32_t Utf8Next(std::string_view text, size_t at, size_t* length) {
+    const auto b = static_cast<unsigned char>(text[at]);
+    const int extra = b < 0x80             ? 0
+                      : (b & 0xE0) == 0xC0 ? 1
+                      : (b & 0xF0) == 0xE0 ? 2
+                      : (b & 0xF8) == 0xF0 ? 3
+                                           : -1;
+    if (extra <= 0 || at + static_cast<size_t>(extra) >= text.size()) {
+        *length = 1;
+        return b;
+    }
+    char32_t cp = b & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        const auto c = static_cast<unsigned char>(text[at + static_cast<size_t>(i)]);
+        if ((c & 0xC0) != 0x80) {
+            *length = 1;
+            return b;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    *length = static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::string UiClipboardTextOut(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        const char32_t glyph = UiGlyph(UI_CHARSET_DEFAULT, c);
+        // The five codes the display shows as one empty box go out as themselves (C1 codes), so
+        // that they come back.
+        if (TextControl(c))
+            utf8.push_back(static_cast<char>(c));
+        else
+            UiAppendUtf8(glyph == kNoGlyph ? char32_t{c} : glyph, &utf8);
+    }
+    return utf8;
+}
+
+std::string UiClipboardTextIn(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (size_t at = 0; at < utf8.size();) {
+        size_t length = 1;
+        const char32_t cp = Utf8Next(utf8, at, &length);
+        at += length;
+        if (TextControl(cp)) {
+            if (cp == '\n' && (text.empty() || text.back() != '\r')) text.push_back('\r');
+            text.push_back(static_cast<char>(cp));
+            continue;
+        }
+        int b = UiByteFromCodePoint(UI_CHARSET_DEFAULT, cp);
+        if (b < 0 && cp >= 0x80 && cp < 0xA0) b = static_cast<int>(cp);  // a C1 code as itself
+        text.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return text;
+}

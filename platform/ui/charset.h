@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/pixel.h"
 
@@ -14,3 +15,10 @@ char32_t UiGlyph(int charset, unsigned char byte);
 int UiByteFromCodePoint(int charset, char32_t codePoint);
 // Appends a code point as UTF-8.
 void UiAppendUtf8(char32_t codePoint, std::string* out);
+// The editor's text as other programs take it from the clipboard: UTF-8, each byte through the
+// display character set, except that tab, CR and LF stay themselves and a line's CR LF becomes LF.
+std::string UiClipboardTextOut(std::string_view bytes);
+// Text from another program's clipboard (UTF-8) as the editor's bytes: each character through the
+// display character set ('?' for one the set lacks; a malformed byte counts as one), tab, CR and
+// LF as themselves, and a line ended by LF alone ended by CR LF, as the editor's paste takes lines.
+std::string UiClipboardTextIn(std::string_view utf8);

@@ -90,7 +90,10 @@ int UiListTop(UiWindow control) {
 void UiControlSetValue(UiWindow control, int value) {
     UiWindowInfo* info = UiWindowInfoEdit(control);
     if (!info) return;
-    info->value = info->kind == UI_KIND_CHECKBOX ? (value != 0) : std::clamp(value, 0, 100);
+    const int now = info->kind == UI_KIND_CHECKBOX ? (value != 0) : std::clamp(value, 0, 100);
+    // Every cursor move sets the thumbs: the screen is told only of a change.
+    if (now == info->value) return;
+    info->value = now;
     UiWindowSync(control, UI_SYNC_STATE);
 }
 

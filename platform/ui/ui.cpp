@@ -35,6 +35,7 @@ struct UiState {
     std::string title;
     int idleCloses = 0;
     bool lostClosed = false;
+    void (*idle)() = nullptr;  // UiIdleSet
     uint32_t palette[16] = {0x000000, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x008000, 0x808000,
                             0x00FF00, 0xFFFF00, 0x000080, 0x408080, 0x0000FF, 0x00FFFF,
                             0x800000, 0x800080, 0xFF0000, 0xFF00FF};
@@ -304,6 +305,14 @@ int UiMessageBox(std::string_view text, std::string_view title, int type, int de
 void UiBeep(int kind) {
     const UiBackend* b = State().backend;
     if (b && b->beep) b->beep(kind);
+}
+
+void UiIdleSet(void (*idle)()) {
+    State().idle = idle;
+}
+
+void UiIdle() {
+    if (auto idle = State().idle) idle();
 }
 
 void UiSetTitle(std::string_view title) {

@@ -215,6 +215,11 @@ void UiCancelDelayed(UiWindow window, int code, int id);
 // Milliseconds until the earliest delayed message is due, 0 when one is due, -1 when none waits.
 int UiDelayedWaitMs();
 void UiReset();  // drops every window and message (tests)
+// Work for the quiet moments of a wait for input (the program reaps the second instances it
+// started, help and TAGFIND, that have ended): a backend that waits calls UiIdle at least once
+// a second while no input comes.
+void UiIdleSet(void (*idle)());
+void UiIdle();
 
 // Boxes, sounds, title, status, focus.
 int UiMessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer);

@@ -16,6 +16,7 @@
 #include "core/edit/taskprofile.h"
 #include "core/profiles/profile.h"
 #include "core/session/editstate.h"
+#include "core/session/frame.h"
 #include "core/session/session.h"
 #include "core/session/var.h"
 #include "tests/support/harness.h"
@@ -87,6 +88,27 @@ TEST_F(LineColorTest, ASpanCarriesToTheLinesColouredAfterIt) {
     EXPECT_TRUE(task->clrInComment);
     // Closed by line 3, the span leaves the lines after it alone.
     LineColorize(task, TaskGetDataLine(task, 3));
+    EXPECT_FALSE(task->clrInComment);
+}
+
+// CHANGE inside a comment that spans lines keeps the changed lines in the comment's colour; a
+// changed line after the comment is coloured as code.
+TEST_F(LineColorTest, AChangeInsideASpanKeepsItsColour) {
+    Make({"/* open", "if inside", "end */ if", "if after"});
+    DisplayFrameLink(s(), "task", "SRC");
+    ts.Run("CHANGE if of ALL");
+    EXPECT_EQ(std::string(LineView(TaskGetDataLine(task, 2))), "of inside");
+    // The changed "of" shows as found; the rest of the line keeps the comment's colour.
+    auto from = [&](int line, size_t at) {
+        std::vector<uint8_t> c = Colors(line);
+        return std::vector<uint8_t>(c.begin() + static_cast<long>(at), c.end());
+    };
+    EXPECT_EQ(from(2, 2), std::vector<uint8_t>(7, kTaskSpan));
+    const std::vector<uint8_t> closing = Colors(3);
+    EXPECT_EQ(std::vector<uint8_t>(closing.begin(), closing.begin() + 6),
+              std::vector<uint8_t>(6, kTaskSpan));
+    EXPECT_EQ(from(4, 2), std::vector<uint8_t>(6, kTaskPlain));
+    // The line last coloured in order is still where a load would go on from.
     EXPECT_FALSE(task->clrInComment);
 }
 

@@ -306,6 +306,22 @@ TEST_F(PrintScreenTest, OwnSequenceNumbersWhenNumberedFromColumnOne) {
     EXPECT_EQ(LinePrefixText(task, DataLine(2), 7), "000002 ");
 }
 
+// Line numbers keep every digit while the area has a column for each: line 1,000,000 in seven
+// columns drops the blank rather than show "000000".
+TEST_F(PrintScreenTest, ALineNumberAsWideAsTheAreaShowsWhole) {
+    Make({"A"}, 8, 20);
+    struct Case {
+        int number, width;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{12, 6, "00012 "}, Case{999999, 7, "999999 "}, Case{1000000, 7, "1000000"},
+          Case{12345678, 8, "12345678"}, Case{1000000, 9, "01000000 "}}) {
+        DataLine(1)->number = c.number;
+        EXPECT_EQ(LineNumberFormat(DataLine(1), c.width), c.shown) << c.number << " in " << c.width;
+    }
+}
+
 TEST_F(PrintScreenTest, HexRowsPrintTheirDigits) {
     Make({"AB"}, 8, 20);
     task->hexView = true;

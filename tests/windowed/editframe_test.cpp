@@ -20,6 +20,7 @@
 #include "core/session/session.h"
 #include "core/session/tasklist.h"
 #include "core/session/var.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/headless/headless.h"
 #include "platform/ui/window.h"
 #include "tests/support/harness.h"
@@ -222,9 +223,11 @@ TEST_F(EditFrameTest, TaskBarButtonsReachTheirOwnTasksEvenWithTheSameFileName) {
     HeadlessClick(F()->taskButtons[1]);
     EXPECT_EQ(s->currentTask, second);
     EXPECT_NE(TaskGetFileSpec(first), TaskGetFileSpec(second));
-    // The current task's own button does nothing.
+    // The current task's own button does nothing; it is the one shown held down.
     HeadlessClick(F()->taskButtons[0]);
     EXPECT_EQ(s->currentTask, second);
+    EXPECT_EQ(UiControlValue(F()->taskButtons[0]), 1);
+    EXPECT_EQ(UiControlValue(F()->taskButtons[1]), 0);
 }
 
 TEST_F(EditFrameTest, ToolbarButtonsCarryTheMenuIdsAndTheirToolTips) {

@@ -494,6 +494,23 @@ TEST_F(EditMouseTest, ADoubleClickSelectsTheWordOrRunsDblclick) {
     EXPECT_EQ(task->sel.endCol, 6);  // "line" and the blank after it
 }
 
+// With the shipped option the double click runs the shipped DBLCLICK macro, which selects the
+// same word: no message about a missing macro.
+TEST_F(EditMouseTest, TheShippedDblclickMacroSelectsTheWord) {
+    Start();
+    VarSet(s, "ZEDIT.DBLCLICKMACRO", "TRUE");
+    t.ClearMessages();
+    Mouse(UI_LBUTTONDOWN, 2, 2);
+    Mouse(UI_LBUTTONUP, 2, 2);
+    Mouse(UI_LBUTTONDBL, 2, 2);
+    UiPumpPosted();
+    EXPECT_TRUE(t.Messages().empty()) << t.LastMessage();
+    ASSERT_TRUE(TaskHasSelection(task));
+    EXPECT_EQ(task->sel.startLine, TaskGetDataLine(task, 2));
+    EXPECT_EQ(task->sel.startCol, 1);
+    EXPECT_EQ(task->sel.endCol, 6);
+}
+
 TEST_F(EditMouseTest, TheRightButtonOpensThePopupAndItsItemsRunByPlace) {
     Start(60);
     Popup("bottom,,--------,top");

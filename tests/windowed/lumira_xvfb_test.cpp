@@ -1,5 +1,5 @@
-// The Lumira edition's program on a real X display (run under xvfb-run): its window titled "VEK",
-// the profile and the placement written when it closes, the placement used when it starts again.
+// The Lumira edition's program on a real X display (run under xvfb-run): its window, the profile
+// and the placement written when it closes, the placement used when it starts again.
 #include <gtest/gtest.h>
 
 // After gtest: Xlib's None macro would break its headers.
@@ -17,50 +17,12 @@
 
 #include "platform/os/files.h"
 #include "tests/support/harness.h"
+#include "tests/support/lumira_x.h"
 #include "tests/support/xvfb.h"
 
 namespace {
 
-// The first window of that exact name, waiting up to tries tenths of a second; "" when none
-// came.
-std::string WaitWindow(const std::string& name, int tries = 100) {
-    for (int i = 0; i < tries; ++i) {
-        std::string id = Shell("xdotool search --name '^" + name + "$' 2>/dev/null");
-        if (!id.empty()) return id.substr(0, id.find('\n'));
-        usleep(100000);
-    }
-    return "";
-}
-
-// Asks the window to close as a window manager does.
-void CloseWindow(const std::string& id) {
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = std::stoul(id);
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
-    XFlush(d);
-    XCloseDisplay(d);
-}
-
-// Answers every message box with Enter until none comes for a second and a half; how many.
-int AnswerBoxes() {
-    int answered = 0;
-    for (;;) {
-        std::string box = WaitWindow("VEK Message", 15);
-        if (box.empty()) return answered;
-        Shell("xdotool windowfocus --sync " + box + " key Return");
-        ++answered;
-        for (int i = 0; i < 50 && Shell("xdotool search --name '^VEK Message$'").find(box) == 0;
-             ++i)
-            usleep(100000);
-    }
-}
+using namespace lumirax;
 
 // The screen's pixels in a rectangle, "RRGGBB" by row, then column.
 std::vector<std::vector<std::string>> WindowShot(int left, int top, int width, int height) {
@@ -114,74 +76,11 @@ int SettleStart() {
     }
 }
 
-pid_t Start(const std::string& rw, const std::string& file = "") {
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("VEKLE70RW", rw.c_str(), 1);
-        setenv("VEK_UI", "fltk", 1);
-        std::string program = std::string(VEK_BIN_DIR) + "/LumiraEdition";
-        if (file.empty())
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(program.c_str(), program.c_str(), file.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-// The program started on a file, its boxes answered, its window at 100,100 and 640 x 480; the
-// window's id, "" when none came.
-std::string StartPlaced(const std::string& rw, const std::string& file, pid_t* pid) {
-    *pid = Start(rw, file);
-    std::string id = WaitWindow("VEK");
-    if (id.empty()) return id;
-    AnswerBoxes();
-    Shell("xdotool windowmove --sync " + id + " 100 100 windowsize --sync " + id + " 640 480");
-    usleep(800000);
-    return id;
-}
-
-int WaitExit(pid_t pid) {
-    for (int i = 0; i < 100; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        usleep(100000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -2;
-}
-
 // Pixels of a screenshot row with exactly that colour.
 int ColouredIn(const std::vector<std::vector<std::string>>& shot, int y, const std::string& rgb) {
     if (y < 0 || y >= static_cast<int>(shot.size())) return 0;
     return static_cast<int>(
         std::count(shot[static_cast<size_t>(y)].begin(), shot[static_cast<size_t>(y)].end(), rgb));
-}
-
-// xdotool commands (keys, typing) sent to the window with the focus on it; each is given 0.3 s.
-void Keys(const std::string& id, const std::string& what) {
-    Shell("xdotool windowfocus --sync " + id + " " + what);
-    usleep(300000);
-}
-
-// Closes the window, answering the boxes that come before and after; the program's exit status.
-int CloseAnswering(const std::string& id, pid_t pid) {
-    AnswerBoxes();
-    CloseWindow(id);
-    AnswerBoxes();
-    return WaitExit(pid);
-}
-
-// A read/write root for the program, the user's profile in it holding these lines; its path.
-std::string RootWithProfile(TestSession& t, const std::string& profile) {
-    std::string rw = t.root() + "/lumira";
-    std::string user = Shell("id -un");
-    user = user.substr(0, user.find('\n'));
-    t.WriteFile("lumira/System/" + user + "/VEKRQ.prf", profile);
-    OsMakeDirs(rw + "/Temp/" + user, 0700);
-    return rw;
 }
 
 // The program in the Windows Enter style started on greek.txt holding text and placed as
@@ -203,10 +102,10 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
     user = user.substr(0, user.find('\n'));
 
     pid_t pid = Start(rw);
-    // A fresh root: the user's folders are made (options, then temporary files), a box says so
-    // for each; the first start asks for the Enter key's settings.
-    EXPECT_GE(SettleStart(), 4);
-    std::string id = WaitWindow("VEK");
+    // A fresh root the environment names: its folders are made without a word; the first start
+    // tells what comes and asks for the Enter key's settings.
+    EXPECT_EQ(SettleStart(), 2);
+    std::string id = MainWindow(pid);
     ASSERT_FALSE(id.empty());
     Shell("xdotool windowmove --sync " + id + " 150 120 windowsize --sync " + id + " 500 400");
     usleep(300000);
@@ -224,7 +123,7 @@ TEST(LumiraProgram, ShowsItsWindowAndKeepsItsPlaceAcrossRuns) {
     EXPECT_NE(pos.find("Y_EXTENT=375"), std::string::npos) << pos;
 
     pid = Start(rw);
-    id = WaitWindow("VEK");
+    id = MainWindow(pid);
     ASSERT_FALSE(id.empty());
     usleep(300000);
     std::string geometry = Shell("xdotool getwindowgeometry " + id);
@@ -242,7 +141,7 @@ TEST(LumiraProgram, ShowsItsMenuLegendAndClockAndRunsAMenuPick) {
     std::string notes = t.WriteFile("notes.txt", "hello\n");
 
     pid_t pid = Start(rw, notes);
-    std::string id = WaitWindow("VEK");
+    std::string id = MainWindow(pid);
     ASSERT_FALSE(id.empty());
     AnswerBoxes();
     usleep(500000);

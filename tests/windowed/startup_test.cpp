@@ -11,6 +11,7 @@
 #include "core/edit/task.h"
 #include "core/session/frame.h"
 #include "core/session/frontend.h"
+#include "core/session/history.h"
 #include "core/session/msg.h"
 #include "core/session/rwfolders.h"
 #include "core/session/session.h"
@@ -206,6 +207,23 @@ TEST_F(LumiraStartTest, DroppedFilesAndRecentItemsOpenExactlyThatFile) {
     FileHistoryOpen(s, FileHistoryItemText(1, amp));
     ASSERT_EQ(TaskCount(s), 2);
     EXPECT_NE(Named(amp), nullptr);
+}
+
+// The help's work copy in the user's temporary folder never becomes a recent file; a file the
+// user opens does, and the folders below the named read/write root came without a box.
+TEST_F(LumiraStartTest, TheHelpsWorkCopiesStayOutOfTheRecentFiles) {
+    ASSERT_EQ(Start({}), 0);
+    EXPECT_TRUE(OsIsDir(t.root() + "/rw/Temp/tester"));
+    for (const std::string& m : t.Messages())
+        EXPECT_EQ(m.find("Created user directory"), std::string::npos) << m;
+    std::string work = t.WriteFile("rw/Temp/tester/$VEKTEMP1.txt", "help text\n");
+    std::string mine = t.WriteFile("mine.txt", "mine\n");
+    t.Run("EDIT " + work);
+    t.Run("EDIT " + mine);
+    ASSERT_EQ(TaskCount(s), 2);
+    const auto& files = s->history.files;
+    EXPECT_NE(std::find(files.begin(), files.end(), mine), files.end());
+    EXPECT_EQ(std::find(files.begin(), files.end(), work), files.end());
 }
 
 TEST_F(LumiraStartTest, ALegendButtonRunsItsPfKey) {

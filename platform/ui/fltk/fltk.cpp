@@ -25,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -82,6 +83,15 @@ FltkState& F() {
     return state;
 }
 
+// A widget's label; a window's goes to the window manager as its title too (Fl_Widget's
+// copy_label is not virtual: through a widget pointer it would change the label alone).
+void LabelSet(Fl_Widget* widget, const std::string& text) {
+    if (Fl_Window* window = widget->as_window())
+        window->copy_label(text.c_str());
+    else
+        widget->copy_label(text.c_str());
+}
+
 void Post(UiMsg m) {
     F().posted = true;
     UiPost(std::move(m));
@@ -98,6 +108,14 @@ void PostCode(UiWindow window, int code, int id = 0, int x = 0, int y = 0) {
                  (Fl::event_state(FL_CTRL) ? UIM_CTRL : 0) |
                  (Fl::event_state(FL_ALT) ? UIM_ALT : 0);
     Post(std::move(m));
+}
+
+// A message handled at once, inside FLTK's event: what its procedure queues (a key's command id
+// posted to the data window) must wake the wait for input as posted input does.
+int SendNow(const UiMsg& m) {
+    const int rc = UiSend(m);
+    F().posted = true;
+    return rc;
 }
 
 // A control's notification, posted to its parent so that a modal loop waiting for input wakes.
@@ -237,6 +255,16 @@ int HandleEvent(Fl_Widget* widget, UiWindow window, int e) {
                 m.key = key;
                 Post(std::move(m));
             }
+            // Ctrl and a letter also types its control byte (Ctrl+C is 3), which the CTRL key
+            // maps take, as the command fields do.
+            if (e == FL_KEYDOWN && key.code == UIK_CHAR && (key.mods & UIM_CTRL) &&
+                !(key.mods & UIM_ALT) && std::isalpha(key.ch)) {
+                UiMsg m;
+                m.window = to;
+                m.code = UI_CHAR;
+                m.key.ch = static_cast<unsigned char>(std::toupper(key.ch) - 'A' + 1);
+                Post(std::move(m));
+            }
             if (e == FL_KEYDOWN && key.code != UIK_CHAR && Fl::event_length() > 0 &&
                 !Fl::event_state(FL_CTRL | FL_ALT) && key.code == UIK_NONE) {
                 const char* text = Fl::event_text();
@@ -264,6 +292,10 @@ int HandleEvent(Fl_Widget* widget, UiWindow window, int e) {
                 PostCode(window, Fl::event_clicks() ? UI_LBUTTONDBL : UI_LBUTTONDOWN, 0, x, y);
             return 1;
         case FL_RELEASE:
+            // FLTK holds a pointer motion back until its queue is empty, so the last drag may
+            // come after the release: the place of the release arrives as a move first, as the
+            // window system's own drags end.
+            if (Fl::event_button() == FL_LEFT_MOUSE) PostCode(window, UI_MOUSEMOVE, 0, x, y);
             PostCode(window, UI_LBUTTONUP, 0, x, y);
             return 1;
         case FL_MOVE:
@@ -347,14 +379,14 @@ class FieldInput : public Fl_Input {
                 m.window = window_;
                 m.code = e == FL_KEYDOWN ? UI_KEY : UI_KEYUP;
                 m.key = key;
-                if (UiSend(m) == 0) return 1;
+                if (SendNow(m) == 0) return 1;
                 if (e == FL_KEYDOWN && key.code == UIK_CHAR && (key.mods & UIM_CTRL) &&
                     std::isalpha(key.ch)) {
                     UiMsg c;
                     c.window = window_;
                     c.code = UI_CHAR;
                     c.key.ch = static_cast<unsigned char>(std::toupper(key.ch) - 'A' + 1);
-                    if (UiSend(c) == 0) return 1;
+                    if (SendNow(c) == 0) return 1;
                 }
             }
         }
@@ -378,8 +410,10 @@ class TopWindow : public Fl_Double_Window {
         return HandleEvent(this, window_, e) || r;
     }
     void draw() override {
+        // A child that changed alone (a field's typing) draws itself: painting the window
+        // under it first would cover what the child leaves as it was.
         int top = !HasMenu(window_) ? 0 : kMenuHeight;
-        PaintWindow(window_, 0, top, w(), h() - top);
+        if (damage() & ~FL_DAMAGE_CHILD) PaintWindow(window_, 0, top, w(), h() - top);
         draw_children();
     }
     void resize(int x, int y, int w, int h) override {
@@ -442,6 +476,17 @@ bool StateMaximized(Fl_Window* w) {
     return v && h;
 }
 
+// The width the menu bar needs to show every title: the smallest window keeps them all.
+int MenuBarWidth(TopWindow* w) {
+    if (!w->menu || !w->menu->menu()) return 0;
+    int width = 0;
+    for (const Fl_Menu_Item* item = w->menu->menu(); item && item->label(); item = item->next()) {
+        int h = 0;
+        width += item->measure(&h, w->menu) + 16;
+    }
+    return width + 4;
+}
+
 // Maximizes or restores a shown top-level window: through the window manager where one runs,
 // else by filling the work area (and going back to the place it had).
 void ApplyMaximized(TopWindow* w, bool on) {
@@ -494,12 +539,144 @@ class Pane : public Fl_Group {
         return HandleEvent(this, window_, e) || r;
     }
     void draw() override {
-        PaintWindow(window_, x(), y(), w(), h());
+        if (damage() & ~FL_DAMAGE_CHILD) PaintWindow(window_, x(), y(), w(), h());
         draw_children();
     }
 
    private:
     UiWindow window_;
+};
+
+// A text label that may also hold controls (the command bar holds its label, field and buttons):
+// a group with the label drawn inside at the left, a thin frame with the border style.
+class StaticPane : public Fl_Group {
+   public:
+    StaticPane(int x, int y, int w, int h, bool border) : Fl_Group(x, y, w, h) {
+        end();
+        resizable(nullptr);
+        box(border ? FL_BORDER_BOX : FL_NO_BOX);
+        align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    }
+};
+
+// The toolbar: a row of picture buttons with tool tips, square to the row's height, gaps between
+// groups; placed again whenever the row is moved or sized (it is made before it has a size).
+class ToolRow : public Fl_Group {
+   public:
+    ToolRow(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
+        end();
+        resizable(nullptr);
+        box(FL_THIN_UP_BOX);
+    }
+    void resize(int x, int y, int w, int h) override {
+        Fl_Widget::resize(x, y, w, h);
+        Place();
+    }
+    // The buttons of the table, each sending its id to the toolbar's parent.
+    void Fill(UiWindow window, const std::vector<UiToolButton>& tools);
+
+   private:
+    void Place() {
+        const int side = std::max(h() - 4, 0);
+        int at = 2;
+        for (int i = 0; i < children(); ++i) {
+            at += gaps_[static_cast<size_t>(i)];
+            child(i)->resize(x() + at, y() + 2, side, side);
+            at += side + 2;
+        }
+        redraw();
+    }
+    std::vector<int> gaps_;  // the room left before each button
+};
+
+// A scroll bar as the window system has it: an arrow steps a line, the trough beside the thumb
+// a page (both repeat while the button is held), the thumb dragged tracks; each step goes to the
+// parent as UI_SCROLL. The wheel over the bar turns the parent's wheel, never the thumb.
+class StepScrollbar : public Fl_Scrollbar {
+   public:
+    StepScrollbar(UiWindow window, int x, int y, int w, int h)
+        : Fl_Scrollbar(x, y, w, h), window_(window) {
+        clear_visible_focus();
+    }
+    ~StepScrollbar() override { Fl::remove_timeout(Repeat, this); }
+    int handle(int e) override {
+        switch (e) {
+            case FL_MOUSEWHEEL: {
+                // FLTK offers the wheel to every scroll bar of the window when the widget
+                // under the pointer took it: only the one under the pointer turns it.
+                if (!Fl::event_inside(this)) return 0;
+                const UiWindowInfo* info = UiWindowInfoGet(window_);
+                if (info && Fl::event_dy() != 0)
+                    PostCode(info->parent, UI_WHEEL, -Fl::event_dy() * 120);
+                return 1;
+            }
+            case FL_PUSH: {
+                const int area = Area();
+                if (area == UI_SCROLL_THUMBTRACK) {
+                    dragging_ = true;
+                    return Fl_Scrollbar::handle(e);
+                }
+                step_ = area;
+                Step();
+                Fl::add_timeout(0.4, Repeat, this);
+                return 1;
+            }
+            case FL_DRAG:
+                return dragging_ ? Fl_Scrollbar::handle(e) : 1;
+            case FL_RELEASE:
+                Fl::remove_timeout(Repeat, this);
+                step_ = -1;
+                if (!dragging_) return 1;
+                dragging_ = false;
+                return Fl_Scrollbar::handle(e);
+            case FL_KEYBOARD:
+            case FL_SHORTCUT:
+            case FL_FOCUS:
+                return 0;
+        }
+        return Fl_Scrollbar::handle(e);
+    }
+
+   private:
+    // What the pointer is over: an arrow, the trough before or after the thumb, or the thumb,
+    // measured as the slider draws them.
+    int Area() const {
+        const bool across = horizontal();
+        const int pos = across ? Fl::event_x() - x() : Fl::event_y() - y();
+        const int length = across ? w() : h(), thick = across ? h() : w();
+        const int arrow = length >= 3 * thick ? thick : 0;
+        if (pos < arrow) return UI_SCROLL_LINEUP;
+        if (pos >= length - arrow) return UI_SCROLL_LINEDOWN;
+        const int track = length - 2 * arrow;
+        double share =
+            maximum() == minimum() ? 0.5 : (value() - minimum()) / (maximum() - minimum());
+        share = std::clamp(share, 0.0, 1.0);
+        const int size = std::max(static_cast<int>(slider_size() * track + 0.5), thick / 2 + 1);
+        const int start = arrow + static_cast<int>(share * (track - size) + 0.5);
+        if (pos < start) return UI_SCROLL_PAGEUP;
+        if (pos >= start + size) return UI_SCROLL_PAGEDOWN;
+        return UI_SCROLL_THUMBTRACK;
+    }
+    void Step() {
+        const UiWindowInfo* info = UiWindowInfoGet(window_);
+        if (!info || step_ < 0) return;
+        UiMsg m;
+        m.window = info->parent;
+        m.code = UI_SCROLL;
+        m.id = step_;
+        m.x = static_cast<int>(value());
+        m.y = info->id;
+        Post(std::move(m));
+    }
+    static void Repeat(void* data) {
+        auto* bar = static_cast<StepScrollbar*>(data);
+        if (bar->step_ < 0) return;
+        bar->Step();
+        Fl::repeat_timeout(0.05, Repeat, data);
+    }
+    UiWindow window_;
+    int step_ = -1;
+    bool dragging_ = false;
 };
 
 Fl_Group* GroupOf(UiWindow window) {
@@ -546,7 +723,7 @@ void ControlCallback(Fl_Widget* widget, void* data) {
             UiMsg m;
             m.window = info->parent;
             m.code = UI_SCROLL;
-            m.id = UI_SCROLL_THUMBPOSITION;
+            m.id = UI_SCROLL_THUMBTRACK;
             m.x = v;
             m.y = info->id;
             Post(std::move(m));
@@ -580,6 +757,32 @@ void ToolCallback(Fl_Widget* widget, void* data) {
     UiWindow window = static_cast<UiWindow>(reinterpret_cast<intptr_t>(data));
     PostCode(UiWindowParent(window), UI_COMMAND, static_cast<int>(widget->argument()),
              UI_NOTIFY_CLICKED);
+}
+
+void ToolRow::Fill(UiWindow window, const std::vector<UiToolButton>& tools) {
+    clear();
+    gaps_.clear();
+    int gap = 0;
+    for (const UiToolButton& t : tools) {
+        if (t.id == 0) {
+            gap += 8;
+            continue;
+        }
+        Fl_Group::current(nullptr);
+        auto* b = new Fl_Button(0, 0, 0, 0);
+        if (Fl_Pixmap* picture = ToolPicture(t.image))
+            b->image(picture);
+        else
+            b->copy_label(t.image.substr(0, 2).c_str());
+        b->copy_tooltip(t.tooltip.c_str());
+        b->clear_visible_focus();
+        b->callback(ToolCallback, reinterpret_cast<void*>(static_cast<intptr_t>(window)));
+        b->argument(t.id);
+        add(b);
+        gaps_.push_back(gap);
+        gap = 0;
+    }
+    Place();
 }
 
 void MenuCallback(Fl_Widget* widget, void* data) {
@@ -655,29 +858,12 @@ void ControlState(UiWindow window, Fl_Widget* widget, const UiWindowInfo& info) 
         case UI_KIND_CHECKBOX:
             static_cast<Fl_Check_Button*>(widget)->value(info.value);
             break;
-        case UI_KIND_TOOLBAR: {
-            auto* g = static_cast<Fl_Group*>(widget);
-            g->clear();
-            int x = g->x() + 2;
-            for (const UiToolButton& t : info.tools) {
-                if (t.id == 0) {
-                    x += 8;
-                    continue;
-                }
-                auto* b = new Fl_Button(x, g->y() + 2, g->h() - 4, g->h() - 4);
-                if (Fl_Pixmap* picture = ToolPicture(t.image))
-                    b->image(picture);
-                else
-                    b->copy_label(t.image.substr(0, 2).c_str());
-                b->copy_tooltip(t.tooltip.c_str());
-                b->callback(ToolCallback, reinterpret_cast<void*>(static_cast<intptr_t>(window)));
-                b->argument(t.id);
-                g->add(b);
-                x += g->h() - 2;
-            }
-            g->redraw();
+        case UI_KIND_BUTTON:  // a value marks the button held down (the current task's)
+            static_cast<Fl_Button*>(widget)->value(info.value != 0);
             break;
-        }
+        case UI_KIND_TOOLBAR:
+            static_cast<ToolRow*>(widget)->Fill(window, info.tools);
+            break;
     }
 }
 
@@ -720,12 +906,9 @@ Fl_Widget* MakeWidget(UiWindow window, const UiWindowInfo& info) {
             widget = input;
             break;
         }
-        case UI_KIND_STATIC: {
-            auto* box = new Fl_Box(x, y, w, h);
-            box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-            widget = box;
+        case UI_KIND_STATIC:
+            widget = new StaticPane(x, y, w, h, info.style & UI_STYLE_BORDER);
             break;
-        }
         case UI_KIND_CHOICE:
             widget = new Fl_Choice(x, y, w, h);
             break;
@@ -735,18 +918,14 @@ Fl_Widget* MakeWidget(UiWindow window, const UiWindowInfo& info) {
                          : new Fl_Hold_Browser(x, y, w, h);
             break;
         case UI_KIND_SCROLLBAR: {
-            auto* bar = new Fl_Scrollbar(x, y, w, h);
+            auto* bar = new StepScrollbar(window, x, y, w, h);
             bar->type((info.style & UI_STYLE_VERTICAL) ? FL_VERTICAL : FL_HORIZONTAL);
             widget = bar;
             break;
         }
-        case UI_KIND_TOOLBAR: {
-            auto* g = new Fl_Group(x, y, w, h);
-            g->end();
-            g->box(FL_THIN_UP_BOX);
-            widget = g;
+        case UI_KIND_TOOLBAR:
+            widget = new ToolRow(x, y, w, h);
             break;
-        }
         default: {
             auto* pane = new Pane(window, x, y, w, h);
             pane->end();
@@ -809,7 +988,7 @@ void Sync(UiWindow window, int what) {
             if (info->kind == UI_KIND_FIELD)
                 static_cast<Fl_Input*>(widget)->value(info->text.c_str());
             else
-                widget->copy_label(info->text.c_str());
+                LabelSet(widget, info->text);
             return;
         case UI_SYNC_STATE:
             if (!UiWindowTopLevel(window)) ControlState(window, widget, *info);
@@ -837,7 +1016,9 @@ void Sync(UiWindow window, int what) {
         case UI_SYNC_PLACEMENT:
             if (auto* w = widget->as_window()) {
                 int top = !HasMenu(window) ? 0 : kMenuHeight;
-                w->size_range(info->minWidth, info->minHeight + top);
+                const int menuWidth =
+                    UiWindowTopLevel(window) ? MenuBarWidth(static_cast<TopWindow*>(w)) : 0;
+                w->size_range(std::max(info->minWidth, menuWidth), info->minHeight + top);
                 if (UiWindowTopLevel(window))
                     ApplyMaximized(static_cast<TopWindow*>(w), info->maximized);
             }
@@ -1058,30 +1239,117 @@ int PopupMenu(UiWindow window, const std::vector<UiMenuItem>& items, int x, int 
     return chosen ? static_cast<int>(chosen->argument()) : 0;
 }
 
-int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
-    std::string t(text), caption(title);
-    fl_message_title(caption.c_str());
+// The answers of a box type, in the order of its buttons.
+std::vector<int> BoxAnswers(int type) {
     switch (type) {
-        case UI_BOX_OK:
-            fl_message("%s", t.c_str());
-            return UI_ANSWER_OK;
         case UI_BOX_OKCANCEL:
-            return fl_choice("%s", "Cancel", "OK", nullptr, t.c_str()) == 1 ? UI_ANSWER_OK
-                                                                            : UI_ANSWER_CANCEL;
+            return {UI_ANSWER_OK, UI_ANSWER_CANCEL};
         case UI_BOX_YESNO:
-            return fl_choice("%s", "No", "Yes", nullptr, t.c_str()) == 1 ? UI_ANSWER_YES
-                                                                         : UI_ANSWER_NO;
-        case UI_BOX_YESNOCANCEL: {
-            int r = fl_choice("%s", "Cancel", "Yes", "No", t.c_str());
-            return r == 1 ? UI_ANSWER_YES : r == 2 ? UI_ANSWER_NO : UI_ANSWER_CANCEL;
-        }
+            return {UI_ANSWER_YES, UI_ANSWER_NO};
+        case UI_BOX_YESNOCANCEL:
+            return {UI_ANSWER_YES, UI_ANSWER_NO, UI_ANSWER_CANCEL};
     }
-    return defaultAnswer;
+    return {UI_ANSWER_OK};
 }
 
-int MessageBoxOwned(UiWindow, std::string_view text, std::string_view title, int type,
+const char* AnswerLabel(int answer) {
+    switch (answer) {
+        case UI_ANSWER_CANCEL:
+            return "Cancel";
+        case UI_ANSWER_YES:
+            return "&Yes";
+        case UI_ANSWER_NO:
+            return "&No";
+    }
+    return "OK";
+}
+
+struct BoxState {
+    int answer = 0;
+};
+
+void BoxButton(Fl_Widget* button, void* data) {
+    static_cast<BoxState*>(data)->answer = static_cast<int>(button->argument());
+}
+
+// A message box in front of the owner (else the main window), centred over it: FLTK's own boxes
+// open at the mouse pointer, wherever that is. Enter gives the default answer; Escape and the
+// close box give Cancel, or the box's last answer when it has no Cancel.
+int BoxRun(UiWindow owner, std::string_view text, std::string_view title, int type,
+           int defaultAnswer) {
+    const std::vector<int> answers = BoxAnswers(type);
+    if (std::find(answers.begin(), answers.end(), defaultAnswer) == answers.end())
+        defaultAnswer = answers.front();
+    const std::string body(text);
+    fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
+    int tw = 0, th = 0;
+    fl_measure(body.c_str(), tw, th, 0);
+    constexpr int kIcon = 50, kMargin = 10, kButtonW = 80, kButtonH = 25;
+    const int buttons = static_cast<int>(answers.size());
+    // The label is drawn three pixels in from each side: room for those too, so it never wraps.
+    const int w = std::clamp(
+        std::max(tw + kIcon + 3 * kMargin + 8, buttons * (kButtonW + kMargin) + kMargin), 300, 900);
+    const int textH = std::max(th, kIcon);
+    const int h = kMargin + textH + kMargin + kButtonH + kMargin;
+
+    Fl_Group::current(nullptr);
+    Fl_Double_Window box(w, h);
+    box.copy_label(std::string(title).c_str());
+    auto* icon = new Fl_Box(kMargin, kMargin, kIcon, kIcon, type == UI_BOX_OK ? "i" : "?");
+    icon->box(FL_THIN_UP_BOX);
+    icon->color(FL_WHITE);
+    icon->labelfont(FL_TIMES_BOLD);
+    icon->labelsize(34);
+    icon->labelcolor(FL_BLUE);
+    auto* message = new Fl_Box(kIcon + 2 * kMargin, kMargin, w - kIcon - 3 * kMargin, textH);
+    message->copy_label(body.c_str());
+    message->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    BoxState state;
+    int x = w - kMargin - buttons * (kButtonW + kMargin) + kMargin;
+    for (int answer : answers) {
+        Fl_Button* b = answer == defaultAnswer
+                           ? new Fl_Return_Button(x, h - kMargin - kButtonH, kButtonW, kButtonH)
+                           : new Fl_Button(x, h - kMargin - kButtonH, kButtonW, kButtonH);
+        b->label(AnswerLabel(answer));
+        b->argument(answer);
+        b->callback(BoxButton, &state);
+        if (answer == defaultAnswer) b->take_focus();
+        x += kButtonW + kMargin;
+    }
+    box.end();
+    const int closeAnswer =
+        std::find(answers.begin(), answers.end(), UI_ANSWER_CANCEL) != answers.end()
+            ? UI_ANSWER_CANCEL
+            : answers.back();
+    box.callback([](Fl_Widget*, void* data) { *static_cast<int*>(data) = -1; }, &state.answer);
+    box.set_modal();
+
+    // Over the owner's top-level window, kept on the screen.
+    UiWindow top = owner ? owner : UiMainWindow();
+    while (top && !UiWindowTopLevel(top)) top = UiWindowParent(top);
+    auto it = F().widgets.find(top);
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    Fl::screen_work_area(sx, sy, sw, sh);
+    int left = sx + (sw - w) / 2, upper = sy + (sh - h) / 2;
+    if (it != F().widgets.end() && it->second->as_window() && it->second->visible()) {
+        const Fl_Window* over = it->second->as_window();
+        left = over->x() + (over->w() - w) / 2;
+        upper = over->y() + (over->h() - h) / 2;
+    }
+    box.position(std::clamp(left, sx, std::max(sx, sx + sw - w)),
+                 std::clamp(upper, sy, std::max(sy, sy + sh - h)));
+    box.show();
+    while (state.answer == 0 && box.shown() && Fl::first_window()) Fl::wait();
+    return state.answer > 0 ? state.answer : closeAnswer;
+}
+
+int MessageBox(std::string_view text, std::string_view title, int type, int defaultAnswer) {
+    return BoxRun(0, text, title, type, defaultAnswer);
+}
+
+int MessageBoxOwned(UiWindow owner, std::string_view text, std::string_view title, int type,
                     int defaultAnswer) {
-    return MessageBox(text, title, type, defaultAnswer);
+    return BoxRun(owner, text, title, type, defaultAnswer);
 }
 
 bool ChooseFile(UiWindow, const UiFileChoice& r, std::string* path) {
@@ -1108,10 +1376,10 @@ bool ChooseColor(UiWindow, uint32_t* rgb) {
     return true;
 }
 
-// The clipboard holds UTF-8 for other programs; the editor's text is in the display character set.
+// The clipboard holds UTF-8 for other programs; the editor's text is in the display character set
+// (tabs and line ends as themselves).
 void ClipboardSet(std::string_view text) {
-    std::string utf8;
-    for (unsigned char c : text) UiAppendUtf8(UiGlyph(UI_CHARSET_DEFAULT, c), &utf8);
+    const std::string utf8 = UiClipboardTextOut(text);
     Fl::copy(utf8.data(), static_cast<int>(utf8.size()), 1);
 }
 
@@ -1140,20 +1408,7 @@ bool ClipboardGet(std::string* text) {
     // Another program has a second to answer; one that never does leaves the program's own copy.
     for (int i = 0; i < 40 && !sink->got; ++i) Fl::wait(0.025);
     if (!sink->got || sink->text.empty()) return false;
-    text->clear();
-    const char* p = sink->text.data();
-    const char* end = p + sink->text.size();
-    while (p < end) {
-        int n = 0;
-        unsigned cp = fl_utf8decode(p, end, &n);
-        p += n > 0 ? n : 1;
-        if (cp == '\r' || cp == '\n' || cp == '\t') {
-            text->push_back(static_cast<char>(cp));
-            continue;
-        }
-        int b = UiByteFromCodePoint(UI_CHARSET_DEFAULT, cp);
-        text->push_back(b < 0 ? '?' : static_cast<char>(b));
-    }
+    *text = UiClipboardTextIn(sink->text);
     return true;
 }
 
@@ -1172,6 +1427,7 @@ bool WaitInput() {
         if (ms == 0) return true;
         Fl::wait(ms < 0 ? 1.0 : ms / 1000.0);
         if (f.posted) return true;
+        UiIdle();
     }
 }
 
@@ -1186,7 +1442,7 @@ void Beep(int) {
 void SetTitle(std::string_view title) {
     UiWindow main = UiMainWindow();
     auto it = F().widgets.find(main);
-    if (it != F().widgets.end()) it->second->copy_label(std::string(title).c_str());
+    if (it != F().widgets.end()) LabelSet(it->second, std::string(title));
 }
 
 void SetPalette(const uint32_t*) {
@@ -1249,5 +1505,8 @@ int FltkStart() {
     if (!display) return -1;
     fl_open_display(display);
     Fl::visual(FL_DOUBLE | FL_RGB);
+    // Labels, menus and fields in the size of the 8-point control font, so that "Command" fits
+    // the eight edit characters its label is given.
+    FL_NORMAL_SIZE = 12;
     return 0;
 }

@@ -233,7 +233,8 @@ TEST_F(FltkTest, ClipboardTextOfAnotherProgramIsRead) {
     // A busy display may answer late: the program's own (empty) copy stands until it does.
     std::string got;
     for (int i = 0; i < 5 && got.empty(); ++i) got = UiClipboardGet();
-    EXPECT_EQ(got, "h\xE9llo\nworld");  // in the display character set
+    // In the display character set, the line ended as the editor's paste takes lines.
+    EXPECT_EQ(got, "h\xE9llo\r\nworld");
     kill(owner, SIGKILL);
     waitpid(owner, nullptr, 0);
 }

@@ -195,6 +195,28 @@ TEST_F(PixelTest, ARunLandsInTheGridWithItsColours) {
     EXPECT_EQ(UiGlyph(UI_CHARSET_DEFAULT, 0xB3), U'\u00B3');
 }
 
+// Text for other programs' clipboard keeps its tabs and line ends as themselves (a CR LF line end
+// becomes LF), and their text comes back with LF lines ended by CR LF for the paste.
+TEST(ClipboardText, TabsAndLineEndsTravelAsThemselves) {
+    struct Case {
+        std::string bytes, utf8;
+    };
+    for (const Case& c : {Case{"a\tb\r\nc", "a\tb\nc"}, Case{"h\xE9llo", "h\xC3\xA9llo"},
+                          Case{"x\ry", "x\ry"}, Case{std::string("\x01", 1), "\xE2\x90\x81"}})
+        EXPECT_EQ(UiClipboardTextOut(c.bytes), c.utf8) << c.bytes;
+    EXPECT_EQ(UiClipboardTextIn("x1\nx2\r\nx3\n"), "x1\r\nx2\r\nx3\r\n");
+    EXPECT_EQ(UiClipboardTextIn("h\xC3\xA9llo\t!"), "h\xE9llo\t!");
+    // The euro sign is the display's 0x80; a character the display set lacks becomes '?'; a
+    // malformed byte is taken as the ISO 8859-1 character it is.
+    EXPECT_EQ(UiClipboardTextIn("\xE2\x82\xAC\xE4\xB8\xAD\xFF"), "\x80?\xFF");
+    // Every byte but the line feed (which comes back ended by CR) makes the trip unchanged.
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\n') continue;
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(UiClipboardTextIn(UiClipboardTextOut(one)), one) << b;
+    }
+}
+
 TEST_F(PixelTest, EscapePollTakesOnlyTheEscape) {
     UiWindow main = MainWindow();
     HeadlessType(main, "a");
