@@ -37,6 +37,14 @@ void CreateFailed(Session* s, const std::string& path) {
 
 }  // namespace
 
+std::string InstallFolderBesideProgram(const std::string& programPath, std::string_view edition) {
+    std::string above = OsDirName(OsDirName(programPath));
+    // An installed edition: <install folder>/bin/<program>, beside the folders it reads.
+    if (OsIsDir(above + "/Dialogs") && OsIsDir(above + "/Profiles")) return above;
+    // A build: bin/<program> beside share/vek/<edition>.
+    return above + "/share/vek/" + std::string(edition);
+}
+
 StartupEnv StartupEnvRead(std::string_view edition) {
     bool tolmar = edition == "Tolmar";
     StartupEnv env;
@@ -58,9 +66,9 @@ int EditionFoldersSetup(Session* s, const StartupEnv& env, std::string_view edit
         return -1;
     }
     s->userName = env.userName;
-    s->installFolder = !env.installVar.empty() ? env.installVar
-                                               : OsDirName(OsDirName(env.programPath)) +
-                                                     "/share/vek/" + std::string(edition);
+    s->installFolder = !env.installVar.empty()
+                           ? env.installVar
+                           : InstallFolderBesideProgram(env.programPath, edition);
     // The root of the file system plays the install folder's drive root.
     s->installRoot = "/";
 

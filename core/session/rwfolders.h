@@ -21,6 +21,11 @@ struct StartupEnv {
 // The surroundings of this process for the edition ("Tolmar" or "Lumira").
 StartupEnv StartupEnvRead(std::string_view edition);
 
+// The install folder when no variable names one: the folder above the program's own folder when
+// it holds the edition's files (Dialogs and Profiles, as an install made by the installer does),
+// else the build tree's share/vek/<edition> beside the program's folder.
+std::string InstallFolderBesideProgram(const std::string& programPath, std::string_view edition);
+
 // Keeps the program path and the edition; sets ZVEKVERSION, ZVEKBUILD, ZVEKEDITION, ZVEKEXE.
 void EditionVarsSet(Session* s, const StartupEnv& env, std::string_view edition);
 

@@ -145,10 +145,14 @@ int OsFileOpenRead(const std::string& path) {
     return open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-int OsFileOpenEmptied(const std::string& path, unsigned mode) {
-    // Non-blocking, so that a pipe put in the file's place cannot hold the open; the type is
-    // looked at before anything is emptied.
-    OsFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+namespace {
+
+// Opens path for writing with the extra flags, refusing a link as the last name and anything but
+// a regular file. Non-blocking while it looks, so that a pipe put in the file's place cannot hold
+// the open. The descriptor, or -1.
+int OpenRegularForWrite(const std::string& path, int flags, unsigned mode) {
+    OsFd fd(
+        open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags, mode));
     if (fd.fd < 0) return -1;
     struct stat st;
     if (fstat(fd.fd, &st) != 0) return -1;
@@ -156,10 +160,22 @@ int OsFileOpenEmptied(const std::string& path, unsigned mode) {
         errno = EINVAL;
         return -1;
     }
-    if (ftruncate(fd.fd, 0) != 0) return -1;
-    int flags = fcntl(fd.fd, F_GETFL);
-    if (flags >= 0) fcntl(fd.fd, F_SETFL, flags & ~O_NONBLOCK);
+    int now = fcntl(fd.fd, F_GETFL);
+    if (now >= 0) fcntl(fd.fd, F_SETFL, now & ~O_NONBLOCK);
     return fd.release();
+}
+
+}  // namespace
+
+int OsFileOpenEmptied(const std::string& path, unsigned mode) {
+    // The type is looked at before anything is emptied.
+    OsFd fd(OpenRegularForWrite(path, 0, mode));
+    if (fd.fd < 0 || ftruncate(fd.fd, 0) != 0) return -1;
+    return fd.release();
+}
+
+int OsFileOpenAppend(const std::string& path, unsigned mode) {
+    return OpenRegularForWrite(path, O_APPEND, mode);
 }
 
 int OsFileOpenLocked(const std::string& path, bool create, bool* locked) {
@@ -448,6 +464,10 @@ int OsRenameNoReplace(const std::string& from, const std::string& to) {
         return -1;
     }
     return rename(from.c_str(), to.c_str());
+}
+
+int OsRenameExchange(const std::string& a, const std::string& b) {
+    return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
 }
 
 // ---- path texts ----

@@ -56,6 +56,9 @@ int OsFileOpenLocked(const std::string& path, bool create, bool* locked);
 // symbolic link as the last name (ELOOP) and anything but a regular file (EINVAL, or the open's
 // own error), so a planted link or pipe never receives the text. The descriptor, or -1.
 int OsFileOpenEmptied(const std::string& path, unsigned mode);
+// Opens path for appending, made with mode (less the umask) when missing, refusing a symbolic
+// link and anything but a regular file as OsFileOpenEmptied does. The descriptor, or -1.
+int OsFileOpenAppend(const std::string& path, unsigned mode);
 // Closes fd (and with it any lock of its description). 0, or -1.
 int OsFileClose(int fd);
 // Reads until len bytes are in buf or the file ends (EINTR retried). The count, or -1.
@@ -111,6 +114,9 @@ int OsHardLink(const std::string& existing, const std::string& linkPath);
 // Renames from (a file, folder or link) to to, never replacing anything: -1 with errno EEXIST when
 // to exists already. 0, or -1.
 int OsRenameNoReplace(const std::string& from, const std::string& to);
+// Swaps two existing names (files, folders or links) in one step, so that no moment sees either
+// missing. 0, or -1 (EINVAL or ENOSYS where the file system cannot swap; nothing changed then).
+int OsRenameExchange(const std::string& a, const std::string& b);
 
 // ---- path texts ----
 

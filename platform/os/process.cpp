@@ -130,33 +130,51 @@ void OsProcessReap() {
 
 namespace {
 
-// OsProcessRun; with mergeErrors the program's standard error joins its standard output.
-int Run(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
-        size_t outMax, bool mergeErrors) {
+// Where a run's standard output goes: kept in *text (at most max bytes kept), or only counted in
+// *count (the program killed once the count passes max); with neither, this program's own.
+struct RunOutput {
+    std::string* text = nullptr;
+    unsigned long long* count = nullptr;
+    unsigned long long max = 0;
+    bool mergeErrors = false;  // its standard error joins the text
+    bool dropErrors = false;   // its standard error goes to /dev/null
+};
+
+int Run(const std::vector<std::string>& argv, const std::string& folder, const RunOutput& out) {
+    bool piped = out.text || out.count;
     int pipeFds[2] = {-1, -1};
-    if (out) {
-        out->clear();
-        if (pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
-    }
+    if (out.text) out.text->clear();
+    if (out.count) *out.count = 0;
+    if (piped && pipe2(pipeFds, O_CLOEXEC) != 0) return -1;
     OsFd readEnd(pipeFds[0]);
     OsFd writeEnd(pipeFds[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (out) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 1);
-    if (out && mergeErrors) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 2);
+    if (piped) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 1);
+    if (piped && out.mergeErrors) posix_spawn_file_actions_adddup2(&actions, writeEnd.fd, 2);
+    if (out.dropErrors) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     int pid = Spawn(argv, &actions, false);
     if (pid < 0) return -1;
-    if (out) {
+    if (piped) {
         close(writeEnd.release());  // the child holds the only writer: the read ends at its end
         char buf[65536];
         for (;;) {
             ssize_t n = read(readEnd.fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            size_t room = outMax + 1 > out->size() ? outMax + 1 - out->size() : 0;
-            out->append(buf, std::min(room, static_cast<size_t>(n)));
+            if (out.count) {
+                *out.count += static_cast<unsigned long long>(n);
+                if (*out.count > out.max) {
+                    kill(pid, SIGKILL);  // a stream without end is never read to its end
+                    break;
+                }
+                continue;
+            }
+            size_t size = out.text->size();
+            size_t room = out.max + 1 > size ? static_cast<size_t>(out.max + 1 - size) : 0;
+            out.text->append(buf, std::min(room, static_cast<size_t>(n)));
         }
     }
     return WaitFor(pid);
@@ -166,11 +184,16 @@ int Run(const std::vector<std::string>& argv, const std::string& folder, std::st
 
 int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder, std::string* out,
                  size_t outMax) {
-    return Run(argv, folder, out, outMax, false);
+    return Run(argv, folder, {.text = out, .max = outMax});
 }
 
 int OsProcessRunCapture(const std::vector<std::string>& argv, std::string* out, size_t outMax) {
-    return Run(argv, "", out, outMax, true);
+    return Run(argv, "", {.text = out, .max = outMax, .mergeErrors = true});
+}
+
+int OsProcessRunCounted(const std::vector<std::string>& argv, const std::string& folder,
+                        unsigned long long limit, unsigned long long* count) {
+    return Run(argv, folder, {.count = count, .max = limit, .dropErrors = true});
 }
 
 std::string OsFindProgram(const std::string& name) {

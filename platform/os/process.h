@@ -32,6 +32,12 @@ int OsProcessRun(const std::vector<std::string>& argv, const std::string& folder
 // that nothing it says reaches this program's terminal (its messages become the caller's text).
 int OsProcessRunCapture(const std::vector<std::string>& argv, std::string* out,
                         size_t outMax = size_t{1} << 16);
+// Runs argv as OsProcessRun does, its standard output counted and dropped, its standard error
+// on /dev/null: the bytes it wrote in *count. Once the count passes limit the program is killed
+// (a stream that never ends is not read to its end). The exit status (0..255), 128 + signal, or
+// -1 with errno set when it could not be started.
+int OsProcessRunCounted(const std::vector<std::string>& argv, const std::string& folder,
+                        unsigned long long limit, unsigned long long* count);
 // The full path of the executable file name in the folders of $PATH (empty entries skipped), the
 // first that holds one; "" when none does (or name holds a '/').
 std::string OsFindProgram(const std::string& name);

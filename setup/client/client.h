@@ -9,10 +9,9 @@
 
 #include "setup/common/setup_edition.h"
 
-// Exit statuses of the program.
+// Exit statuses of the program (kSetupUsage after an argument it does not know).
 inline constexpr int kClientOk = 0;
 inline constexpr int kClientFailed = 1;
-inline constexpr int kClientUsage = 2;
 
 struct Client {
     bool dryRun = false;     // -n: every step shown, nothing created or written

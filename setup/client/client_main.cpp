@@ -28,19 +28,9 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// A word the shell reads back as it stands: quoted when it holds anything but plain characters.
-std::string ShellWord(const std::string& text) {
-    constexpr std::string_view kPlain =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-:,@%";
-    if (!text.empty() && text.find_first_not_of(kPlain) == std::string::npos) return text;
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // One failure: a line with a bell.
 int Fail(const std::string& text) {
-    InstallPrint("\a\n" + text + "\n");
+    InstallPrintError("\a\n" + text + "\n");
     return kClientFailed;
 }
 
@@ -73,16 +63,13 @@ bool AskBase(std::string* base) {
         if (!InstallReadLine(&line)) return false;
         if (line.empty()) line = proposed;
         if (line.empty()) continue;
-        if (line.size() > kInstallLineMax) {
-            InstallPrint("\nClient base folder is too long\n");
+        std::string why = SetupFolderAnswerRefusal(line);
+        if (!why.empty()) {
+            // Asked again at once: the next line typed (or piped in) is the next answer.
+            InstallPrintError("\nClient base folder refused: " + why + "\n");
             continue;
         }
-        if (line.front() != '/') {
-            InstallPrint("\nClient base folder must be an absolute path (starting with '/')\n");
-            continue;
-        }
-        while (line.size() > 1 && line.back() == '/') line.pop_back();
-        *base = line;
+        *base = SetupFolderAnswerNormal(line);
         return true;
     }
 }
@@ -195,7 +182,9 @@ int Run(Client& c) {
 
     if (WriteProfile(c) != 0) return kClientFailed;
     DesktopEntry entry = EntryOf(c);
-    std::string entryPath = DesktopEntryPathFor(std::string(c.edition->name) + "-client");
+    // The entry starts the program with this user's own folders: it is this user's, even as root.
+    std::string entryPath =
+        DesktopEntryPathFor(std::string(c.edition->name) + "-client", /*forAllUsers=*/false);
     if (WriteDesktopEntry(c, entry, entryPath) != 0) return kClientFailed;
     if (c.dryRun) {
         InstallPrint("\n*** VEK/RQ client install dry run complete: nothing was changed ***\n\n");
@@ -204,9 +193,10 @@ int Run(Client& c) {
     }
 
     InstallPrint("1) Add these lines to your shell profile (~/.profile) and log in again:\n\n");
-    InstallPrint("   export " + std::string(c.edition->installVar) + "=" + ShellWord(c.serverHome) +
+    InstallPrint("   export " + std::string(c.edition->installVar) + "=" +
+                 SetupShellWord(c.serverHome) + "\n\n");
+    InstallPrint("   export " + std::string(c.edition->rwVar) + "=" + SetupShellWord(c.folder) +
                  "\n\n");
-    InstallPrint("   export " + std::string(c.edition->rwVar) + "=" + ShellWord(c.folder) + "\n\n");
     InstallPrint(InstallFormat("2) Desktop menu entry '%s' %s:\n\n   %s\n\n", entry.name.c_str(),
                                c.dryRun ? "to be written" : "written", entryPath.c_str()));
     InstallPrint("   It starts:\n\n   " + entry.program + "\n");
@@ -217,8 +207,12 @@ int Run(Client& c) {
 
 int ClientInstallMain(int argc, char** argv) {
     Client c;
-    if (!SetupFlagsParse(argc, argv, "client [-n]", {{"-n", &c.dryRun}})) return kClientUsage;
-    int status = Run(c);
+    int status = 0;
+    if (!SetupFlagsParse(argc, argv, "client",
+                         {{"-n", &c.dryRun, "Dry run: show every step, create and write nothing."}},
+                         &status))
+        return status;
+    status = Run(c);
     InstallPrint("\nPress 'Enter' to exit\n");
     std::string line;
     InstallReadLine(&line);

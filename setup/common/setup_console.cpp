@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "setup/common/setup_edition.h"
+
 std::string InstallFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -26,6 +28,12 @@ void InstallPrint(const std::string& text) {
     std::fflush(stdout);
 }
 
+void InstallPrintError(const std::string& text) {
+    std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
 bool InstallReadLine(std::string* line) {
     line->clear();
     std::fflush(stdout);
@@ -40,15 +48,60 @@ bool InstallReadLine(std::string* line) {
     return any;
 }
 
-bool SetupFlagsParse(int argc, char** argv, const char* usage,
-                     std::initializer_list<std::pair<const char*, bool*>> flags) {
+std::string SetupVisible(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return out;
+}
+
+std::string SetupShellWord(const std::string& text) {
+    constexpr std::string_view kPlain =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_./+-:,@%";
+    if (!text.empty() && text.find_first_not_of(kPlain) == std::string::npos) return text;
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+namespace {
+
+std::string UsageLine(const char* program, std::initializer_list<SetupFlag> flags) {
+    std::string line = std::string("Usage: ") + program;
+    for (const SetupFlag& f : flags) line += std::string(" [") + f.name + "]";
+    return line + "\n";
+}
+
+}  // namespace
+
+bool SetupFlagsParse(int argc, char** argv, const char* program,
+                     std::initializer_list<SetupFlag> flags, int* status) {
+    *status = 0;
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::string text = UsageLine(program, flags) + "\n";
+            for (const SetupFlag& f : flags) text += InstallFormat("  %-11s %s\n", f.name, f.help);
+            text += InstallFormat("  %-11s %s\n", "-h, --help", "Show this help and end.");
+            text += InstallFormat("  %-11s %s\n", "--version", "Show the version and end.");
+            InstallPrint(text);
+            return false;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            InstallPrint(InstallFormat("%s (VEK/RQ) %s\n", program, kInstallVersion));
+            return false;
+        }
+    }
     for (int i = 1; i < argc; i++) {
         bool known = false;
-        for (const auto& [name, flag] : flags) {
-            if (std::strcmp(argv[i], name) == 0) *flag = known = true;
+        for (const SetupFlag& f : flags) {
+            if (std::strcmp(argv[i], f.name) == 0) *f.flag = known = true;
         }
         if (!known) {
-            InstallPrint(InstallFormat("Unknown argument: %s\n\nUsage: %s\n", argv[i], usage));
+            InstallPrintError(
+                InstallFormat("Unknown argument: %s\n\n", SetupVisible(argv[i]).c_str()) +
+                UsageLine(program, flags));
+            *status = kSetupUsage;
             return false;
         }
     }

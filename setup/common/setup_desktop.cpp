@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/os/env.h"
 #include "platform/os/files.h"
 #include "platform/os/tempfile.h"
+#include "setup/common/setup_console.h"
 #include "setup/common/setup_folders.h"
 
 namespace {
@@ -30,6 +32,40 @@ std::string FirstAbsolute(const std::string& list, const std::string& fallback) 
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Whether text is well-formed UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
+bool Utf8Valid(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        size_t more = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the range of the byte after the first
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= more) return false;
+        for (size_t k = 1; k <= more; k++) {
+            unsigned char n = static_cast<unsigned char>(text[i + k]);
+            if (n < (k == 1 ? lo : 0x80) || n > (k == 1 ? hi : 0xBF)) return false;
+        }
+        i += more + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,13 +134,17 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
 }
 
 std::string DesktopEntryRefusal(const DesktopEntry& entry) {
-    if (entry.program.find('=') == std::string::npos) return "";
-    return "The program's path holds '=':\n\n" + entry.program;
+    if (entry.program.find('=') != std::string::npos)
+        return "The program's path holds '=':\n\n" + entry.program;
+    bool text = Utf8Valid(entry.program) && Utf8Valid(entry.name);
+    for (const std::string& var : entry.vars) text = text && Utf8Valid(var);
+    if (!text) return "The program's path is not UTF-8 text:\n\n" + SetupVisible(entry.program);
+    return "";
 }
 
-std::string DesktopApplicationsFolder() {
+std::string DesktopApplicationsFolder(bool forAllUsers) {
     std::string data;
-    if (OsIsSuperUser()) {
+    if (forAllUsers) {
         data = FirstAbsolute(OsGetEnv("XDG_DATA_DIRS"), "/usr/local/share");
     } else {
         data = SetupUserDataFolder();
@@ -113,8 +153,8 @@ std::string DesktopApplicationsFolder() {
     return data + "/applications";
 }
 
-std::string DesktopEntryPathFor(std::string_view name) {
-    std::string folder = DesktopApplicationsFolder();
+std::string DesktopEntryPathFor(std::string_view name, bool forAllUsers) {
+    std::string folder = DesktopApplicationsFolder(forAllUsers);
     if (folder.empty()) return "";
     return folder + "/vek-" + Lower(name) + ".desktop";
 }
@@ -135,7 +175,53 @@ bool DesktopEntryPathOurs(std::string_view path) {
            EndsWith(name, ".desktop") && EndsWith(folder, "/applications");
 }
 
+std::string DesktopFolderTag(std::string_view folder) {
+    // FNV-1a: the same folder gives the same tag in every run, so a reinstall finds its entry.
+    uint32_t hash = 2166136261u;
+    for (char c : folder) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return InstallFormat("%08x", static_cast<unsigned>(hash));
+}
+
+std::string DesktopEntryProgram(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        constexpr std::string_view kKey = "TryExec=";
+        if (line.substr(0, kKey.size()) != kKey) continue;
+        std::string out;
+        for (size_t i = kKey.size(); i < line.size(); i++) {
+            char c = line[i];
+            if (c == '\\' && i + 1 < line.size()) {
+                c = line[++i];
+                c = c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c == 's' ? ' ' : c;
+            }
+            out += c;
+        }
+        return out;
+    }
+    return "";
+}
+
+bool DesktopEntryStartsFrom(const std::string& path, const std::string& folder) {
+    OsFileInfo info;
+    if (OsFileInfoGet(path, false, &info) != 0 || info.type != OS_TYPE_FILE) return false;
+    constexpr uint64_t kEntryMax = 1 << 16;  // ours are a few hundred bytes
+    std::string text;
+    if (info.size > kEntryMax || OsFileReadAll(path, &text) != 0) return false;
+    std::string program = DesktopEntryProgram(text);
+    std::string name = OsBaseName(program);
+    return !program.empty() && OsDirName(program) == folder && name != "." && name != "..";
+}
+
 int DesktopEntryFileWrite(const std::string& path, const DesktopEntry& entry) {
-    if (OsMakeDirs(OsDirName(path), 0755) != 0) return errno;
-    return OsWriteFileWhole(path, DesktopEntryText(entry));
+    constexpr unsigned kFolderMode = 0755, kEntryMode = 0644;
+    if (SetupMakeFolders(OsDirName(path), kFolderMode, nullptr) != 0) return errno;
+    if (int err = OsWriteFileWhole(path, DesktopEntryText(entry)); err != 0) return err;
+    return OsChmod(path, kEntryMode) == 0 ? 0 : errno;
 }

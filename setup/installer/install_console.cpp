@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "platform/os/env.h"
+#include "setup/installer/install_log.h"
 
-void InstallClear() {
-    if (OsIsTerminal(1)) InstallPrint("\033[H\033[2J");
-}
+namespace {
 
-void InstallBanner(const std::string& text) {
+std::string Banner(const std::string& text) {
     size_t longest = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -18,7 +17,17 @@ void InstallBanner(const std::string& text) {
         start = end + 1;
     }
     std::string rule(longest, '-');
-    InstallPrint("\n" + rule + "\n" + text + "\n" + rule + "\n\n");
+    return "\n" + rule + "\n" + text + "\n" + rule + "\n\n";
+}
+
+}  // namespace
+
+void InstallClear() {
+    if (OsIsTerminal(1)) InstallPrint("\033[H\033[2J");
+}
+
+void InstallBanner(const std::string& text) {
+    InstallPrint(Banner(text));
 }
 
 bool InstallWaitEnter() {
@@ -27,9 +36,14 @@ bool InstallWaitEnter() {
     return InstallReadLine(&line);
 }
 
-void InstallErrorPause(const std::string& text) {
-    InstallBanner("ERROR:  " + text);
+void InstallErrorPause(Installer& in, const std::string& text) {
+    InstallPrintError(Banner("ERROR:  " + text));
+    InstallLogFailure(in, text);
     InstallWaitEnter();
+}
+
+void InstallRefusal(const std::string& text) {
+    InstallPrintError(Banner("ERROR:  " + text));
 }
 
 void InstallDebugPause(const Installer& in) {

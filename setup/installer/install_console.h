@@ -1,4 +1,4 @@
-// The installer's console: banners and pauses, over the setup tools' console.
+// The installer's console: banners, errors and pauses, over the setup tools' console.
 #pragma once
 
 #include <string>
@@ -12,7 +12,11 @@ void InstallClear();
 void InstallBanner(const std::string& text);
 // "Press ENTER to continue.\n", then a line is read. False at the end of input.
 bool InstallWaitEnter();
-// InstallBanner of "ERROR:  " and the text, then InstallWaitEnter.
-void InstallErrorPause(const std::string& text);
+// A failure that ends the run: the banner of "ERROR:  " and the text on standard error, a line
+// in the log, then InstallWaitEnter.
+void InstallErrorPause(Installer& in, const std::string& text);
+// A refused answer: the banner of "ERROR:  " and the text on standard error, and no pause, so
+// that the question asked again takes the next line typed (or piped in) as its answer.
+void InstallRefusal(const std::string& text);
 // InstallWaitEnter when debugging.
 void InstallDebugPause(const Installer& in);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/os/env.h"
+#include "setup/common/setup_folders.h"
 #include "setup/common/setup_uninstall_list.h"
 #include "setup/installer/install_console.h"
 #include "setup/installer/install_log.h"
@@ -15,20 +17,27 @@ DesktopEntry DesktopEntryOf(const InstallEdition& edition, const std::string& ta
     return entry;
 }
 
-std::string DesktopEntryPath(const InstallEdition& edition) {
-    return DesktopEntryPathFor(edition.name);
+std::string DesktopEntryName(const InstallEdition& edition, const std::string& target) {
+    return std::string(edition.name) + "-" + DesktopFolderTag(target);
+}
+
+std::string DesktopEntryPath(const Installer& in) {
+    // A system-wide entry that other users cannot start would only mislead them.
+    std::string blocking;
+    bool forAllUsers = OsIsSuperUser() && SetupOpenToAll(in.target + "/bin", &blocking);
+    return DesktopEntryPathFor(DesktopEntryName(*in.edition, in.target), forAllUsers);
 }
 
 int DesktopEntryWrite(Installer& in, const std::string& path) {
     if (path.empty()) {
-        InstallErrorPause("Unable to find the applications folder: HOME is not set.");
+        InstallErrorPause(in, "Unable to find the applications folder: HOME is not set.");
         return -1;
     }
     DesktopEntry entry = DesktopEntryOf(*in.edition, in.target);
     std::string refusal = DesktopEntryRefusal(entry);
     if (!refusal.empty()) {
-        InstallErrorPause(InstallFormat("Unable to write desktop menu entry:\n\n%s\n\n%s",
-                                        path.c_str(), refusal.c_str()));
+        InstallErrorPause(in, InstallFormat("Unable to write desktop menu entry:\n\n%s\n\n%s",
+                                            path.c_str(), refusal.c_str()));
         return -1;
     }
     if (in.dryRun) {
@@ -36,8 +45,8 @@ int DesktopEntryWrite(Installer& in, const std::string& path) {
         return 0;
     }
     if (int err = DesktopEntryFileWrite(path, entry); err != 0) {
-        InstallErrorPause(InstallFormat("Unable to write desktop menu entry:\n\n%s\n\n%s",
-                                        path.c_str(), std::strerror(err)));
+        InstallErrorPause(in, InstallFormat("Unable to write desktop menu entry:\n\n%s\n\n%s",
+                                            path.c_str(), std::strerror(err)));
         return -1;
     }
     InstallLogWrite(in, "Created desktop menu entry:\n\n" + path);
@@ -45,8 +54,8 @@ int DesktopEntryWrite(Installer& in, const std::string& path) {
     // The remover deletes what the list names: the entry joins it once.
     std::string list = in.target + "/bin/" + kUninstallListName;
     if (int err = UninstallListAdd(list, path); err != 0) {
-        InstallErrorPause(InstallFormat("Unable to write the uninstall list:\n\n%s\n\n%s",
-                                        list.c_str(), std::strerror(err)));
+        InstallErrorPause(in, InstallFormat("Unable to write the uninstall list:\n\n%s\n\n%s",
+                                            list.c_str(), std::strerror(err)));
         return -1;
     }
     return 0;

@@ -4,29 +4,16 @@
 #include <cstring>
 
 #include "platform/os/files.h"
-#include "setup/installer/install_archive.h"
+#include "setup/common/setup_folders.h"
 #include "setup/installer/install_console.h"
 #include "setup/installer/install_log.h"
 
 namespace {
 
-constexpr unsigned kFolderMode = 0755;
-
 // Shows an operation between blank lines and pauses when debugging.
 void Show(const Installer& in, const std::string& command) {
     InstallPrint("\n" + command + "\n\n");
     InstallDebugPause(in);
-}
-
-// Makes one folder that does not exist. 0, or -1 after the message.
-int MakeFolder(Installer& in, const std::string& path) {
-    if (!in.dryRun && OsMakeDir(path, kFolderMode) != 0) {
-        InstallErrorPause(InstallFormat("Unable to create directory:\n\n%s\n\n%s", path.c_str(),
-                                        std::strerror(errno)));
-        return -1;
-    }
-    InstallLogWrite(in, "Created directory:\n\n" + path);
-    return 0;
 }
 
 }  // namespace
@@ -37,8 +24,8 @@ int InstallDeleteFile(Installer& in, const std::string& path, bool assumeExists)
     std::string command = "delete " + path;
     Show(in, command);
     if (!in.dryRun && OsRemoveFile(path) != 0) {
-        InstallErrorPause(InstallFormat("Unable to delete file:\n\n%s\n\n%s", path.c_str(),
-                                        std::strerror(errno)));
+        InstallErrorPause(in, InstallFormat("Unable to delete file:\n\n%s\n\n%s", path.c_str(),
+                                            std::strerror(errno)));
         return -1;
     }
     InstallLogWrite(in, "System command:\n\n" + command);
@@ -47,18 +34,18 @@ int InstallDeleteFile(Installer& in, const std::string& path, bool assumeExists)
 
 int InstallCopyFile(Installer& in, const std::string& from, const std::string& to) {
     if (OsIsDir(to)) {
-        InstallErrorPause(
-            "Not allowed to specify path only in 'tospec'.\nMust be fully qualified file "
-            "name.\n\n" +
-            to);
+        InstallErrorPause(in,
+                          "Not allowed to specify path only in 'tospec'.\nMust be fully qualified "
+                          "file name.\n\n" +
+                              to);
         return -1;
     }
     if (InstallDeleteFile(in, to) != 0) return -1;
     std::string command = "copy " + from + " " + to;
     Show(in, command);
     if (!in.dryRun && OsFileCopy(from, to, true) != 0) {
-        InstallErrorPause(InstallFormat("Unable to copy file:\n\n%s\n\nto:\n\n%s\n\n%s",
-                                        from.c_str(), to.c_str(), std::strerror(errno)));
+        InstallErrorPause(in, InstallFormat("Unable to copy file:\n\n%s\n\nto:\n\n%s\n\n%s",
+                                            from.c_str(), to.c_str(), std::strerror(errno)));
         return -1;
     }
     InstallLogWrite(in, "System command:\n\n" + command);
@@ -69,8 +56,8 @@ int InstallMakeWritable(Installer& in, const std::string& path) {
     if (!in.dryRun) {
         OsFileInfo info;
         if (OsFileInfoGet(path, false, &info) != 0 || OsChmod(path, info.mode | 0200) != 0) {
-            InstallErrorPause(InstallFormat("Unable to change file mode:\n\n%s\n\n%s", path.c_str(),
-                                            std::strerror(errno)));
+            InstallErrorPause(in, InstallFormat("Unable to change file mode:\n\n%s\n\n%s",
+                                                path.c_str(), std::strerror(errno)));
             return -1;
         }
     }
@@ -78,46 +65,56 @@ int InstallMakeWritable(Installer& in, const std::string& path) {
     return 0;
 }
 
-namespace {
-
-// Makes path when it is missing (*created then true); an existing one must be a folder, and with
-// follow false not a link to one. 0, or -1 after the message.
-int EnsureFolder(Installer& in, const std::string& path, bool follow, bool* created) {
+int InstallMakeParents(Installer& in) {
+    std::string parent = OsDirName(in.target);
+    if (in.dryRun) {
+        // What a real run would make, from the root down.
+        std::vector<std::string> missing;
+        for (std::string p = parent; !p.empty() && p != "/" && !OsIsDir(p); p = OsDirName(p))
+            missing.insert(missing.begin(), p);
+        for (const std::string& p : missing) InstallLogWrite(in, "Created directory:\n\n" + p);
+    } else {
+        int rc = SetupMakeFolders(parent, kInstallFolderMode, &in.madeFolders);
+        int err = errno;
+        for (const std::string& p : in.madeFolders)
+            InstallLogWrite(in, "Created directory:\n\n" + p);
+        if (rc != 0) {
+            InstallErrorPause(in, InstallFormat("Unable to create directory:\n\n%s\n\n%s",
+                                                parent.c_str(), std::strerror(err)));
+            return -1;
+        }
+    }
+    in.place = in.target;
     OsFileInfo info;
-    if (OsFileInfoGet(path, follow, &info) == 0) {
-        if (info.type == OS_TYPE_DIR) return 0;
-        InstallErrorPause("Not a directory:\n\n" + path);
+    if (OsFileInfoGet(in.target, true, &info) == 0) {
+        if (info.type != OS_TYPE_DIR) {
+            InstallErrorPause(in, "Not a directory:\n\n" + in.target);
+            return -1;
+        }
+        // A link to a folder keeps naming it: the new install takes the folder's place.
+        in.place = OsResolvePath(in.target);
+        if (!in.place.empty()) return 0;
+        InstallErrorPause(in, "Not a directory:\n\n" + in.target);
         return -1;
     }
-    if (errno != ENOENT) {
-        InstallErrorPause(
-            InstallFormat("Unable to get status:\n\n%s\n\n%s", path.c_str(), std::strerror(errno)));
+    if (errno == ENOENT) {
+        // Nothing there, or a link to nothing: a link would be replaced, so it is refused.
+        if (OsFileInfoGet(in.target, false, &info) != 0) return 0;
+        InstallErrorPause(in, "Not a directory:\n\n" + in.target);
         return -1;
     }
-    *created = true;
-    return MakeFolder(in, path);
+    InstallErrorPause(in, InstallFormat("Unable to get status:\n\n%s\n\n%s", in.target.c_str(),
+                                        std::strerror(errno)));
+    return -1;
 }
 
-}  // namespace
-
-int InstallMakeTarget(Installer& in) {
-    // From the root down: every folder of the path that is missing is made and logged.
-    size_t pos = 0;
-    bool created = false;
-    while (pos < in.target.size()) {
-        size_t slash = in.target.find('/', pos + 1);
-        if (slash == std::string::npos) slash = in.target.size();
-        if (EnsureFolder(in, in.target.substr(0, slash), true, &created) != 0) return -1;
-        pos = slash;
+int InstallMakeFolder(Installer& in, const std::string& path) {
+    if (!in.dryRun &&
+        (OsMakeDir(path, kInstallFolderMode) != 0 || OsChmod(path, kInstallFolderMode) != 0)) {
+        InstallErrorPause(in, InstallFormat("Unable to create directory:\n\n%s\n\n%s", path.c_str(),
+                                            std::strerror(errno)));
+        return -1;
     }
-    return 0;
-}
-
-int InstallMakeSubfolders(Installer& in, bool* created) {
-    *created = false;
-    for (const std::string& sub : ArchiveSubfolders(*in.edition)) {
-        // Not followed: a link here would unpack outside the target.
-        if (EnsureFolder(in, in.target + "/" + sub, false, created) != 0) return -1;
-    }
+    InstallLogWrite(in, "Created directory:\n\n" + path);
     return 0;
 }

@@ -9,13 +9,14 @@
 #include "setup/installer/install_desktop.h"
 #include "setup/installer/install_files.h"
 #include "setup/installer/install_log.h"
+#include "setup/installer/install_stage.h"
 #include "setup/installer/installer.h"
 
 namespace {
 
 // Every prompt ends the run at the end of input: nothing typed is no answer.
 int EndOfInput() {
-    InstallPrint("\n\nEnd of input: install stopped.\n");
+    InstallPrintError("\n\nEnd of input: install stopped.\n");
     return kInstallFailed;
 }
 
@@ -40,7 +41,7 @@ const InstallEdition* AskEdition() {
                 static_cast<char>(std::toupper(static_cast<unsigned char>(line[0]))));
             if (e) return e;
         }
-        InstallErrorPause("Invalid choice.");
+        InstallRefusal("Invalid choice.");
     }
 }
 
@@ -52,17 +53,32 @@ bool AskBase(std::string* base) {
         std::string line;
         if (!InstallReadLine(&line)) return false;
         if (line.empty() && !base->empty()) return true;
-        if (line.empty() || line.size() > kInstallLineMax || line.front() != '/') {
-            InstallErrorPause("Invalid path:\n\n" + line);
+        std::string why = SetupFolderAnswerRefusal(line);
+        if (!why.empty()) {
+            InstallRefusal("Invalid path:\n\n" + SetupVisible(line) + "\n\nThe reason: " + why +
+                           ".");
             continue;
         }
-        if (line.find_first_not_of('/') == std::string::npos) {
-            InstallErrorPause("Not allowed to install in root directory.");
+        std::string folder = SetupFolderAnswerNormal(line);
+        if (folder == "/") {
+            InstallRefusal("Not allowed to install in root directory.");
             continue;
         }
-        while (line.back() == '/') line.pop_back();
-        *base = line;
+        *base = folder;
         return true;
+    }
+}
+
+// How to start the program without the menu, and whether other users can.
+void TellHowToStart(Installer& in) {
+    std::string program = in.target + "/bin/" + in.edition->program;
+    InstallPrint("Start it from a shell with:\n\n   " + SetupShellWord(program) + "\n\n");
+    std::string blocking;
+    if (!in.dryRun && OsIsSuperUser() && !SetupOpenToAll(in.target + "/bin", &blocking)) {
+        std::string warning =
+            "Other users cannot start the program: they may not enter\n\n" + blocking;
+        InstallPrintError("WARNING:  " + warning + "\n\n");
+        InstallLogWrite(in, "Warning: " + warning);
     }
 }
 
@@ -85,7 +101,7 @@ int AskDesktopEntry(Installer& in) {
         if (answer != 'Y') continue;
         InstallClear();
         InstallPrint("\n");
-        std::string path = DesktopEntryPath(*in.edition);
+        std::string path = DesktopEntryPath(in);
         if (DesktopEntryWrite(in, path) != 0) return kInstallFailed;
         if (!in.dryRun) InstallPrint("Desktop menu entry written:\n\n   " + path + "\n\n");
         InstallPrint(InstallFormat("It starts:\n\n   %s/bin/%s\n\n", in.target.c_str(),
@@ -93,6 +109,27 @@ int AskDesktopEntry(Installer& in) {
         InstallWaitEnter();
         return kInstallOk;
     }
+}
+
+// Makes the stage, unpacks every archive into it and puts it in the install folder's place.
+// 0; -1 when nothing changed in the end (the stage is gone again); 1 when the new install is
+// in place but the earlier one's files could not all be dealt with.
+int Unpack(Installer& in) {
+    if (InstallMakeParents(in) == 0 && InstallStageBegin(in) == 0) {
+        bool unpacked = true;
+        for (const InstallArchive& a : ArchivesOf(*in.edition)) {
+            if (ArchiveUnpack(in, a) != 0) {
+                unpacked = false;
+                break;
+            }
+        }
+        if (unpacked) {
+            int rc = InstallStageCommit(in);
+            if (rc >= 0) return rc;
+        }
+    }
+    InstallStageAbandon(in);
+    return -1;
 }
 
 int Run(Installer& in) {
@@ -114,28 +151,21 @@ int Run(Installer& in) {
     InstallPrint(InstallFormat("\n\nInstalling %s Edition from:\n\n    %s\n\n", in.edition->name,
                                in.source.c_str()));
 
-    // Every archive is judged before anything is made or unpacked.
-    for (const InstallArchive& a : ArchivesOf(*in.edition)) {
-        if (ArchiveCheck(in.source, ArchiveName(*in.edition, a) + ".zip") != 0)
-            return kInstallFailed;
-    }
-
     std::string base = ProposedBase();
     if (!AskBase(&base)) return EndOfInput();
     in.target = base + "/VEKRQ/V70/" + in.edition->name;
+    InstallLogStart(in);
+
+    // Every archive is judged before anything is made or unpacked.
+    for (const InstallArchive& a : ArchivesOf(*in.edition)) {
+        if (ArchiveCheck(in, in.source, ArchiveName(*in.edition, a) + ".zip", /*test=*/true) != 0)
+            return kInstallFailed;
+    }
     InstallClear();
     InstallPrint("\n");
 
-    if (InstallMakeTarget(in) != 0) return kInstallFailed;
-    bool created = false;
-    if (InstallMakeSubfolders(in, &created) != 0) return kInstallFailed;
-    if (created) InstallClear();
-    InstallPrint("\n");
-
-    for (const InstallArchive& a : ArchivesOf(*in.edition)) {
-        if (ArchiveUnpack(in, a) != 0) return kInstallFailed;
-    }
-
+    int unpacked = Unpack(in);
+    if (unpacked < 0) return kInstallFailed;
     in.complete = true;
     InstallClear();
     if (in.dryRun) {
@@ -146,17 +176,28 @@ int Run(Installer& in) {
         InstallPrint(InstallFormat("\nVEK/RQ %s %s Edition install complete.\n\n", kInstallVersion,
                                    in.edition->name));
     }
-    return AskDesktopEntry(in);
+    TellHowToStart(in);
+    int status = AskDesktopEntry(in);
+    return unpacked == 0 ? status : kInstallFailed;
 }
 
 }  // namespace
 
 int InstallMain(int argc, char** argv) {
     Installer in;
-    if (!SetupFlagsParse(argc, argv, "installer [-d] [-n]",
-                         {{"-d", &in.debug}, {"-n", &in.dryRun}}))
-        return kInstallUsage;
-    int status = Run(in);
+    int status = 0;
+    if (!SetupFlagsParse(argc, argv, "installer",
+                         {{"-d", &in.debug, "Pause after each file operation and each unpack."},
+                          {"-n", &in.dryRun,
+                           "Dry run: show every step, create, copy, unpack and write nothing."}},
+                         &status))
+        return status;
+    status = Run(in);
+    if (!in.target.empty()) {
+        InstallLogEnd(in, !in.complete           ? "Install failed:"
+                          : status == kInstallOk ? "Install complete:"
+                                                 : "Install complete, with errors:");
+    }
     InstallLogClose(in);
     if (!in.complete) return status;  // a run that stopped ends at once, its log as far as written
     InstallPrint("\n");

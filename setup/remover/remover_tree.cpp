@@ -23,29 +23,28 @@ bool Kept(const std::string& path) {
 }
 
 void Failed(Remover& r, const char* what, const std::string& path, int err) {
-    InstallPrint(InstallFormat("\nUnable to delete %s:  %s\n%s\n\n", what, path.c_str(),
-                               std::strerror(err)));
+    InstallPrintError(InstallFormat("\nUnable to delete %s:  %s\n%s\n\n", what, path.c_str(),
+                                    std::strerror(err)));
     r.failed = true;
 }
 
 }  // namespace
 
-bool RemoveFile(Remover& r, const std::string& path) {
-    if (Kept(path)) return false;
+bool RemoveFile(Remover& r, const std::string& path, bool evenKept) {
+    if (Kept(path) && !evenKept) return false;
     InstallPrint(InstallFormat("Deleting file:  %s\n", path.c_str()));
-    if (r.dryRun) return true;
-    if (OsRemoveFile(path) != 0) {
-        if (errno == ENOENT) return true;
+    if (!r.dryRun && OsRemoveFile(path) != 0 && errno != ENOENT) {
         Failed(r, "file", path, errno);
         return false;
     }
+    r.gone.insert(path);
     return true;
 }
 
 bool RemoveFolder(Remover& r, const std::string& path) {
     std::vector<std::string> names;
     if (OsDirNames(path, false, &names) != 0) {
-        InstallPrint(
+        InstallPrintError(
             InstallFormat("\nUnable to read dir:  %s\n%s\n\n", path.c_str(), std::strerror(errno)));
         r.failed = true;
         return false;
@@ -62,12 +61,28 @@ bool RemoveFolder(Remover& r, const std::string& path) {
         bool gone = info.type == OS_TYPE_DIR ? RemoveFolder(r, child) : RemoveFile(r, child);
         if (!gone) kept = true;
     }
-    InstallPrint(kRule + "\n" + InstallFormat("Deleting dir:   %s\n", path.c_str()) + kRule + "\n");
-    if (r.dryRun) return !kept;
-    if (OsRemoveDir(path) == 0) return true;
     // A folder that keeps a name on purpose, or a file already reported, stays without a word.
-    if (!(kept && (errno == ENOTEMPTY || errno == EEXIST))) Failed(r, "dir", path, errno);
-    return false;
+    if (kept) return false;
+    return RemoveEmptyFolder(r, path);
+}
+
+bool RemoveEmptyFolder(Remover& r, const std::string& path) {
+    InstallPrint(kRule + "\n" + InstallFormat("Deleting dir:   %s\n", path.c_str()) + kRule + "\n");
+    if (!r.dryRun && OsRemoveDir(path) != 0) {
+        Failed(r, "dir", path, errno);
+        return false;
+    }
+    r.gone.insert(path);
+    return true;
+}
+
+bool FolderLeftEmpty(const Remover& r, const std::string& path) {
+    std::vector<std::string> names;
+    if (OsDirNames(path, false, &names) != 0) return false;
+    for (const std::string& name : names) {
+        if (r.gone.count(path + "/" + name) == 0) return false;
+    }
+    return true;
 }
 
 bool RemoverPathPlain(const std::string& root, const std::string& path, bool* missing) {

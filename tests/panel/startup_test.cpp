@@ -204,6 +204,34 @@ TEST_F(StartupTest, InstallFolderFromVariableElseBesideTheProgram) {
     EXPECT_EQ(s->installFolder, "/opt/vek");
 }
 
+// An installed edition (<install>/bin/<program> beside Dialogs, Profiles and the rest) finds its
+// files in the folder above its own; a build (bin/ beside share/vek/<Edition>) in share/vek.
+TEST_F(StartupTest, InstallFolderIsTheFolderAboveTheProgramWhenItHoldsTheEditionsFiles) {
+    env.rwVar = t.root();
+    struct Case {
+        std::vector<const char*> folders;  // made in the folder above bin
+        bool installed;
+    };
+    const Case cases[] = {
+        {{"Dialogs", "Profiles", "Help", "Menus"}, true},
+        {{"Dialogs", "Profiles"}, true},
+        {{"Dialogs"}, false},
+        {{"Profiles", "share/vek/Tolmar"}, false},
+        {{}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string above = t.root() + "/case" + std::to_string(n++) + "/VEKRQ/V70/Tolmar";
+        OsMakeDirs(above + "/bin", 0755);
+        for (const char* folder : c.folders) OsMakeDirs(above + "/" + folder, 0755);
+        env.programPath = above + "/bin/TolmarEdition";
+        ASSERT_EQ(PanelFoldersSetup(s, env, &newUser), 0);
+        EXPECT_EQ(s->installFolder, c.installed ? above : above + "/share/vek/Tolmar") << above;
+        EXPECT_EQ(InstallFolderBesideProgram(env.programPath, "Lumira"),
+                  c.installed ? above : above + "/share/vek/Lumira");
+    }
+}
+
 TEST_F(StartupTest, SystemVariables) {
     PanelStartupVarsSet(s, env);
     EXPECT_EQ(VarGet(s, "ZVEKVERSION"), "7.0");

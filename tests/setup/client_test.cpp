@@ -38,17 +38,12 @@ class ClientTest : public InstallerTest {
         return Folder(edition) + "/System/AllUsers/VEKRQ.prf";
     }
     std::string EntryPath(const std::string& edition) const {
-        // Root writes the system's entry: the first folder of XDG_DATA_DIRS.
-        return root_ + (geteuid() == 0 ? "/sysdata" : "/data") + "/applications/vek-" + edition +
-               "-client.desktop";
+        // The user's own, even as root: it names the user's own client folder.
+        return root_ + "/data/applications/vek-" + edition + "-client.desktop";
     }
 
     std::string srv_;  // the server home: the client runs from its bin
 };
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 }  // namespace
 
@@ -120,6 +115,7 @@ TEST_F(ClientTest, TheLumiraEditionGetsItsOwnNamesAndAWindowedEntry) {
     std::string entry = Read(EntryPath("lumira"));
     EXPECT_EQ(DesktopValue(entry, "Name"), "Lumira 7.0 Client");
     EXPECT_EQ(DesktopValue(entry, "Terminal"), "false");
+    EXPECT_FALSE(fs::exists(root_ + "/sysdata"));  // never the system's, even as root
 }
 
 TEST_F(ClientTest, ASecondRunMakesNothingAndKeepsTheProfilesOtherLines) {

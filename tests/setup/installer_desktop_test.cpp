@@ -11,15 +11,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string EntryPath(const std::string& root) {
-    // Root writes the system's entry: the first folder of XDG_DATA_DIRS.
-    return root + (geteuid() == 0 ? "/sysdata" : "/data") + "/applications/vek-tolmar.desktop";
-}
-
-}  // namespace
-
 TEST_F(InstallerTest, DesktopEntryRunsTheInstalledProgram) {
     std::ifstream program(VEK_BIN_DIR "/TolmarEdition", std::ios::binary);
     std::ostringstream bytes;
@@ -30,7 +21,7 @@ TEST_F(InstallerTest, DesktopEntryRunsTheInstalledProgram) {
     ProgramRun run = Install("\nt\n" + base_ + "\nx\nY\n\n\n");
     ASSERT_EQ(run.status, 0) << run.output;
 
-    std::string path = EntryPath(root_);
+    std::string path = EntryPath("Tolmar");
     ASSERT_TRUE(fs::is_regular_file(path)) << run.output;
     EXPECT_NE(run.output.find("Desktop menu entry written:\n\n   " + path), std::string::npos);
     EXPECT_EQ(Count(run.output, "Y or N: "), 2);  // "x" asks again
@@ -52,10 +43,36 @@ TEST_F(InstallerTest, DesktopEntryRunsTheInstalledProgram) {
     EXPECT_EQ(edit.status, 0) << edit.output;
     EXPECT_NE(edit.output.find("000001 installed and running"), std::string::npos) << edit.output;
 
-    // The uninstall list from the bin archive gains the entry's path, once.
-    EXPECT_EQ(Read(target + "/bin/uninstall.txt"), "bin\nDialogs\n" + path + "\n");
+    // The uninstall list the installer wrote gains the entry's path, once.
+    const std::string folders = "bin\nDialogs\nHelp\nMacros\nMenus\nProfiles\nTemplates\n";
+    EXPECT_EQ(Read(target + "/bin/uninstall.txt"), folders + path + "\n");
     ASSERT_EQ(Install("\nt\n" + base_ + "\ny\n\n\n").status, 0);
-    EXPECT_EQ(Read(target + "/bin/uninstall.txt"), "bin\nDialogs\n" + path + "\n");
+    EXPECT_EQ(Read(target + "/bin/uninstall.txt"), folders + path + "\n");
+}
+
+// Two installs of one edition keep an entry each, named for their folder.
+TEST_F(InstallerTest, EachInstallFolderHasItsOwnDesktopEntry) {
+    MakeArchives('T');
+    std::string first = base_;
+    ASSERT_EQ(Install("\nt\n" + first + "\nY\n\n\n").status, 0);
+    std::string firstEntry = EntryPath("Tolmar");
+    base_ = root_ + "/other";
+    ASSERT_EQ(Install("\nt\n" + base_ + "\nY\n\n\n").status, 0);
+    std::string secondEntry = EntryPath("Tolmar");
+    EXPECT_NE(firstEntry, secondEntry);
+    for (const auto& [entry, folder] :
+         {std::pair{firstEntry, first}, std::pair{secondEntry, base_}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(DesktopValue(Read(entry), "TryExec"),
+                  folder + "/VEKRQ/V70/Tolmar/bin/TolmarEdition");
+        EXPECT_NE(Read(folder + "/VEKRQ/V70/Tolmar/bin/uninstall.txt").find(entry + "\n"),
+                  std::string::npos);
+    }
+    // A reinstall answered N keeps the earlier entry in the list: the remover still finds it.
+    ASSERT_EQ(Install(Answers("t")).status, 0);
+    EXPECT_TRUE(fs::is_regular_file(secondEntry));
+    EXPECT_NE(Read(Target("Tolmar") + "/bin/uninstall.txt").find(secondEntry + "\n"),
+              std::string::npos);
 }
 
 TEST_F(InstallerTest, EndOfInputAtTheDesktopQuestionMakesNoEntry) {
@@ -63,7 +80,7 @@ TEST_F(InstallerTest, EndOfInputAtTheDesktopQuestionMakesNoEntry) {
     ProgramRun run = Install("\nt\n" + base_ + "\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("End of input: no desktop menu entry made."), std::string::npos);
-    EXPECT_FALSE(fs::exists(EntryPath(root_)));
+    EXPECT_FALSE(fs::exists(EntryPath("Tolmar")));
 }
 
 TEST_F(InstallerTest, NoDesktopEntryForAProgramPathThatEnvWouldMisread) {
@@ -73,6 +90,6 @@ TEST_F(InstallerTest, NoDesktopEntryForAProgramPathThatEnvWouldMisread) {
     EXPECT_NE(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("install complete."), std::string::npos);
     EXPECT_NE(run.output.find("The program's path holds '='"), std::string::npos) << run.output;
-    EXPECT_FALSE(fs::exists(EntryPath(root_)));
+    EXPECT_FALSE(fs::exists(EntryPath("Tolmar")));
     EXPECT_NE(run.output.find("Install actions logged in file:"), std::string::npos);
 }

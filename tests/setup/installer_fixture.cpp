@@ -1,15 +1,19 @@
 #include "tests/setup/installer_fixture.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "setup/common/setup_desktop.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +35,12 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                      const std::string& input, const std::string& folder) {
+                      const std::string& input, const std::string& folder, bool splitErrors) {
     char scratch[] = "/tmp/vek-run-XXXXXX";
     ProgramRun run;
     if (!mkdtemp(scratch)) return run;
     std::string in = std::string(scratch) + "/in", out = std::string(scratch) + "/out";
+    std::string err = std::string(scratch) + "/err";
     WriteAll(in, input);
     std::vector<char*> args, envp;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -46,7 +51,12 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::vector<st
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (splitErrors) {
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t pid;
     int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
@@ -56,8 +66,37 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::vector<st
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         run.output = ReadAll(out);
+        if (splitErrors) run.errors = ReadAll(err);
     }
     fs::remove_all(scratch);
+    return run;
+}
+
+ProgramRun RunAs(unsigned uid, unsigned gid, const std::vector<std::string>& argv,
+                 const std::vector<std::string>& env, const std::string& folder) {
+    ProgramRun run;
+    std::string out = folder + "/.out";
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) return run;
+    if (pid == 0) {
+        int in = open("/dev/null", O_RDONLY);
+        int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || fd < 0 || dup2(in, 0) < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(126);
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        execve(args[0], args.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.output = ReadAll(out);
+    fs::remove(out);
     return run;
 }
 
@@ -163,6 +202,9 @@ void InstallerTest::SetUp() {
     char scratch[] = "/tmp/vek-setup-XXXXXX";
     ASSERT_NE(mkdtemp(scratch), nullptr);
     root_ = scratch;
+    // Open to every user, as the folders above an install usually are.
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
     dist_ = root_ + "/dist";
     base_ = root_ + "/apps";
     fs::create_directories(dist_);
@@ -175,7 +217,7 @@ void InstallerTest::TearDown() {
 
 const std::map<std::string, std::string>& InstallerTest::Members() {
     static const std::map<std::string, std::string> members = {
-        {"bin", "uninstall.txt"},      {"Dialogs", "OPENFILE.dlg"}, {"Help", "General.help"},
+        {"bin", "notes.txt"},          {"Dialogs", "OPENFILE.dlg"}, {"Help", "General.help"},
         {"Macros", "VEKINIT.C"},       {"Menus", "ISPF.mnu"},       {"Profiles", "sub folder/C.fp"},
         {"Templates/C", "main.c.tpl"},
     };
@@ -195,10 +237,7 @@ void InstallerTest::MakeArchives(char letter) {
     };
     for (const auto& [suffix, sub] : archives) {
         std::vector<ZipEntry> entries{{Members().at(sub), std::string(sub) + " text\n"}};
-        if (std::string(sub) == "bin") {
-            entries[0].data = "bin\nDialogs\n";
-            entries.push_back({edition, programBytes_, 0755});
-        }
+        if (std::string(sub) == "bin") entries.push_back({edition, programBytes_, 0755});
         WriteArchive(std::string(1, letter) + suffix + ".zip", entries);
     }
 }
@@ -219,10 +258,17 @@ std::vector<std::string> InstallerTest::Environment(const std::string& path) con
 }
 
 ProgramRun InstallerTest::Install(const std::string& input, const std::vector<std::string>& args,
-                                  const std::string& path) const {
+                                  const std::string& path, bool splitErrors) const {
     std::vector<std::string> argv{dist_ + "/installer"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, Environment(path), input, root_);
+    return RunProgram(argv, Environment(path), input, root_, splitErrors);
+}
+
+std::string InstallerTest::EntryPath(const std::string& edition) const {
+    std::string lower = edition;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return root_ + (geteuid() == 0 ? "/sysdata" : "/data") + "/applications/vek-" + lower + "-" +
+           DesktopFolderTag(Target(edition)) + ".desktop";
 }
 
 std::string InstallerTest::Answers(const std::string& letter) const {
@@ -254,6 +300,14 @@ std::vector<std::string> InstallerTest::Tree(const std::string& folder) const {
         out.push_back(rel);
     }
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> InstallerTest::TreeButLog() const {
+    std::vector<std::string> out;
+    for (const std::string& path : Tree(root_)) {
+        if (path != "state" && path.rfind("state/", 0) != 0) out.push_back(path);
+    }
     return out;
 }
 

@@ -12,17 +12,28 @@
 
 struct ProgramRun {
     int status = -1;     // exit status, 128 + signal, or -1 when it did not start
-    std::string output;  // standard output and error together
+    std::string output;  // standard output and error together (with splitErrors: output only)
+    std::string errors;  // with splitErrors: standard error alone
 };
 
 // Runs argv with exactly the environment env ("NAME=value"), input as its standard input and
 // folder as its working folder.
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                      const std::string& input, const std::string& folder);
+                      const std::string& input, const std::string& folder,
+                      bool splitErrors = false);
+// Runs argv as the user uid (group gid), standard input empty, in folder; its output through a
+// file in folder. Only root can.
+ProgramRun RunAs(unsigned uid, unsigned gid, const std::vector<std::string>& argv,
+                 const std::vector<std::string>& env, const std::string& folder);
+inline constexpr unsigned kNobody = 65534;
 // Where the program name is found along PATH, "" when nowhere.
 std::string FindOnPath(const std::string& name);
 // How often needle occurs in text.
 int Count(const std::string& text, const std::string& needle);
+// Whether text holds part.
+inline bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 // The value of key in a desktop entry's text, its string escapes undone.
 std::string DesktopValue(const std::string& entry, const std::string& key);
@@ -53,11 +64,17 @@ class InstallerTest : public ::testing::Test {
 
     // Runs the installer with args and input; PATH from this process unless path is given.
     ProgramRun Install(const std::string& input, const std::vector<std::string>& args = {},
-                       const std::string& path = "") const;
+                       const std::string& path = "", bool splitErrors = false) const;
     // The usual answers: Enter, the edition letter, the base folder, N, Enter.
     std::string Answers(const std::string& letter) const;
 
     std::string Target(const std::string& edition) const { return base_ + "/VEKRQ/V70/" + edition; }
+    // The folder an install is unpacked into before it takes the target's place.
+    std::string Stage(const std::string& edition) const {
+        return base_ + "/VEKRQ/V70/." + edition + ".new";
+    }
+    // The desktop entry of the install in Target(edition): the system's as root.
+    std::string EntryPath(const std::string& edition) const;
     std::string LogPath(const std::string& edition) const {
         return root_ + "/state/vek/VEKRQ-V70-" + edition + "-InstallLog.txt";
     }
@@ -65,6 +82,8 @@ class InstallerTest : public ::testing::Test {
     std::vector<std::string> LogHeads(const std::string& edition) const;
     // Every path below folder (links not followed) with its size, sorted.
     std::vector<std::string> Tree(const std::string& folder) const;
+    // Tree(root_) but the install log's folder, which every run writes to.
+    std::vector<std::string> TreeButLog() const;
     std::string Read(const std::string& path) const;
     std::vector<std::string> Environment(const std::string& path) const;
 

@@ -39,17 +39,23 @@ TEST_F(InstallerTest, TolmarTreeFromEveryArchive) {
               fs::perms::owner_exec);
     EXPECT_FALSE(AnyZip(Tree(target)));
 
-    // Every folder made, from the base down, is in the log, and the log's place is shown.
+    // Every folder made, from the base down, is in the log (the sub-folders made in the stage
+    // that then became the target), and the log's place is shown.
     std::string log = Read(LogPath("Tolmar"));
-    for (std::string folder : {base_, base_ + "/VEKRQ", base_ + "/VEKRQ/V70", target}) {
+    for (std::string folder : {base_, base_ + "/VEKRQ", base_ + "/VEKRQ/V70", Stage("Tolmar")}) {
         EXPECT_NE(log.find("Created directory:\n\n" + folder + "\n\n"), std::string::npos)
             << folder;
     }
     for (const char* sub : kSubfolders) {
-        EXPECT_NE(log.find("Created directory:\n\n" + target + "/" + sub + "\n\n"),
+        EXPECT_NE(log.find("Created directory:\n\n" + Stage("Tolmar") + "/" + sub + "\n\n"),
                   std::string::npos)
             << sub;
     }
+    EXPECT_NE(log.find("Installed:\n\n" + target + "\n\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Stage("Tolmar")));
+    // The uninstall list names what the installer made.
+    EXPECT_EQ(Read(target + "/bin/uninstall.txt"),
+              "bin\nDialogs\nHelp\nMacros\nMenus\nProfiles\nTemplates\n");
     EXPECT_NE(run.output.find("Install actions logged in file:\n\n" + LogPath("Tolmar")),
               std::string::npos);
     EXPECT_EQ(fs::status(LogPath("Tolmar")).permissions() & fs::perms::others_read,
@@ -71,9 +77,9 @@ TEST_F(InstallerTest, LumiraGetsNoMenusAndSkipsItsArchive) {
 
 TEST_F(InstallerTest, RefusedAnswersAreAskedAgain) {
     MakeArchives('T');
-    // "tt" and an empty line at the edition prompt, then "/" and "Apps" as the base folder; each
-    // refusal waits for Enter.
-    std::string input = "\ntt\n\n\n\nt\n/\n\nApps\n\n///\n\n" + base_ + "\nN\n\n";
+    // "tt" and an empty line at the edition prompt, then "/", "Apps" and "///" as the base
+    // folder; each refusal asks again at once, so the next line answers.
+    std::string input = "\ntt\n\nt\n/\nApps\n///\n" + base_ + "\nN\n\n";
     ProgramRun run = Install(input);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "ERROR:  Invalid choice."), 2);
@@ -85,22 +91,51 @@ TEST_F(InstallerTest, RefusedAnswersAreAskedAgain) {
     EXPECT_FALSE(fs::exists(root_ + "/Apps"));
 }
 
-TEST_F(InstallerTest, SecondRunMakesNoFolderAndLogsOnlyTheFileSteps) {
+TEST_F(InstallerTest, SecondRunReplacesTheFirstAndAppendsToTheLog) {
     MakeArchives('T');
     ASSERT_EQ(Install(Answers("t")).status, 0);
     std::string changed = Target("Tolmar") + "/Macros/VEKINIT.C";
     std::ofstream(changed) << "edited";
+    // Files the archives do not hold (a site's own profile) stay.
+    std::ofstream(Target("Tolmar") + "/Profiles/site.fp") << "site\n";
+    fs::create_directories(Target("Tolmar") + "/Local/more");
+    std::ofstream(Target("Tolmar") + "/Local/more/x") << "x\n";
+    std::string first = Read(LogPath("Tolmar"));
 
     ProgramRun run = Install(Answers("t"));
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<std::string> expected;
-    for (int i = 0; i < 7; i++) {
-        expected.insert(expected.end(), {"System command:", "Changed file mode to READ/WRITE:",
-                                         "Changed to directory:", "Unziped:", "System command:"});
-    }
-    EXPECT_EQ(LogHeads("Tolmar"), expected);
     EXPECT_EQ(Read(changed), "Macros text\n");  // unpacked files are replaced
+    EXPECT_EQ(Read(Target("Tolmar") + "/Profiles/site.fp"), "site\n");
+    EXPECT_EQ(Read(Target("Tolmar") + "/Local/more/x"), "x\n");
     EXPECT_FALSE(AnyZip(Tree(Target("Tolmar"))));
+    // Nothing is left beside it: neither the stage nor the earlier install moved aside.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(base_ + "/VEKRQ/V70"))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"Tolmar"});
+
+    // The first run's log is kept; the second run's follows it: a header, no folder made above
+    // the target, the earlier install replaced and what it held beyond the archives kept.
+    std::string log = Read(LogPath("Tolmar"));
+    ASSERT_EQ(log.substr(0, first.size()), first);
+    std::string second = log.substr(first.size());
+    EXPECT_EQ(second.rfind("Install started:\n\nTime: ", 0), 0u) << second;
+    EXPECT_NE(second.find("\nSource: " + dist_ + "\nTarget: " + Target("Tolmar") + "\n\n"),
+              std::string::npos);
+    EXPECT_EQ(second.find("Created directory:\n\n" + base_ + "\n"), std::string::npos);
+    EXPECT_EQ(second.find("Created directory:\n\n" + base_ + "/VEKRQ/V70\n"), std::string::npos);
+    EXPECT_NE(second.find("Replaced the earlier install:\n\n" + Target("Tolmar") + "\n\n"),
+              std::string::npos);
+    EXPECT_NE(second.find("Kept from the earlier install:\n\n" + Target("Tolmar") +
+                          "/Profiles/site.fp\n\n"),
+              std::string::npos);
+    EXPECT_NE(second.find("Kept from the earlier install:\n\n" + Target("Tolmar") + "/Local\n\n"),
+              std::string::npos);
+    std::vector<std::string> heads = LogHeads("Tolmar");
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(heads.back(), "Install complete:");
+    EXPECT_EQ(Count(log, "Install started:"), 2);
+    EXPECT_EQ(Count(log, "Install complete:"), 2);
 }
 
 TEST_F(InstallerTest, DebugPausesAfterEachShownOperationAndUnpack) {
@@ -120,8 +155,9 @@ TEST_F(InstallerTest, DryRunShowsThePlanAndChangesNothing) {
     ProgramRun run = Install("\nt\n" + base_ + "\nY\n\n\n", {"-n"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Tree(root_), before);
-    EXPECT_NE(run.output.find("[dry run] Created directory:\n\n" + Target("Tolmar") + "/Menus"),
+    EXPECT_NE(run.output.find("[dry run] Created directory:\n\n" + Stage("Tolmar") + "/Menus"),
               std::string::npos);
+    EXPECT_NE(run.output.find("[dry run] Installed:\n\n" + Target("Tolmar")), std::string::npos);
     EXPECT_EQ(Count(run.output, "\nunzip -o -q TE-"), 7);
     EXPECT_EQ(Count(run.output, "[dry run] Unziped:"), 7);
     EXPECT_NE(run.output.find("[dry run] Created desktop menu entry:"), std::string::npos);
@@ -161,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Prompts, InstallerEndOfInput,
                          ::testing::Values(EndCase{"Start", ""}, EndCase{"Edition", "\n"},
                                            EndCase{"EditionAfterRefusal", "\nx\n\n"},
                                            EndCase{"BaseFolder", "\nt\n"},
-                                           EndCase{"BaseFolderAfterRefusal", "\nt\nApps\n\n"}),
+                                           EndCase{"BaseFolderAfterRefusal", "\nt\nApps\n"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(InstallerTest, EmptyArchiveIsNoWarning) {
@@ -170,7 +206,7 @@ TEST_F(InstallerTest, EmptyArchiveIsNoWarning) {
     ProgramRun run = Install(Answers("t"));
     ASSERT_EQ(run.status, 0) << run.output;
     std::string log = Read(LogPath("Tolmar"));
-    EXPECT_NE(log.find("Nothing to unzip, the archive is empty:\n\n" + Target("Tolmar") +
+    EXPECT_NE(log.find("Nothing to unzip, the archive is empty:\n\n" + Stage("Tolmar") +
                        "/Help/TE-help.zip"),
               std::string::npos);
     EXPECT_EQ(log.find("warning"), std::string::npos);

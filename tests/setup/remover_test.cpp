@@ -9,48 +9,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/setup/installer_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
-
-bool ListHas(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// Runs argv as the user uid (group gid) from a child; its output through a file in folder.
-ProgramRun RunAs(uid_t uid, gid_t gid, const std::vector<std::string>& argv,
-                 const std::vector<std::string>& env, const std::string& folder) {
-    ProgramRun run;
-    std::string out = folder + "/.out";
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid < 0) return run;
-    if (pid == 0) {
-        int in = open("/dev/null", O_RDONLY);
-        int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || fd < 0 || dup2(in, 0) < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(126);
-        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(126);
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        execve(args[0], args.data(), envp.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream file(out);
-    run.output.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    fs::remove(out);
-    return run;
-}
 
 class RemoverTest : public InstallerTest {
    protected:
@@ -61,15 +26,26 @@ class RemoverTest : public InstallerTest {
         ProgramRun run = Install("\nt\n" + base_ + "\nY\n\n\n");
         ASSERT_EQ(run.status, 0) << run.output;
         target_ = Target("Tolmar");
-        entry_ =
-            root_ + (geteuid() == 0 ? "/sysdata" : "/data") + "/applications/vek-tolmar.desktop";
+        entry_ = EntryPath("Tolmar");
         ASSERT_TRUE(fs::is_regular_file(entry_));
-        ASSERT_EQ(Read(List()), "bin\nDialogs\n" + entry_ + "\n");
+        // Every installed folder, the entry last.
+        ASSERT_EQ(Read(List()),
+                  "bin\nDialogs\nHelp\nMacros\nMenus\nProfiles\nTemplates\n" + entry_ + "\n");
         fs::copy_file(VEK_BIN_DIR "/remover", target_ + "/bin/remover");
-        // Every installed folder, the entry last, the last line without its line end.
-        WriteList("bin\nDialogs\nHelp\nMacros\nMenus\nProfiles\nTemplates\n" + entry_);
+    }
+    // Names the remover keeps, with the folders that hold them.
+    void AddKeptNames() const {
         std::ofstream(target_ + "/bin/UNINSTALL-notes") << "kept\n";
         std::ofstream(target_ + "/Help/.profile") << "kept\n";
+    }
+    // The lines saying what is deleted, in order.
+    static std::vector<std::string> Deletions(const std::string& output) {
+        std::vector<std::string> out;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Deleting ", 0) == 0) out.push_back(line);
+        }
+        return out;
     }
 
     std::string List() const { return target_ + "/bin/uninstall.txt"; }
@@ -89,30 +65,71 @@ class RemoverTest : public InstallerTest {
 }  // namespace
 
 TEST_F(RemoverTest, RemovesTheInstalledTreeButItsKeptNames) {
+    AddKeptNames();
+    // The last line without its line end.
     std::string list = Read(List());
+    WriteList(list.substr(0, list.size() - 1));
     ProgramRun run = Remove();
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(ListHas(run.output, "\n*** Uninstalling VEK ***\n"));
-    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Dialogs/OPENFILE.dlg\n"));
+    EXPECT_TRUE(Has(run.output, "\n*** Uninstalling VEK ***\n"));
+    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Dialogs/OPENFILE.dlg\n"));
     std::string rule(79, '-');
-    EXPECT_TRUE(ListHas(run.output,
-                        rule + "\nDeleting dir:   " + target_ + "/Templates/C\n" + rule + "\n"));
-    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + entry_ + "\n"));
-    EXPECT_FALSE(ListHas(run.output, "uninstall.txt"));
-    EXPECT_TRUE(ListHas(run.output, "\nVEK uninstall complete\n\nPress ENTER to exit\n"));
+    EXPECT_TRUE(
+        Has(run.output, rule + "\nDeleting dir:   " + target_ + "/Templates/C\n" + rule + "\n"));
+    // The list goes last, once everything it names is gone; bin and Help keep their kept names.
+    std::vector<std::string> deletions = Deletions(run.output);
+    ASSERT_GE(deletions.size(), 2u);
+    EXPECT_EQ(deletions[deletions.size() - 2], "Deleting file:  " + entry_);
+    EXPECT_EQ(deletions.back(), "Deleting file:  " + List());
+    EXPECT_FALSE(Has(run.output, "Deleting dir:   " + target_ + "/bin\n"));
+    EXPECT_FALSE(Has(run.output, "Deleting dir:   " + target_ + "/Help\n"));
+    EXPECT_TRUE(Has(run.output, "\nVEK uninstall complete\n\nPress ENTER to exit\n"));
 
-    // What stays: the list and UNINSTALL-notes with their folder, .profile with its folder.
-    EXPECT_EQ(Tree(target_),
-              (std::vector<std::string>{"Help", "Help/.profile 5", "bin", "bin/UNINSTALL-notes 5",
-                                        "bin/uninstall.txt " + std::to_string(list.size())}));
+    EXPECT_EQ(Tree(target_), (std::vector<std::string>{"Help", "Help/.profile 5", "bin",
+                                                       "bin/UNINSTALL-notes 5"}));
     EXPECT_FALSE(fs::exists(entry_));
     EXPECT_TRUE(fs::is_directory(fs::path(entry_).parent_path()));
 
-    // Again (the remover deleted itself with bin): what is missing is passed over silently.
+    // A list of what is gone already: passed over silently, and the list goes.
     fs::copy_file(VEK_BIN_DIR "/remover", target_ + "/bin/remover");
+    WriteList("Dialogs\nMacros/VEKINIT.C\n" + entry_ + "\n");
     run = Remove();
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Count(run.output, "Deleting file:"), 1) << run.output;
+    EXPECT_EQ(Deletions(run.output), std::vector<std::string>{"Deleting file:  " + List()})
+        << run.output;
+}
+
+// With nothing kept, nothing is left: the list, bin, the install folder and the VEKRQ/V70
+// folders the installer made go too, and a dry run says so line for line.
+TEST_F(RemoverTest, LeavesNothingOfAWholeInstallAndTheDryRunSaysTheSame) {
+    std::vector<std::string> before = Tree(root_);
+    ProgramRun dry = Remove({"-n"});
+    EXPECT_EQ(dry.status, 0) << dry.output;
+    EXPECT_EQ(Tree(root_), before);
+
+    ProgramRun run = Remove();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Deletions(dry.output), Deletions(run.output));
+    std::vector<std::string> deletions = Deletions(run.output);
+    ASSERT_GE(deletions.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(deletions.end() - 5, deletions.end()),
+              (std::vector<std::string>{
+                  "Deleting file:  " + List(), "Deleting dir:   " + target_ + "/bin",
+                  "Deleting dir:   " + target_, "Deleting dir:   " + base_ + "/VEKRQ/V70",
+                  "Deleting dir:   " + base_ + "/VEKRQ"}));
+    EXPECT_TRUE(fs::is_directory(base_));
+    EXPECT_EQ(Tree(base_), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(entry_));
+}
+
+// Another edition beside it keeps VEKRQ/V70.
+TEST_F(RemoverTest, KeepsTheFoldersAboveThatHoldAnotherEdition) {
+    fs::create_directories(base_ + "/VEKRQ/V70/Lumira/bin");
+    ProgramRun run = Remove();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(target_));
+    EXPECT_EQ(Tree(base_ + "/VEKRQ"),
+              (std::vector<std::string>{"V70", "V70/Lumira", "V70/Lumira/bin"}));
 }
 
 TEST_F(RemoverTest, RefusesLinesOutsideTheInstallRootAndNeverFollowsLinks) {
@@ -122,29 +139,37 @@ TEST_F(RemoverTest, RefusesLinesOutsideTheInstallRootAndNeverFollowsLinks) {
     std::ofstream(root_ + "/x") << "x\n";
     fs::create_directories(root_ + "/data/applications");
     std::ofstream(root_ + "/data/applications/other.desktop") << "[Desktop Entry]\n";
+    // Named as ours, but starting some other installation's program.
+    std::ofstream(root_ + "/data/applications/vek-tolmar-00000000.desktop")
+        << "[Desktop Entry]\nTryExec=" << root_ << "/other/bin/TolmarEdition\n";
     // A link inside a listed folder pointing outside, and a folder of the root that is a link.
     fs::create_directory_symlink(outside, target_ + "/Dialogs/out");
     fs::create_directory_symlink(outside, target_ + "/Linked");
     WriteList("/\n../../x\nDialogs/../../../../x\n" + root_ + "/x\n" + target_ + "\n" + root_ +
-              "/data/applications/other.desktop\nLinked/sub\nLinked/keep.txt\nDialogs\n");
+              "/data/applications/other.desktop\nLinked/sub\nLinked/keep.txt\nDialogs\n" + root_ +
+              "/data/applications/vek-tolmar-00000000.desktop\n");
     std::vector<std::string> before = Tree(root_ + "/outside");
 
     ProgramRun run = Remove();
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_EQ(Count(run.output, "\nRefused, "), 8) << run.output;
-    EXPECT_TRUE(ListHas(run.output, "Refused, outside the install folder " + target_ + ":  /\n"));
-    EXPECT_TRUE(ListHas(run.output, "Refused, a path with '.' or '..' parts:  ../../x\n"));
-    EXPECT_TRUE(ListHas(run.output,
-                        "Refused, a path that passes through a link or a file:  "
-                        "Linked/sub\n"));
-    EXPECT_FALSE(ListHas(run.output, "VEK uninstall complete"));
+    EXPECT_EQ(Count(run.output, "\nRefused, "), 9) << run.output;
+    EXPECT_TRUE(Has(run.output,
+                    "Refused, a desktop entry that does not start this installation:  " + root_ +
+                        "/data/applications/vek-tolmar-00000000.desktop\n"));
+    EXPECT_TRUE(Has(run.output, "Refused, outside the install folder " + target_ + ":  /\n"));
+    EXPECT_TRUE(Has(run.output, "Refused, a path with '.' or '..' parts:  ../../x\n"));
+    EXPECT_TRUE(Has(run.output,
+                    "Refused, a path that passes through a link or a file:  "
+                    "Linked/sub\n"));
+    EXPECT_FALSE(Has(run.output, "VEK uninstall complete"));
 
     // The link goes, what it points to stays; nothing outside is touched.
-    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Dialogs/out\n"));
+    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Dialogs/out\n"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(target_ + "/Dialogs")));
     EXPECT_EQ(Tree(root_ + "/outside"), before);
     EXPECT_EQ(Read(root_ + "/x"), "x\n");
     EXPECT_TRUE(fs::exists(root_ + "/data/applications/other.desktop"));
+    EXPECT_TRUE(fs::exists(root_ + "/data/applications/vek-tolmar-00000000.desktop"));
     EXPECT_TRUE(fs::is_symlink(target_ + "/Linked"));
     EXPECT_TRUE(fs::is_directory(target_ + "/Help"));
 }
@@ -168,11 +193,10 @@ TEST_F(RemoverTest, AFailedDeletionIsReportedAndTheRestGoesOn) {
     }
     fs::permissions(stuck, fs::perms::owner_all);
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_TRUE(
-        ListHas(run.output, "Unable to delete file:  " + stuck + "/held.c\nPermission denied"))
+    EXPECT_TRUE(Has(run.output, "Unable to delete file:  " + stuck + "/held.c\nPermission denied"))
         << run.output;
-    EXPECT_FALSE(ListHas(run.output, "VEK uninstall complete"));
-    EXPECT_TRUE(ListHas(run.output, "Press ENTER to exit"));
+    EXPECT_FALSE(Has(run.output, "VEK uninstall complete"));
+    EXPECT_TRUE(Has(run.output, "Press ENTER to exit"));
     EXPECT_EQ(Tree(target_ + "/Macros"), (std::vector<std::string>{"stuck", "stuck/held.c 5"}));
     EXPECT_FALSE(fs::exists(target_ + "/Profiles"));
     EXPECT_FALSE(fs::exists(target_ + "/Templates"));
@@ -183,10 +207,10 @@ TEST_F(RemoverTest, DryRunDeletesNothing) {
     std::vector<std::string> before = Tree(root_);
     ProgramRun run = Remove({"-n"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + target_ + "/Macros/VEKINIT.C\n"));
-    EXPECT_TRUE(ListHas(run.output, "Deleting dir:   " + target_ + "/Profiles/sub folder\n"));
-    EXPECT_TRUE(ListHas(run.output, "Deleting file:  " + entry_ + "\n"));
-    EXPECT_TRUE(ListHas(run.output, "dry run complete: nothing was deleted."));
+    EXPECT_TRUE(Has(run.output, "Deleting file:  " + target_ + "/Macros/VEKINIT.C\n"));
+    EXPECT_TRUE(Has(run.output, "Deleting dir:   " + target_ + "/Profiles/sub folder\n"));
+    EXPECT_TRUE(Has(run.output, "Deleting file:  " + entry_ + "\n"));
+    EXPECT_TRUE(Has(run.output, "dry run complete: nothing was deleted."));
     EXPECT_EQ(Tree(root_), before);
 
     EXPECT_EQ(Remove({"-N"}).status, 2);

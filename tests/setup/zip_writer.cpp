@@ -46,9 +46,9 @@ std::string ZipBytes(const std::vector<ZipEntry>& entries) {
         out += e.name;
         out += e.data;
 
-        uint32_t type = e.link ? 0120000u : 0100000u;
+        uint32_t type = e.link ? 0120000u : (e.mode & 0170000u) != 0 ? 0u : 0100000u;
         Put32(&central, 0x02014b50);
-        Put16(&central, (3 << 8) | 20);  // made on Unix
+        Put16(&central, (e.host << 8) | 20);
         Put16(&central, 20);
         Put16(&central, 0);
         Put16(&central, 0);
